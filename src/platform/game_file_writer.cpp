@@ -1,0 +1,214 @@
+#include "platform/game_file_writer.h"
+
+#include "platform/failure.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace gw {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Refuse early when an existing target is read-only: a rename would replace it on POSIX even
+// though the user (or the game) marked it as not to be changed.
+void requireWritable(const FileRef& target) {
+    std::error_code ec;
+    if (!fs::exists(target.host, ec))
+        return;
+    if (fs::is_directory(target.host, ec))
+        throw fileFailureErrno(EISDIR, "write", target.shown, target.host);
+#ifdef _WIN32
+    auto perms = fs::status(target.host, ec).permissions();
+    if (!ec && (perms & fs::perms::owner_write) == fs::perms::none)
+        throw fileFailureErrno(EACCES, "write", target.shown, target.host);
+#else
+    if (::access(target.host.c_str(), W_OK) != 0)
+        throw fileFailureErrno(errno, "write", target.shown, target.host);
+#endif
+}
+
+std::string randomSuffix() {
+    static std::mt19937_64 gen{std::random_device{}()};
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string s;
+    for (int i = 0; i < 10; ++i)
+        s += digits[gen() % 36];
+    return s;
+}
+
+struct TempFile {
+    fs::path path;
+    int fd = -1;
+    bool keep = false;
+    ~TempFile() {
+        if (fd >= 0) {
+#ifdef _WIN32
+            _close(fd);
+#else
+            ::close(fd);
+#endif
+        }
+        if (!keep && !path.empty()) {
+            std::error_code ec;
+            fs::remove(path, ec);
+        }
+    }
+};
+
+void createTemp(TempFile& t, const FileRef& target) {
+    fs::path dir = target.host.has_parent_path() ? target.host.parent_path() : fs::path(".");
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec))
+        throw fileFailureErrno(ENOENT, "write", target.shown, target.host);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        fs::path candidate = dir / ("." + target.host.filename().string() + ".gw-" + randomSuffix());
+#ifdef _WIN32
+        int fd = _wopen(candidate.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                        _S_IREAD | _S_IWRITE);
+#else
+        int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+#endif
+        if (fd >= 0) {
+            t.path = candidate;
+            t.fd = fd;
+            return;
+        }
+        if (errno != EEXIST)
+            throw fileFailureErrno(errno, "write", target.shown, target.host);
+    }
+    throw fileFailureErrno(EEXIST, "write", target.shown, target.host);
+}
+
+void writeAll(int fd, std::span<const std::byte> data, const FileRef& target) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        std::size_t chunk = std::min<std::size_t>(data.size() - done, 1 << 20);
+#ifdef _WIN32
+        int n = _write(fd, data.data() + done, static_cast<unsigned>(chunk));
+#else
+        ssize_t n = ::write(fd, data.data() + done, chunk);
+#endif
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw fileFailureErrno(errno, "write", target.shown, target.host);
+        }
+        if (n == 0)
+            throw fileFailureErrno(ENOSPC, "write", target.shown, target.host);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void flushFd(int fd, const FileRef& target) {
+#ifdef _WIN32
+    if (_commit(fd) != 0)
+        throw fileFailureErrno(errno, "write", target.shown, target.host);
+#else
+    if (::fsync(fd) != 0)
+        throw fileFailureErrno(errno, "write", target.shown, target.host);
+#endif
+}
+
+void syncDirectory([[maybe_unused]] const fs::path& file) {
+#ifndef _WIN32
+    fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#endif
+}
+
+} // namespace
+
+void writeWholeFile(const FileRef& target, std::span<const std::byte> data) {
+    requireWritable(target);
+    TempFile temp;
+    createTemp(temp, target);
+#ifndef _WIN32
+    struct stat st {};
+    if (::stat(target.host.c_str(), &st) == 0)
+        ::fchmod(temp.fd, st.st_mode & 07777);
+#endif
+    writeAll(temp.fd, data, target);
+    flushFd(temp.fd, target);
+#ifdef _WIN32
+    _close(temp.fd);
+#else
+    if (::close(temp.fd) != 0) {
+        temp.fd = -1;
+        throw fileFailureErrno(errno, "write", target.shown, target.host);
+    }
+#endif
+    temp.fd = -1;
+    std::error_code ec;
+    fs::rename(temp.path, target.host, ec);
+    if (ec)
+        throw fileFailure(ec, "write", target.shown, target.host);
+    temp.keep = true;
+    syncDirectory(target.host);
+}
+
+void copyFileOver(const FileRef& source, const FileRef& target) {
+    auto bytes = readWholeFile(source);
+    writeWholeFile(target, bytes);
+}
+
+void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data) {
+    std::uint64_t len = fileLength(target);
+    if (offset + data.size() > len)
+        throw Failure(err::PastEnd, "Input past end of file (" + target.shown + " ends before byte " +
+                                        std::to_string(offset + data.size()) + ")");
+    requireWritable(target);
+#ifdef _WIN32
+    int fd = _wopen(target.host.c_str(), _O_RDWR | _O_BINARY);
+#else
+    int fd = ::open(target.host.c_str(), O_RDWR | O_CLOEXEC);
+#endif
+    if (fd < 0)
+        throw fileFailureErrno(errno, "write", target.shown, target.host);
+    TempFile guard; // only closes the descriptor
+    guard.fd = fd;
+#ifdef _WIN32
+    if (_lseeki64(fd, static_cast<long long>(offset), SEEK_SET) < 0)
+        throw fileFailureErrno(errno, "write", target.shown, target.host);
+    writeAll(fd, data, target);
+#else
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done,
+                             static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw fileFailureErrno(errno, "write", target.shown, target.host);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+#endif
+    flushFd(fd, target);
+}
+
+void renameFileOver(const FileRef& from, const FileRef& to) {
+    requireWritable(to);
+    std::error_code ec;
+    fs::rename(from.host, to.host, ec);
+    if (ec)
+        throw fileFailure(ec, "rename", from.shown, from.host);
+    syncDirectory(to.host);
+}
+
+} // namespace gw

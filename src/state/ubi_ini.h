@@ -1,0 +1,24 @@
+#pragma once
+// Finding the game: the "Directory=" item of Ubi.ini in the Windows directory's ubisoft folder.
+
+#include "platform/host_paths.h"
+
+#include <string>
+#include <string_view>
+
+namespace gw {
+
+/// The value after the first item whose first 10 characters are exactly "Directory=".
+/// Items are separated by commas and line ends (CR, LF); the whole text is searched.
+/// Throws Failure 62 (naming `shown`) when there is no such item.
+std::string findDirectoryItem(std::string_view text, const std::string& shown);
+
+/// GetLocation's work: reads windowsDir + "\ubisoft\Ubi.ini" and returns CarDir
+/// (the value + "f1datab\voitures\"). Throws Failure 53 when Ubi.ini is missing, 76 when
+/// its folder is missing, 62 when it has no "Directory=" item.
+std::string locateCarDir(const HostPaths& paths);
+
+/// The game-form path of Ubi.ini for a Windows directory.
+std::string ubiIniPath(const std::string& windowsDir);
+
+} // namespace gw

@@ -1,0 +1,35 @@
+#pragma once
+// Small helpers shared by the tests: a temporary folder removed at the end, whole-file
+// reads and writes, and the path of the built programs.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace gw::test {
+
+/// A fresh folder under the system's temporary folder; removed with everything in it.
+class TempDir {
+public:
+    explicit TempDir(const std::string& prefix = "gw-test");
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void writeBytes(const std::filesystem::path& p, const std::vector<std::byte>& bytes);
+void writeText(const std::filesystem::path& p, const std::string& text);
+std::vector<std::byte> readBytes(const std::filesystem::path& p);
+std::string readText(const std::filesystem::path& p);
+std::vector<std::byte> bytesOf(const std::string& s);
+
+/// The folder of the built programs (GRIDWERK_BIN, set by CTest), e.g. build/bin.
+std::filesystem::path binDir();
+
+} // namespace gw::test
