@@ -1,0 +1,151 @@
+#include "platform/host_paths.h"
+
+#include "platform/failure.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <system_error>
+
+#ifdef _WIN32
+#include "platform/windows_dir.h"
+#endif
+
+namespace gw {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path> envPath(const char* name) {
+    const char* v = std::getenv(name);
+    if (v && *v)
+        return fs::path(v);
+    return std::nullopt;
+}
+
+bool hasDriveLetter(std::string_view s) {
+    return s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':';
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// Appends one component, preferring an existing entry whose name differs only in case.
+// Once a component does not exist, the rest cannot match anything and are taken as given.
+fs::path appendMatching(const fs::path& base, const std::string& part, bool& stillMatching) {
+    if (part == "." || part == "..")
+        return base / part;
+    fs::path exact = base / part;
+    std::error_code ec;
+    if (!stillMatching || fs::exists(fs::symlink_status(exact, ec)))
+        return exact;
+    const std::string want = lower(part);
+    for (auto it = fs::directory_iterator(base.empty() ? fs::path(".") : base, ec);
+         !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (lower(name) == want)
+            return base / name;
+    }
+    stillMatching = false;
+    return exact;
+}
+
+} // namespace
+
+HostConfig HostConfig::fromEnvironment() {
+    HostConfig c;
+    c.windowsDir = envPath("GRIDWERK_WINDOWS_DIR");
+    c.winePrefix = envPath("WINEPREFIX");
+    if (const char* l = std::getenv("GRIDWERK_TOOL_LAUNCHER"); l && *l)
+        c.toolLauncher = std::string(l);
+    return c;
+}
+
+void HostConfig::addDrive(std::string_view spec) {
+    if (spec.size() < 3 || !std::isalpha(static_cast<unsigned char>(spec[0])) || spec[1] != '=')
+        throw Failure(err::InvalidArgument,
+                      "Invalid drive mapping \"" + std::string(spec) + "\" (expected X=DIR)");
+    drives[static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])))] =
+        fs::path(std::string(spec.substr(2)));
+}
+
+HostPaths::HostPaths(HostConfig config) : config_(std::move(config)) {}
+
+fs::path HostPaths::winePrefix() const {
+    if (config_.winePrefix)
+        return *config_.winePrefix;
+    if (auto home = envPath("HOME"))
+        return *home / ".wine";
+    return fs::path(".wine");
+}
+
+fs::path HostPaths::driveRoot(char letter) const {
+    const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (auto it = config_.drives.find(up); it != config_.drives.end())
+        return it->second;
+    const fs::path prefix = winePrefix();
+    const std::string dev = std::string(1, static_cast<char>(std::tolower(up))) + ":";
+    std::error_code ec;
+    fs::path dosdev = prefix / "dosdevices" / dev;
+    if (fs::exists(dosdev, ec))
+        return dosdev;
+    if (up == 'C')
+        return prefix / "drive_c";
+    return dosdev;
+}
+
+fs::path HostPaths::toHost(std::string_view gamePath) const {
+#ifdef _WIN32
+    return fs::path(std::string(gamePath));
+#else
+    std::string text(gamePath);
+    fs::path base;
+    std::string rest;
+    if (hasDriveLetter(text)) {
+        base = driveRoot(text[0]);
+        rest = text.substr(2);
+    } else if (!text.empty() && (text[0] == '/' || text[0] == '\\')) {
+        base = "/";
+        rest = text.substr(1);
+    } else {
+        rest = text;
+    }
+    std::replace(rest.begin(), rest.end(), '\\', '/');
+    const bool trailing = !rest.empty() && rest.back() == '/';
+    bool matching = true;
+    fs::path out = base;
+    std::size_t start = 0;
+    while (start < rest.size()) {
+        std::size_t end = rest.find('/', start);
+        if (end == std::string::npos)
+            end = rest.size();
+        if (end > start) {
+            const std::string part = rest.substr(start, end - start);
+            out = out.empty() ? appendMatching(fs::path(), part, matching) : appendMatching(out, part, matching);
+        }
+        start = end + 1;
+    }
+    if (out.empty())
+        out = ".";
+    if (trailing)
+        out /= "";
+    return out;
+#endif
+}
+
+std::string HostPaths::windowsDirectory() const {
+#ifdef _WIN32
+    if (config_.windowsDir)
+        return config_.windowsDir->string();
+    return systemWindowsDirectory();
+#else
+    if (config_.windowsDir)
+        return config_.windowsDir->string();
+    return (winePrefix() / "drive_c" / "windows").string();
+#endif
+}
+
+} // namespace gw

@@ -1,0 +1,39 @@
+#include "state/ubi_ini.h"
+
+#include "platform/failure.h"
+#include "state/game_paths.h"
+
+#include <string_view>
+
+namespace gw {
+
+namespace {
+constexpr std::string_view kKey = "Directory=";
+}
+
+std::string findDirectoryItem(std::string_view text, const std::string& shown) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of(",\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view item = text.substr(start, end - start);
+        if (item.substr(0, kKey.size()) == kKey)
+            return std::string(item.substr(kKey.size()));
+        start = end + 1;
+    }
+    throw Failure(err::PastEnd,
+                  "Input past end of file: " + shown + " has no \"Directory=\" entry naming the game's folder");
+}
+
+std::string ubiIniPath(const std::string& windowsDir) { return windowsDir + "\\ubisoft\\Ubi.ini"; }
+
+std::string locateCarDir(const HostPaths& paths) {
+    const std::string iniText = ubiIniPath(paths.windowsDirectory());
+    const FileRef ini = paths.file(iniText);
+    const auto bytes = readWholeFile(ini);
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return carDirFromGameDir(findDirectoryItem(text, ini.shown));
+}
+
+} // namespace gw
