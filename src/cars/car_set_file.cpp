@@ -1,0 +1,61 @@
+#include "cars/car_set_file.h"
+
+#include "cars/team_table.h"
+#include "platform/failure.h"
+#include "platform/game_file_writer.h"
+#include "state/chosen_path.h"
+
+#include <span>
+#include <vector>
+
+namespace gw {
+
+std::string carSetTargetName(const std::string& chosenPath) {
+    return ensureEnding(chosenPath, ".cst");
+}
+
+void saveCarSet(const HostPaths& paths, const std::string& carDir, const FileRef& target,
+                CarSetProgress* progress) {
+    if (progress)
+        progress->started();
+    // Every picture is read before anything is written, so a missing one stops the save with
+    // temp.cat and the chosen file as they were.
+    std::vector<std::byte> set(CarSetFile::kTotalSize, std::byte{0});
+    for (int k = 0; k < CarSetFile::kRecords; ++k) {
+        const FileRef picture = paths.file(carDir + carFileName(k));
+        const auto bytes = readFilePrefix(picture, CarSetFile::kRecordSize);
+        std::copy(bytes.begin(), bytes.end(),
+                  set.begin() + static_cast<std::ptrdiff_t>(CarSetFile::kRecordSize * k));
+        if (progress)
+            progress->recordDone(k);
+    }
+    const FileRef work = paths.file(carDir + CarSetFile::kWorkFileName);
+    writeWholeFile(work, set);
+    copyFileOver(work, target);
+    if (progress)
+        progress->finished();
+}
+
+void loadCarSet(const HostPaths& paths, const std::string& carDir, const FileRef& set,
+                CarSetProgress* progress) {
+    if (progress)
+        progress->started();
+    const auto bytes = readFilePrefix(set, CarSetFile::kTotalSize);
+    if (bytes.size() < CarSetFile::kTotalSize)
+        throw Failure(err::PastEnd, "Input past end of file (" + set.shown +
+                                        " is not a car set: it holds " +
+                                        std::to_string(bytes.size()) + " bytes, a car set " +
+                                        std::to_string(CarSetFile::kTotalSize) + ")");
+    const std::span<const std::byte> all(bytes);
+    for (int k = 0; k < CarSetFile::kRecords; ++k) {
+        const auto record = all.subspan(CarSetFile::kRecordSize * static_cast<std::size_t>(k),
+                                        CarSetFile::kPictureBytes);
+        writeWholeFile(paths.file(carDir + carFileName(k)), record);
+        if (progress)
+            progress->recordDone(k);
+    }
+    if (progress)
+        progress->finished();
+}
+
+} // namespace gw

@@ -1,0 +1,54 @@
+#pragma once
+// Car set files (".cst"): the twelve car pictures in one file, twelve records of 66616 bytes
+// back to back in team order, with no header. A record holds the first 66616 bytes of its
+// picture (zeros where the picture is shorter); a load gives each picture the record's first
+// 66614 bytes, the size of a 256 x 256 picture of 256 colours.
+
+#include "platform/file_io.h"
+#include "platform/host_paths.h"
+
+#include <cstddef>
+#include <string>
+
+namespace gw {
+
+struct CarSetFile {
+    static constexpr std::size_t kRecordSize = 66616;
+    static constexpr std::size_t kPictureBytes = 66614;
+    static constexpr int kRecords = 12;
+    static constexpr std::size_t kTotalSize = kRecordSize * kRecords; // 799392
+    /// The working file in CarDir in which a save builds the set.
+    static constexpr const char* kWorkFileName = "temp.cat";
+};
+
+/// What a front end shows while a set is saved or loaded. recordDone(k) follows record k
+/// (0 to 11); finished() comes only when the whole operation succeeded.
+class CarSetProgress {
+  public:
+    virtual ~CarSetProgress() = default;
+    virtual void started() = 0;
+    virtual void recordDone(int k) = 0;
+    virtual void finished() = 0;
+};
+
+/// The file a save writes for the chosen path: the path itself when its last four characters
+/// are exactly ".cst", else the path + ".cst" ("paint" -> "paint.cst", "x.CST" -> "x.CST.cst").
+std::string carSetTargetName(const std::string& chosenPath);
+
+/// Saves the twelve pictures CarDir + car00.bmp .. car11.bmp into `target`: the set is built
+/// in CarDir + "temp.cat" and then copied over `target`. `progress` may be null.
+/// Throws Failure when a picture cannot be read (53 naming a missing one): then neither
+/// temp.cat nor the target has been touched. A failure writing temp.cat leaves both as they
+/// were; a failure copying leaves the target as it was (temp.cat then holds the new set).
+void saveCarSet(const HostPaths& paths, const std::string& carDir, const FileRef& target,
+                CarSetProgress* progress);
+
+/// Writes the twelve pictures of the set `set` over CarDir + car00.bmp .. car11.bmp, in that
+/// order, each replaced whole by its record's first 66614 bytes. `progress` may be null.
+/// Throws Failure 53/76 when the set does not exist and 62 when it is shorter than a car set;
+/// both before any picture is touched (and the set is never created). When writing picture
+/// k fails, pictures 0 to k - 1 already hold the set's pictures and k onwards are unchanged.
+void loadCarSet(const HostPaths& paths, const std::string& carDir, const FileRef& set,
+                CarSetProgress* progress);
+
+} // namespace gw

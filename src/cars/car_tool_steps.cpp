@@ -1,0 +1,93 @@
+#include "cars/car_tool_steps.h"
+
+#include "cars/team_table.h"
+#include "platform/failure.h"
+#include "platform/file_io.h"
+#include "platform/game_file_writer.h"
+#include "tools/tool_command.h"
+
+#include <chrono>
+
+namespace gw {
+
+namespace {
+
+void requireNumber(const std::string& text, const char* what, int low, int high) {
+    const bool digits = !text.empty() && text.size() <= 3 &&
+                        text.find_first_not_of("0123456789") == std::string::npos &&
+                        (text.size() == 1 || text[0] != '0');
+    if (!digits)
+        throw Failure(err::TypeMismatch, std::string("Type mismatch (the ") + what + " \"" + text +
+                                             "\" is not a plain decimal number)");
+    const int value = std::stoi(text);
+    if (value < low || value > high)
+        throw Failure(err::Overflow, std::string("Overflow (the ") + what + " " + text +
+                                         " is outside " + std::to_string(low) + " to " +
+                                         std::to_string(high) + ")");
+}
+
+} // namespace
+
+void validateConvertOptions(const ConvertOptions& options) {
+    requireNumber(options.red, "red value", 0, 255);
+    requireNumber(options.green, "green value", 0, 255);
+    requireNumber(options.blue, "blue value", 0, 255);
+    requireNumber(options.depth, "depth limit", 4, 8);
+}
+
+void selectCarRow(EditorState& state, int row) {
+    std::string file = carFileName(row);
+    state.TeamIndex = static_cast<std::uint8_t>(row);
+    state.CarFile = std::move(file);
+}
+
+void extractAllCars(ToolRunner& runner, const EditorState& state, BusyButton* busy) {
+    runner.run(carExtractAllCommand(state.CarDir), busy);
+}
+
+void insertCar(ToolRunner& runner, EditorState& state, int row, BusyButton* busy) {
+    selectCarRow(state, row);
+    runner.run(carInsertCommand(state.CarDir, row, state.CarFile), busy);
+}
+
+void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState& state,
+                        const ConvertOptions& options, const ConversionWait& waitForUser,
+                        BusyButton* insertButton) {
+    validateConvertOptions(options);
+    const std::string carDir = state.CarDir;
+    const std::string carFile = state.CarFile;
+    const int row = state.TeamIndex;
+
+    ChildProcess& converter = runner.startDetached(carConvertCommand(
+        carDir, carFile, options.red, options.green, options.blue, options.depth));
+    if (waitForUser)
+        waitForUser(converter);
+
+    // The unconverted picture is replaced only by a converted one that is there, in one
+    // rename, so a conversion that failed or has not finished never loses the picture.
+    const FileRef converted = paths.file(carDir + "n" + carFile);
+    const FileRef picture = paths.file(carDir + carFile);
+    if (!isRegularFile(converted.host))
+        throw Failure(err::FileNotFound, "File not found (the converted picture " +
+                                             converted.shown + " is not there; " + carFile +
+                                             " is unchanged)");
+    renameFileOver(converted, picture);
+
+    // Started in the converter's working directory, CarDir, and not waited for.
+    runner.startDetached(carInsertCommand(carDir, row, carFile));
+    state.InsertWaitSeconds = 4;
+    if (insertButton)
+        runner.flashFor(*insertButton, std::chrono::seconds(state.InsertWaitSeconds));
+}
+
+void insertAllCars(ToolRunner& runner, EditorState& state, BusyButton* busy,
+                   const std::function<void(int row)>& afterRow) {
+    for (int row = 0; row < TeamTable::kRows; ++row) {
+        state.CarFile = carFileName(row);
+        runner.run(carInsertCommand(state.CarDir, row, state.CarFile), busy);
+        if (afterRow)
+            afterRow(row);
+    }
+}
+
+} // namespace gw

@@ -1,0 +1,65 @@
+#pragma once
+// The car tab's tool runs as steps over ToolRunner: extract every car picture from the
+// game's archive, insert one picture or all twelve, and insert a 24-bit picture after the
+// palette converter has made it a 256-colour one. Each step fails with the Failure of the
+// step that went wrong; what was done before it stays done.
+
+#include "platform/host_paths.h"
+#include "platform/process.h"
+#include "state/editor_state.h"
+#include "tools/busy_flash.h"
+#include "tools/tool_runner.h"
+
+#include <functional>
+#include <string>
+
+namespace gw {
+
+/// The texts of the converter's options: transparent colour and depth limit.
+struct ConvertOptions {
+    std::string red = "255";
+    std::string green = "0";
+    std::string blue = "255";
+    std::string depth = "6";
+};
+
+/// Checks that each colour text is a plain decimal 0 to 255 and the depth one of 4 to 8.
+/// Throws Failure 13 for a text that is not a plain decimal number, 6 for one out of range.
+void validateConvertOptions(const ConvertOptions& options);
+
+/// Makes row `row` the shown car: TeamIndex := row, CarFile := its picture file name.
+/// Throws Failure 5 when `row` is not 0 to 11 (the state is then unchanged).
+void selectCarRow(EditorState& state, int row);
+
+/// EXTRACT ALL: runs f1rstex.exe on the whole archive in CarDir (without its trailing
+/// backslash), waiting for the "f1rstex" tool; `busy` (may be null) flashes meanwhile.
+/// Throws Failure when the tool cannot be started or was stopped.
+void extractAllCars(ToolRunner& runner, const EditorState& state, BusyButton* busy);
+
+/// INSERT: selects `row` (TeamIndex, CarFile) and runs f1rstex.exe inserting its picture.
+/// Throws Failure 5 for a row outside 0 to 11 (nothing runs), else as extractAllCars.
+void insertCar(ToolRunner& runner, EditorState& state, int row, BusyButton* busy);
+
+/// Called while the converter runs, with its process; returns once the conversion is taken
+/// to be finished (the editor asks the user, the command line waits for the process).
+using ConversionWait = std::function<void(ChildProcess& converter)>;
+
+/// INSERT of a 24-bit picture, for the shown car (TeamIndex, CarFile): starts f1rspal.exe
+/// shown in CarDir, calls `waitForUser`, renames "n" + CarFile over CarFile in one step, then
+/// starts the insert hidden without waiting for it, sets InsertWaitSeconds to 4 and flashes
+/// `insertButton` (may be null) for that long.
+/// Throws Failure 13/6 for bad options (nothing started), the start failure of a tool, or 53
+/// naming the converted file when it is not there after the wait: the car picture is then
+/// unchanged and nothing is inserted.
+void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState& state,
+                        const ConvertOptions& options, const ConversionWait& waitForUser,
+                        BusyButton* insertButton);
+
+/// INSERT ALL: for rows 0 to 11 in turn, CarFile := the row's picture, the insert run through
+/// ToolRunner, then `afterRow(row)` (may be empty), which lets the editor select the row.
+/// Throws the Failure of the row whose run failed: the rows before it stay inserted, the
+/// rows after it are not attempted, and afterRow is not called for it.
+void insertAllCars(ToolRunner& runner, EditorState& state, BusyButton* busy,
+                   const std::function<void(int row)>& afterRow);
+
+} // namespace gw

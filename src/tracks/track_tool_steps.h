@@ -1,0 +1,33 @@
+#pragma once
+// The tracks tab's tool runs as steps over ToolRunner: extract one circuit's track and sky
+// pictures, extract all sixteen, and insert one circuit's pair back into the game. Every run
+// waits for the "f1tradv" tool in CircuitsDir.
+
+#include "state/editor_state.h"
+#include "tools/busy_flash.h"
+#include "tools/tool_runner.h"
+
+#include <functional>
+
+namespace gw {
+
+/// EXTRACT: CircuitsDir := derived afresh from CarDir and stored, then f1tradv.exe extracts
+/// circuit selectedRow + 1; `busy` (may be null) flashes meanwhile.
+/// Throws Failure 5 for a row outside 0 to 15 (nothing changes, nothing runs), else the
+/// Failure of the run (the tool missing or stopped).
+void extractTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyButton* busy);
+
+/// EXTRACT ALL: CircuitsDir := derived afresh from CarDir and stored, then circuits 1 to 16
+/// are extracted in turn, `afterCircuit(n - 1)` (may be empty) after circuit n, so the
+/// editor can select that row. Throws the Failure of the run that failed: the circuits before
+/// it stay extracted, the ones after it are not attempted.
+void extractAllTracks(ToolRunner& runner, EditorState& state, BusyButton* busy,
+                      const std::function<void(int row)>& afterCircuit);
+
+/// INSERT: CircuitNumber := selectedRow + 1, TrackFile and SkyFile := its picture names, then
+/// f1tradv.exe inserts them, using the stored CircuitsDir.
+/// Throws Failure 5 for a row outside 0 to 15 (nothing changes, nothing runs), else the
+/// Failure of the run.
+void insertTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyButton* busy);
+
+} // namespace gw
