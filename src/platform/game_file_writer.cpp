@@ -21,19 +21,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Refuse early when an existing target is read-only: a rename would replace it on POSIX even
-// though the user (or the game) marked it as not to be changed.
-void requireWritable(const FileRef& target) {
+bool noWriteBits(const fs::path& p) {
     std::error_code ec;
+    auto st = fs::status(p, ec);
+    if (ec || !fs::exists(st))
+        return false;
+    const auto w = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (st.permissions() & w) == fs::perms::none;
+}
+
+// Refuse early when the target or its folder is marked read-only: a rename would replace a
+// read-only file on POSIX, and an administrator's process ignores the marks altogether,
+// though the user (or the game) marked the file as not to be changed.
+void requireWritable(const FileRef& target, bool needFolder) {
+    std::error_code ec;
+    const fs::path dir = target.host.has_parent_path() ? target.host.parent_path() : fs::path(".");
+    if (needFolder && noWriteBits(dir))
+        throw fileFailureErrno(EACCES, "write", target.shown, target.host);
     if (!fs::exists(target.host, ec))
         return;
     if (fs::is_directory(target.host, ec))
         throw fileFailureErrno(EISDIR, "write", target.shown, target.host);
-#ifdef _WIN32
-    auto perms = fs::status(target.host, ec).permissions();
-    if (!ec && (perms & fs::perms::owner_write) == fs::perms::none)
+    if (noWriteBits(target.host))
         throw fileFailureErrno(EACCES, "write", target.shown, target.host);
-#else
+#ifndef _WIN32
     if (::access(target.host.c_str(), W_OK) != 0)
         throw fileFailureErrno(errno, "write", target.shown, target.host);
 #endif
@@ -135,7 +146,7 @@ void syncDirectory([[maybe_unused]] const fs::path& file) {
 } // namespace
 
 void writeWholeFile(const FileRef& target, std::span<const std::byte> data) {
-    requireWritable(target);
+    requireWritable(target, true);
     TempFile temp;
     createTemp(temp, target);
 #ifndef _WIN32
@@ -172,7 +183,7 @@ void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const 
     if (offset + data.size() > len)
         throw Failure(err::PastEnd, "Input past end of file (" + target.shown + " ends before byte " +
                                         std::to_string(offset + data.size()) + ")");
-    requireWritable(target);
+    requireWritable(target, false);
 #ifdef _WIN32
     int fd = _wopen(target.host.c_str(), _O_RDWR | _O_BINARY);
 #else
@@ -203,7 +214,7 @@ void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const 
 }
 
 void renameFileOver(const FileRef& from, const FileRef& to) {
-    requireWritable(to);
+    requireWritable(to, true);
     std::error_code ec;
     fs::rename(from.host, to.host, ec);
     if (ec)

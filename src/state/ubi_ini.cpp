@@ -18,6 +18,12 @@ std::string findDirectoryItem(std::string_view text, const std::string& shown) {
         if (end == std::string_view::npos)
             end = text.size();
         std::string_view item = text.substr(start, end - start);
+        // As the game's own delimited-text reading does: leading blanks dropped, an item in
+        // double quotes taken without them.
+        while (!item.empty() && (item.front() == ' ' || item.front() == '\t'))
+            item.remove_prefix(1);
+        if (item.size() >= 2 && item.front() == '"' && item.back() == '"')
+            item = item.substr(1, item.size() - 2);
         if (item.substr(0, kKey.size()) == kKey)
             return std::string(item.substr(kKey.size()));
         start = end + 1;

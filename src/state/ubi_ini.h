@@ -9,7 +9,8 @@
 namespace gw {
 
 /// The value after the first item whose first 10 characters are exactly "Directory=".
-/// Items are separated by commas and line ends (CR, LF); the whole text is searched.
+/// Items are separated by commas and line ends (CR, LF); leading blanks of an item are
+/// dropped and surrounding double quotes removed; the whole text is searched.
 /// Throws Failure 62 (naming `shown`) when there is no such item.
 std::string findDirectoryItem(std::string_view text, const std::string& shown);
 
