@@ -1,0 +1,94 @@
+#pragma once
+// gridwerk-cli: a second front end on the core. Each command is registered on the CLI11 app
+// by its module and, when chosen, runs once against a Session that found the game exactly as
+// the editor's start-up does.
+
+#include "platform/host_paths.h"
+#include "state/editor_state.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace gw::cli {
+
+/// The exit codes of the program.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+/// A command line that names something that cannot be (a row out of range, a bad drive
+/// mapping): reported like CLI11's own errors, exit 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A refusal that the editor shows as a fixed message of its own (the chooser refusing a
+/// wave): printed as it is, exit 1.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The global options, as given.
+struct Globals {
+    std::optional<std::string> windowsDir;
+    std::vector<std::string> drives;
+    std::optional<std::string> toolLauncher;
+    bool json = false;
+};
+
+/// Everything one command works with: the host path mapping, the editor state with the game's
+/// paths (filled on first use), and the two output streams.
+class Session {
+public:
+    /// Builds the host configuration: the environment's values, then the options over them.
+    /// Throws UsageError on a malformed --drive.
+    Session(const Globals& globals, std::ostream& out, std::ostream& err);
+
+    const HostPaths& paths() const noexcept { return paths_; }
+    bool json() const noexcept { return json_; }
+
+    /// The editor state with CarDir, DataDir, CircuitsDir and SoundIniPath set, found through
+    /// Ubi.ini on first use. Throws Failure (53, 76, 62) when the game cannot be found.
+    EditorState& located();
+
+    /// One tab-separated line on standard output.
+    void line(const std::vector<std::string>& fields);
+    /// One JSON document on standard output.
+    void document(const nlohmann::json& doc);
+    /// A progress note on standard error.
+    void progress(const std::string& text);
+
+    std::ostream& out() noexcept { return out_; }
+    std::ostream& err() noexcept { return err_; }
+
+private:
+    HostPaths paths_;
+    bool json_;
+    std::ostream& out_;
+    std::ostream& err_;
+    EditorState state_;
+    bool located_ = false;
+};
+
+/// The command chosen on the command line, run after parsing.
+using Action = std::function<void(Session&)>;
+
+void addLocateCommand(CLI::App& app, Action& chosen);
+void addSoundCommands(CLI::App& app, Action& chosen);
+void addOptionsCommand(CLI::App& app, Action& chosen);
+void addCarSetCommands(CLI::App& app, Action& chosen);
+void addToolCommands(CLI::App& app, Action& chosen);
+
+/// Runs the program on its arguments and returns its exit code. Never throws.
+int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+} // namespace gw::cli

@@ -1,0 +1,69 @@
+// gridwerk-cli: the editor's operations on the command line, for scripted installs and
+// machines without a display.
+
+#include "app/gridwerk_cli.h"
+
+#include "platform/failure.h"
+
+#include <iostream>
+#include <ostream>
+
+namespace gw::cli {
+
+int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Gridwerk on the command line: the F1RS editor's operations without a window",
+                 "gridwerk-cli"};
+    // Global options may also follow the command ("gridwerk-cli sounds --json").
+    app.fallthrough();
+    app.require_subcommand(1);
+
+    Globals globals;
+    app.add_option("--windows-dir", globals.windowsDir,
+                   "The Windows directory that holds ubisoft/Ubi.ini");
+    app.add_option("--drive", globals.drives, "Map a drive letter to a host folder (repeatable)")
+        ->type_name("X=DIR");
+    app.add_option("--tool-launcher", globals.toolLauncher,
+                   "Program that runs the game's Windows tools (default: wine)");
+    app.add_flag("--json", globals.json, "Print one JSON document instead of text lines");
+
+    Action chosen;
+    addLocateCommand(app, chosen);
+    addSoundCommands(app, chosen);
+    addOptionsCommand(app, chosen);
+    addCarSetCommands(app, chosen);
+    addToolCommands(app, chosen);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e, out, err) == 0 ? kExitOk : kExitUsage;
+    }
+
+    try {
+        Session session(globals, out, err);
+        if (chosen)
+            chosen(session);
+        out.flush();
+        return kExitOk;
+    } catch (const UsageError& e) {
+        out.flush();
+        err << "gridwerk-cli: " << e.what() << '\n' << "Run with --help for more information.\n";
+        return kExitUsage;
+    } catch (const Refusal& r) {
+        out.flush();
+        err << r.what() << '\n';
+        return kExitFailure;
+    } catch (const Failure& f) {
+        out.flush();
+        err << errorReport(f) << '\n';
+        return kExitFailure;
+    } catch (const std::exception& e) {
+        out.flush();
+        err << "gridwerk-cli: " << e.what() << '\n';
+        return kExitFailure;
+    }
+}
+
+} // namespace gw::cli
+
+int main(int argc, char** argv) { return gw::cli::runCli(argc, argv, std::cout, std::cerr); }

@@ -1,0 +1,224 @@
+// The sound commands: the bank 0 table, INSERT SETTINGS, REPLACE, wave inspection, and the
+// game's sound options.
+
+#include "app/gridwerk_cli.h"
+
+#include "platform/failure.h"
+#include "sounds/sound_bank.h"
+#include "sounds/sound_options.h"
+#include "sounds/sound_replacement.h"
+#include "sounds/sound_settings.h"
+#include "sounds/sound_table.h"
+#include "sounds/wave_facts.h"
+#include "state/game_paths.h"
+
+#include <memory>
+
+namespace gw::cli {
+
+namespace {
+
+// The chooser's refusal of a wave whose verdict is "NO", word for word.
+constexpr const char* kWrongFormat =
+    "This sound will not work with the editor as its not the correct format ";
+
+template <std::size_t N>
+std::vector<std::string> entries(const std::array<std::string_view, N>& list) {
+    return {list.begin(), list.end()};
+}
+
+template <std::size_t N>
+int rowOf(const std::array<std::string_view, N>& list, const std::string& text) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (list[i] == text)
+            return static_cast<int>(i);
+    return kNoSelection; // unreachable: CLI11 has checked the value against the entries
+}
+
+std::string sizeText(const std::optional<std::int64_t>& v) { return v ? std::to_string(*v) : ""; }
+
+void listSounds(Session& s) {
+    EditorState& st = s.located();
+    nlohmann::json doc = nlohmann::json::array();
+    for (int row = 0; row < SoundTable::rowCount; ++row) {
+        const SoundEntry e = loadSoundRow(s.paths(), st, row);
+        const std::string name(SoundTable::names[static_cast<std::size_t>(row)]);
+        const auto actual = waveSizeIfPresent(s.paths().file(soundWaveName(st.DataDir, name)));
+        if (s.json()) {
+            doc.push_back({{"row", row},
+                           {"name", name},
+                           {"stored", e.stored},
+                           {"size", e.size},
+                           {"volume", e.volume},
+                           {"looped", e.looped},
+                           {"loopStart", e.loopStart},
+                           {"loopEnd", e.loopEnd},
+                           {"sampleRate", e.sampleRate},
+                           {"bits", e.bits},
+                           {"channels", e.channels},
+                           {"actualSize", actual ? nlohmann::json(*actual) : nlohmann::json()}});
+            continue;
+        }
+        s.line({std::to_string(row), name, std::to_string(e.stored), std::to_string(e.size),
+                std::to_string(e.volume), std::to_string(e.looped), std::to_string(e.loopStart),
+                std::to_string(e.loopEnd), std::to_string(e.sampleRate), std::to_string(e.bits),
+                std::to_string(e.channels), sizeText(actual)});
+    }
+    if (s.json())
+        s.document(doc);
+}
+
+struct SetOptions {
+    int row = 0;
+    std::optional<std::string> size, loopStart, loopEnd, volume, stored, rate, channels, bits;
+};
+
+void setSound(Session& s, const SetOptions& o) {
+    EditorState& st = s.located();
+    // The panel first shows the record as read; each given option then replaces its box's
+    // text or its list's selection, as a user would before pressing INSERT SETTINGS.
+    SoundPanel panel = panelFromEntry(loadSoundRow(s.paths(), st, o.row));
+    if (o.size)
+        panel.size = *o.size;
+    if (o.loopStart)
+        panel.loopStart = *o.loopStart;
+    if (o.loopEnd)
+        panel.loopEnd = *o.loopEnd;
+    if (o.volume)
+        panel.volume = *o.volume;
+    if (o.stored)
+        panel.storedRow = rowOf(kStoredEntries, *o.stored);
+    if (o.rate)
+        panel.rateRow = rowOf(kRateEntries, *o.rate);
+    if (o.channels)
+        panel.channelsRow = rowOf(kChannelEntries, *o.channels);
+    if (o.bits)
+        panel.bitsRow = rowOf(kResolutionEntries, *o.bits);
+    writeSoundSettings(s.paths(), st, o.row, panel);
+    if (s.json())
+        s.document(nlohmann::json::object());
+}
+
+struct ReplaceOptions {
+    int row = 0;
+    std::string wave;
+    bool keepSettings = false;
+};
+
+void replace(Session& s, const ReplaceOptions& o) {
+    EditorState& st = s.located();
+    SoundPanel panel = panelFromEntry(loadSoundRow(s.paths(), st, o.row));
+    // The wave as if clicked in the chooser: its facts become the detail captions, and OPEN
+    // refuses a wave the game cannot play.
+    const FileRef wave = s.paths().file(o.wave);
+    const WaveFacts facts = inspectWave(wave);
+    if (!facts.usable)
+        throw Refusal(kWrongFormat);
+    replaceSound(s.paths(), st, o.row, wave, !o.keepSettings, detailTextsFor(facts), panel);
+    if (s.json())
+        s.document(nlohmann::json::object());
+}
+
+void waveInfo(Session& s, const std::vector<std::string>& files) {
+    nlohmann::json doc = nlohmann::json::array();
+    for (const std::string& file : files) {
+        const WaveFacts f = inspectWave(s.paths().file(file));
+        if (s.json()) {
+            doc.push_back({{"path", file},
+                           {"sampleRate", f.sampleRate},
+                           {"channels", f.channels},
+                           {"bits", f.bitsPerSample},
+                           {"size", f.sizeExcludingHeader},
+                           {"usable", f.usable}});
+            continue;
+        }
+        s.line({file, std::to_string(f.sampleRate), std::to_string(f.channels),
+                std::to_string(f.bitsPerSample), std::to_string(f.sizeExcludingHeader),
+                f.verdict()});
+    }
+    if (s.json())
+        s.document(doc);
+}
+
+} // namespace
+
+void addSoundCommands(CLI::App& app, Action& chosen) {
+    app.add_subcommand("sounds", "The thirty sounds of bank 0 with their records")->callback([&chosen] {
+        chosen = listSounds;
+    });
+
+    auto set = std::make_shared<SetOptions>();
+    CLI::App* ss = app.add_subcommand("sound-set", "INSERT SETTINGS: write a sound's record");
+    ss->add_option("ROW", set->row, "Sound row 0 to 29")->required()->check(CLI::Range(0, 29));
+    ss->add_option("--size", set->size, "Sound Size");
+    ss->add_option("--loop-start", set->loopStart, "Loop Starts");
+    ss->add_option("--loop-end", set->loopEnd, "Loop Ends");
+    ss->add_option("--volume", set->volume, "Volume");
+    ss->add_option("--stored", set->stored, "Sound Stored")->check(CLI::IsMember(entries(kStoredEntries)));
+    ss->add_option("--rate", set->rate, "Sample Rate")->check(CLI::IsMember(entries(kRateEntries)));
+    ss->add_option("--channels", set->channels, "Channels")->check(CLI::IsMember(entries(kChannelEntries)));
+    ss->add_option("--bits", set->bits, "Resolution")->check(CLI::IsMember(entries(kResolutionEntries)));
+    ss->callback([&chosen, set] { chosen = [set](Session& s) { setSound(s, *set); }; });
+
+    auto rep = std::make_shared<ReplaceOptions>();
+    CLI::App* sr = app.add_subcommand("sound-replace", "REPLACE: a sound's wave with another wave");
+    sr->add_option("ROW", rep->row, "Sound row 0 to 29")->required()->check(CLI::Range(0, 29));
+    sr->add_option("WAVE", rep->wave, "The replacement wave file")->required();
+    sr->add_flag("--keep-settings", rep->keepSettings,
+                 "Do not take the wave's parameters into the record (write it as read)");
+    sr->callback([&chosen, rep] { chosen = [rep](Session& s) { replace(s, *rep); }; });
+
+    auto files = std::make_shared<std::vector<std::string>>();
+    CLI::App* wi = app.add_subcommand("wave-info", "The facts of wave files and whether they are usable");
+    wi->add_option("FILE", *files, "Wave files")->required();
+    wi->callback([&chosen, files] { chosen = [files](Session& s) { waveInfo(s, *files); }; });
+}
+
+void addOptionsCommand(CLI::App& app, Action& chosen) {
+    struct Options {
+        std::optional<std::string> music;
+        std::optional<int> volume, fade;
+    };
+    auto o = std::make_shared<Options>();
+    CLI::App* sub = app.add_subcommand("options", "The game's sound options: read, or INSERT SOUND OPTIONS");
+    sub->add_option("--music", o->music, kMusicLabel.data())->check(CLI::IsMember(entries(kMusicEntries)));
+    sub->add_option("--volume", o->volume, kSaturLabel.data())->check(CLI::Range(1, kSaturMax));
+    sub->add_option("--fade", o->fade, kFadeLabel.data())->check(CLI::Range(1, kFadeMax));
+    sub->callback([&chosen, o] {
+        chosen = [o](Session& s) {
+            EditorState& st = s.located();
+            readSoundOptions(s.paths(), st);
+            if (o->music || o->volume || o->fade) {
+                // The lists show what was read; a value not given keeps that selection
+                // (none, when the file's value is not one of the list's entries).
+                auto entry = [](const ListChoice& c, auto text) -> std::optional<std::string> {
+                    if (!c.row)
+                        return std::nullopt;
+                    return text(*c.row);
+                };
+                std::optional<std::string> music =
+                    o->music ? o->music : entry(musicChoice(st.MusicOnOff), [](int r) {
+                        return std::string(kMusicEntries[static_cast<std::size_t>(r)]);
+                    });
+                auto number = [](int r) { return std::to_string(r + 1); };
+                std::optional<std::string> satur =
+                    o->volume ? std::to_string(*o->volume) : entry(saturChoice(st.DistSatur), number);
+                std::optional<std::string> fade =
+                    o->fade ? std::to_string(*o->fade) : entry(fadeChoice(st.DistFade), number);
+                writeSoundOptions(s.paths(), st, music, satur, fade);
+                readSoundOptions(s.paths(), st);
+            }
+            if (s.json()) {
+                s.document({{"CD_ON_OFF", st.MusicOnOff},
+                            {"SXD_DIST_SATUR", st.DistSatur},
+                            {"SXD_DIST_FADE", st.DistFade}});
+                return;
+            }
+            s.line({std::string(kMusicKey) + st.MusicOnOff});
+            s.line({std::string(kSaturKey) + std::to_string(st.DistSatur)});
+            s.line({std::string(kFadeKey) + std::to_string(st.DistFade)});
+        };
+    });
+}
+
+} // namespace gw::cli

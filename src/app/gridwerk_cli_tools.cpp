@@ -1,0 +1,85 @@
+#include "app/gridwerk_cli_tools.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace gw::cli {
+
+namespace {
+
+// A run that is only recorded: it has ended at once, with success.
+class EndedProcess : public ChildProcess {
+public:
+    bool waitFor(std::chrono::milliseconds) override { return true; }
+    void kill() override {}
+    int exitCode() const override { return 0; }
+};
+
+// Hands the runner a process that the host keeps too, so the command can wait for the
+// tools the runner does not wait for (the insert after a conversion).
+class SharedProcess : public ChildProcess {
+public:
+    explicit SharedProcess(std::shared_ptr<ChildProcess> p) : p_(std::move(p)) {}
+    bool waitFor(std::chrono::milliseconds timeout) override { return p_->waitFor(timeout); }
+    void kill() override { p_->kill(); }
+    int exitCode() const override { return p_->exitCode(); }
+
+private:
+    std::shared_ptr<ChildProcess> p_;
+};
+
+} // namespace
+
+CliToolHost::CliToolHost(Session& session, bool dryRun, int expectedRuns)
+    : session_(session), system_(session.paths()), dryRun_(dryRun), expectedRuns_(expectedRuns) {}
+
+void CliToolHost::setCurrentDirectory(const std::string& gameDir) {
+    if (!dryRun_)
+        system_.setCurrentDirectory(gameDir);
+}
+
+void CliToolHost::plan(const ToolCommand& command) {
+    runs_.push_back({command.workdir, command.text()});
+}
+
+std::unique_ptr<ChildProcess> CliToolHost::start(const ToolCommand& command) {
+    plan(command);
+    if (dryRun_)
+        return std::make_unique<EndedProcess>();
+    session_.progress("run " + std::to_string(runs_.size()) + " of " +
+                      std::to_string(std::max(static_cast<std::size_t>(expectedRuns_), runs_.size())) + ": " +
+                      command.text());
+    std::shared_ptr<ChildProcess> child = system_.start(command);
+    started_.push_back(child);
+    return std::make_unique<SharedProcess>(std::move(child));
+}
+
+bool CliToolHost::seesWindows() const { return !dryRun_ && system_.seesWindows(); }
+
+bool CliToolHost::findWindow(const std::string& title) {
+    return !dryRun_ && system_.findWindow(title);
+}
+
+void CliToolHost::waitForAll() {
+    for (const auto& child : started_)
+        while (!child->waitFor(std::chrono::seconds(1))) {
+        }
+}
+
+void CliToolHost::report() {
+    if (session_.json()) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const PlannedRun& r : runs_)
+            list.push_back({{"workdir", r.workdir}, {"command", r.command}});
+        session_.document({{"dryRun", dryRun_}, {"runs", list}});
+        return;
+    }
+    if (!dryRun_)
+        return;
+    for (const PlannedRun& r : runs_) {
+        session_.line({"workdir: " + r.workdir});
+        session_.line({"command: " + r.command});
+    }
+}
+
+} // namespace gw::cli
