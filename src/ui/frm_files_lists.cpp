@@ -1,0 +1,273 @@
+#include "ui/frm_files_lists.h"
+
+#include "platform/failure.h"
+#include "ui/qt_text.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+#include <algorithm>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace gw::ui {
+
+namespace {
+
+QString nameOf(const fs::path& p) {
+    return qs(p.filename().string());
+}
+
+// The folders are shown as Windows shows them: sorted by name without regard to case.
+void sortNames(QStringList& names) {
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
+
+std::vector<QRegularExpression> compilePattern(const QString& pattern) {
+    std::vector<QRegularExpression> out;
+    for (const QString& part : pattern.split(';', Qt::SkipEmptyParts)) {
+        out.emplace_back(QRegularExpression::wildcardToRegularExpression(
+                             part.trimmed(), QRegularExpression::UnanchoredWildcardConversion),
+                         QRegularExpression::CaseInsensitiveOption);
+    }
+    return out;
+}
+
+bool matchesAny(const std::vector<QRegularExpression>& res, const QString& name) {
+    for (const auto& re : res) {
+        const auto m = re.match(name);
+        if (m.hasMatch() && m.capturedStart() == 0 && m.capturedLength() == name.size())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool matchesPattern(const QString& name, const QString& pattern) {
+    return matchesAny(compilePattern(pattern), name);
+}
+
+// ---------------------------------------------------------------------------------------
+// File1
+
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+    setUniformItemSizes(true); // keeps a folder of many thousand files quick to lay out
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!filling_ && row >= 0)
+            emit fileClicked(item(row)->text());
+    });
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+        if (!filling_ && it)
+            emit fileClicked(it->text());
+    });
+}
+
+void FileListBox::setPath(const fs::path& dir) {
+    path_ = dir;
+    reload({});
+}
+
+void FileListBox::setPattern(const QString& pattern) {
+    pattern_ = pattern;
+    reload(selectedName());
+}
+
+void FileListBox::refresh() {
+    reload(selectedName());
+}
+
+QString FileListBox::selectedName() const {
+    const QListWidgetItem* it = currentItem();
+    return it && it->isSelected() ? it->text() : QString();
+}
+
+void FileListBox::reload(const QString& keep) {
+    const auto res = compilePattern(pattern_);
+    QStringList names;
+    std::error_code ec;
+    if (!path_.empty()) {
+        // One pass over the folder; the entry's type comes with the listing on most hosts,
+        // so a large folder costs no extra look-up per file.
+        for (fs::directory_iterator it(path_, fs::directory_options::skip_permission_denied, ec),
+             end;
+             !ec && it != end; it.increment(ec)) {
+            std::error_code typeEc;
+            if (!it->is_regular_file(typeEc))
+                continue;
+            QString name = nameOf(it->path());
+            if (matchesAny(res, name))
+                names.push_back(std::move(name));
+        }
+    }
+    sortNames(names);
+
+    filling_ = true;
+    clear();
+    addItems(names);
+    if (!keep.isEmpty()) {
+        const auto found = findItems(keep, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!found.isEmpty()) {
+            setCurrentItem(found.front());
+            found.front()->setSelected(true);
+        }
+    }
+    if (selectedName().isEmpty())
+        setCurrentRow(-1);
+    filling_ = false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Dir1
+
+DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* it) { open(row(it)); });
+}
+
+fs::path DirListBox::rowPath(int r) const {
+    const QListWidgetItem* it = item(r);
+    return it ? fs::path(ss(it->data(Qt::UserRole).toString())) : fs::path();
+}
+
+void DirListBox::open(int r) {
+    if (r < 0)
+        return;
+    try {
+        setPath(rowPath(r));
+    } catch (const Failure& f) {
+        emit failed(qs(errorReport(f)));
+    }
+}
+
+void DirListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter opens the highlighted folder here; it must not reach the window's OPEN.
+        open(currentRow());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void DirListBox::setPath(const fs::path& dir) {
+    std::error_code ec;
+    fs::path target = fs::absolute(dir, ec).lexically_normal();
+    if (ec)
+        throw fileFailure(ec, "open", dir.string(), dir);
+    // "/home/user/" and "/home/user" are the same folder; keep the root's own separator.
+    if (target.has_relative_path() && !target.has_filename())
+        target = target.parent_path();
+    if (!fs::is_directory(target, ec))
+        throw Failure(err::PathNotFound, "Path not found (could not open " + target.string() + ")");
+    fs::directory_iterator probe(target, ec);
+    if (ec)
+        throw fileFailure(ec, "open", target.string(), target);
+
+    QStringList subdirs;
+    for (fs::directory_iterator end; !ec && probe != end; probe.increment(ec)) {
+        std::error_code typeEc;
+        if (probe->is_directory(typeEc))
+            subdirs.push_back(nameOf(probe->path()));
+    }
+    sortNames(subdirs);
+
+    path_ = target;
+    QSignalBlocker block(this);
+    clear();
+    int depth = 0;
+    fs::path walk;
+    int currentRowIndex = 0;
+    for (const fs::path& part : target) {
+        walk /= part;
+        const bool isRoot = depth == 0;
+        QString text = isRoot ? qs(walk.string()) : qs(part.string());
+        auto* it = new QListWidgetItem(QString(depth * 2, ' ') + text, this);
+        it->setData(Qt::UserRole, qs(walk.string()));
+        currentRowIndex = row(it);
+        ++depth;
+    }
+    for (const QString& name : subdirs) {
+        auto* it = new QListWidgetItem(QString(depth * 2, ' ') + name, this);
+        it->setData(Qt::UserRole, qs((target / ss(name)).string()));
+    }
+    setCurrentRow(currentRowIndex);
+    emit changed();
+}
+
+// ---------------------------------------------------------------------------------------
+// Drive1
+
+std::vector<fs::path> hostRoots() {
+    std::vector<fs::path> roots;
+    auto add = [&roots](const fs::path& p) {
+        if (!p.empty() && std::find(roots.begin(), roots.end(), p) == roots.end())
+            roots.push_back(p);
+    };
+#ifdef _WIN32
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        add(fs::path(ss(QDir::toNativeSeparators(v.rootPath()))));
+#else
+    add("/");
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        const QString root = v.rootPath();
+        // The kernel's own file systems are no place for a picture or a sound.
+        if (root.startsWith("/proc") || root.startsWith("/sys") || root.startsWith("/dev") ||
+            root.startsWith("/run"))
+            continue;
+        add(fs::path(ss(root)));
+    }
+    add(fs::path(ss(QDir::homePath())));
+#endif
+    std::sort(roots.begin(), roots.end());
+    return roots;
+}
+
+DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!syncing_)
+            emit driveChosen();
+    });
+}
+
+void DriveListBox::fillRoots() {
+    syncing_ = true;
+    clear();
+    for (const fs::path& r : hostRoots())
+        addItem(qs(r.string()), qs(r.string()));
+    syncing_ = false;
+}
+
+fs::path DriveListBox::drive() const {
+    return fs::path(ss(currentData().toString()));
+}
+
+void DriveListBox::showDriveOf(const fs::path& dir) {
+    // The root that holds the folder is the longest listed one that is a prefix of it.
+    int best = -1;
+    std::size_t bestLen = 0;
+    for (int i = 0; i < count(); ++i) {
+        const fs::path root(ss(itemData(i).toString()));
+        auto rel = dir.lexically_relative(root);
+        if (rel.empty() || *rel.begin() == "..")
+            continue;
+        const std::size_t len = root.string().size();
+        if (best < 0 || len > bestLen) {
+            best = i;
+            bestLen = len;
+        }
+    }
+    syncing_ = true;
+    setCurrentIndex(best);
+    syncing_ = false;
+}
+
+} // namespace gw::ui
