@@ -1,0 +1,144 @@
+#include "sounds/sound_options.h"
+
+#include "platform/failure.h"
+#include "platform/file_io.h"
+#include "platform/game_file_writer.h"
+#include "platform/host_paths.h"
+#include "sounds/decimal_scan.h"
+#include "state/game_paths.h"
+
+namespace gw {
+
+namespace {
+
+ListChoice numberChoice(int value, int max) {
+    if (value >= 1 && value <= max)
+        return {value - 1, false};
+    return {std::nullopt, value > max};
+}
+
+// The whole file's lines, refused when it has fewer than the 18 the game's file holds.
+std::vector<std::string> readIniLines(const FileRef& file) {
+    const auto bytes = readWholeFile(file);
+    std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    auto lines = splitIniLines(text);
+    if (lines.size() < static_cast<std::size_t>(kSoundIniLineCount))
+        throw Failure(err::PastEnd, "Input past end of file (" + file.shown + " has " +
+                                        std::to_string(lines.size()) + " lines, " +
+                                        std::to_string(kSoundIniLineCount) + " expected)");
+    return lines;
+}
+
+std::string valueAfterKey(const std::vector<std::string>& lines, int lineNo,
+                          std::string_view key, const FileRef& file) {
+    const std::string& line = lines[static_cast<std::size_t>(lineNo - 1)];
+    if (line.size() < key.size())
+        throw Failure(err::PastEnd, "Input past end of file (line " + std::to_string(lineNo) +
+                                        " of " + file.shown + " is shorter than " +
+                                        std::string(key) + ")");
+    return line.substr(key.size());
+}
+
+std::uint8_t leadingByteValue(const std::string& value, std::string_view key,
+                              const FileRef& file) {
+    const std::int64_t v = scanDecimal(value).rounded;
+    if (v < 0 || v > 255)
+        throw Failure(err::Overflow, "Overflow: " + std::string(key) + std::to_string(v) +
+                                         " in " + file.shown + " must lie in 0 to 255");
+    return static_cast<std::uint8_t>(v);
+}
+
+std::string selected(const std::optional<std::string>& choice, std::string_view label) {
+    if (!choice)
+        throw Failure(err::InvalidArgument,
+                      "Invalid procedure call or argument: nothing selected in " +
+                          std::string(label));
+    return *choice;
+}
+
+int listNumber(const std::optional<std::string>& choice, std::string_view label, int max) {
+    const std::string text = selected(choice, label);
+    const auto v = parseWholeDecimal(text);
+    if (!v)
+        throw Failure(err::TypeMismatch, "Type mismatch: " + std::string(label) + " \"" + text +
+                                             "\" is not a number");
+    if (*v < 1 || *v > max)
+        throw Failure(err::Overflow, "Overflow: " + std::string(label) + " must lie in 1 to " +
+                                         std::to_string(max));
+    return static_cast<int>(*v);
+}
+
+} // namespace
+
+ListChoice musicChoice(std::string_view music) {
+    for (std::size_t i = 0; i < kMusicEntries.size(); ++i)
+        if (kMusicEntries[i] == music)
+            return {static_cast<int>(i), false};
+    return {};
+}
+ListChoice saturChoice(int value) { return numberChoice(value, kSaturMax); }
+ListChoice fadeChoice(int value) { return numberChoice(value, kFadeMax); }
+
+std::vector<std::string> splitIniLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t nl = text.find('\n', start);
+        std::size_t end = nl == std::string_view::npos ? text.size() : nl;
+        std::size_t cut = end;
+        if (cut > start && text[cut - 1] == '\r')
+            --cut;
+        lines.emplace_back(text.substr(start, cut - start));
+        if (nl == std::string_view::npos)
+            break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> readSoundOptions(const HostPaths& paths, EditorState& state) {
+    state.SoundIniPath = soundIniPathFromCarDir(state.CarDir);
+    const FileRef file = paths.file(state.SoundIniPath);
+    auto lines = readIniLines(file);
+    for (int n = 1; n <= kSoundIniLineCount; ++n)
+        state.SoundIniLines[static_cast<std::size_t>(n)] = lines[static_cast<std::size_t>(n - 1)];
+    state.MusicOnOff = valueAfterKey(lines, kMusicLine, kMusicKey, file);
+    state.DistSatur =
+        leadingByteValue(valueAfterKey(lines, kSaturLine, kSaturKey, file), kSaturKey, file);
+    state.DistFade =
+        leadingByteValue(valueAfterKey(lines, kFadeLine, kFadeKey, file), kFadeKey, file);
+    return lines;
+}
+
+void writeSoundOptions(const HostPaths& paths, EditorState& state, std::optional<std::string> music,
+                       std::optional<std::string> satur, std::optional<std::string> fade) {
+    state.SoundIniPath = soundIniPathFromCarDir(state.CarDir);
+    const FileRef file = paths.file(state.SoundIniPath);
+    // Read afresh so that changes made to the other lines since start-up survive.
+    const auto lines = readIniLines(file);
+    for (int n = 1; n <= kSoundIniLineCount; ++n)
+        state.SoundIniLines[static_cast<std::size_t>(n)] = lines[static_cast<std::size_t>(n - 1)];
+
+    const int fadeValue = listNumber(fade, kFadeLabel, kFadeMax);
+    const int saturValue = listNumber(satur, kSaturLabel, kSaturMax);
+    const std::string musicValue = selected(music, kMusicLabel);
+    if (!musicChoice(musicValue).row)
+        throw Failure(err::Overflow, "Overflow: " + std::string(kMusicLabel) +
+                                         " must be ON or OFF");
+
+    state.DistFade = static_cast<std::uint8_t>(fadeValue);
+    state.DistSatur = static_cast<std::uint8_t>(saturValue);
+    state.MusicOnOff = musicValue;
+    state.SoundIniLines[kMusicLine] = std::string(kMusicKey) + state.MusicOnOff;
+    state.SoundIniLines[kSaturLine] = std::string(kSaturKey) + std::to_string(state.DistSatur);
+    state.SoundIniLines[kFadeLine] = std::string(kFadeKey) + std::to_string(state.DistFade);
+
+    std::string out;
+    for (int n = 1; n <= kSoundIniLineCount; ++n)
+        out += state.SoundIniLines[static_cast<std::size_t>(n)] + "\r\n";
+    for (std::size_t i = kSoundIniLineCount; i < lines.size(); ++i)
+        out += lines[i] + "\r\n";
+    writeWholeFile(file, std::as_bytes(std::span(out.data(), out.size())));
+}
+
+} // namespace gw

@@ -1,0 +1,51 @@
+#include "sounds/sound_replacement.h"
+
+#include "platform/game_file_writer.h"
+#include "platform/host_paths.h"
+#include "sounds/sound_bank.h"
+#include "sounds/wave_facts.h"
+#include "state/game_paths.h"
+
+namespace gw {
+
+namespace {
+constexpr std::string_view kRateCaption = "the chosen wave's Sample Rate";
+constexpr std::string_view kChannelsCaption = "the chosen wave's Channels";
+constexpr std::string_view kResolutionCaption = "the chosen wave's Resolution";
+} // namespace
+
+WaveDetailTexts detailTextsFor(const WaveFacts& facts) {
+    return {std::to_string(facts.sizeExcludingHeader), std::to_string(facts.sampleRate),
+            std::to_string(facts.channels), std::to_string(facts.bitsPerSample), facts.verdict()};
+}
+
+void applyWaveDetailsToPanel(SoundPanel& panel, const WaveDetailTexts& details,
+                             const std::function<void()>& after44100) {
+    panel.size = details.size;
+    panel.storedRow = 0; // "Externally": the game is to play the new wave file
+
+    const std::int64_t rate = roundedNumber(details.rate, kRateCaption);
+    if (auto row = rateRowFor(rate)) {
+        panel.rateRow = *row;
+        if (rate == 44100 && after44100)
+            after44100();
+    }
+    const std::int64_t channels = roundedNumber(details.channels, kChannelsCaption);
+    if (auto row = channelsRowFor(channels))
+        panel.channelsRow = *row;
+    const std::int64_t bits = roundedNumber(details.resolution, kResolutionCaption);
+    if (auto row = bitsRowFor(bits))
+        panel.bitsRow = *row;
+}
+
+void replaceSound(const HostPaths& paths, EditorState& state, int row, const FileRef& chosenWave,
+                  bool autoInsert, const WaveDetailTexts& details, SoundPanel& panel,
+                  const std::function<void()>& after44100) {
+    const std::string name(soundName(row));
+    if (autoInsert)
+        applyWaveDetailsToPanel(panel, details, after44100);
+    copyFileOver(chosenWave, paths.file(soundWaveName(state.DataDir, name)));
+    writeSoundSettings(paths, state, row, panel);
+}
+
+} // namespace gw

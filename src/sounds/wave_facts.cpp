@@ -1,0 +1,35 @@
+#include "sounds/wave_facts.h"
+
+#include "platform/le_bytes.h"
+#include "sounds/sound_table.h"
+
+#include <vector>
+
+namespace gw {
+
+namespace {
+constexpr std::size_t kChannelsAt = 22;
+constexpr std::size_t kRateAt = 24;
+constexpr std::size_t kBitsAt = 34;
+constexpr std::size_t kFieldsEnd = 36;
+} // namespace
+
+bool isUsableWave(std::int32_t sampleRate, std::int16_t channels, std::int16_t bitsPerSample) {
+    return (sampleRate == 22050 || sampleRate == 44100) &&
+           (bitsPerSample == 16 || bitsPerSample == 8) && (channels == 1 || channels == 2);
+}
+
+WaveFacts inspectWave(const FileRef& wave) {
+    const std::uint64_t length = fileLength(wave);
+    std::vector<std::byte> head = readFilePrefix(wave, kFieldsEnd);
+    head.resize(kFieldsEnd, std::byte{0}); // missing bytes read as 0
+    WaveFacts f;
+    f.channels = le::i16(head, kChannelsAt);
+    f.sampleRate = le::i32(head, kRateAt);
+    f.bitsPerSample = le::i16(head, kBitsAt);
+    f.sizeExcludingHeader = static_cast<std::int64_t>(length) - kWaveHeaderSize;
+    f.usable = isUsableWave(f.sampleRate, f.channels, f.bitsPerSample);
+    return f;
+}
+
+} // namespace gw

@@ -1,0 +1,33 @@
+#pragma once
+// What the program learns from a wave file: three fields of the canonical 44-byte header and
+// the file's length. No chunk tag is checked, so a wave laid out otherwise gives facts that
+// do not describe it; the verdict rests on rate, width and channels alone.
+
+#include "platform/file_io.h"
+
+#include <cstdint>
+#include <string>
+
+namespace gw {
+
+struct WaveFacts {
+    std::int32_t sampleRate = 0;          ///< bytes 24 to 27
+    std::int16_t channels = 0;            ///< bytes 22 to 23
+    std::int16_t bitsPerSample = 0;       ///< bytes 34 to 35
+    std::int64_t sizeExcludingHeader = 0; ///< file length less 44, negative when shorter
+    bool usable = false;
+
+    /// "YES" for a usable wave, else "NO".
+    std::string verdict() const { return usable ? "YES" : "NO"; }
+    friend bool operator==(const WaveFacts&, const WaveFacts&) = default;
+};
+
+/// True for 22050 or 44100 samples per second, 8 or 16 bits, 1 or 2 channels. Never fails.
+bool isUsableWave(std::int32_t sampleRate, std::int16_t channels, std::int16_t bitsPerSample);
+
+/// The facts of `wave`. A file too short to hold a field (or part of one) counts the missing
+/// bytes as 0, which makes it not usable. Throws Failure 53 (76 when the folder is missing)
+/// for a file that does not exist, 75/70/57 when it cannot be opened or read.
+WaveFacts inspectWave(const FileRef& wave);
+
+} // namespace gw

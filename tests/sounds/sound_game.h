@@ -1,0 +1,95 @@
+#pragma once
+// A small game folder for the sound tests: drive C: of the game's paths mapped to a
+// temporary folder, with a bank whose every byte holds a recognisable pattern.
+
+#include "platform/failure.h"
+#include "platform/host_paths.h"
+#include "platform/le_bytes.h"
+#include "sounds/sound_table.h"
+#include "state/editor_state.h"
+#include "state/game_paths.h"
+#include "test_support.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace gw::test {
+
+/// A bank with all thirty records whole.
+inline constexpr std::size_t kFullBankSize = 1736 + 92 * 30;
+/// The smallest bank that holds every byte the program touches (up to row 29's channels).
+inline constexpr std::size_t kMinBankSize = 4464;
+
+/// Bytes whose values differ from their neighbours, so a stray write shows up.
+inline std::vector<std::byte> patternBytes(std::size_t n) {
+    std::vector<std::byte> b(n);
+    for (std::size_t i = 0; i < n; ++i)
+        b[i] = static_cast<std::byte>((i * 37 + 11) & 0xff);
+    return b;
+}
+
+struct SoundGame {
+    TempDir root{"gw-sounds"};
+    HostPaths paths{config(root.path())};
+    EditorState state;
+
+    SoundGame() {
+        std::filesystem::create_directories(resson());
+        std::filesystem::create_directories(root.path() / "F1RS" / "cpa" / "dll");
+        std::filesystem::create_directories(root.path() / "F1RS" / "f1datab" / "voitures");
+        state.CarDir = "C:\\F1RS\\f1datab\\voitures\\";
+        state.DataDir = "C:\\F1RS\\f1datab\\";
+    }
+
+    static HostConfig config(const std::filesystem::path& drive) {
+        HostConfig c;
+        c.drives['C'] = drive;
+        return c;
+    }
+
+    std::filesystem::path resson() const { return root.path() / "F1RS" / "f1datab" / "resson"; }
+    std::filesystem::path bank() const { return resson() / "bnk_0.bnm"; }
+    std::filesystem::path wave(const std::string& name) const { return resson() / (name + ".wav"); }
+    std::filesystem::path ini() const { return root.path() / "F1RS" / "cpa" / "dll" / "Snd_cpa.ini"; }
+    FileRef bankRef() const { return paths.file(bankPath(state.DataDir)); }
+
+    void writeBank(const std::vector<std::byte>& b) const { writeBytes(bank(), b); }
+};
+
+/// A wave header of the canonical layout followed by `dataBytes` bytes of samples.
+inline std::vector<std::byte> waveBytes(std::int32_t rate, std::int16_t channels,
+                                        std::int16_t bits, std::size_t dataBytes) {
+    std::vector<std::byte> w(44 + dataBytes, std::byte{0x80});
+    auto put = [&](std::size_t at, const char* tag) {
+        for (int i = 0; i < 4; ++i)
+            w[at + i] = static_cast<std::byte>(tag[i]);
+    };
+    put(0, "RIFF");
+    le::putU32(w, 4, static_cast<std::uint32_t>(36 + dataBytes));
+    put(8, "WAVE");
+    put(12, "fmt ");
+    le::putU32(w, 16, 16);
+    le::putU16(w, 20, 1);
+    le::putI16(w, 22, channels);
+    le::putI32(w, 24, rate);
+    le::putI32(w, 28, rate * channels * bits / 8);
+    le::putI16(w, 32, static_cast<std::int16_t>(channels * bits / 8));
+    le::putI16(w, 34, bits);
+    put(36, "data");
+    le::putU32(w, 40, static_cast<std::uint32_t>(dataBytes));
+    return w;
+}
+
+/// The failure that `f` throws; a Failure with number 0 when it throws none.
+template <class F> Failure failureOf(F&& f) {
+    try {
+        f();
+    } catch (const Failure& e) {
+        return e;
+    }
+    return Failure(0, "no failure");
+}
+
+} // namespace gw::test
