@@ -1,0 +1,121 @@
+#include "../cars/fake_tool_host.h"
+#include "platform/failure.h"
+#include "tracks/track_tool_steps.h"
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+using test::FakeButton;
+using test::FakeRunner;
+
+constexpr const char* kCircuits = "C:\\G\\f1datab\\Circuits";
+constexpr const char* kTradv = "C:\\G\\f1datab\\Circuits\\f1tradv.exe C:\\G\\f1datab\\Circuits";
+
+EditorState trackState() {
+    EditorState s;
+    s.CarDir = "C:\\G\\f1datab\\voitures\\";
+    s.CircuitsDir = "D:\\Old\\Circuits"; // a stale value that EXTRACT must not use
+    return s;
+}
+
+TEST(TrackToolSteps, ExtractDerivesCircuitsDirAfreshAndRunsTheSelectedCircuit) {
+    const std::pair<int, const char*> cases[] = {{0, " 1"}, {9, " 10"}, {15, " 16"}};
+    for (const auto& [row, tail] : cases) {
+        FakeRunner f;
+        FakeButton button({7, 7, 7});
+        EditorState state = trackState();
+        extractTrack(f.runner, state, row, &button);
+        EXPECT_EQ(state.CircuitsDir, kCircuits);
+        ASSERT_EQ(f.host.starts.size(), 1u) << row;
+        const auto& run = f.host.starts[0];
+        EXPECT_EQ(run.text, std::string(kTradv) + tail);
+        EXPECT_EQ(run.workdir, kCircuits);
+        EXPECT_EQ(run.currentDir, kCircuits);
+        EXPECT_EQ(run.style, WindowStyle::Hidden);
+        EXPECT_EQ(run.title, "f1tradv");
+        EXPECT_EQ(button.background(), (Rgb{7, 7, 7}));
+    }
+}
+
+TEST(TrackToolSteps, ExtractAllRunsSixteenCircuitsInTurn) {
+    FakeRunner f;
+    EditorState state = trackState();
+    std::vector<int> rows;
+    std::vector<std::size_t> startsAtRow;
+    extractAllTracks(f.runner, state, nullptr, [&](int row) {
+        rows.push_back(row);
+        startsAtRow.push_back(f.host.starts.size());
+    });
+    EXPECT_EQ(state.CircuitsDir, kCircuits);
+    std::vector<std::string> expected;
+    std::vector<int> expectedRows;
+    std::vector<std::size_t> expectedStarts;
+    for (int n = 1; n <= 16; ++n) {
+        expected.push_back(std::string(kTradv) + " " + std::to_string(n));
+        expectedRows.push_back(n - 1);
+        expectedStarts.push_back(static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(f.host.texts(), expected);
+    EXPECT_EQ(rows, expectedRows);
+    EXPECT_EQ(startsAtRow, expectedStarts);
+    for (const auto& run : f.host.starts)
+        EXPECT_EQ(run.currentDir, kCircuits);
+}
+
+TEST(TrackToolSteps, ExtractAllStopsAtTheCircuitThatFails) {
+    FakeRunner f;
+    f.host.onStart = [](const ToolCommand& c) {
+        if (c.text().ends_with(" 4"))
+            throw Failure(err::FileNotFound, "File not found (could not run f1tradv.exe)");
+    };
+    EditorState state = trackState();
+    std::vector<int> rows;
+    EXPECT_THROW(extractAllTracks(f.runner, state, nullptr, [&](int row) { rows.push_back(row); }),
+                 Failure);
+    EXPECT_EQ(f.host.starts.size(), 3u);
+    EXPECT_EQ(rows, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(TrackToolSteps, InsertUsesTheStoredCircuitsDirAndSetsTheCircuitsFiles) {
+    const std::tuple<int, const char*, int, const char*, const char*> cases[] = {
+        {0, " 1 track01.bmp skylin01.bmp", 1, "track01.bmp", "skylin01.bmp"},
+        {9, " 10 track10.bmp skylin10.bmp", 10, "track10.bmp", "skylin10.bmp"},
+        {15, " 16 track16.bmp skylin16.bmp", 16, "track16.bmp", "skylin16.bmp"},
+    };
+    for (const auto& [row, tail, circuit, track, sky] : cases) {
+        FakeRunner f;
+        EditorState state = trackState();
+        insertTrack(f.runner, state, row, nullptr);
+        EXPECT_EQ(state.CircuitsDir, "D:\\Old\\Circuits");
+        EXPECT_EQ(state.CircuitNumber, circuit);
+        EXPECT_EQ(state.TrackFile, track);
+        EXPECT_EQ(state.SkyFile, sky);
+        ASSERT_EQ(f.host.starts.size(), 1u) << row;
+        EXPECT_EQ(f.host.starts[0].text,
+                  std::string("D:\\Old\\Circuits\\f1tradv.exe D:\\Old\\Circuits") + tail);
+        EXPECT_EQ(f.host.starts[0].currentDir, "D:\\Old\\Circuits");
+        EXPECT_EQ(f.host.starts[0].title, "f1tradv");
+    }
+}
+
+TEST(TrackToolSteps, RowsOutsideTheListStartNothingAndChangeNothing) {
+    for (int bad : {-1, 16}) {
+        FakeRunner f;
+        EditorState state = trackState();
+        state.CircuitNumber = 5;
+        state.TrackFile = "track05.bmp";
+        state.SkyFile = "skylin05.bmp";
+        EXPECT_THROW(insertTrack(f.runner, state, bad, nullptr), Failure) << bad;
+        EXPECT_THROW(extractTrack(f.runner, state, bad, nullptr), Failure) << bad;
+        EXPECT_TRUE(f.host.starts.empty());
+        EXPECT_EQ(state.CircuitNumber, 5);
+        EXPECT_EQ(state.TrackFile, "track05.bmp");
+        EXPECT_EQ(state.SkyFile, "skylin05.bmp");
+        EXPECT_EQ(state.CircuitsDir, "D:\\Old\\Circuits");
+    }
+}
+
+} // namespace
+} // namespace gw
