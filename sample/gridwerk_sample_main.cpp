@@ -1,0 +1,63 @@
+// gridwerk-sample DIR [--game-dir-text TEXT] [--no-tools]: writes a sample installation of
+// the game under DIR, with the stand-in tools copied from this program's own folder.
+
+#include "platform/failure.h"
+#include "sample_installation.h"
+
+#include <iostream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* Usage = "usage: gridwerk-sample DIR [--game-dir-text TEXT] [--no-tools]\n"
+                    "  Writes a sample installation of the game under DIR: DIR/windows/ubisoft/Ubi.ini\n"
+                    "  names DIR/F1RS/ (or TEXT) as the game folder.\n"
+                    "  --no-tools  leave out the stand-in tools f1rstex.exe, f1rspal.exe, f1tradv.exe\n";
+
+fs::path ownFolder(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || self.empty())
+        self = fs::absolute(argv0, ec);
+    return self.parent_path();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::optional<fs::path> dir;
+    gw::sample::SampleOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help") {
+            std::cout << Usage;
+            return 0;
+        } else if (a == "--no-tools") {
+            options.withTools = false;
+        } else if (a == "--game-dir-text" && i + 1 < argc) {
+            options.gameDirText = argv[++i];
+        } else if (!dir && !a.empty() && a[0] != '-') {
+            dir = a;
+        } else {
+            std::cerr << "gridwerk-sample: unexpected argument \"" << a << "\"\n" << Usage;
+            return 2;
+        }
+    }
+    if (!dir) {
+        std::cerr << Usage;
+        return 2;
+    }
+    options.toolsDir = ownFolder(argv[0]);
+    try {
+        gw::sample::writeSampleInstallation(*dir, options);
+    } catch (const gw::Failure& f) {
+        std::cerr << "gridwerk-sample: " << gw::errorReport(f) << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "gridwerk-sample: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

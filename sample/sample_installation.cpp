@@ -1,0 +1,122 @@
+#include "sample_installation.h"
+
+#include "platform/failure.h"
+#include "platform/file_io.h"
+#include "platform/game_file_writer.h"
+#include "sample_pictures.h"
+#include "sample_sounds.h"
+#include "texture_archive.h"
+
+#include <array>
+#include <system_error>
+
+namespace gw::sample {
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeText(const fs::path& file, const std::string& text) {
+    std::vector<std::byte> bytes(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        bytes[i] = static_cast<std::byte>(text[i]);
+    writeWholeFile(hostFile(file), bytes);
+}
+
+void makeFolder(const fs::path& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec)
+        throw fileFailure(ec, "create the folder", dir.string(), dir);
+}
+
+void copyTool(const fs::path& from, const fs::path& toDir, const std::string& name) {
+    const fs::path source = from / name;
+    if (!isRegularFile(source))
+        throw Failure(err::FileNotFound, "File not found: the stand-in tool " + source.string());
+    const fs::path target = toDir / name;
+    copyFileOver(hostFile(source), hostFile(target));
+    std::error_code ec;
+    fs::permissions(target, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::add, ec);
+    if (ec)
+        throw fileFailure(ec, "make runnable", target.string(), target);
+}
+
+void writeCars(const fs::path& dir) {
+    TextureArchive archive;
+    for (int slot = 0; slot < CarSlots; ++slot)
+        archive.put(carFileName(slot), carLivery(slot).encode());
+    archive.save(dir / CarArchiveName);
+}
+
+void writeCircuits(const fs::path& dir) {
+    TextureArchive archive;
+    for (int circuit = 1; circuit <= Circuits; ++circuit) {
+        archive.put(trackFileName(circuit), trackStrip(circuit).encode());
+        if (circuitHasSky(circuit))
+            archive.put(skyFileName(circuit), skyStrip(circuit).encode());
+    }
+    archive.save(dir / CircuitArchiveName);
+}
+
+void writeSounds(const fs::path& dir) {
+    auto bank = makeBank();
+    writeWholeFile(hostFile(dir / "bnk_0.bnm"), bank);
+    for (std::size_t row = 0; row < BankSounds; ++row) {
+        SampleSound s = sampleSound(row);
+        if (row > 0 && soundNames()[row - 1] == s.name)
+            continue; // the shared wave is written once
+        auto wave = makeWave(s);
+        writeWholeFile(hostFile(dir / (s.name + ".wav")), wave);
+    }
+}
+
+} // namespace
+
+std::string ubiIniText(const std::string& directory) {
+    return "[F1 Racing Simulation]\r\n"
+           "Language=English,Version=1.0,Setup=Typical,CD=D:\\\r\n"
+           "Directory=" + directory + "\r\n"
+           "Video=Direct3D\r\n"
+           "Registered=1\r\n";
+}
+
+std::string sndCpaIniText() {
+    static const std::array<const char*, 18> lines = {
+        "[SOUND]",           "SND_DRIVER=DSOUND",   "SND_FREQUENCY=22050", "SND_VOICES=16",
+        "CD_ON_OFF=ON",      "CD_VOLUME=80",        "SXD_DIST_SATUR=7",    "SXD_DIST_FADE=40",
+        "SXD_MASTER=100",    "SXD_FX_VOLUME=90",    "SXD_ENGINE=85",       "SXD_DOPPLER=ON",
+        "SXD_REVERB=OFF",    "SXD_STEREO=ON",       "SXD_QUALITY=HIGH",    "SXD_BUFFER_MS=120",
+        "SXD_3D=OFF",        "SXD_LOG=OFF"};
+    std::string text;
+    for (const char* line : lines)
+        text += std::string(line) + "\r\n";
+    return text;
+}
+
+void writeSampleInstallation(const fs::path& dir, const SampleOptions& options) {
+    const fs::path root = fs::absolute(dir).lexically_normal();
+    const fs::path game = root / "F1RS";
+    const fs::path cars = game / "f1datab" / "voitures";
+    const fs::path circuits = game / "f1datab" / "Circuits";
+    const fs::path sounds = game / "f1datab" / "resson";
+    const fs::path soundDll = game / "cpa" / "dll";
+    const fs::path ubisoft = root / "windows" / "ubisoft";
+    for (const fs::path& d : {cars, circuits, sounds, soundDll, ubisoft})
+        makeFolder(d);
+
+    std::string gameText = options.gameDirText.value_or(
+        game.string() + std::string(1, static_cast<char>(fs::path::preferred_separator)));
+    writeText(ubisoft / "Ubi.ini", ubiIniText(gameText));
+    writeText(soundDll / "Snd_cpa.ini", sndCpaIniText());
+    writeCars(cars);
+    writeCircuits(circuits);
+    writeSounds(sounds);
+    if (options.withTools) {
+        copyTool(options.toolsDir, cars, CarToolName);
+        copyTool(options.toolsDir, cars, PaletteToolName);
+        copyTool(options.toolsDir, circuits, TrackToolName);
+    }
+}
+
+} // namespace gw::sample
