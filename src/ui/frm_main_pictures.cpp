@@ -31,13 +31,6 @@ static void openCarChooser(frmMain& w, const QString& mode, const QString& capti
         st.ChooserTeamIndex = static_cast<std::uint8_t>(w.LstTeams->currentRow());
     st.ImageSlot = 1;
     f.showModal();
-    try {
-        // Selecting the row runs SelectTeam, which reloads a replaced picture from its file.
-        w.selectTeamRow(st.ChooserTeamIndex);
-    } catch (const gw::Failure& e) {
-        gw::ui::showMessage(&w, gw::ui::qs(gw::errorReport(e)));
-    }
-    w.cmdDummy->setFocus();
 }
 
 static void openCircuitChooser(frmMain& w, const QString& mode, const QString& caption,
@@ -52,10 +45,24 @@ static void openCircuitChooser(frmMain& w, const QString& mode, const QString& c
 
 void frmMain::Command1_Click() {
     openCarChooser(*this, "&OPEN", "Select Replacement Car bitmap for image ");
+    try {
+        // Selecting the row runs SelectTeam, which reloads a replaced picture from its file.
+        selectTeamRow(Module1::state().ChooserTeamIndex);
+    } catch (const gw::Failure& e) {
+        showTeamFailure(e);
+    }
+    cmdDummy->setFocus();
 }
 
 void frmMain::Command4_Click() {
     openCarChooser(*this, "&SAVE", "Save Current CAR Image ");
+    try {
+        // Selecting the row runs SelectTeam, which reloads a replaced picture from its file.
+        selectTeamRow(Module1::state().ChooserTeamIndex);
+    } catch (const gw::Failure& e) {
+        showTeamFailure(e);
+    }
+    cmdDummy->setFocus();
 }
 
 void frmMain::cmdNewTrack_Click() {
@@ -72,4 +79,9 @@ void frmMain::cmdNewSky_Click() {
 
 void frmMain::cmdSaveSky_Click() {
     openCircuitChooser(*this, "&SAVE", "Save Current SKY Image", 3);
+}
+
+void frmMain::setupPictureButtons() {
+    for (QPushButton* b : {Command1, Command4, cmdNewTrack, cmdSaveTrack, cmdNewSky, cmdSaveSky})
+        b->setEnabled(true);
 }
