@@ -57,6 +57,12 @@ void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState&
     const std::string carDir = state.CarDir;
     const std::string carFile = state.CarFile;
     const int row = state.TeamIndex;
+    // Both are set together by a selection; a state without one names no picture to convert.
+    if (carFile != carFileName(row))
+        throw Failure(err::InvalidArgument, "Invalid procedure call or argument (no car is "
+                                            "selected to convert: car row " +
+                                                std::to_string(row) + ", picture \"" + carFile +
+                                                "\")");
 
     ChildProcess& converter = runner.startDetached(carConvertCommand(
         carDir, carFile, options.red, options.green, options.blue, options.depth));

@@ -48,7 +48,8 @@ using ConversionWait = std::function<void(ChildProcess& converter)>;
 /// shown in CarDir, calls `waitForUser`, renames "n" + CarFile over CarFile in one step, then
 /// starts the insert hidden without waiting for it, sets InsertWaitSeconds to 4 and flashes
 /// `insertButton` (may be null) for that long.
-/// Throws Failure 13/6 for bad options (nothing started), the start failure of a tool, or 53
+/// Throws Failure 13/6 for bad options and 5 when CarFile is not the picture of TeamIndex
+/// (nothing started then), the start failure of a tool, or 53
 /// naming the converted file when it is not there after the wait: the car picture is then
 /// unchanged and nothing is inserted.
 void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState& state,

@@ -218,6 +218,17 @@ TEST_F(ConvertedInsertTest, BadOptionsAreRefusedBeforeAnythingStarts) {
     EXPECT_NO_THROW(validateConvertOptions({"255", "255", "255", "8"}));
 }
 
+TEST_F(ConvertedInsertTest, AStateWithNoSelectedCarStartsNothing) {
+    EditorState fresh = carState(); // TeamIndex 0 with no CarFile yet
+    try {
+        insertConvertedCar(f_.runner, paths_, fresh, ConvertOptions{}, {}, nullptr);
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& e) {
+        EXPECT_EQ(e.number(), err::InvalidArgument);
+    }
+    EXPECT_TRUE(f_.host.starts.empty());
+}
+
 TEST_F(ConvertedInsertTest, TheInsertButtonFlashesAndGetsItsColourBack) {
     FakeButton button({10, 20, 30});
     insertConvertedCar(
