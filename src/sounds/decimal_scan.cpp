@@ -6,8 +6,12 @@ namespace {
 
 constexpr std::int64_t kCap = 1'000'000'000'000'000'000; // 10^18
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -26,8 +30,8 @@ DecimalScan scanDecimal(std::string_view text) {
         // Once ten times the value reaches the cap, the true value is at least the cap.
         whole = whole >= kCap / 10 ? kCap : whole * 10 + (text[i] - '0');
     }
-    int firstFraction = 0;       // the tenths digit
-    bool restNonZero = false;    // any non-zero digit after the tenths
+    int firstFraction = 0;    // the tenths digit
+    bool restNonZero = false; // any non-zero digit after the tenths
     std::size_t end = i;
     if (i < text.size() && text[i] == '.') {
         ++i;
@@ -46,8 +50,8 @@ DecimalScan scanDecimal(std::string_view text) {
         return {};
 
     const bool tie = firstFraction == 5 && !restNonZero;
-    const bool up = firstFraction > 5 || (firstFraction == 5 && restNonZero) ||
-                    (tie && whole % 2 != 0);
+    const bool up =
+        firstFraction > 5 || (firstFraction == 5 && restNonZero) || (tie && whole % 2 != 0);
     if (up && whole < kCap)
         ++whole;
     return {end, negative ? -whole : whole};

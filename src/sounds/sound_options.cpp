@@ -29,8 +29,8 @@ std::vector<std::string> readIniLines(const FileRef& file) {
     return lines;
 }
 
-std::string valueAfterKey(const std::vector<std::string>& lines, int lineNo,
-                          std::string_view key, const FileRef& file) {
+std::string valueAfterKey(const std::vector<std::string>& lines, int lineNo, std::string_view key,
+                          const FileRef& file) {
     const std::string& line = lines[static_cast<std::size_t>(lineNo - 1)];
     if (line.size() < key.size())
         throw Failure(err::PastEnd, "Input past end of file (line " + std::to_string(lineNo) +
@@ -39,12 +39,11 @@ std::string valueAfterKey(const std::vector<std::string>& lines, int lineNo,
     return line.substr(key.size());
 }
 
-std::uint8_t leadingByteValue(const std::string& value, std::string_view key,
-                              const FileRef& file) {
+std::uint8_t leadingByteValue(const std::string& value, std::string_view key, const FileRef& file) {
     const std::int64_t v = scanDecimal(value).rounded;
     if (v < 0 || v > 255)
-        throw Failure(err::Overflow, "Overflow: " + std::string(key) + std::to_string(v) +
-                                         " in " + file.shown + " must lie in 0 to 255");
+        throw Failure(err::Overflow, "Overflow: " + std::string(key) + std::to_string(v) + " in " +
+                                         file.shown + " must lie in 0 to 255");
     return static_cast<std::uint8_t>(v);
 }
 
@@ -60,8 +59,8 @@ int listNumber(const std::optional<std::string>& choice, std::string_view label,
     const std::string text = selected(choice, label);
     const auto v = parseWholeDecimal(text);
     if (!v)
-        throw Failure(err::TypeMismatch, "Type mismatch: " + std::string(label) + " \"" + text +
-                                             "\" is not a number");
+        throw Failure(err::TypeMismatch,
+                      "Type mismatch: " + std::string(label) + " \"" + text + "\" is not a number");
     if (*v < 1 || *v > max)
         throw Failure(err::Overflow, "Overflow: " + std::string(label) + " must lie in 1 to " +
                                          std::to_string(max));
@@ -76,8 +75,12 @@ ListChoice musicChoice(std::string_view music) {
             return {static_cast<int>(i), false};
     return {};
 }
-ListChoice saturChoice(int value) { return numberChoice(value, kSaturMax); }
-ListChoice fadeChoice(int value) { return numberChoice(value, kFadeMax); }
+ListChoice saturChoice(int value) {
+    return numberChoice(value, kSaturMax);
+}
+ListChoice fadeChoice(int value) {
+    return numberChoice(value, kFadeMax);
+}
 
 std::vector<std::string> splitIniLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -123,8 +126,8 @@ void writeSoundOptions(const HostPaths& paths, EditorState& state, std::optional
     const int saturValue = listNumber(satur, kSaturLabel, kSaturMax);
     const std::string musicValue = selected(music, kMusicLabel);
     if (!musicChoice(musicValue).row)
-        throw Failure(err::Overflow, "Overflow: " + std::string(kMusicLabel) +
-                                         " must be ON or OFF");
+        throw Failure(err::Overflow,
+                      "Overflow: " + std::string(kMusicLabel) + " must be ON or OFF");
 
     state.DistFade = static_cast<std::uint8_t>(fadeValue);
     state.DistSatur = static_cast<std::uint8_t>(saturValue);

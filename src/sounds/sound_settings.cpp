@@ -35,17 +35,17 @@ std::string_view selectedEntry(const std::array<std::string_view, N>& entries, i
         throw Failure(err::InvalidArgument,
                       "Invalid procedure call or argument: no " + std::string(label) + " selected");
     if (row < 0 || static_cast<std::size_t>(row) >= N)
-        throw Failure(err::InvalidArgument, "Invalid procedure call or argument: " +
-                                                std::string(label) + " has no row " +
-                                                std::to_string(row));
+        throw Failure(err::InvalidArgument,
+                      "Invalid procedure call or argument: " + std::string(label) + " has no row " +
+                          std::to_string(row));
     return entries[static_cast<std::size_t>(row)];
 }
 
 void requireRowOrNone(int row, std::size_t entries, std::string_view label) {
     if (row != kNoSelection && (row < 0 || static_cast<std::size_t>(row) >= entries))
-        throw Failure(err::InvalidArgument, "Invalid procedure call or argument: " +
-                                                std::string(label) + " has no row " +
-                                                std::to_string(row));
+        throw Failure(err::InvalidArgument,
+                      "Invalid procedure call or argument: " + std::string(label) + " has no row " +
+                          std::to_string(row));
 }
 
 } // namespace
@@ -55,13 +55,17 @@ std::optional<int> storedRowFor(std::int32_t stored) {
         return stored;
     return std::nullopt;
 }
-std::optional<int> rateRowFor(std::int64_t sampleRate) { return rowOf(kRateEntries, sampleRate); }
+std::optional<int> rateRowFor(std::int64_t sampleRate) {
+    return rowOf(kRateEntries, sampleRate);
+}
 std::optional<int> channelsRowFor(std::int64_t channels) {
     if (channels == 1 || channels == 2)
         return static_cast<int>(channels - 1);
     return std::nullopt;
 }
-std::optional<int> bitsRowFor(std::int64_t bits) { return rowOf(kResolutionEntries, bits); }
+std::optional<int> bitsRowFor(std::int64_t bits) {
+    return rowOf(kResolutionEntries, bits);
+}
 
 SoundPanel panelFromEntry(const SoundEntry& e, const SoundPanel& previous) {
     SoundPanel p;
@@ -85,7 +89,8 @@ std::int64_t roundedNumber(std::string_view text, std::string_view label) {
 
 std::int32_t int32Field(std::string_view text, std::string_view label) {
     using L = std::numeric_limits<std::int32_t>;
-    return static_cast<std::int32_t>(inRange(roundedNumber(text, label), L::min(), L::max(), label));
+    return static_cast<std::int32_t>(
+        inRange(roundedNumber(text, label), L::min(), L::max(), label));
 }
 
 std::uint8_t volumeField(std::string_view text, std::string_view label) {
@@ -94,7 +99,8 @@ std::uint8_t volumeField(std::string_view text, std::string_view label) {
 
 std::int16_t int16Field(std::string_view text, std::string_view label) {
     using L = std::numeric_limits<std::int16_t>;
-    return static_cast<std::int16_t>(inRange(roundedNumber(text, label), L::min(), L::max(), label));
+    return static_cast<std::int16_t>(
+        inRange(roundedNumber(text, label), L::min(), L::max(), label));
 }
 
 std::int32_t storedFromRow(int row) {

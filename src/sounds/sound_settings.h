@@ -38,11 +38,11 @@ inline constexpr std::string_view resolution = "Resolution";
 
 /// What the settings panel holds: the boxes' texts as typed and each list's selected row.
 struct SoundPanel {
-    std::string size;      ///< txtSndSize
-    std::string loopStart; ///< txtSndStart
-    std::string loopEnd;   ///< txtSndEnd
-    std::string looped;    ///< txtSndLooped (shown only, never converted)
-    std::string volume;    ///< txtSndVol
+    std::string size;               ///< txtSndSize
+    std::string loopStart;          ///< txtSndStart
+    std::string loopEnd;            ///< txtSndEnd
+    std::string looped;             ///< txtSndLooped (shown only, never converted)
+    std::string volume;             ///< txtSndVol
     int storedRow = kNoSelection;   ///< cboSndUsed
     int rateRow = kNoSelection;     ///< cboSndRate
     int channelsRow = kNoSelection; ///< cboSndChan

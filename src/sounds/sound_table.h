@@ -16,10 +16,10 @@ struct SoundTable {
     /// List texts, which are also the wave file names. Rows 4 and 5 are two records that
     /// share one wave; row 27 holds a blank.
     static constexpr std::array<std::string_view, rowCount> names{
-        "Change11", "Debray12", "concret1", "vbrboo",  "B30P1a",  "B30P1a",  "chocpeti", "Herbe1",
-        "Sable",    "I07b22",   "Choc3",    "mnupisto", "Gasol",  "Tvis01",  "Ingasol",  "Move871",
-        "tole1v2",  "brade3",   "tire9",    "gear1",   "flam16a", "ski2",    "rain1v2",  "FROTT1",
-        "tree1",    "steam1",   "EX02new",  "old 9-1", "PEELE",   "F015M"};
+        "Change11", "Debray12", "concret1", "vbrboo",   "B30P1a",  "B30P1a", "chocpeti", "Herbe1",
+        "Sable",    "I07b22",   "Choc3",    "mnupisto", "Gasol",   "Tvis01", "Ingasol",  "Move871",
+        "tole1v2",  "brade3",   "tire9",    "gear1",    "flam16a", "ski2",   "rain1v2",  "FROTT1",
+        "tree1",    "steam1",   "EX02new",  "old 9-1",  "PEELE",   "F015M"};
 
     static constexpr std::uint64_t firstRecordOffset = 1736;
     static constexpr std::uint64_t recordSize = 92;
@@ -38,13 +38,13 @@ struct SoundTable {
 
 /// Offsets of the fields within a record, each with the width given beside it.
 namespace soundfield {
-inline constexpr std::size_t stored = 0;     // signed 32
-inline constexpr std::size_t size = 4;       // signed 32
-inline constexpr std::size_t dataStart = 8;  // signed 32, written only
-inline constexpr std::size_t volume = 12;    // unsigned 8
-inline constexpr std::size_t looped = 40;    // signed 16, read only
-inline constexpr std::size_t loopStart = 44; // signed 32
-inline constexpr std::size_t loopEnd = 48;   // signed 32
+inline constexpr std::size_t stored = 0;      // signed 32
+inline constexpr std::size_t size = 4;        // signed 32
+inline constexpr std::size_t dataStart = 8;   // signed 32, written only
+inline constexpr std::size_t volume = 12;     // unsigned 8
+inline constexpr std::size_t looped = 40;     // signed 16, read only
+inline constexpr std::size_t loopStart = 44;  // signed 32
+inline constexpr std::size_t loopEnd = 48;    // signed 32
 inline constexpr std::size_t sampleRate = 52; // signed 32
 inline constexpr std::size_t bits = 56;       // signed 16
 inline constexpr std::size_t channels = 58;   // signed 16

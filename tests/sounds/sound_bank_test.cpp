@@ -1,10 +1,8 @@
+#include "sound_game.h"
 #include "sounds/sound_bank.h"
 
-#include "sound_game.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace gw {
 namespace {
@@ -42,12 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"size", 4, {0x12, 0x34, 0x56, 0x78}, [](auto& e) { return e.size; }, 0x78563412},
         FieldCase{"volume", 12, {200}, [](auto& e) { return e.volume; }, 200},
         FieldCase{"looped", 40, {0xff, 0xff}, [](auto& e) { return e.looped; }, -1},
-        FieldCase{"loopStart", 44, {0xff, 0xff, 0xff, 0xff}, [](auto& e) { return e.loopStart; },
-                  -1},
-        FieldCase{"loopEnd", 48, {0, 0, 0, 0x80}, [](auto& e) { return e.loopEnd; },
-                  -2147483648LL},
-        FieldCase{"sampleRate", 52, {0x22, 0x56, 0, 0}, [](auto& e) { return e.sampleRate; },
-                  22050},
+        FieldCase{
+            "loopStart", 44, {0xff, 0xff, 0xff, 0xff}, [](auto& e) { return e.loopStart; }, -1},
+        FieldCase{"loopEnd", 48, {0, 0, 0, 0x80}, [](auto& e) { return e.loopEnd; }, -2147483648LL},
+        FieldCase{
+            "sampleRate", 52, {0x22, 0x56, 0, 0}, [](auto& e) { return e.sampleRate; }, 22050},
         FieldCase{"bits", 56, {0xfe, 0xff}, [](auto& e) { return e.bits; }, -2},
         FieldCase{"channels", 58, {2, 0}, [](auto& e) { return e.channels; }, 2}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -52,15 +52,17 @@ struct SoundGame {
     std::filesystem::path resson() const { return root.path() / "F1RS" / "f1datab" / "resson"; }
     std::filesystem::path bank() const { return resson() / "bnk_0.bnm"; }
     std::filesystem::path wave(const std::string& name) const { return resson() / (name + ".wav"); }
-    std::filesystem::path ini() const { return root.path() / "F1RS" / "cpa" / "dll" / "Snd_cpa.ini"; }
+    std::filesystem::path ini() const {
+        return root.path() / "F1RS" / "cpa" / "dll" / "Snd_cpa.ini";
+    }
     FileRef bankRef() const { return paths.file(bankPath(state.DataDir)); }
 
     void writeBank(const std::vector<std::byte>& b) const { writeBytes(bank(), b); }
 };
 
 /// A wave header of the canonical layout followed by `dataBytes` bytes of samples.
-inline std::vector<std::byte> waveBytes(std::int32_t rate, std::int16_t channels,
-                                        std::int16_t bits, std::size_t dataBytes) {
+inline std::vector<std::byte> waveBytes(std::int32_t rate, std::int16_t channels, std::int16_t bits,
+                                        std::size_t dataBytes) {
     std::vector<std::byte> w(44 + dataBytes, std::byte{0x80});
     auto put = [&](std::size_t at, const char* tag) {
         for (int i = 0; i < 4; ++i)

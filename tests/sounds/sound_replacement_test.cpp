@@ -1,8 +1,7 @@
-#include "sounds/sound_replacement.h"
-
-#include "sounds/sound_bank.h"
-#include "sounds/wave_facts.h"
 #include "sound_game.h"
+#include "sounds/sound_bank.h"
+#include "sounds/sound_replacement.h"
+#include "sounds/wave_facts.h"
 
 #include <gtest/gtest.h>
 
@@ -31,19 +30,23 @@ const SoundPanel kOld{"10", "1", "2", "0", "90", 1, 1, 0, 0};
 INSTANTIATE_TEST_SUITE_P(
     Table, WaveDetails,
     ::testing::Values(
-        DetailCase{{"100000", "22050", "2", "16", "YES"}, kOld,
-                   {"100000", "1", "2", "0", "90", 0, 0, 1, 1}, 0},
-        DetailCase{{"50000", "44100", "1", "8", "YES"}, {"", "", "", "", "", -1, -1, -1, -1},
-                   {"50000", "", "", "", "", 0, 1, 0, 0}, 0},
-        // values none of the lists holds leave those lists alone
-        DetailCase{{"7", "11025", "6", "24", "NO"}, kOld, {"7", "1", "2", "0", "90", 0, 1, 0, 0},
+        DetailCase{{"100000", "22050", "2", "16", "YES"},
+                   kOld,
+                   {"100000", "1", "2", "0", "90", 0, 0, 1, 1},
                    0},
+        DetailCase{{"50000", "44100", "1", "8", "YES"},
+                   {"", "", "", "", "", -1, -1, -1, -1},
+                   {"50000", "", "", "", "", 0, 1, 0, 0},
+                   0},
+        // values none of the lists holds leave those lists alone
+        DetailCase{
+            {"7", "11025", "6", "24", "NO"}, kOld, {"7", "1", "2", "0", "90", 0, 1, 0, 0}, 0},
         // a typed name leaves the captions empty: size and storage are taken, the rate fails
         DetailCase{{"", "", "", "", ""}, kOld, {"", "1", "2", "0", "90", 0, 1, 0, 0}, 13},
-        DetailCase{{"9", "22050", "two", "16", "YES"}, kOld, {"9", "1", "2", "0", "90", 0, 0, 0, 0},
-                   13},
-        DetailCase{{"9", "22050", "1", "", "YES"}, kOld, {"9", "1", "2", "0", "90", 0, 0, 0, 0},
-                   13}));
+        DetailCase{
+            {"9", "22050", "two", "16", "YES"}, kOld, {"9", "1", "2", "0", "90", 0, 0, 0, 0}, 13},
+        DetailCase{
+            {"9", "22050", "1", "", "YES"}, kOld, {"9", "1", "2", "0", "90", 0, 0, 0, 0}, 13}));
 
 TEST(WaveDetails, Selecting44100RunsTheHook) {
     int calls = 0;
@@ -154,9 +157,8 @@ TEST_F(Replacement, MissingSourceFailsNamingItAndWritesNothing) {
     const auto oldWave = test::readBytes(g.wave("B30P1a"));
     SoundPanel panel = panelFromEntry(readSoundRecord(g.bankRef(), 4));
     const FileRef missing{elsewhere / "gone.wav", "D:\\mine\\gone.wav"};
-    const Failure f = test::failureOf([&] {
-        replaceSound(g.paths, g.state, 4, missing, false, WaveDetailTexts{}, panel);
-    });
+    const Failure f = test::failureOf(
+        [&] { replaceSound(g.paths, g.state, 4, missing, false, WaveDetailTexts{}, panel); });
     EXPECT_EQ(f.number(), err::FileNotFound);
     EXPECT_NE(f.description().find("D:\\mine\\gone.wav"), std::string::npos) << f.description();
     EXPECT_EQ(test::readBytes(g.wave("B30P1a")), oldWave);

@@ -1,12 +1,10 @@
-#include "sounds/sound_settings.h"
-
+#include "sound_game.h"
 #include "sounds/decimal_scan.h"
 #include "sounds/sound_bank.h"
-#include "sound_game.h"
-
-#include <gtest/gtest.h>
+#include "sounds/sound_settings.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace gw {
 namespace {
@@ -98,9 +96,9 @@ TEST(DecimalScan, ReadsANumberAtTheStartOfATextAndStops) {
         std::size_t length;
         std::int64_t rounded;
     };
-    for (const Case& c : {Case{"3 ; comment", 1, 3}, Case{"  40", 4, 40}, Case{"7.5x", 3, 8},
-                          Case{"abc", 0, 0}, Case{"", 0, 0}, Case{"-", 0, 0}, Case{"2.", 2, 2},
-                          Case{"1e3", 1, 1}}) {
+    for (const Case& c :
+         {Case{"3 ; comment", 1, 3}, Case{"  40", 4, 40}, Case{"7.5x", 3, 8}, Case{"abc", 0, 0},
+          Case{"", 0, 0}, Case{"-", 0, 0}, Case{"2.", 2, 2}, Case{"1e3", 1, 1}}) {
         const DecimalScan s = scanDecimal(c.text);
         EXPECT_EQ(s.length, c.length) << c.text;
         EXPECT_EQ(s.rounded, c.rounded) << c.text;
@@ -143,7 +141,9 @@ TEST(PanelFromEntry, ShowsTheFieldsAndKeepsListsForOutOfListValues) {
 }
 
 // A panel that converts cleanly: every field differs from the bank's pattern.
-SoundPanel goodPanel() { return {"12.5", "-1", "13.5", "0", "007", 0, 0, 1, 1}; }
+SoundPanel goodPanel() {
+    return {"12.5", "-1", "13.5", "0", "007", 0, 0, 1, 1};
+}
 
 TEST(WriteSoundSettings, WritesTheConvertedPanelIntoTableAndBank) {
     SoundGame g;
@@ -203,9 +203,9 @@ TEST_P(BadBox, LeavesTheBankByteForByteAndKeepsEarlierFields) {
     const SoundEntry converted{0, 12, 7, 5, -1, 14, 22050, 16, 2};
     const SoundEntry& now = g.state.Sounds[3];
     const std::vector<std::pair<std::int64_t, std::int64_t>> order{
-        {now.size, converted.size},       {now.loopStart, converted.loopStart},
-        {now.loopEnd, converted.loopEnd}, {now.volume, converted.volume},
-        {now.stored, converted.stored},   {now.sampleRate, converted.sampleRate},
+        {now.size, converted.size},         {now.loopStart, converted.loopStart},
+        {now.loopEnd, converted.loopEnd},   {now.volume, converted.volume},
+        {now.stored, converted.stored},     {now.sampleRate, converted.sampleRate},
         {now.channels, converted.channels}, {now.bits, converted.bits}};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(order[i].first, i < c.fieldsConverted ? order[i].second : 5) << "field " << i;
@@ -214,14 +214,13 @@ TEST_P(BadBox, LeavesTheBankByteForByteAndKeepsEarlierFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, BadBox,
-    ::testing::Values(BadBoxCase{"EmptySize", [](SoundPanel& p) { p.size = ""; }, 13, 0},
-                      BadBoxCase{"LoopEndTooBig", [](SoundPanel& p) { p.loopEnd = "2147483648"; },
-                                 6, 2},
-                      BadBoxCase{"Volume256", [](SoundPanel& p) { p.volume = "256"; }, 6, 3},
-                      BadBoxCase{"VolumeMinusOne", [](SoundPanel& p) { p.volume = "-1"; }, 6, 3},
-                      BadBoxCase{"NoRate", [](SoundPanel& p) { p.rateRow = kNoSelection; }, 5, 5},
-                      BadBoxCase{"NoResolution", [](SoundPanel& p) { p.bitsRow = kNoSelection; },
-                                 5, 7}),
+    ::testing::Values(
+        BadBoxCase{"EmptySize", [](SoundPanel& p) { p.size = ""; }, 13, 0},
+        BadBoxCase{"LoopEndTooBig", [](SoundPanel& p) { p.loopEnd = "2147483648"; }, 6, 2},
+        BadBoxCase{"Volume256", [](SoundPanel& p) { p.volume = "256"; }, 6, 3},
+        BadBoxCase{"VolumeMinusOne", [](SoundPanel& p) { p.volume = "-1"; }, 6, 3},
+        BadBoxCase{"NoRate", [](SoundPanel& p) { p.rateRow = kNoSelection; }, 5, 5},
+        BadBoxCase{"NoResolution", [](SoundPanel& p) { p.bitsRow = kNoSelection; }, 5, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteSoundSettings, RowOutsideTheListChangesNothing) {
@@ -229,8 +228,9 @@ TEST(WriteSoundSettings, RowOutsideTheListChangesNothing) {
     const auto before = test::patternBytes(test::kFullBankSize + 92 * 11);
     g.writeBank(before);
     for (int row : {-1, 30}) {
-        EXPECT_EQ(test::failureOf([&] { writeSoundSettings(g.paths, g.state, row, goodPanel()); })
-                      .number(),
+        EXPECT_EQ(test::failureOf([&] {
+                      writeSoundSettings(g.paths, g.state, row, goodPanel());
+                  }).number(),
                   err::InvalidArgument);
     }
     EXPECT_EQ(test::readBytes(g.bank()), before);
@@ -239,9 +239,9 @@ TEST(WriteSoundSettings, RowOutsideTheListChangesNothing) {
 
 TEST(WriteSoundSettings, MissingBankFailsAfterTheTableWasUpdated) {
     SoundGame g;
-    EXPECT_EQ(test::failureOf([&] { writeSoundSettings(g.paths, g.state, 2, goodPanel()); })
-                  .number(),
-              err::FileNotFound);
+    EXPECT_EQ(
+        test::failureOf([&] { writeSoundSettings(g.paths, g.state, 2, goodPanel()); }).number(),
+        err::FileNotFound);
     EXPECT_FALSE(std::filesystem::exists(g.bank()));
     EXPECT_EQ(g.state.Sounds[2].size, 12);
 }

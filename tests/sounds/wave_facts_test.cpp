@@ -1,6 +1,5 @@
-#include "sounds/wave_facts.h"
-
 #include "sound_game.h"
+#include "sounds/wave_facts.h"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +74,9 @@ TEST(WaveFacts, ShortFilesCountMissingBytesAsZero) {
     };
     // 20 bytes: no field at all. 26: channels and the rate's low half, which is all of 22050.
     // 35: every field but the high byte of bits, which is 0 for 16 anyway.
-    for (const Case& c :
-         {Case{0, {0, 0, 0, -44, false}}, Case{20, {0, 0, 0, -24, false}},
-          Case{26, {22050, 1, 0, -18, false}}, Case{35, {22050, 1, 16, -9, true}},
-          Case{36, {22050, 1, 16, -8, true}}}) {
+    for (const Case& c : {Case{0, {0, 0, 0, -44, false}}, Case{20, {0, 0, 0, -24, false}},
+                          Case{26, {22050, 1, 0, -18, false}}, Case{35, {22050, 1, 16, -9, true}},
+                          Case{36, {22050, 1, 16, -8, true}}}) {
         test::writeBytes(dir / "s.wav", {full.begin(), full.begin() + c.length});
         EXPECT_EQ(inspectWave(hostFile(dir / "s.wav")), c.expected) << c.length << " bytes";
     }
