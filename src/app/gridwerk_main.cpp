@@ -1,0 +1,86 @@
+// gridwerk: the editor. Takes the global options of the command line (--windows-dir,
+// --drive X=DIR, --tool-launcher) besides Qt's own, then starts with the splash window.
+
+#include "platform/failure.h"
+#include "platform/host_paths.h"
+#include "ui/frm_main.h"
+#include "ui/frm_splash.h"
+#include "ui/module1.h"
+#include "ui/qt_text.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// Grabs each tab of the main window into DIR/screenshot-<tab>.png (the README's pictures).
+bool saveScreenshots(frmMain& w, const QString& dir) {
+    const char* names[] = {"cars", "tracks", "sound", "help", "info"};
+    QDir().mkpath(dir);
+    bool ok = true;
+    for (int i = 0; i < w.SSTab1->count(); ++i) {
+        w.SSTab1->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        const QString file = QDir(dir).filePath(QString("screenshot-%1.png").arg(names[i]));
+        if (!w.grab().save(file)) {
+            std::fprintf(stderr, "gridwerk: cannot write %s\n", qPrintable(file));
+            ok = false;
+        }
+    }
+    w.SSTab1->setCurrentIndex(4);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Gridwerk");
+    QApplication::setApplicationVersion("1.5");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Gridwerk: an editor for the cars, tracks and sounds of F1RS");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption windowsDir("windows-dir", "The Windows directory (holds ubisoft/Ubi.ini).",
+                                        "DIR");
+    const QCommandLineOption drive("drive", "Maps drive letter X to DIR (repeatable).", "X=DIR");
+    const QCommandLineOption launcher("tool-launcher",
+                                      "Runs the game's Windows tools (default: wine).", "PROGRAM");
+    QCommandLineOption screenshots("screenshot-dir", "Saves the five tabs as pictures and ends.",
+                                   "DIR");
+    screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({windowsDir, drive, launcher, screenshots});
+    parser.process(app);
+
+    gw::HostConfig config = gw::HostConfig::fromEnvironment();
+    try {
+        if (parser.isSet(windowsDir)) {
+            config.windowsDir = gw::ui::ss(parser.value(windowsDir)); // over the environment
+        }
+        for (const QString& d : parser.values(drive)) {
+            config.addDrive(gw::ui::ss(d));
+        }
+        if (parser.isSet(launcher)) {
+            config.toolLauncher = gw::ui::ss(parser.value(launcher));
+        }
+    } catch (const gw::Failure& f) {
+        std::fprintf(stderr, "gridwerk: %s\n", gw::errorReport(f).c_str());
+        return 2;
+    }
+    Module1::configure(std::move(config));
+
+    frmSplash splash;
+    splash.Form_Load();
+    if (splash.exitCode() != 0) {
+        return splash.exitCode(); // start-up reported its failure; the program ends
+    }
+    if (parser.isSet(screenshots)) {
+        return saveScreenshots(*splash.mainWindow(), parser.value(screenshots)) ? 0 : 1;
+    }
+    return QApplication::exec();
+}

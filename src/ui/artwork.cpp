@@ -1,0 +1,89 @@
+#include "ui/artwork.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace gw::ui {
+
+namespace {
+
+// A chequered flag band across the picture, tilted like a waving flag.
+void chequers(QPainter& p, QRectF band, int cells) {
+    const double cw = band.width() / cells;
+    const double ch = band.height() / 3;
+    for (int row = 0; row < 3; ++row) {
+        for (int c = 0; c < cells; ++c) {
+            const double wave = 4.0 * std::sin(c * 0.6);
+            p.fillRect(QRectF(band.left() + c * cw, band.top() + row * ch + wave, cw, ch),
+                       (row + c) % 2 == 0 ? Qt::black : Qt::white);
+        }
+    }
+}
+
+// A racing line: an asphalt ribbon with kerbs, sweeping across the picture.
+void circuit(QPainter& p, const QRectF& r) {
+    QPainterPath road;
+    road.moveTo(r.left() - 20, r.bottom() - r.height() * 0.15);
+    road.cubicTo(r.left() + r.width() * 0.35, r.bottom() - r.height() * 0.05,
+                 r.left() + r.width() * 0.30, r.top() + r.height() * 0.35,
+                 r.right() + 20, r.top() + r.height() * 0.45);
+    p.setPen(QPen(QColor(200, 30, 30), r.height() * 0.22, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(road);
+    p.setPen(QPen(QColor(240, 240, 240), r.height() * 0.20, Qt::DashLine, Qt::FlatCap));
+    p.drawPath(road);
+    p.setPen(QPen(QColor(60, 60, 66), r.height() * 0.17, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(road);
+    p.setPen(QPen(QColor(230, 230, 230), 1.5, Qt::DashLine));
+    p.drawPath(road);
+}
+
+} // namespace
+
+QPixmap splashPicture(QSize size) {
+    QPixmap pm(size);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(250, 250, 235));
+    sky.setColorAt(1, QColor(200, 205, 190));
+    p.fillRect(pm.rect(), sky);
+    circuit(p, QRectF(0, size.height() * 0.35, size.width(), size.height() * 0.65));
+    chequers(p, QRectF(0, 0, size.width(), size.height() * 0.12), 16);
+    p.setPen(QColor(20, 20, 20));
+    QFont f("Verdana");
+    f.setBold(true);
+    f.setPixelSize(std::max(12, size.height() / 6));
+    p.setFont(f);
+    p.drawText(QRectF(0, size.height() * 0.14, size.width(), size.height() * 0.3),
+               Qt::AlignCenter, "GRIDWERK");
+    return pm;
+}
+
+QPixmap infoPicture(QSize size) {
+    QPixmap pm(size);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient dusk(0, 0, 0, size.height());
+    dusk.setColorAt(0, QColor(10, 20, 60));
+    dusk.setColorAt(0.6, QColor(70, 40, 90));
+    dusk.setColorAt(1, QColor(200, 90, 40));
+    p.fillRect(pm.rect(), dusk);
+    circuit(p, QRectF(0, size.height() * 0.4, size.width(), size.height() * 0.6));
+    // A low sun behind the track.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 200, 80, 180));
+    p.drawEllipse(QPointF(size.width() * 0.78, size.height() * 0.62), size.height() * 0.12,
+                  size.height() * 0.12);
+    return pm;
+}
+
+QPixmap bannerPicture(QSize size) {
+    QPixmap pm(size);
+    QPainter p(&pm);
+    p.fillRect(pm.rect(), QColor(25, 25, 30));
+    chequers(p, QRectF(0, size.height() * 0.72, size.width(), size.height() * 0.28), 40);
+    return pm;
+}
+
+} // namespace gw::ui

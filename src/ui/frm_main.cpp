@@ -1,0 +1,316 @@
+// frmMain: construction, start-up, the car and circuit selections, scrolling, the game's
+// sound options and the end of the run. The controls are laid out in frm_main_layout.cpp.
+
+#include "ui/frm_main.h"
+
+#include "cars/team_table.h"
+#include "sounds/sound_options.h"
+#include "state/game_paths.h"
+#include "state/ubi_ini.h"
+#include "tools/tool_command.h"
+#include "tracks/circuit_table.h"
+#include "ui/frm_files.h"
+#include "ui/message_box.h"
+#include "ui/module1.h"
+#include "ui/qt_text.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+
+namespace {
+
+frmMain*& theInstance() {
+    static frmMain* w = nullptr;
+    return w;
+}
+
+const QString kStartupMessage =
+    "An error has occured. Its likely that you havent extracted the required files into the "
+    "f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  "
+    "into the mentioned directory";
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QWidget(parent), MMControl1(gw::ui::makeWavePlayer()) {
+    theInstance() = this;
+    setObjectName("frmMain");
+    buildWindow();
+    connectHandlers();
+    setupPictureButtons();
+    setupCarsTools();
+    setupTrackTools();
+}
+
+frmMain::~frmMain() {
+    if (theInstance() == this) {
+        theInstance() = nullptr;
+    }
+}
+
+frmMain* frmMain::instance() { return theInstance(); }
+
+frmfiles* frmMain::filesIfLoaded() const {
+    if (files_ && !files_->discarded()) {
+        return files_.data();
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void frmMain::Form_Load() {
+    startedOk_ = false;
+    loading_ = true;
+    gw::EditorState& st = Module1::state();
+    try {
+        MMControl1->prepare();                                 // 2
+        GetLocation();                                         // 3
+        st.DataDir = gw::dataDirFromCarDir(st.CarDir);         // 4
+        VScroll1->setRange(trackScrollBound(), 0);             // 5
+        VScroll2->setRange(skyScrollBound(), 0);
+        fillStartupLists();                                    // 6 to 9
+        st.CircuitsDir = gw::circuitsDirFromCarDir(st.CarDir); // 10
+    } catch (const gw::Failure& f) {
+        reportStartupFailure(f, false);
+        return;
+    }
+    ReadSoundOptions(); // 11: reports its own failures and carries on
+    try {               // 12
+        Module1::runner().run(gw::carExtractAllCommand(st.CarDir), nullptr); // 13
+        selectTeamRow(0);                                                    // 14
+        lstTrackSelectRan_ = false;
+        lstTrack->setCurrentRow(0); // 15
+        if (!lstTrackSelectRan_) {
+            SelectCircuit();
+        }
+    } catch (const gw::Failure& f) {
+        reportStartupFailure(f, true);
+        return;
+    }
+    loading_ = false;
+    startedOk_ = true;
+    show(); // 16
+    if (splash_) {
+        splash_->close();
+    }
+}
+
+void frmMain::reportStartupFailure(const gw::Failure& f, bool caught) {
+    loading_ = false;
+    if (caught) {
+        gw::ui::showMessage(nullptr, kStartupMessage + QString::number(f.number()));
+    } else {
+        gw::ui::showMessage(nullptr, gw::ui::qs(gw::errorReport(f)), "Gridwerk",
+                            gw::ui::MsgIcon::Critical);
+    }
+}
+
+void frmMain::GetLocation() { Module1::state().CarDir = gw::locateCarDir(Module1::paths()); }
+
+void frmMain::fillStartupLists() {
+    for (std::string_view t : gw::TeamTable::texts()) {
+        LstTeams->addItem(gw::ui::qs(std::string(t)));
+    }
+    for (std::string_view t : gw::CircuitTable::texts()) {
+        lstTrack->addItem(gw::ui::qs(std::string(t)));
+    }
+    fillSoundLists(); // lstSounds, cboSndUsed, cboSndRate, cboSndChan, cboSndReso
+    for (int n = 0; n <= 255; ++n) {
+        cboRed->addItem(QString::number(n));
+        cboGrn->addItem(QString::number(n));
+        cboBlu->addItem(QString::number(n));
+    }
+    cboRed->setCurrentIndex(255);
+    cboGrn->setCurrentIndex(0);
+    cboBlu->setCurrentIndex(255);
+    for (int n = 4; n <= 8; ++n) {
+        cboDepth->addItem(QString::number(n));
+    }
+    cboDepth->setCurrentIndex(2);
+    for (int n = 1; n <= gw::kFadeMax; ++n) {
+        cboFade->addItem(QString::number(n));
+    }
+    for (int n = 1; n <= gw::kSaturMax; ++n) {
+        cboVolCar->addItem(QString::number(n));
+    }
+    for (std::string_view e : gw::kMusicEntries) {
+        cboMusic->addItem(gw::ui::qs(std::string(e)));
+    }
+    // The option lists stay without a selection until the game's values are read.
+    cboFade->setCurrentIndex(-1);
+    cboVolCar->setCurrentIndex(-1);
+    cboMusic->setCurrentIndex(-1);
+}
+
+// ---------------------------------------------------------------- cars
+
+void frmMain::SelectTeam() {
+    gw::EditorState& st = Module1::state();
+    const int row = LstTeams->currentRow();
+    if (row < 0) {
+        return; // nothing selected (the list was cleared): nothing to show
+    }
+    st.TeamIndex = std::uint8_t(row);   // 1
+    st.CarFile = gw::carFileName(row); // 2
+    picCar->load(Module1::paths().file(st.CarDir + st.CarFile)); // 3
+    Command2->setText("INSERT - " + LstTeams->item(row)->text()); // 4
+}
+
+void frmMain::LstTeams_Click() {
+    teamSelectRan_ = true;
+    try {
+        SelectTeam();
+    } catch (const gw::Failure& f) {
+        if (teamCallerDepth_ > 0) {
+            teamFailure_ = f; // the caller shows its own message
+        } else {
+            showTeamFailure(f);
+        }
+    }
+}
+
+void frmMain::showTeamFailure(const gw::Failure& f) {
+    gw::ui::showMessage(this, "The picture of this car could not be shown.\n\n" +
+                                  gw::ui::qs(gw::errorReport(f)));
+}
+
+void frmMain::selectTeamRow(int row) {
+    ++teamCallerDepth_;
+    teamFailure_.reset();
+    teamSelectRan_ = false;
+    LstTeams->setCurrentRow(row);
+    if (!teamSelectRan_) {
+        LstTeams_Click(); // the row was selected already: no change signal
+    }
+    --teamCallerDepth_;
+    if (teamFailure_) {
+        const gw::Failure f = *teamFailure_;
+        teamFailure_.reset();
+        throw f;
+    }
+}
+
+// ---------------------------------------------------------------- circuits
+
+void frmMain::SelectCircuit() {
+    gw::EditorState& st = Module1::state();
+    const int row = lstTrack->currentRow();
+    if (row < 0) {
+        return;
+    }
+    const QString number = lstTrack->item(row)->text().left(2);
+    try {
+        st.CircuitNumber = std::uint8_t(gw::CircuitTable::circuitNumber(row)); // 1
+        st.TrackFile = gw::trackFileName(st.CircuitNumber);                   // 2
+        st.SkyFile = gw::skyFileName(st.CircuitNumber);
+        picTrack->load(Module1::paths().file(gw::circuitPicturePath(st.CircuitsDir, st.TrackFile)));
+        picSky->load(Module1::paths().file(gw::circuitPicturePath(st.CircuitsDir, st.SkyFile)));
+        cmdInsertT->setText("INSERT - " + number); // 4
+        cmdExtractt->setText("EXTRACT - " + number);
+    } catch (const gw::Failure&) {
+        // A circuit counts as usable only with both pictures; no message.
+        picTrack->clear();
+        picSky->clear();
+        cmdInsertT->setText("INSERT - N/A");
+        cmdExtractt->setText("EXTRACT - " + number);
+    }
+}
+
+void frmMain::lstTrack_Click() {
+    lstTrackSelectRan_ = true;
+    SelectCircuit();
+}
+
+int frmMain::trackScrollBound() const {
+    // The picture's design height in its viewport's pixels less the viewport's in twips.
+    return int(std::lround(gw::ui::twipsF(5190) - 5145));
+}
+
+int frmMain::skyScrollBound() const { return int(std::lround(gw::ui::twipsF(4920) - 5145)); }
+
+void frmMain::VScroll1_Change() {
+    picTrack->move(picTrack->x(), int(std::lround(VScroll1->value() / 2.46)));
+}
+
+void frmMain::VScroll2_Change() {
+    picSky->move(picSky->x(), int(std::lround(VScroll2->value() / 6.5)));
+}
+
+// ---------------------------------------------------------------- sound options
+
+void frmMain::ReadSoundOptions() {
+    gw::EditorState& st = Module1::state();
+    try {
+        gw::readSoundOptions(Module1::paths(), st);
+    } catch (const gw::Failure& f) {
+        gw::ui::showMessage(
+            nullptr, "The game's sound options could not be read, so the Current Sound Options "
+                     "show no values. INSERT SOUND OPTIONS will not change the file until it "
+                     "can be read.\n\n" +
+                         gw::ui::qs(gw::errorReport(f)));
+        return;
+    }
+    const gw::ListChoice music = gw::musicChoice(st.MusicOnOff);
+    const gw::ListChoice satur = gw::saturChoice(st.DistSatur);
+    const gw::ListChoice fade = gw::fadeChoice(st.DistFade);
+    cboMusic->setCurrentIndex(music.row.value_or(-1));
+    cboVolCar->setCurrentIndex(satur.row.value_or(-1));
+    cboFade->setCurrentIndex(fade.row.value_or(-1));
+    QStringList notes;
+    if (satur.outOfRange) {
+        notes << QString("%1 is %2 in the game's file; the list goes up to %3.")
+                     .arg(gw::ui::qs(std::string(gw::kSaturLabel)))
+                     .arg(st.DistSatur)
+                     .arg(gw::kSaturMax);
+    }
+    if (fade.outOfRange) {
+        notes << QString("%1 is %2 in the game's file; the list goes up to %3.")
+                     .arg(gw::ui::qs(std::string(gw::kFadeLabel)))
+                     .arg(st.DistFade)
+                     .arg(gw::kFadeMax);
+    }
+    if (!notes.isEmpty()) {
+        gw::ui::showMessage(nullptr, notes.join("\n") +
+                                         "\n\nThat list shows no value; choose one before "
+                                         "pressing INSERT SOUND OPTIONS.");
+    }
+}
+
+void frmMain::Command3_Click() {
+    const auto selected = [](QComboBox* c) -> std::optional<std::string> {
+        if (c->currentIndex() < 0) {
+            return std::nullopt;
+        }
+        return gw::ui::ss(c->currentText());
+    };
+    try {
+        gw::writeSoundOptions(Module1::paths(), Module1::state(), selected(cboMusic),
+                              selected(cboVolCar), selected(cboFade));
+    } catch (const gw::Failure& f) {
+        gw::ui::showMessage(this, "The sound options were not written; the game's file is "
+                                  "unchanged.\n\n" +
+                                      gw::ui::qs(gw::errorReport(f)));
+    }
+    cmdDummy->setFocus();
+}
+
+// ---------------------------------------------------------------- the end
+
+void frmMain::Form_Unload() {
+    if (frmfiles* f = filesIfLoaded()) {
+        f->close();
+    }
+    if (splash_) {
+        splash_->close();
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}

@@ -1,0 +1,326 @@
+// The main window's design: every control with its name, caption, tool tip, colours and
+// place (in twips, as the window was designed), and the connection of the handlers.
+
+#include "ui/artwork.h"
+#include "ui/button_busy.h"
+#include "ui/frm_main.h"
+#include "ui/twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+
+using gw::ui::tw;
+
+namespace {
+
+constexpr gw::Rgb kButtonFace{192, 192, 192};
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(tw(left), tw(top), tw(width), tw(height));
+}
+
+template <class W> W* named(W* w, const char* name, const QString& accessible) {
+    w->setObjectName(name);
+    w->setAccessibleName(accessible);
+    return w;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                    int width, int height) {
+    auto* b = named(new QPushButton(caption, parent), name, QString(caption).remove('&'));
+    place(b, left, top, width, height);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top,
+              int width, int height) {
+    auto* l = named(new QLabel(caption, parent), name, caption);
+    l->setTextFormat(Qt::PlainText);
+    place(l, left, top, width, height);
+    return l;
+}
+
+QComboBox* dropDown(QWidget* parent, const char* name, const QString& labelText, int left,
+                    int top, int width, int height) {
+    auto* c = named(new QComboBox(parent), name, labelText);
+    c->setEditable(false); // only the list's own entries can be chosen
+    c->setMaxVisibleItems(12);
+    place(c, left, top, width, height);
+    return c;
+}
+
+QListWidget* blackGreenList(QWidget* parent, const char* name, const QString& accessible,
+                            const QFont& font) {
+    auto* l = named(new QListWidget(parent), name, accessible);
+    l->setFont(font);
+    l->setStyleSheet("QListWidget { background-color: black; color: rgb(0, 255, 0); }"
+                     "QListWidget::item:selected { background-color: rgb(0, 0, 128); "
+                     "color: rgb(0, 255, 0); }");
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setUniformItemSizes(true);
+    return l;
+}
+
+QFrame* line(QWidget* parent, int left, int top, int width, int height) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(width > height ? QFrame::HLine : QFrame::VLine);
+    f->setStyleSheet("color: black;");
+    place(f, left, top, width, height);
+    return f;
+}
+
+} // namespace
+
+void frmMain::buildWindow() {
+    setWindowTitle("Gridwerk V1.5");
+    setAccessibleName("Gridwerk V1.5");
+    // Fixed single border with a minimise button only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont font("Verdana");
+    font.setPointSizeF(6.75);
+    setFont(font);
+    setFixedSize(tw(9075), tw(5865));
+
+    SSTab1 = named(new QTabWidget(this), "SSTab1", "Tabs");
+    SSTab1->setGeometry(0, 0, width(), height());
+    SSTab1->setUsesScrollButtons(false);
+    const char* captions[] = {"  CARS  ", "  TRACKS  ", "  SOUND ", " HELP ", "INFO"};
+    QWidget* pages[5];
+    for (int i = 0; i < 5; ++i) {
+        pages[i] = new QWidget;
+        pages[i]->setObjectName(QString("SSTab1Page%1").arg(i));
+        SSTab1->addTab(pages[i], captions[i]);
+    }
+    buildCarsTab(pages[0]);
+    buildTracksTab(pages[1]);
+    buildSoundTab(pages[2]);
+    buildHelpTab(pages[3]);
+    buildInfoTab(pages[4]);
+    SSTab1->setCurrentIndex(4); // opens on INFO
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void frmMain::buildCarsTab(QWidget* page) {
+    QFont bold = font();
+    bold.setBold(true);
+
+    picCar = named(new gw::ui::PictureBox(page, gw::ui::PictureBox::Mode::Fixed), "picCar",
+                   "Car picture");
+    picCar->setStyleSheet("background-color: black;");
+    place(picCar, 120, 120, 3900, 3900);
+
+    LstTeams = blackGreenList(page, "LstTeams", "Teams", bold);
+    place(LstTeams, 4140, 120, 1500, 2340);
+
+    Command1 = button(page, "Command1", "NEW CAR", 5760, 120, 1500, 360);
+    Command4 = button(page, "Command4", "SAVE CAR", 7380, 120, 1500, 360);
+
+    Frame1 = named(new QGroupBox("Insert Options", page), "Frame1", "Insert Options");
+    place(Frame1, 5760, 540, 3120, 1980);
+    optConvert = named(new QCheckBox("Car Image to be inserted is a 24bit image", Frame1),
+                       "optConvert", "Car Image to be inserted is a 24bit image");
+    optConvert->setToolTip(
+        "Only select this option if the image you wish to insert is in 16bit colour");
+    place(optConvert, 90, 210, 2970, 330);
+    lblTransparent = label(Frame1, "lblTransparent", "Transparent Colour", 90, 960, 1230, 240);
+    lblTransparent->setWordWrap(true);
+    lblTransparent->setFixedHeight(tw(480));
+    lblRed = label(Frame1, "lblRed", "Red", 1560, 630, 480, 240);
+    lblGreen = label(Frame1, "lblGreen", "Green", 1560, 960, 480, 240);
+    lblBlue = label(Frame1, "lblBlue", "Blue", 1560, 1290, 480, 240);
+    cboRed = dropDown(Frame1, "cboRed", "Red", 2100, 600, 900, 300);
+    cboGrn = dropDown(Frame1, "cboGrn", "Green", 2100, 930, 900, 300);
+    cboBlu = dropDown(Frame1, "cboBlu", "Blue", 2100, 1260, 900, 300);
+    // The lines that join the three colour lists to their common label.
+    line(Frame1, 1320, 750, 30, 600);
+    line(Frame1, 1320, 750, 210, 30);
+    line(Frame1, 1320, 1080, 210, 30);
+    line(Frame1, 1320, 1410, 210, 30);
+    lblDepth = label(Frame1, "lblDepth", "Depth Limit", 90, 1620, 1400, 240);
+    cboDepth = dropDown(Frame1, "cboDepth", "Depth Limit", 2100, 1590, 900, 300);
+
+    Frame2 = named(new QGroupBox("Current Sound Options", page), "Frame2", "Current Sound Options");
+    place(Frame2, 4140, 2580, 4740, 1440);
+    cboFade = dropDown(Frame2, "cboFade", "Distance other Cars Engines can be heard", 90, 240,
+                       900, 300);
+    lblFade = label(Frame2, "lblFade", "Distance other Cars Engines can be heard", 1080, 270, 3600,
+                    240);
+    cboVolCar = dropDown(Frame2, "cboVolCar", "Volume of Other Car Engines", 90, 630, 900, 300);
+    lblVolCar = label(Frame2, "lblVolCar", "Volume of Other Car Engines", 1080, 660, 3600, 240);
+    cboMusic = dropDown(Frame2, "cboMusic", "Music during Loading of tracks", 90, 1020, 900, 300);
+    lblMusic = label(Frame2, "lblMusic", "Music during Loading of tracks", 1080, 1050, 3600, 240);
+
+    cmdExtract = button(page, "cmdExtract", "EXTRACT ALL", 4140, 4140, 2280, 390);
+    cmdInsertAll = button(page, "cmdInsertAll", "INSERT ALL", 6600, 4140, 2280, 390);
+    cmdInsertAll->setToolTip("This may take up to 2 min");
+    Command2 = button(page, "Command2", "INSERT", 4140, 4620, 4740, 390);
+    for (QPushButton* b : {cmdExtract, cmdInsertAll, Command2}) {
+        gw::ui::makeGraphical(b, kButtonFace);
+    }
+
+    cmdNewCarset = button(page, "cmdNewCarset", "NEW CARSET", 120, 4140, 1890, 390);
+    cmdSaveCarset = button(page, "cmdSaveCarset", "SAVE CARSET", 2130, 4140, 1890, 390);
+    Command3 = button(page, "Command3", "INSERT SOUND OPTIONS", 120, 4620, 3900, 390);
+
+    cmdDummy = button(page, "cmdDummy", "Command5", 8640, 5130, 240, 180);
+    cmdDummy->setAccessibleName("Focus holder");
+
+    // Behaviour that the car tools and the chooser bring; off until they enable it.
+    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command4),
+                       static_cast<QWidget*>(Command2), static_cast<QWidget*>(cmdExtract),
+                       static_cast<QWidget*>(cmdInsertAll), static_cast<QWidget*>(cmdNewCarset),
+                       static_cast<QWidget*>(cmdSaveCarset)}) {
+        w->setEnabled(false);
+    }
+}
+
+void frmMain::buildTracksTab(QWidget* page) {
+    Frame3 = named(new QGroupBox(page), "Frame3", "Track and sky pictures");
+    place(Frame3, 60, 30, 8880, 5400);
+
+    picParent = named(new QFrame(Frame3), "picParent", "Track picture viewport");
+    picParent->setFrameShape(QFrame::Box);
+    place(picParent, 90, 150, 4185, 5145);
+    picTrack = named(new gw::ui::PictureBox(picParent, gw::ui::PictureBox::Mode::AutoSize),
+                     "picTrack", "Track picture");
+    picTrack->setStyleSheet("background-color: black;");
+    place(picTrack, 0, 0, 3847, 5190);
+    VScroll1 = named(new QScrollBar(Qt::Vertical, picParent), "VScroll1", "Track picture scroll");
+    place(VScroll1, 4185 - 240, 0, 240, 5100);
+    VScroll1->setSingleStep(60);
+    VScroll1->setPageStep(200);
+    VScroll1->setInvertedAppearance(true);
+    VScroll1->setInvertedControls(true);
+
+    picParent2 = named(new QFrame(Frame3), "picParent2", "Sky picture viewport");
+    picParent2->setFrameShape(QFrame::Box);
+    place(picParent2, 4380, 150, 1365, 5145);
+    picSky = named(new gw::ui::PictureBox(picParent2, gw::ui::PictureBox::Mode::AutoSize),
+                   "picSky", "Sky picture");
+    place(picSky, 0, 0, 1020, 4920);
+    VScroll2 = named(new QScrollBar(Qt::Vertical, picParent2), "VScroll2", "Sky picture scroll");
+    place(VScroll2, 1365 - 285, 0, 285, 5100);
+    VScroll2->setSingleStep(60);
+    VScroll2->setPageStep(90);
+    VScroll2->setInvertedAppearance(true);
+    VScroll2->setInvertedControls(true);
+    // Keep the bars above the pictures they move.
+    VScroll1->raise();
+    VScroll2->raise();
+
+    const int x = 5850, w = 2940, h = 330, pitch = 390;
+    cmdNewTrack = button(Frame3, "cmdNewTrack", "NEW TRACK", x, 150, w, h);
+    cmdSaveTrack = button(Frame3, "cmdSaveTrack", "SAVE TRACK", x, 150 + pitch, w, h);
+    cmdNewSky = button(Frame3, "cmdNewSky", "NEW SKY", x, 150 + 2 * pitch, w, h);
+    cmdSaveSky = button(Frame3, "cmdSaveSky", "SAVE SKY", x, 150 + 3 * pitch, w, h);
+    cmdInsertT = button(Frame3, "cmdInsertT", "INSERT", x, 150 + 4 * pitch, w, h);
+    cmdExtractt = button(Frame3, "cmdExtractt", "EXTRACT", x, 150 + 5 * pitch, w, h);
+    cmdExtractAll = button(Frame3, "cmdExtractAll", "EXTRACT ALL", x, 150 + 6 * pitch, w, h);
+    cmdExtractAll->setToolTip("Extracting all tracks may take up to 3 mins");
+    for (QPushButton* b : {cmdInsertT, cmdExtractt, cmdExtractAll}) {
+        gw::ui::makeGraphical(b, kButtonFace);
+    }
+
+    QFont small("Small Fonts");
+    small.setPointSize(6);
+    lstTrack = blackGreenList(Frame3, "lstTrack", "Circuits", small);
+    place(lstTrack, x, 150 + 7 * pitch + 60, w, 5295 - (150 + 7 * pitch + 60));
+
+    for (QWidget* b : {static_cast<QWidget*>(cmdNewTrack), static_cast<QWidget*>(cmdSaveTrack),
+                       static_cast<QWidget*>(cmdNewSky), static_cast<QWidget*>(cmdSaveSky),
+                       static_cast<QWidget*>(cmdInsertT), static_cast<QWidget*>(cmdExtractt),
+                       static_cast<QWidget*>(cmdExtractAll)}) {
+        b->setEnabled(false);
+    }
+}
+
+void frmMain::buildHelpTab(QWidget* page) {
+    Frame4 = named(new QGroupBox(page), "Frame4", "Help");
+    place(Frame4, 120, 120, 8760, 3300);
+    QFont bold = font();
+    bold.setBold(true);
+    lblHelp1 = label(Frame4, "lblHelp1",
+                     "If you are having problems with the editor please try the following:", 120,
+                     240, 8500, 300);
+    lblHelp1->setFont(bold);
+    lblHelp2 = label(Frame4, "lblHelp2", "1. Read the entire readme file included with the editor ",
+                     120, 720, 8500, 300);
+    lblHelp3 = label(Frame4, "lblHelp3",
+                     "2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ", 120, 1140,
+                     8500, 300);
+    lblHelp3->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblHelp4 = label(Frame4, "lblHelp4",
+                     "3. If none of above solve your problems and your confident that"
+                     "              youve performed everything correctly then email me:"
+                     "                           gridwerk-support@users.noreply.github.com ",
+                     120, 1560, 6000, 1200);
+    lblHelp4->setWordWrap(true);
+    lblHelp4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblHelp4->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void frmMain::buildInfoTab(QWidget* page) {
+    picInfo = named(new gw::ui::PictureBox(page, gw::ui::PictureBox::Mode::Stretch), "picInfo",
+                    "Gridwerk picture");
+    place(picInfo, 60, 60, 8880, 3720);
+    picInfo->setPicture(gw::ui::infoPicture(picInfo->size()));
+    picBanner = named(new gw::ui::PictureBox(page, gw::ui::PictureBox::Mode::Stretch),
+                      "picBanner", "Banner");
+    place(picBanner, 60, 3840, 8880, 1500);
+    picBanner->setPicture(gw::ui::bannerPicture(picBanner->size()));
+
+    QFont versionFont = font();
+    versionFont.setPointSizeF(12);
+    versionFont.setBold(true);
+    lblVersion = label(page, "lblVersion", "Gridwerk Version 1.5 - an editor for F1RS", 300, 240,
+                       8400, 420);
+    lblVersion->setFont(versionFont);
+    lblThanks = label(page, "lblThanks",
+                      "Thanks to everyone who paints cars and tracks and records sounds for F1RS,\n"
+                      "to the players who try the editor under Windows and Wine and report what "
+                      "they find,\nand to the Qt and GoogleTest projects.",
+                      300, 3960, 8400, 1260);
+    lblThanks->setWordWrap(true);
+    for (QLabel* l : {lblVersion, lblThanks}) {
+        l->setStyleSheet("color: white; background: transparent;");
+        l->raise();
+    }
+}
+
+void frmMain::connectHandlers() {
+    // Selection changes, so that selecting a row from code runs the same handler as a click.
+    connect(LstTeams, &QListWidget::currentRowChanged, this, [this] { LstTeams_Click(); });
+    connect(lstTrack, &QListWidget::currentRowChanged, this, [this] { lstTrack_Click(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    connect(VScroll2, &QScrollBar::valueChanged, this, [this] { VScroll2_Change(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(cmdExtract, &QPushButton::clicked, this, [this] { cmdExtract_Click(); });
+    connect(cmdInsertAll, &QPushButton::clicked, this, [this] { cmdInsertAll_Click(); });
+    connect(cmdNewCarset, &QPushButton::clicked, this, [this] { cmdNewCarset_Click(); });
+    connect(cmdSaveCarset, &QPushButton::clicked, this, [this] { cmdSaveCarset_Click(); });
+    connect(optConvert, &QCheckBox::clicked, this, [this] { optConvert_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(cmdNewTrack, &QPushButton::clicked, this, [this] { cmdNewTrack_Click(); });
+    connect(cmdSaveTrack, &QPushButton::clicked, this, [this] { cmdSaveTrack_Click(); });
+    connect(cmdNewSky, &QPushButton::clicked, this, [this] { cmdNewSky_Click(); });
+    connect(cmdSaveSky, &QPushButton::clicked, this, [this] { cmdSaveSky_Click(); });
+    connect(cmdInsertT, &QPushButton::clicked, this, [this] { cmdInsertT_Click(); });
+    connect(cmdExtractt, &QPushButton::clicked, this, [this] { cmdExtractt_Click(); });
+    connect(cmdExtractAll, &QPushButton::clicked, this, [this] { cmdExtractAll_Click(); });
+}

@@ -1,0 +1,85 @@
+// The tracks tab's tools: INSERT, EXTRACT and EXTRACT ALL run f1tradv.exe in the circuits
+// folder through the tool runner, flashing the pressed button meanwhile.
+
+#include "tracks/track_tool_steps.h"
+#include "ui/button_busy.h"
+#include "ui/frm_main.h"
+#include "ui/message_box.h"
+#include "ui/module1.h"
+#include "ui/qt_text.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// f1tradv.exe missing or not startable: one message naming the tool and where it was
+// looked for; the action stops there.
+void reportTrackToolFailure(QWidget* parent, const gw::Failure& f) {
+    const std::string& dir = Module1::state().CircuitsDir;
+    gw::ui::showMessage(parent, gw::ui::qs("The track tool f1tradv.exe could not be run from " +
+                                           dir + "\\f1tradv.exe.\n\n" + gw::errorReport(f)));
+}
+
+} // namespace
+
+void frmMain::setupTrackTools() {
+    for (QPushButton* b : {cmdInsertT, cmdExtractt, cmdExtractAll}) {
+        b->setEnabled(true);
+    }
+}
+
+void frmMain::cmdInsertT_Click() {
+    cmdDummy->setFocus();
+    if (!picTrack->hasPicture()) {
+        gw::ui::showMessage(this, "No image selected. Open a Track bitmap first");
+        return;
+    }
+    const int row = lstTrack->currentRow();
+    if (row < 0) {
+        gw::ui::showMessage(this, "No circuit selected. Select a circuit in the list first");
+        return;
+    }
+    gw::ui::ButtonBusy busy(cmdInsertT);
+    try {
+        gw::insertTrack(Module1::runner(), Module1::state(), row, &busy);
+    } catch (const gw::Failure& f) {
+        reportTrackToolFailure(this, f);
+        return;
+    }
+    lstTrack->setFocus();
+}
+
+void frmMain::cmdExtractt_Click() {
+    cmdDummy->setFocus();
+    ExtractTracks();
+}
+
+void frmMain::ExtractTracks() {
+    gw::ui::ButtonBusy busy(cmdExtractt);
+    try {
+        gw::extractTrack(Module1::runner(), Module1::state(), lstTrack->currentRow(), &busy);
+    } catch (const gw::Failure& f) {
+        reportTrackToolFailure(this, f);
+        return;
+    }
+    SelectCircuit();
+}
+
+void frmMain::cmdExtractAll_Click() {
+    cmdDummy->setFocus();
+    gw::ui::ButtonBusy busy(cmdExtractAll);
+    try {
+        gw::extractAllTracks(Module1::runner(), Module1::state(), &busy, [this](int row) {
+            lstTrackSelectRan_ = false;
+            lstTrack->setCurrentRow(row);
+            if (!lstTrackSelectRan_) {
+                SelectCircuit();
+            }
+        });
+    } catch (const gw::Failure& f) {
+        reportTrackToolFailure(this, f);
+        return;
+    }
+    lstTrack->setFocus();
+}

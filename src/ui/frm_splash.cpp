@@ -1,0 +1,64 @@
+#include "ui/frm_splash.h"
+
+#include "ui/artwork.h"
+#include "ui/frm_main.h"
+#include "ui/twips.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScreen>
+
+using gw::ui::tw;
+
+frmSplash::frmSplash(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName("frmSplash");
+    setAccessibleName("Gridwerk is loading");
+    setFixedSize(tw(4485), tw(3000));
+
+    auto* background = new QLabel(this);
+    background->setObjectName("picSplash");
+    background->setAccessibleName("Gridwerk");
+    background->setGeometry(rect());
+    background->setPixmap(gw::ui::splashPicture(size()));
+
+    lblLoading = new QLabel(" Loading.....", this);
+    lblLoading->setObjectName("lblLoading");
+    lblLoading->setAccessibleName(" Loading.....");
+    QFont loading("Arial");
+    loading.setPointSizeF(9.75);
+    loading.setBold(true);
+    loading.setItalic(true);
+    lblLoading->setFont(loading);
+    lblLoading->setStyleSheet("color: rgb(128, 0, 0); background: transparent;");
+    lblLoading->setGeometry(tw(240), tw(2160), tw(2400), tw(300));
+
+    lblVersion = new QLabel("Version 1.5  March, 1998", this);
+    lblVersion->setObjectName("lblVersion");
+    lblVersion->setAccessibleName("Version 1.5  March, 1998");
+    QFont version("Arial");
+    version.setPointSizeF(9);
+    version.setItalic(true);
+    lblVersion->setFont(version);
+    lblVersion->setStyleSheet("color: black; background: transparent;");
+    lblVersion->setGeometry(tw(240), tw(2520), tw(4000), tw(300));
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+frmSplash::~frmSplash() = default;
+
+void frmSplash::Form_Load() {
+    show();
+    // Let the window system map the window, then paint it now: start-up does not return to
+    // the event loop until the main window is ready.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
+    main_ = std::make_unique<frmMain>();
+    main_->setSplash(this);
+    main_->Form_Load();
+    exitCode_ = main_->startedOk() ? 0 : 1;
+}

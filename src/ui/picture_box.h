@@ -1,0 +1,38 @@
+#pragma once
+// A picture box: shows a bitmap file, sizing itself to it, keeping a fixed size, or
+// stretching the picture over its size.
+
+#include "platform/file_io.h"
+
+#include <QLabel>
+
+namespace gw::ui {
+
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    enum class Mode { AutoSize, Fixed, Stretch };
+
+    explicit PictureBox(QWidget* parent = nullptr, Mode mode = Mode::Fixed);
+
+    /// Loads and shows the picture file in place of the shown one. Throws gw::Failure 53 (or
+    /// 76) naming the file when it is missing, 481 when it is no loadable picture; the box
+    /// then keeps what it showed.
+    void load(const gw::FileRef& file);
+
+    /// Shows a picture made by the program itself (never fails).
+    void setPicture(const QPixmap& pixmap);
+
+    /// Shows no picture (an auto-sized box keeps its size).
+    void clear();
+
+    bool hasPicture() const { return hasPicture_; }
+    Mode mode() const { return mode_; }
+    void setMode(Mode mode);
+
+private:
+    Mode mode_;
+    bool hasPicture_ = false;
+};
+
+} // namespace gw::ui

@@ -1,0 +1,64 @@
+#include "ui/ui_tool_wait.h"
+
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace gw::ui {
+
+bool InputBlocker::eventFilter(QObject* watched, QEvent* event) {
+    if (!active) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+        ++dropped;
+        event->ignore();
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+UiToolWait::~UiToolWait() {
+    // The application may already be gone at the end of the process; the blocker is its child.
+    blocker_ = nullptr;
+}
+
+void UiToolWait::pump() {
+    ++pumps_;
+    auto* app = QCoreApplication::instance();
+    if (app == nullptr) {
+        return;
+    }
+    if (blocker_ == nullptr) {
+        blocker_ = new InputBlocker(app);
+        app->installEventFilter(blocker_);
+        QObject::connect(blocker_, &QObject::destroyed, [this] { blocker_ = nullptr; });
+    }
+    blocker_->active = true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    blocker_->active = false;
+}
+
+bool UiToolWait::keepWaiting(const gw::ToolCommand& command, std::chrono::seconds waited) {
+    return askKeepWaiting(QApplication::activeWindow(), qs(command.programName()), waited.count());
+}
+
+} // namespace gw::ui

@@ -1,0 +1,27 @@
+#pragma once
+// Playing a wave file by its host path: the editor's multimedia control.
+
+#include <QString>
+#include <memory>
+
+namespace gw::ui {
+
+class WavePlayer {
+public:
+    virtual ~WavePlayer() = default;
+    /// Gets the output ready (once, at start-up). Never fails: without a sound device
+    /// playing stays silent.
+    virtual void prepare() = 0;
+    /// Starts playing the file and returns at once; a sound still playing is stopped first.
+    /// Does not check the file: an unplayable one stays silent.
+    virtual void play(const QString& hostPath) = 0;
+    /// True once prepare() has run.
+    virtual bool prepared() const = 0;
+    /// The path last given to play(), empty before.
+    virtual QString lastPath() const = 0;
+};
+
+/// The player of the windows, backed by QSoundEffect.
+std::unique_ptr<WavePlayer> makeWavePlayer();
+
+} // namespace gw::ui
