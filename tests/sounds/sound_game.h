@@ -76,7 +76,7 @@ inline std::vector<std::byte> waveBytes(std::int32_t rate, std::int16_t channels
     le::putU16(w, 20, 1);
     le::putI16(w, 22, channels);
     le::putI32(w, 24, rate);
-    le::putI32(w, 28, rate * channels * bits / 8);
+    le::putU32(w, 28, static_cast<std::uint32_t>(std::int64_t{rate} * channels * bits / 8));
     le::putI16(w, 32, static_cast<std::int16_t>(channels * bits / 8));
     le::putI16(w, 34, bits);
     put(36, "data");
