@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <unordered_map>
 
 namespace gw::sample {
 namespace {
@@ -16,6 +15,53 @@ struct ColourCount {
 };
 
 std::uint32_t keyOf(Rgb c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+
+// Colour key to a number, by open addressing: much quicker than a node map over every pixel.
+class ColourTable {
+public:
+    std::uint32_t& at(std::uint32_t key, bool& fresh) {
+        if ((count_ + 1) * 2 > keys_.size())
+            grow();
+        std::size_t i = slotOf(key);
+        fresh = keys_[i] == Empty;
+        if (fresh) {
+            keys_[i] = key;
+            ++count_;
+        }
+        return values_[i];
+    }
+    std::size_t size() const { return count_; }
+    template <class F> void forEach(F f) const {
+        for (std::size_t i = 0; i < keys_.size(); ++i)
+            if (keys_[i] != Empty)
+                f(keys_[i], values_[i]);
+    }
+
+private:
+    static constexpr std::uint32_t Empty = 0xffffffffu; // keys have 24 bits
+    std::size_t slotOf(std::uint32_t key) const {
+        std::size_t mask = keys_.size() - 1;
+        std::size_t i = (key * 2654435761u) & mask;
+        while (keys_[i] != Empty && keys_[i] != key)
+            i = (i + 1) & mask;
+        return i;
+    }
+    void grow() {
+        std::vector<std::uint32_t> oldKeys = std::move(keys_);
+        std::vector<std::uint32_t> oldValues = std::move(values_);
+        keys_.assign(oldKeys.empty() ? 4096 : oldKeys.size() * 2, Empty);
+        values_.assign(keys_.size(), 0);
+        for (std::size_t i = 0; i < oldKeys.size(); ++i)
+            if (oldKeys[i] != Empty) {
+                std::size_t j = slotOf(oldKeys[i]);
+                keys_[j] = oldKeys[i];
+                values_[j] = oldValues[i];
+            }
+    }
+    std::vector<std::uint32_t> keys_;
+    std::vector<std::uint32_t> values_;
+    std::size_t count_ = 0;
+};
 
 struct Box {
     std::size_t begin;
@@ -109,18 +155,20 @@ BmpImage quantise(const BmpImage& source, int maxColours, std::optional<Rgb> tra
         throw Failure(err::InvalidArgument, "the colour limit lies between 2 and 256");
     const int w = source.width(), h = source.height();
 
-    std::unordered_map<std::uint32_t, std::uint32_t> histogram;
+    ColourTable histogram;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             Rgb c = source.colour(x, y);
             if (transparent && c == *transparent)
                 continue;
-            ++histogram[keyOf(c)];
+            bool fresh = false;
+            ++histogram.at(keyOf(c), fresh);
         }
     std::vector<ColourCount> colours;
     colours.reserve(histogram.size());
-    for (auto [key, count] : histogram)
+    histogram.forEach([&](std::uint32_t key, std::uint32_t count) {
         colours.push_back({{int(key >> 16), int((key >> 8) & 0xff), int(key & 0xff)}, count});
+    });
     std::sort(colours.begin(), colours.end(),
               [](const ColourCount& x, const ColourCount& y) { return x.c < y.c; });
 
@@ -133,7 +181,7 @@ BmpImage quantise(const BmpImage& source, int maxColours, std::optional<Rgb> tra
     for (std::size_t i = 0; i < chosen.size(); ++i)
         out.palette()[first + i] = chosen[i];
 
-    std::unordered_map<std::uint32_t, std::uint8_t> nearest;
+    ColourTable nearest;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             Rgb c = source.colour(x, y);
@@ -141,18 +189,19 @@ BmpImage quantise(const BmpImage& source, int maxColours, std::optional<Rgb> tra
                 out.setIndex(x, y, 0);
                 continue;
             }
-            auto [it, fresh] = nearest.try_emplace(keyOf(c), 0);
+            bool fresh = false;
+            std::uint32_t& index = nearest.at(keyOf(c), fresh);
             if (fresh) {
                 int best = std::numeric_limits<int>::max();
                 for (std::size_t i = 0; i < chosen.size(); ++i) {
                     int d = distance(c, chosen[i]);
                     if (d < best) {
                         best = d;
-                        it->second = static_cast<std::uint8_t>(first + i);
+                        index = static_cast<std::uint32_t>(first + i);
                     }
                 }
             }
-            out.setIndex(x, y, it->second);
+            out.setIndex(x, y, static_cast<std::uint8_t>(index));
         }
     return out;
 }

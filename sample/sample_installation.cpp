@@ -42,14 +42,16 @@ void copyTool(const fs::path& from, const fs::path& toDir, const std::string& na
         throw fileFailure(ec, "make runnable", target.string(), target);
 }
 
-void writeCars(const fs::path& dir) {
+} // namespace
+
+void writeCarFolder(const fs::path& dir) {
     TextureArchive archive;
     for (int slot = 0; slot < CarSlots; ++slot)
         archive.put(carFileName(slot), carLivery(slot).encode());
     archive.save(dir / CarArchiveName);
 }
 
-void writeCircuits(const fs::path& dir) {
+void writeCircuitFolder(const fs::path& dir) {
     TextureArchive archive;
     for (int circuit = 1; circuit <= Circuits; ++circuit) {
         archive.put(trackFileName(circuit), trackStrip(circuit).encode());
@@ -59,7 +61,7 @@ void writeCircuits(const fs::path& dir) {
     archive.save(dir / CircuitArchiveName);
 }
 
-void writeSounds(const fs::path& dir) {
+void writeSoundFolder(const fs::path& dir) {
     auto bank = makeBank();
     writeWholeFile(hostFile(dir / "bnk_0.bnm"), bank);
     for (std::size_t row = 0; row < BankSounds; ++row) {
@@ -70,8 +72,6 @@ void writeSounds(const fs::path& dir) {
         writeWholeFile(hostFile(dir / (s.name + ".wav")), wave);
     }
 }
-
-} // namespace
 
 std::string ubiIniText(const std::string& directory) {
     return "[F1 Racing Simulation]\r\n"
@@ -109,9 +109,9 @@ void writeSampleInstallation(const fs::path& dir, const SampleOptions& options) 
         game.string() + std::string(1, static_cast<char>(fs::path::preferred_separator)));
     writeText(ubisoft / "Ubi.ini", ubiIniText(gameText));
     writeText(soundDll / "Snd_cpa.ini", sndCpaIniText());
-    writeCars(cars);
-    writeCircuits(circuits);
-    writeSounds(sounds);
+    writeCarFolder(cars);
+    writeCircuitFolder(circuits);
+    writeSoundFolder(sounds);
     if (options.withTools) {
         copyTool(options.toolsDir, cars, CarToolName);
         copyTool(options.toolsDir, cars, PaletteToolName);

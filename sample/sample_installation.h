@@ -31,6 +31,12 @@ std::string ubiIniText(const std::string& directory);
 /// Snd_cpa.ini: 18 CR LF lines; line 5 CD_ON_OFF=ON, 7 SXD_DIST_SATUR=7, 8 SXD_DIST_FADE=40.
 std::string sndCpaIniText();
 
+/// The parts of the installation, each into an existing folder: the car archive F1tdc.gar;
+/// the circuit archive; bnk_0.bnm and its waves. Throw Failure naming a file not written.
+void writeCarFolder(const std::filesystem::path& voitures);
+void writeCircuitFolder(const std::filesystem::path& circuits);
+void writeSoundFolder(const std::filesystem::path& resson);
+
 /// Writes the installation under `dir` (created when missing; files already there are
 /// replaced). Throws Failure naming the file that could not be written, or 53 naming a tool
 /// missing from toolsDir.

@@ -188,11 +188,14 @@ BmpImage skyStrip(int circuit) {
                           5.0 + double((h >> 24) % 9)});
     }
     const double pi = std::acos(-1.0);
-    for (int y = 0; y < SkyHeight; ++y)
+    for (int y = 0; y < SkyHeight; ++y) {
+        const Rgb rowColour = mix(top, horizon, std::pow(y / double(SkyHeight - 1), 1.6));
         for (int x = 0; x < SkyWidth; ++x) {
-            Rgb c = mix(top, horizon, std::pow(y / double(SkyHeight - 1), 1.6));
+            Rgb c = rowColour;
             double density = 0;
             for (const Cloud& cl : clouds) {
+                if (std::abs(y - cl.cy) >= cl.ry)
+                    continue;
                 // The strip wraps around, so clouds cross its side edges.
                 for (int wrap = -1; wrap <= 1; ++wrap) {
                     double dx = (x + wrap * SkyWidth - cl.cx) / cl.rx;
@@ -208,6 +211,7 @@ BmpImage skyStrip(int circuit) {
                 c = mix({60, 90, 60}, {35, 60, 40}, (y - hill) / (SkyHeight - hill + 1));
             img.setColour(x, y, c);
         }
+    }
     return quantise(img, 256, std::nullopt);
 }
 

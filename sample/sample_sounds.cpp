@@ -129,7 +129,6 @@ std::vector<std::byte> makeBank() {
     const std::string title = "Gridwerk sample sound bank 0";
     for (std::size_t i = 0; i < title.size(); ++i)
         le::putU8(b, i, static_cast<std::uint8_t>(title[i]));
-    le::putU32(b, 32, BankSounds);
     for (std::size_t row = 0; row < BankSounds; ++row) {
         SampleSound s = sampleSound(row);
         std::size_t r = BankHeaderSize + BankRecordSize * row;
