@@ -1,0 +1,271 @@
+// The tool commands with the stand-in tools: the exact runs of --dry-run, and real runs
+// whose effect shows in the tools' log and in the pictures they extract and store.
+
+#include "cli_fixture.h"
+
+#include "bmp_image.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace gw::test {
+namespace fs = std::filesystem;
+using sample::BmpImage;
+
+namespace {
+
+std::string numbered(const char* stem, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%02d.bmp", stem, n);
+    return name;
+}
+
+const std::string kCarWork = "C:\\F1RS\\f1datab\\voitures";
+const std::string kTex = kCarDir + "f1rstex.exe " + kCarDir;
+const std::string kTradv = kCircuitsDir + "\\f1tradv.exe " + kCircuitsDir;
+
+std::string planned(const std::string& workdir, const std::string& command) {
+    return "workdir: " + workdir + "\ncommand: " + command + "\n";
+}
+
+// A picture with a different pixel, so a stored and re-extracted copy can be told apart.
+void markPicture(const fs::path& file) {
+    BmpImage img = BmpImage::load(file);
+    for (int x = 0; x < 16; ++x)
+        img.setIndex(x, 3, static_cast<std::uint8_t>(img.index(x, 3) + 1 + x));
+    img.save(file);
+}
+
+} // namespace
+
+class CliToolsTest : public CliTest {
+protected:
+    void extractCars() {
+        const ChildResult r = cli({"cars", "extract"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        fs::remove(scratch() / "tools.log");
+    }
+};
+
+TEST_F(CliToolsTest, DryRunPrintsEachRunsWorkdirAndCommandExactly) {
+    // INSERT on a circuit needs both of its pictures; a dry run checks them too.
+    writeText(circuitsDir() / "track10.bmp", "x");
+    writeText(circuitsDir() / "skylin10.bmp", "x");
+    std::string insertAll, extractAll;
+    for (int row = 0; row < 12; ++row)
+        insertAll += planned(kCarWork, kTex + " " + std::to_string(row) + " " + numbered("car", row));
+    for (int n = 1; n <= 16; ++n)
+        extractAll += planned(kCircuitsDir, kTradv + " " + std::to_string(n));
+
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"cars", "extract"}, planned(kCarWork, kTex + " all")},
+        {{"cars", "insert", "3"}, planned(kCarWork, kTex + " 3 car03.bmp")},
+        {{"cars", "insert", "11"}, planned(kCarWork, kTex + " 11 car11.bmp")},
+        {{"cars", "insert", "3", "--convert"},
+         planned(kCarWork, "f1rspal.exe car03.bmp ncar03.bmp  255,0,255 6") +
+             planned(kCarWork, kTex + " 3 car03.bmp")},
+        {{"cars", "insert", "0", "--convert", "--transparent", "0,128,64", "--depth", "8"},
+         planned(kCarWork, "f1rspal.exe car00.bmp ncar00.bmp  0,128,64 8") +
+             planned(kCarWork, kTex + " 0 car00.bmp")},
+        {{"cars", "insert-all"}, insertAll},
+        {{"tracks", "extract", "1"}, planned(kCircuitsDir, kTradv + " 1")},
+        {{"tracks", "extract", "16"}, planned(kCircuitsDir, kTradv + " 16")},
+        {{"tracks", "extract-all"}, extractAll},
+        {{"tracks", "insert", "10"}, planned(kCircuitsDir, kTradv + " 10 track10.bmp skylin10.bmp")},
+    };
+    for (const auto& [args, expected] : cases) {
+        auto withFlag = args;
+        withFlag.push_back("--dry-run");
+        const ChildResult r = cli(withFlag);
+        EXPECT_EQ(r.exitCode, 0) << args[1] << "\n" << r.err;
+        EXPECT_EQ(r.out, expected) << args[0] << " " << args[1];
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_TRUE(toolRuns().empty());
+    EXPECT_FALSE(fs::exists(carDir() / "car00.bmp"));
+}
+
+TEST_F(CliToolsTest, DryRunJsonListsTheRuns) {
+    const ChildResult r = cli({"--json", "tracks", "extract-all", "--dry-run"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json j = jsonOf(r);
+    EXPECT_EQ(j["dryRun"], true);
+    ASSERT_EQ(j["runs"].size(), 16u);
+    for (int n = 1; n <= 16; ++n) {
+        EXPECT_EQ(j["runs"][n - 1]["workdir"], kCircuitsDir);
+        EXPECT_EQ(j["runs"][n - 1]["command"], kTradv + " " + std::to_string(n));
+    }
+    EXPECT_TRUE(toolRuns().empty());
+}
+
+TEST_F(CliToolsTest, CarsExtractWritesTheTwelvePictures) {
+    const ChildResult r = cli({"--json", "cars", "extract"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json j = jsonOf(r);
+    EXPECT_EQ(j["dryRun"], false);
+    ASSERT_EQ(j["runs"].size(), 1u);
+    EXPECT_EQ(j["runs"][0]["command"], kTex + " all");
+    EXPECT_EQ(r.err, "run 1 of 1: " + kTex + " all\n");
+    for (int row = 0; row < 12; ++row) {
+        const BmpImage img = BmpImage::load(carDir() / numbered("car", row));
+        EXPECT_EQ(img.width(), 256);
+        EXPECT_EQ(img.bitsPerPixel(), 8);
+        EXPECT_EQ(fs::file_size(carDir() / numbered("car", row)), 66614u);
+    }
+    const auto runs = toolRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_EQ(runs[0].size(), 4u);
+    EXPECT_TRUE(fs::equivalent(runs[0][0], carDir()));
+    EXPECT_TRUE(fs::equivalent(runs[0][2], carDir()));
+    EXPECT_EQ(runs[0][3], "all");
+}
+
+TEST_F(CliToolsTest, InsertAllRunsTheToolTwelveTimesAndStoresThePictures) {
+    extractCars();
+    markPicture(carDir() / "car05.bmp");
+    const auto marked = readBytes(carDir() / "car05.bmp");
+
+    const ChildResult r = cli({"cars", "insert-all"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const auto progress = linesOf(r.err);
+    ASSERT_EQ(progress.size(), 12u);
+    const auto runs = toolRuns();
+    ASSERT_EQ(runs.size(), 12u);
+    for (int row = 0; row < 12; ++row) {
+        const auto& run = runs[static_cast<std::size_t>(row)];
+        ASSERT_EQ(run.size(), 5u);
+        EXPECT_TRUE(fs::equivalent(run[0], carDir()));
+        EXPECT_EQ(fs::path(run[1]).filename(), "f1rstex.exe");
+        EXPECT_TRUE(fs::equivalent(run[2], carDir()));
+        EXPECT_EQ(run[3], std::to_string(row));
+        EXPECT_EQ(run[4], numbered("car", row));
+        EXPECT_EQ(progress[static_cast<std::size_t>(row)],
+                  "run " + std::to_string(row + 1) + " of 12: " + kTex + " " + std::to_string(row) +
+                      " " + numbered("car", row));
+    }
+
+    // The archive now holds the marked picture: a fresh extraction gives it back.
+    for (int row = 0; row < 12; ++row)
+        fs::remove(carDir() / numbered("car", row));
+    ASSERT_EQ(cli({"cars", "extract"}).exitCode, 0);
+    EXPECT_EQ(readBytes(carDir() / "car05.bmp"), marked);
+}
+
+TEST_F(CliToolsTest, ConvertedInsertReplacesThePictureAndStoresIt) {
+    extractCars();
+    BmpImage deep(256, 256, 24);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            deep.setColour(x, y, x < 32 ? sample::Rgb{255, 0, 255}
+                                        : sample::Rgb{std::uint8_t(x), std::uint8_t(y), 90});
+    deep.save(carDir() / "car03.bmp");
+
+    const ChildResult r = cli({"cars", "insert", "3", "--convert"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(linesOf(r.err).size(), 2u) << r.err;
+    const BmpImage converted = BmpImage::load(carDir() / "car03.bmp");
+    EXPECT_EQ(converted.bitsPerPixel(), 8);
+    EXPECT_FALSE(fs::exists(carDir() / "ncar03.bmp"));
+
+    const auto runs = toolRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_TRUE(fs::equivalent(runs[0][0], carDir()));
+    EXPECT_EQ(fs::path(runs[0][1]).filename(), "f1rspal.exe");
+    EXPECT_EQ(std::vector<std::string>(runs[0].begin() + 2, runs[0].end()),
+              (std::vector<std::string>{"car03.bmp", "ncar03.bmp", "255,0,255", "6"}));
+    EXPECT_EQ(fs::path(runs[1][1]).filename(), "f1rstex.exe");
+    EXPECT_EQ(std::vector<std::string>(runs[1].begin() + 3, runs[1].end()),
+              (std::vector<std::string>{"3", "car03.bmp"}));
+
+    // The command waited for the insert: the archive already holds the converted picture.
+    const auto bytes = readBytes(carDir() / "car03.bmp");
+    fs::remove(carDir() / "car03.bmp");
+    ASSERT_EQ(cli({"cars", "extract"}).exitCode, 0);
+    EXPECT_EQ(readBytes(carDir() / "car03.bmp"), bytes);
+}
+
+TEST_F(CliToolsTest, AConversionThatWritesNothingLeavesThePictureAndInsertsNothing) {
+    extractCars();
+    const auto before = readBytes(carDir() / "car07.bmp");
+    const ChildResult r = cli({"cars", "insert", "7", "--convert"}, {{"GRIDWERK_STANDIN_FAIL", "nowrite"}});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Error  53 - "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ncar07.bmp"), std::string::npos) << r.err;
+    EXPECT_EQ(readBytes(carDir() / "car07.bmp"), before);
+    ASSERT_EQ(toolRuns().size(), 1u);
+    EXPECT_EQ(fs::path(toolRuns()[0][1]).filename(), "f1rspal.exe");
+}
+
+TEST_F(CliToolsTest, TracksExtractAllRunsSixteenTimesAndWritesThePictures) {
+    const ChildResult r = cli({"tracks", "extract-all"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(linesOf(r.err).size(), 16u);
+    const auto runs = toolRuns();
+    ASSERT_EQ(runs.size(), 16u);
+    int skies = 0;
+    for (int n = 1; n <= 16; ++n) {
+        const auto& run = runs[static_cast<std::size_t>(n - 1)];
+        ASSERT_EQ(run.size(), 4u);
+        EXPECT_TRUE(fs::equivalent(run[0], circuitsDir()));
+        EXPECT_EQ(fs::path(run[1]).filename(), "f1tradv.exe");
+        EXPECT_TRUE(fs::equivalent(run[2], circuitsDir()));
+        EXPECT_EQ(run[3], std::to_string(n));
+        EXPECT_GT(BmpImage::load(circuitsDir() / numbered("track", n)).width(), 0) << n;
+        if (fs::exists(circuitsDir() / numbered("skylin", n))) {
+            EXPECT_GT(BmpImage::load(circuitsDir() / numbered("skylin", n)).width(), 0) << n;
+            ++skies;
+        }
+    }
+    // The sample leaves a few circuits without a sky; most have one.
+    EXPECT_GE(skies, 12);
+    EXPECT_TRUE(fs::exists(circuitsDir() / "skylin01.bmp"));
+}
+
+TEST_F(CliToolsTest, TrackInsertStoresTheCircuitsPictures) {
+    ASSERT_EQ(cli({"tracks", "extract", "10"}).exitCode, 0);
+    ASSERT_EQ(toolRuns().size(), 1u);
+    EXPECT_EQ(toolRuns()[0].back(), "10");
+    markPicture(circuitsDir() / "track10.bmp");
+    const auto marked = readBytes(circuitsDir() / "track10.bmp");
+
+    const ChildResult r = cli({"tracks", "insert", "10"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto runs = toolRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_TRUE(fs::equivalent(runs[1][0], circuitsDir()));
+    EXPECT_EQ(std::vector<std::string>(runs[1].begin() + 3, runs[1].end()),
+              (std::vector<std::string>{"10", "track10.bmp", "skylin10.bmp"}));
+
+    fs::remove(circuitsDir() / "track10.bmp");
+    ASSERT_EQ(cli({"tracks", "extract", "10"}).exitCode, 0);
+    EXPECT_EQ(readBytes(circuitsDir() / "track10.bmp"), marked);
+}
+
+TEST_F(CliToolsTest, TrackInsertWithoutBothPicturesIsRefused) {
+    const ChildResult r = cli({"tracks", "insert", "2"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.rfind("Error  53 - No image selected. Open a Track bitmap first", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("track02.bmp"), std::string::npos) << r.err;
+    EXPECT_TRUE(toolRuns().empty());
+}
+
+TEST_F(CliToolsTest, AMissingToolFailsBeforeAnythingRuns) {
+    fs::remove(carDir() / "f1rstex.exe");
+    fs::remove(circuitsDir() / "f1tradv.exe");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"cars", "insert-all"}, "f1rstex.exe"},
+        {{"cars", "extract"}, "f1rstex.exe"},
+        {{"tracks", "extract-all"}, "f1tradv.exe"},
+    };
+    for (const auto& [args, tool] : cases) {
+        const ChildResult r = cli(args);
+        EXPECT_EQ(r.exitCode, 1) << args[1];
+        EXPECT_EQ(r.err.find("Error  53 - "), r.err.find("Error")) << r.err;
+        EXPECT_NE(r.err.find(tool), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_TRUE(toolRuns().empty());
+}
+
+} // namespace gw::test
