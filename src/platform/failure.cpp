@@ -34,7 +34,9 @@ int numberFor(int e, const std::filesystem::path& host) {
         return err::PermissionDenied;
     case ENOSPC:
     case EFBIG:
+#ifdef EDQUOT // not in the Windows C runtime
     case EDQUOT:
+#endif
         return err::DiskFull;
     case EIO:
         return err::DeviceIO;

@@ -35,7 +35,8 @@ std::string lower(std::string s) {
 
 // Appends one component, preferring an existing entry whose name differs only in case.
 // Once a component does not exist, the rest cannot match anything and are taken as given.
-fs::path appendMatching(const fs::path& base, const std::string& part, bool& stillMatching) {
+[[maybe_unused]] fs::path appendMatching(const fs::path& base, const std::string& part,
+                                        bool& stillMatching) {
     if (part == "." || part == "..")
         return base / part;
     fs::path exact = base / part;
@@ -99,7 +100,16 @@ fs::path HostPaths::driveRoot(char letter) const {
 
 fs::path HostPaths::toHost(std::string_view gamePath) const {
 #ifdef _WIN32
-    return fs::path(std::string(gamePath));
+    // Windows understands the game's texts itself; only a drive given with --drive moves.
+    const std::string text(gamePath);
+    if (hasDriveLetter(text)) {
+        const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        if (auto it = config_.drives.find(up); it != config_.drives.end()) {
+            const std::size_t skip = text.size() > 2 && (text[2] == '\\' || text[2] == '/') ? 3 : 2;
+            return it->second / text.substr(skip);
+        }
+    }
+    return fs::path(text);
 #else
     std::string text(gamePath);
     fs::path base;
@@ -124,7 +134,15 @@ fs::path HostPaths::toHost(std::string_view gamePath) const {
             end = rest.size();
         if (end > start) {
             const std::string part = rest.substr(start, end - start);
-            out = out.empty() ? appendMatching(fs::path(), part, matching) : appendMatching(out, part, matching);
+            if (part == ".." && !base.empty()) {
+                // As on Windows, ".." at a drive's root stays at the root.
+                if (out != base)
+                    out = out.parent_path();
+            } else if (part == "..") {
+                out /= part;
+            } else {
+                out = appendMatching(out, part, matching);
+            }
         }
         start = end + 1;
     }

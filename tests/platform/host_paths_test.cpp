@@ -45,6 +45,15 @@ TEST_F(HostPathsTest, DriveOptionMapsALetter) {
     EXPECT_EQ(p.toHost("e:"), dir / "game");
 }
 
+TEST_F(HostPathsTest, DotDotNeverClimbsAboveADrivesRoot) {
+    fs::create_directories(dir / "c/F1RS");
+    HostConfig c;
+    c.addDrive("C=" + (dir / "c").string());
+    HostPaths p(c);
+    EXPECT_EQ(p.toHost("C:\\..\\..\\etc\\passwd"), dir / "c/etc/passwd");
+    EXPECT_EQ(p.toHost("C:\\F1RS\\..\\F1RS\\.\\x"), dir / "c/F1RS/x");
+}
+
 TEST_F(HostPathsTest, ExistingComponentsMatchWithoutCase) {
     fs::create_directories(dir / "F1RS/f1datab/Resson");
     test::writeText(dir / "F1RS/f1datab/Resson/BNK_0.BNM", "x");

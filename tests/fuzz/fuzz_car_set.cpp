@@ -1,0 +1,91 @@
+// Car set loading: a file shorter than a car set is refused before any picture changes; a
+// whole set gives every picture exactly the first 66614 bytes of its record.
+#include "cars/car_set_file.h"
+#include "fuzz_support.h"
+#include "platform/failure.h"
+
+#include <fstream>
+#include <vector>
+
+namespace {
+std::vector<char> readAll(const std::filesystem::path& p) {
+    std::vector<char> out;
+    if (std::FILE* f = std::fopen(p.c_str(), "rb")) {
+        char buf[8192];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            out.insert(out.end(), buf, buf + n);
+        std::fclose(f);
+    }
+    return out;
+}
+} // namespace
+
+namespace {
+namespace fs = std::filesystem;
+const std::vector<char> kOld(100, 'p');
+
+fs::path picture(const fs::path& carDir, int k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "car%02d.bmp", k);
+    return carDir / name;
+}
+
+void writePictures(const fs::path& carDir) {
+    for (int k = 0; k < 12; ++k)
+        std::ofstream(picture(carDir, k), std::ios::binary | std::ios::trunc).write(kOld.data(), 100);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const fs::path carDir = [] {
+        fs::path d = gw::fuzz::scratchDir() / "voitures/";
+        fs::create_directories(d);
+        writePictures(d);
+        return d;
+    }();
+    static const gw::HostPaths paths{gw::HostConfig{}};
+    // A whole set made of a fixed pattern with the input laid over its start, now and then,
+    // to take the loading path too; short inputs stand for files that are not car sets.
+    static std::vector<std::uint8_t> whole = [] {
+        std::vector<std::uint8_t> w(gw::CarSetFile::kTotalSize);
+        for (std::size_t i = 0; i < w.size(); ++i)
+            w[i] = static_cast<std::uint8_t>(i * 31 + (i >> 9));
+        return w;
+    }();
+    const bool full = size >= 3 && data[0] == 0xff && data[1] == 0xff && data[2] == 0xa5;
+    fs::path setPath;
+    std::size_t setSize = size;
+    const std::uint8_t* setBytes = data;
+    if (full) {
+        std::copy(data, data + std::min(size, whole.size()), whole.begin());
+        setPath = gw::fuzz::scratchFile("set.cst", whole.data(), whole.size());
+        setSize = whole.size();
+        setBytes = whole.data();
+    } else {
+        setPath = gw::fuzz::scratchFile("set.cst", data, size);
+    }
+    const std::string carDirText = carDir.string();
+    try {
+        gw::loadCarSet(paths, carDirText, gw::hostFile(setPath), nullptr);
+        GW_FUZZ_CHECK(setSize >= gw::CarSetFile::kTotalSize);
+    } catch (const gw::Failure&) {
+        GW_FUZZ_CHECK(setSize < gw::CarSetFile::kTotalSize);
+    }
+    for (int k = 0; k < 12; ++k) {
+        const auto pic = readAll(picture(carDir, k));
+        if (!full) {
+            GW_FUZZ_CHECK(pic == kOld);
+        } else {
+            GW_FUZZ_CHECK(pic.size() == gw::CarSetFile::kPictureBytes);
+            GW_FUZZ_CHECK(std::equal(pic.begin(), pic.end(),
+                                     reinterpret_cast<const char*>(setBytes) + k * gw::CarSetFile::kRecordSize));
+        }
+    }
+    if (full) {
+        writePictures(carDir);
+        for (std::size_t i = 0; i < std::min(size, whole.size()); ++i)
+            whole[i] = static_cast<std::uint8_t>(i * 31 + (i >> 9));
+    }
+    return 0;
+}
