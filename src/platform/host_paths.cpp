@@ -37,7 +37,9 @@ std::string lower(std::string s) {
 // Once a component does not exist, the rest cannot match anything and are taken as given.
 [[maybe_unused]] fs::path appendMatching(const fs::path& base, const std::string& part,
                                         bool& stillMatching) {
-    if (part == "." || part == "..")
+    if (part == ".")
+        return base;
+    if (part == "..")
         return base / part;
     fs::path exact = base / part;
     std::error_code ec;
