@@ -19,7 +19,8 @@ std::size_t rowStride(int width, int bits) {
 }
 
 [[noreturn]] void notABitmap(const std::string& shown, const std::string& why) {
-    throw Failure(err::InvalidPicture, shown + " is not a picture this tool can read (" + why + ")");
+    throw Failure(err::InvalidPicture,
+                  shown + " is not a picture this tool can read (" + why + ")");
 }
 
 } // namespace

@@ -21,7 +21,7 @@ struct Rgb {
 };
 
 class BmpImage {
-public:
+  public:
     BmpImage() = default;
     /// A black picture. bitsPerPixel 8 gets a 256-entry palette of black; 24 has no palette.
     /// Throws Failure 5 for another depth or a size outside 1..32768.
@@ -67,7 +67,7 @@ public:
 
     bool operator==(const BmpImage&) const = default;
 
-private:
+  private:
     std::size_t offset(int x, int y) const {
         return (static_cast<std::size_t>(y) * width_ + x) * (bits_ == 24 ? 3 : 1);
     }

@@ -36,8 +36,7 @@ int main(int argc, char** argv) {
         "  f1rspal.exe IN OUT R,G,B DEPTH  convert IN into the 8-bit OUT (both from the working\n"
         "                                  folder); pixels of colour R,G,B (0..255 each) become\n"
         "                                  palette entry 0; at most 2^DEPTH colours (DEPTH 4..8)\n",
-        "The game's tool converts a 24-bit car picture to the game's palette.",
-        nullptr,
+        "The game's tool converts a 24-bit car picture to the game's palette.", nullptr,
         [](const std::vector<std::string>& args) -> std::function<void()> {
             if (args.size() != 4)
                 throw UsageError("expected four arguments");

@@ -30,8 +30,9 @@ void extractAll(const fs::path& dir) {
     for (int slot = 0; slot < CarSlots; ++slot) {
         const auto* bytes = archive.find(carFileName(slot));
         if (!bytes)
-            throw Failure(err::PastEnd, "Input past end of file: " + (dir / CarArchiveName).string() +
-                                            " holds no texture for slot " + std::to_string(slot));
+            throw Failure(err::PastEnd,
+                          "Input past end of file: " + (dir / CarArchiveName).string() +
+                              " holds no texture for slot " + std::to_string(slot));
         slots.push_back(bytes);
     }
     for (int slot = 0; slot < CarSlots; ++slot)
@@ -48,7 +49,8 @@ BmpImage carTexture(const BmpImage& picture) {
     out.palette() = eight.palette();
     for (int y = 0; y < CarSide; ++y)
         for (int x = 0; x < CarSide; ++x)
-            out.setIndex(x, y, eight.index(x * eight.width() / CarSide, y * eight.height() / CarSide));
+            out.setIndex(x, y,
+                         eight.index(x * eight.width() / CarSide, y * eight.height() / CarSide));
     return out;
 }
 
@@ -68,8 +70,7 @@ int main(int argc, char** argv) {
         "  f1rstex.exe DIR all          write car00.bmp .. car11.bmp into DIR from DIR/F1tdc.gar\n"
         "  f1rstex.exe DIR N carNN.bmp  store carNN.bmp (from the working folder) as texture N\n"
         "                               (0..11, no leading zero; NN is N with two digits)\n",
-        "The game's tool extracts and inserts the car textures of F1tdc.gar.",
-        "f1rstex",
+        "The game's tool extracts and inserts the car textures of F1tdc.gar.", "f1rstex",
         [](const std::vector<std::string>& args) -> std::function<void()> {
             if (args.size() == 2 && args[1] == "all") {
                 fs::path dir = argumentPath(args[0]);
@@ -78,11 +79,12 @@ int main(int argc, char** argv) {
             if (args.size() == 3) {
                 auto slot = plainNumber(args[1], 0, CarSlots - 1);
                 if (!slot)
-                    throw UsageError("the texture number must be 0 to 11 without leading zeros, not \"" +
-                                     args[1] + "\"");
+                    throw UsageError(
+                        "the texture number must be 0 to 11 without leading zeros, not \"" +
+                        args[1] + "\"");
                 if (args[2] != carFileName(*slot))
-                    throw UsageError("texture " + args[1] + " is inserted from " + carFileName(*slot) +
-                                     ", not \"" + args[2] + "\"");
+                    throw UsageError("texture " + args[1] + " is inserted from " +
+                                     carFileName(*slot) + ", not \"" + args[2] + "\"");
                 fs::path dir = argumentPath(args[0]);
                 fs::path picture = argumentPath(args[2]);
                 int n = *slot;

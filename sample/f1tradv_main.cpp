@@ -27,8 +27,9 @@ void extract(const fs::path& dir, int circuit) {
     TextureArchive archive = TextureArchive::load(archiveIn(dir));
     const auto* track = archive.find(trackFileName(circuit));
     if (!track)
-        throw Failure(err::PastEnd, "Input past end of file: " + (dir / CircuitArchiveName).string() +
-                                        " holds no track for circuit " + std::to_string(circuit));
+        throw Failure(err::PastEnd,
+                      "Input past end of file: " + (dir / CircuitArchiveName).string() +
+                          " holds no track for circuit " + std::to_string(circuit));
     writeWholeFile(hostFile(dir / trackFileName(circuit)), *track);
     // Some circuits have no sky texture: then only the track is written.
     if (const auto* sky = archive.find(skyFileName(circuit)))
@@ -55,21 +56,22 @@ int main(int argc, char** argv) {
         "  f1tradv.exe DIR N trackNN.bmp skylinNN.bmp  store both files (from the working\n"
         "                                            folder) as circuit N's textures\n",
         "The game's tool extracts and inserts the track and sky textures of one circuit.",
-        "f1tradv",
-        [](const std::vector<std::string>& args) -> std::function<void()> {
+        "f1tradv", [](const std::vector<std::string>& args) -> std::function<void()> {
             if (args.size() != 2 && args.size() != 4)
                 throw UsageError("unexpected command line");
             auto circuit = plainNumber(args[1], 1, Circuits);
             if (!circuit)
-                throw UsageError("the circuit number must be 1 to 16 without leading zeros, not \"" +
-                                 args[1] + "\"");
+                throw UsageError(
+                    "the circuit number must be 1 to 16 without leading zeros, not \"" + args[1] +
+                    "\"");
             fs::path dir = argumentPath(args[0]);
             int n = *circuit;
             if (args.size() == 2)
                 return [dir, n] { extract(dir, n); };
             if (args[2] != trackFileName(n) || args[3] != skyFileName(n))
-                throw UsageError("circuit " + args[1] + " is inserted from " + trackFileName(n) + " " +
-                                 skyFileName(n) + ", not \"" + args[2] + " " + args[3] + "\"");
+                throw UsageError("circuit " + args[1] + " is inserted from " + trackFileName(n) +
+                                 " " + skyFileName(n) + ", not \"" + args[2] + " " + args[3] +
+                                 "\"");
             fs::path track = argumentPath(args[2]);
             fs::path sky = argumentPath(args[3]);
             return [dir, n, track, sky] { insert(dir, n, track, sky); };

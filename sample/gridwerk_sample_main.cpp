@@ -11,10 +11,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* Usage = "usage: gridwerk-sample DIR [--game-dir-text TEXT] [--no-tools]\n"
-                    "  Writes a sample installation of the game under DIR: DIR/windows/ubisoft/Ubi.ini\n"
-                    "  names DIR/F1RS/ (or TEXT) as the game folder.\n"
-                    "  --no-tools  leave out the stand-in tools f1rstex.exe, f1rspal.exe, f1tradv.exe\n";
+const char* Usage =
+    "usage: gridwerk-sample DIR [--game-dir-text TEXT] [--no-tools]\n"
+    "  Writes a sample installation of the game under DIR: DIR/windows/ubisoft/Ubi.ini\n"
+    "  names DIR/F1RS/ (or TEXT) as the game folder.\n"
+    "  --no-tools  leave out the stand-in tools f1rstex.exe, f1rspal.exe, f1tradv.exe\n";
 
 fs::path ownFolder(const char* argv0) {
     std::error_code ec;

@@ -14,11 +14,13 @@ struct ColourCount {
     std::uint32_t count;
 };
 
-std::uint32_t keyOf(Rgb c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+std::uint32_t keyOf(Rgb c) {
+    return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
 
 // Colour key to a number, by open addressing: much quicker than a node map over every pixel.
 class ColourTable {
-public:
+  public:
     std::uint32_t& at(std::uint32_t key, bool& fresh) {
         if ((count_ + 1) * 2 > keys_.size())
             grow();
@@ -37,7 +39,7 @@ public:
                 f(keys_[i], values_[i]);
     }
 
-private:
+  private:
     static constexpr std::uint32_t Empty = 0xffffffffu; // keys have 24 bits
     std::size_t slotOf(std::uint32_t key) const {
         std::size_t mask = keys_.size() - 1;

@@ -76,18 +76,20 @@ void writeSoundFolder(const fs::path& dir) {
 std::string ubiIniText(const std::string& directory) {
     return "[F1 Racing Simulation]\r\n"
            "Language=English,Version=1.0,Setup=Typical,CD=D:\\\r\n"
-           "Directory=" + directory + "\r\n"
+           "Directory=" +
+           directory +
+           "\r\n"
            "Video=Direct3D\r\n"
            "Registered=1\r\n";
 }
 
 std::string sndCpaIniText() {
     static const std::array<const char*, 18> lines = {
-        "[SOUND]",           "SND_DRIVER=DSOUND",   "SND_FREQUENCY=22050", "SND_VOICES=16",
-        "CD_ON_OFF=ON",      "CD_VOLUME=80",        "SXD_DIST_SATUR=7",    "SXD_DIST_FADE=40",
-        "SXD_MASTER=100",    "SXD_FX_VOLUME=90",    "SXD_ENGINE=85",       "SXD_DOPPLER=ON",
-        "SXD_REVERB=OFF",    "SXD_STEREO=ON",       "SXD_QUALITY=HIGH",    "SXD_BUFFER_MS=120",
-        "SXD_3D=OFF",        "SXD_LOG=OFF"};
+        "[SOUND]",        "SND_DRIVER=DSOUND", "SND_FREQUENCY=22050", "SND_VOICES=16",
+        "CD_ON_OFF=ON",   "CD_VOLUME=80",      "SXD_DIST_SATUR=7",    "SXD_DIST_FADE=40",
+        "SXD_MASTER=100", "SXD_FX_VOLUME=90",  "SXD_ENGINE=85",       "SXD_DOPPLER=ON",
+        "SXD_REVERB=OFF", "SXD_STEREO=ON",     "SXD_QUALITY=HIGH",    "SXD_BUFFER_MS=120",
+        "SXD_3D=OFF",     "SXD_LOG=OFF"};
     std::string text;
     for (const char* line : lines)
         text += std::string(line) + "\r\n";

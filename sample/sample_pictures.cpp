@@ -94,11 +94,19 @@ std::string twoDigits(int n) {
 
 } // namespace
 
-bool circuitHasSky(int circuit) { return circuit != 4 && circuit != 13; }
+bool circuitHasSky(int circuit) {
+    return circuit != 4 && circuit != 13;
+}
 
-std::string carFileName(int slot) { return "car" + twoDigits(slot) + ".bmp"; }
-std::string trackFileName(int circuit) { return "track" + twoDigits(circuit) + ".bmp"; }
-std::string skyFileName(int circuit) { return "skylin" + twoDigits(circuit) + ".bmp"; }
+std::string carFileName(int slot) {
+    return "car" + twoDigits(slot) + ".bmp";
+}
+std::string trackFileName(int circuit) {
+    return "track" + twoDigits(circuit) + ".bmp";
+}
+std::string skyFileName(int circuit) {
+    return "skylin" + twoDigits(circuit) + ".bmp";
+}
 
 BmpImage carLivery(int slot) {
     const Livery& l = Liveries.at(static_cast<std::size_t>(slot));
@@ -184,8 +192,8 @@ BmpImage skyStrip(int circuit) {
     std::vector<Cloud> clouds;
     for (int i = 0; i < 14; ++i) {
         std::uint32_t h = hash(i, 99, circuit);
-        clouds.push_back({double(h % 64), 60.0 + double((h >> 8) % 760), 10.0 + double((h >> 16) % 22),
-                          5.0 + double((h >> 24) % 9)});
+        clouds.push_back({double(h % 64), 60.0 + double((h >> 8) % 760),
+                          10.0 + double((h >> 16) % 22), 5.0 + double((h >> 24) % 9)});
     }
     const double pi = std::acos(-1.0);
     for (int y = 0; y < SkyHeight; ++y) {

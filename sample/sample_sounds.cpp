@@ -30,10 +30,10 @@ bool isLoopedRow(std::size_t row) {
 
 const std::array<std::string, BankSounds>& soundNames() {
     static const std::array<std::string, BankSounds> names = {
-        "Change11", "Debray12", "concret1", "vbrboo",  "B30P1a",  "B30P1a",   "chocpeti", "Herbe1",
-        "Sable",    "I07b22",   "Choc3",    "mnupisto", "Gasol",  "Tvis01",   "Ingasol",  "Move871",
-        "tole1v2",  "brade3",   "tire9",    "gear1",   "flam16a", "ski2",     "rain1v2",  "FROTT1",
-        "tree1",    "steam1",   "EX02new",  "old 9-1", "PEELE",   "F015M"};
+        "Change11", "Debray12", "concret1", "vbrboo",   "B30P1a",  "B30P1a", "chocpeti", "Herbe1",
+        "Sable",    "I07b22",   "Choc3",    "mnupisto", "Gasol",   "Tvis01", "Ingasol",  "Move871",
+        "tole1v2",  "brade3",   "tire9",    "gear1",    "flam16a", "ski2",   "rain1v2",  "FROTT1",
+        "tree1",    "steam1",   "EX02new",  "old 9-1",  "PEELE",   "F015M"};
     return names;
 }
 

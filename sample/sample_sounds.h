@@ -14,7 +14,8 @@ inline constexpr std::size_t BankHeaderSize = 1736;
 inline constexpr std::size_t BankRecordSize = 92;
 inline constexpr std::size_t BankSounds = 30;
 inline constexpr std::size_t BankTrailingBytes = 24;
-inline constexpr std::size_t BankSize = BankHeaderSize + BankRecordSize * BankSounds + BankTrailingBytes;
+inline constexpr std::size_t BankSize =
+    BankHeaderSize + BankRecordSize * BankSounds + BankTrailingBytes;
 inline constexpr std::size_t WaveHeaderSize = 44;
 
 /// The thirty sound names in bank order; "B30P1a" stands at rows 4 and 5.
@@ -25,12 +26,12 @@ struct SampleSound {
     std::int32_t sampleRate = 22050;
     std::int16_t bits = 16;
     std::int16_t channels = 1;
-    std::int32_t frames = 0;     ///< samples per channel
+    std::int32_t frames = 0; ///< samples per channel
     std::uint8_t volume = 255;
     std::int16_t looped = 0;
-    std::int32_t loopStart = 0;  ///< in frames
+    std::int32_t loopStart = 0; ///< in frames
     std::int32_t loopEnd = 0;
-    bool noise = false;          ///< a noise burst rather than a tone
+    bool noise = false; ///< a noise burst rather than a tone
 
     /// Bytes of sound after the 44-byte header.
     std::int32_t dataSize() const { return frames * channels * (bits / 8); }

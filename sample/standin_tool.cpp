@@ -54,7 +54,8 @@ FailMode failMode() {
         return FailMode::Hang;
     if (v == "exit1")
         return FailMode::Exit1;
-    throw UsageError("GRIDWERK_STANDIN_FAIL must be nowrite, crash, hang or exit1, not \"" + v + "\"");
+    throw UsageError("GRIDWERK_STANDIN_FAIL must be nowrite, crash, hang or exit1, not \"" + v +
+                     "\"");
 }
 
 int delayMilliseconds() {
@@ -63,7 +64,8 @@ int delayMilliseconds() {
         return 0;
     auto n = plainNumber(v, 0, 3600000);
     if (!n)
-        throw UsageError("GRIDWERK_STANDIN_DELAY_MS must be a number of milliseconds, not \"" + v + "\"");
+        throw UsageError("GRIDWERK_STANDIN_DELAY_MS must be a number of milliseconds, not \"" + v +
+                         "\"");
     return *n;
 }
 

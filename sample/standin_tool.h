@@ -14,15 +14,15 @@ namespace gw::sample {
 
 /// A command line the tool does not accept; the tool prints it with its usage and exits 2.
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 struct StandinTool {
-    const char* name;         ///< "f1rstex"
-    const char* usage;        ///< the accepted command lines, one per line
-    const char* purpose;      ///< what the game's tool does, for --help
-    const char* windowTitle;  ///< shown while working; nullptr: no window
+    const char* name;        ///< "f1rstex"
+    const char* usage;       ///< the accepted command lines, one per line
+    const char* purpose;     ///< what the game's tool does, for --help
+    const char* windowTitle; ///< shown while working; nullptr: no window
     /// Checks the arguments (argv without the program) and returns the work to do.
     /// Throws UsageError for a command line it does not accept.
     std::function<std::function<void()>(const std::vector<std::string>&)> prepare;

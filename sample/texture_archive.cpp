@@ -83,8 +83,9 @@ TextureArchive TextureArchive::decode(std::span<const std::byte> b, const std::s
         at += 4;
         if (b.size() - at < size)
             throw cutShort();
-        archive.put(name, std::vector<std::byte>(b.begin() + static_cast<std::ptrdiff_t>(at),
-                                                 b.begin() + static_cast<std::ptrdiff_t>(at + size)));
+        archive.put(name,
+                    std::vector<std::byte>(b.begin() + static_cast<std::ptrdiff_t>(at),
+                                           b.begin() + static_cast<std::ptrdiff_t>(at + size)));
         at += size;
     }
     return archive;

@@ -13,7 +13,7 @@
 namespace gw::sample {
 
 class TextureArchive {
-public:
+  public:
     /// The bytes stored under `name`, or nullptr.
     const std::vector<std::byte>* find(const std::string& name) const;
 
@@ -34,7 +34,7 @@ public:
     /// Replaces the file through a temporary file and a rename. Throws Failure naming it.
     void save(const std::filesystem::path& file) const;
 
-private:
+  private:
     std::vector<std::pair<std::string, std::vector<std::byte>>> entries_;
 };
 

@@ -3,7 +3,7 @@
 // Hosts whose windows the editor cannot see get an implementation that does nothing.
 
 class ToolWindow {
-public:
+  public:
     explicit ToolWindow(const char* title);
     ~ToolWindow();
     ToolWindow(const ToolWindow&) = delete;

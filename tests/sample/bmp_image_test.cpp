@@ -6,9 +6,8 @@
 #include "platform/le_bytes.h"
 #include "test_support.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace gw::sample {
 namespace {
@@ -22,7 +21,8 @@ BmpImage pattern(int w, int h, int bits) {
             if (bits == 8)
                 img.setIndex(x, y, std::uint8_t(x * 13 + y * 5));
             else
-                img.setColour(x, y, {std::uint8_t(x * 9), std::uint8_t(y * 3), std::uint8_t(x ^ y)});
+                img.setColour(x, y,
+                              {std::uint8_t(x * 9), std::uint8_t(y * 3), std::uint8_t(x ^ y)});
         }
     return img;
 }

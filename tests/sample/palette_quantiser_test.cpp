@@ -4,9 +4,8 @@
 #include "palette_quantiser.h"
 #include "platform/failure.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace gw::sample {
@@ -20,9 +19,10 @@ BmpImage gradientWithMagenta() {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             bool transparent = x < 2 || y < 2 || (x >= 40 && x < 50 && y >= 40 && y < 50);
-            img.setColour(x, y, transparent ? Magenta
-                                            : Rgb{std::uint8_t(x * 4), std::uint8_t(y * 4),
-                                                  std::uint8_t(128 + (x - y))});
+            img.setColour(x, y,
+                          transparent ? Magenta
+                                      : Rgb{std::uint8_t(x * 4), std::uint8_t(y * 4),
+                                            std::uint8_t(128 + (x - y))});
         }
     return img;
 }
@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Depths, QuantiseDepth, ::testing::Values(4, 5, 6, 7, 8)
 
 TEST(Quantise, KeepsFewColoursExactly) {
     BmpImage src(10, 3, 24);
-    const std::vector<Rgb> colours = {{1, 2, 3}, {200, 10, 10}, {10, 200, 10}, {0, 0, 0}, {255, 255, 255}};
+    const std::vector<Rgb> colours = {
+        {1, 2, 3}, {200, 10, 10}, {10, 200, 10}, {0, 0, 0}, {255, 255, 255}};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 10; ++x)
             src.setColour(x, y, colours[static_cast<std::size_t>((x + y) % 5)]);

@@ -10,10 +10,10 @@
 namespace gw::test {
 
 struct ProgramResult {
-    int exitCode = -1;    ///< the exit status, or -1 when a signal ended it
-    int signal = 0;       ///< the signal that ended it, else 0
-    std::string out;      ///< what it wrote to stdout
-    std::string err;      ///< what it wrote to stderr
+    int exitCode = -1; ///< the exit status, or -1 when a signal ended it
+    int signal = 0;    ///< the signal that ended it, else 0
+    std::string out;   ///< what it wrote to stdout
+    std::string err;   ///< what it wrote to stderr
 };
 
 /// Starts `program` with `args` (argv[1] on) in `workdir`, waits for its end. `env` is added

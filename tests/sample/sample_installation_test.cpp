@@ -7,9 +7,8 @@
 #include "sample_sounds.h"
 #include "test_support.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace gw::sample {
@@ -51,7 +50,8 @@ TEST(SampleInstallation, HasTheGameFoldersArchivesAndToolsButNoExtractedPictures
         EXPECT_TRUE(fs::is_regular_file(data / file)) << file;
     EXPECT_TRUE(fs::is_regular_file(tmp / "inst" / "F1RS" / "cpa" / "dll" / "Snd_cpa.ini"));
     EXPECT_TRUE(fs::is_regular_file(tmp / "inst" / "windows" / "ubisoft" / "Ubi.ini"));
-    for (const char* tool : {"voitures/f1rstex.exe", "voitures/f1rspal.exe", "Circuits/f1tradv.exe"}) {
+    for (const char* tool :
+         {"voitures/f1rstex.exe", "voitures/f1rspal.exe", "Circuits/f1tradv.exe"}) {
         const fs::path copy = data / tool;
         EXPECT_EQ(readBytes(copy), readBytes(test::binDir() / copy.filename())) << tool;
         EXPECT_NE(fs::status(copy).permissions() & fs::perms::owner_exec, fs::perms::none) << tool;
@@ -108,10 +108,10 @@ TEST(SampleInstallation, BankRecordsDescribeTheirWaves) {
         SCOPED_TRACE("row " + std::to_string(i));
         const std::size_t r = 1736 + 92 * i;
         const auto wave = readBytes(resson / (soundNames()[i] + ".wav"));
-        EXPECT_EQ(le::i32(bank, r + 0), 0);                                          // stored
+        EXPECT_EQ(le::i32(bank, r + 0), 0);                                           // stored
         EXPECT_EQ(le::i32(bank, r + 4), static_cast<std::int32_t>(wave.size()) - 44); // size
-        EXPECT_EQ(le::i32(bank, r + 8), 44);                                         // dataStart
-        EXPECT_GT(le::u8(bank, r + 12), 0);                                          // volume
+        EXPECT_EQ(le::i32(bank, r + 8), 44);                                          // dataStart
+        EXPECT_GT(le::u8(bank, r + 12), 0);                                           // volume
         const std::int16_t loop = le::i16(bank, r + 40);
         EXPECT_TRUE(loop == 0 || loop == 1);
         if (loop == 1) {
@@ -205,8 +205,8 @@ TEST(SampleInstallation, WritesTheSameFilesEveryTime) {
 TEST(SampleInstallation, FailsWithAMessageWhenItCannotWrite) {
     test::TempDir tmp;
     test::writeText(tmp / "file", "x");
-    auto r = test::runProgram(test::binDir() / "gridwerk-sample", {(tmp / "file" / "inst").string()},
-                              tmp.path());
+    auto r = test::runProgram(test::binDir() / "gridwerk-sample",
+                              {(tmp / "file" / "inst").string()}, tmp.path());
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find("file"), std::string::npos) << r.err;
     auto usage = test::runProgram(test::binDir() / "gridwerk-sample", {}, tmp.path());

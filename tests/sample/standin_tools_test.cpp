@@ -8,9 +8,8 @@
 #include "sample_pictures.h"
 #include "test_support.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace gw::sample {
@@ -18,7 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::readBytes;
 
-fs::path tool(const char* name) { return test::binDir() / name; }
+fs::path tool(const char* name) {
+    return test::binDir() / name;
+}
 
 std::string backslashed(std::string s) {
     std::replace(s.begin(), s.end(), '/', '\\');
@@ -35,7 +36,7 @@ std::set<std::string> bitmapsIn(const fs::path& dir) {
 
 // A car folder with F1tdc.gar, as the installation has it.
 class CarTool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fs::create_directories(cars);
         writeCarFolder(cars);
@@ -161,8 +162,8 @@ TEST_F(CarTool, RefusesOtherCommandLinesWithoutTouchingAnything) {
     }
     EXPECT_EQ(readBytes(cars / CarArchiveName), before);
     EXPECT_EQ(bitmapsIn(cars), std::set<std::string>{"car03.bmp"});
-    auto noArchive = test::runProgram(tool("f1rstex.exe"), {(tmp / "elsewhere").string(), "all"},
-                                      tmp.path());
+    auto noArchive =
+        test::runProgram(tool("f1rstex.exe"), {(tmp / "elsewhere").string(), "all"}, tmp.path());
     EXPECT_EQ(noArchive.exitCode, 1);
     EXPECT_NE(noArchive.err.find("elsewhere"), std::string::npos) << noArchive.err;
 }
@@ -186,12 +187,13 @@ TEST_F(CarTool, LogsEachRunWithItsFolderAndArgumentsIntact) {
     writeCarFolder(odd);
     const fs::path log = tmp / "runs.log";
     const std::map<std::string, std::string> env = {{"GRIDWERK_STANDIN_LOG", log.string()}};
-    ASSERT_EQ(test::runProgram(tool("f1rstex.exe"), {odd.string() + "/", "all"}, odd, env).exitCode, 0);
+    ASSERT_EQ(test::runProgram(tool("f1rstex.exe"), {odd.string() + "/", "all"}, odd, env).exitCode,
+              0);
     EXPECT_NE(run({cars.string(), "zz"}, env).exitCode, 0); // refused runs are logged too
-    EXPECT_EQ(test::readText(log),
-              odd.string() + "\t" + tool("f1rstex.exe").string() + "\t" + odd.string() + "/\tall\n" +
-                  cars.string() + "\t" + tool("f1rstex.exe").string() + "\t" + cars.string() +
-                  "\tzz\n");
+    EXPECT_EQ(test::readText(log), odd.string() + "\t" + tool("f1rstex.exe").string() + "\t" +
+                                       odd.string() + "/\tall\n" + cars.string() + "\t" +
+                                       tool("f1rstex.exe").string() + "\t" + cars.string() +
+                                       "\tzz\n");
     EXPECT_TRUE(fs::is_regular_file(odd / "car11.bmp"));
 }
 
@@ -226,9 +228,10 @@ BmpImage paintedCar(Rgb transparent) {
         for (int x = 0; x < 256; ++x) {
             int dx = x - 128, dy = y - 128;
             bool outside = dx * dx + dy * dy > 110 * 110;
-            img.setColour(x, y, outside ? transparent
-                                        : Rgb{std::uint8_t(x), std::uint8_t(y),
-                                              std::uint8_t((x * y) >> 8)});
+            img.setColour(x, y,
+                          outside
+                              ? transparent
+                              : Rgb{std::uint8_t(x), std::uint8_t(y), std::uint8_t((x * y) >> 8)});
         }
     return img;
 }
@@ -245,10 +248,10 @@ TEST_P(PaletteTool, ConvertsToEightBitsWithTheTransparentColourFirst) {
     test::TempDir tmp;
     const BmpImage src = paintedCar(c.transparent);
     src.save(tmp / "car03.bmp");
-    const std::string rgb = std::to_string(c.transparent.r) + "," + std::to_string(c.transparent.g) +
-                            "," + std::to_string(c.transparent.b);
-    auto r = test::runProgram(tool("f1rspal.exe"),
-                              {"car03.bmp", "ncar03.bmp", rgb, std::to_string(c.depth)}, tmp.path());
+    const std::string rgb = std::to_string(c.transparent.r) + "," +
+                            std::to_string(c.transparent.g) + "," + std::to_string(c.transparent.b);
+    auto r = test::runProgram(
+        tool("f1rspal.exe"), {"car03.bmp", "ncar03.bmp", rgb, std::to_string(c.depth)}, tmp.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(readBytes(tmp / "car03.bmp"), src.encode()); // the input stays
     const auto bytes = readBytes(tmp / "ncar03.bmp");
@@ -276,8 +279,8 @@ TEST(PaletteToolLines, AcceptsEightBitInputAndHostPaths) {
     const BmpImage eight = carLivery(2);
     eight.save(tmp / "car02.bmp");
     auto r = test::runProgram(tool("f1rspal.exe"),
-                              {(tmp / "car02.bmp").string(), backslashed((tmp / "ncar02.bmp").string()),
-                               "255,0,255", "4"},
+                              {(tmp / "car02.bmp").string(),
+                               backslashed((tmp / "ncar02.bmp").string()), "255,0,255", "4"},
                               tmp.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const BmpImage out = BmpImage::load(tmp / "ncar02.bmp");
@@ -315,7 +318,7 @@ TEST(PaletteToolLines, RefusesOtherCommandLines) {
 // ---- f1tradv.exe
 
 class TrackTool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fs::create_directories(circuits);
         writeCircuitFolder(circuits);
@@ -330,7 +333,8 @@ protected:
 TEST_F(TrackTool, ExtractsTrackAndSkyAndOnlyTheTrackWhereThereIsNoSky) {
     for (int n = 1; n <= Circuits; ++n) {
         SCOPED_TRACE("circuit " + std::to_string(n));
-        auto r = run({n % 2 ? circuits.string() : backslashed(circuits.string()), std::to_string(n)});
+        auto r =
+            run({n % 2 ? circuits.string() : backslashed(circuits.string()), std::to_string(n)});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         const BmpImage track = BmpImage::load(circuits / trackFileName(n));
         EXPECT_EQ(track.bitsPerPixel(), 8);
@@ -362,7 +366,8 @@ TEST_F(TrackTool, InsertedPairComesBackFromTheNextExtraction) {
             track.setIndex(x, y, std::uint8_t(x ^ y));
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 32; ++x)
-            sky.setColour(x, y, {10, std::uint8_t(y / 8 * 16), std::uint8_t(x / 2 * 16)}); // 256 colours
+            sky.setColour(x, y,
+                          {10, std::uint8_t(y / 8 * 16), std::uint8_t(x / 2 * 16)}); // 256 colours
     // Circuit 4 has no sky in the archive: inserting gives it one.
     track.save(circuits / "track04.bmp");
     sky.save(circuits / "skylin04.bmp");
@@ -408,8 +413,8 @@ TEST_F(TrackTool, RefusesOtherCommandLinesAndBadFiles) {
     EXPECT_EQ(run({d, "2", "track02.bmp", "skylin02.bmp"}).exitCode, 1);
     EXPECT_EQ(run({d, "3", "track03.bmp", "skylin03.bmp"}).exitCode, 1); // missing files
     EXPECT_EQ(readBytes(circuits / CircuitArchiveName), before);
-    EXPECT_EQ(bitmapsIn(circuits),
-              (std::set<std::string>{"track01.bmp", "skylin01.bmp", "track02.bmp", "skylin02.bmp"}));
+    EXPECT_EQ(bitmapsIn(circuits), (std::set<std::string>{"track01.bmp", "skylin01.bmp",
+                                                          "track02.bmp", "skylin02.bmp"}));
 }
 
 } // namespace
