@@ -79,7 +79,10 @@ TEST_F(CarTool, ExtractsTwelveCompleteCarPicturesWhateverFormTheFolderArrivesIn)
             distinct.insert(bytes);
         }
         EXPECT_EQ(distinct.size(), 12u);
-        EXPECT_EQ(bitmapsIn(cars).size(), 12u); // no temporary files left
+        std::size_t files = 0; // the archive and the twelve pictures: no temporary files left
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(cars))
+            ++files;
+        EXPECT_EQ(files, 13u);
     }
 }
 
