@@ -119,6 +119,11 @@ void writeSoundOptions(const HostPaths& paths, EditorState& state, std::optional
     const FileRef file = paths.file(state.SoundIniPath);
     // Read afresh so that changes made to the other lines since start-up survive.
     const auto lines = readIniLines(file);
+    // A line too short to hold its key means the file is not what we take it for: refuse it
+    // rather than rewrite it, as the reader does.
+    valueAfterKey(lines, kMusicLine, kMusicKey, file);
+    valueAfterKey(lines, kSaturLine, kSaturKey, file);
+    valueAfterKey(lines, kFadeLine, kFadeKey, file);
     for (int n = 1; n <= kSoundIniLineCount; ++n)
         state.SoundIniLines[static_cast<std::size_t>(n)] = lines[static_cast<std::size_t>(n - 1)];
 

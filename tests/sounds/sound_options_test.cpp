@@ -105,7 +105,7 @@ struct BadFileCase {
     const char* name;
     std::string text; // "-": no file at all
     int failure;
-    bool writeFailsToo; // the rewrite replaces lines 5, 7 and 8, so only some cases stop it
+    bool writeFailsToo; // a value above 255 is simply replaced by the rewrite
 };
 
 class BadOptionsFile : public ::testing::TestWithParam<BadFileCase> {};
@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"Missing", "-", err::FileNotFound, true},
         BadFileCase{"SeventeenLines", firstLines(17), err::PastEnd, true},
         BadFileCase{"Empty", "", err::PastEnd, true},
-        BadFileCase{"ShortLine5", withLine(5, "CD_ON_OF"), err::PastEnd, false},
-        BadFileCase{"ShortLine8", withLine(8, "SXD_DIST"), err::PastEnd, false},
+        BadFileCase{"ShortLine5", withLine(5, "CD_ON_OF"), err::PastEnd, true},
+        BadFileCase{"ShortLine8", withLine(8, "SXD_DIST"), err::PastEnd, true},
         BadFileCase{"SaturAbove255", withLine(7, "SXD_DIST_SATUR=256"), err::Overflow, false},
         BadFileCase{"NegativeFade", withLine(8, "SXD_DIST_FADE=-1"), err::Overflow, false}),
     [](const auto& info) { return std::string(info.param.name); });
