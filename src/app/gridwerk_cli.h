@@ -7,10 +7,9 @@
 #include "state/editor_state.h"
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,14 +25,14 @@ inline constexpr int kExitUsage = 2;
 /// A command line that names something that cannot be (a row out of range, a bad drive
 /// mapping): reported like CLI11's own errors, exit 2.
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// A refusal that the editor shows as a fixed message of its own (the chooser refusing a
 /// wave): printed as it is, exit 1.
 class Refusal : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -48,7 +47,7 @@ struct Globals {
 /// Everything one command works with: the host path mapping, the editor state with the game's
 /// paths (filled on first use), and the two output streams.
 class Session {
-public:
+  public:
     /// Builds the host configuration: the environment's values, then the options over them.
     /// Throws UsageError on a malformed --drive.
     Session(const Globals& globals, std::ostream& out, std::ostream& err);
@@ -70,7 +69,7 @@ public:
     std::ostream& out() noexcept { return out_; }
     std::ostream& err() noexcept { return err_; }
 
-private:
+  private:
     HostPaths paths_;
     bool json_;
     std::ostream& out_;

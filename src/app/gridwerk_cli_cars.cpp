@@ -2,7 +2,6 @@
 
 #include "app/gridwerk_cli.h"
 #include "app/gridwerk_cli_tools.h"
-
 #include "cars/car_set_file.h"
 #include "cars/car_tool_steps.h"
 #include "cars/team_table.h"
@@ -34,7 +33,8 @@ ConvertOptions convertOptionsFrom(const ToolOptions& o) {
     const std::size_t a = o.transparent.find(',');
     const std::size_t b = a == std::string::npos ? a : o.transparent.find(',', a + 1);
     if (b == std::string::npos || o.transparent.find(',', b + 1) != std::string::npos)
-        throw CLI::ValidationError("--transparent", "expected R,G,B, got \"" + o.transparent + "\"");
+        throw CLI::ValidationError("--transparent",
+                                   "expected R,G,B, got \"" + o.transparent + "\"");
     c.red = o.transparent.substr(0, a);
     c.green = o.transparent.substr(a + 1, b - a - 1);
     c.blue = o.transparent.substr(b + 1);
@@ -77,7 +77,8 @@ void requireTrackPictures(Session& s, const EditorState& state, int circuit) {
 }
 
 void addCarsCommands(CLI::App& app, Action& chosen) {
-    CLI::App* cars = app.add_subcommand("cars", "Car textures: the f1rstex.exe and f1rspal.exe runs");
+    CLI::App* cars =
+        app.add_subcommand("cars", "Car textures: the f1rstex.exe and f1rspal.exe runs");
     cars->require_subcommand(1);
 
     auto ex = std::make_shared<ToolOptions>();
@@ -147,7 +148,9 @@ void addTracksCommands(CLI::App& app, Action& chosen) {
 
     auto ex = std::make_shared<ToolOptions>();
     CLI::App* extract = toolCommand(*tracks, "extract", "EXTRACT: one circuit's track and sky", ex);
-    extract->add_option("N", ex->number, "Circuit number 1 to 16")->required()->check(CLI::Range(1, 16));
+    extract->add_option("N", ex->number, "Circuit number 1 to 16")
+        ->required()
+        ->check(CLI::Range(1, 16));
     extract->callback([&chosen, ex] {
         chosen = [ex](Session& s) {
             withTools(s, *ex, 1, [&](ToolRunner& r, CliToolHost&, EditorState& st) {
@@ -169,7 +172,9 @@ void addTracksCommands(CLI::App& app, Action& chosen) {
 
     auto in = std::make_shared<ToolOptions>();
     CLI::App* insert = toolCommand(*tracks, "insert", "INSERT: one circuit's track and sky", in);
-    insert->add_option("N", in->number, "Circuit number 1 to 16")->required()->check(CLI::Range(1, 16));
+    insert->add_option("N", in->number, "Circuit number 1 to 16")
+        ->required()
+        ->check(CLI::Range(1, 16));
     insert->callback([&chosen, in] {
         chosen = [in](Session& s) {
             withTools(s, *in, 1, [&](ToolRunner& r, CliToolHost&, EditorState& st) {
@@ -189,7 +194,8 @@ void addToolCommands(CLI::App& app, Action& chosen) {
 
 void addCarSetCommands(CLI::App& app, Action& chosen) {
     auto name = std::make_shared<std::string>();
-    CLI::App* save = app.add_subcommand("carset-save", "SAVE CARSET: the twelve car pictures into a set");
+    CLI::App* save =
+        app.add_subcommand("carset-save", "SAVE CARSET: the twelve car pictures into a set");
     save->add_option("NAME", *name, "The car set file (\".cst\" is added unless it ends in it)")
         ->required();
     save->callback([&chosen, name] {
@@ -205,7 +211,8 @@ void addCarSetCommands(CLI::App& app, Action& chosen) {
     });
 
     auto file = std::make_shared<std::string>();
-    CLI::App* load = app.add_subcommand("carset-load", "NEW CARSET: a set's pictures over the car pictures");
+    CLI::App* load =
+        app.add_subcommand("carset-load", "NEW CARSET: a set's pictures over the car pictures");
     load->add_option("FILE", *file, "The car set file")->required();
     load->callback([&chosen, file] {
         chosen = [file](Session& s) {

@@ -2,7 +2,6 @@
 // machines without a display.
 
 #include "app/gridwerk_cli.h"
-
 #include "platform/failure.h"
 
 #include <iostream>
@@ -66,4 +65,6 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
 } // namespace gw::cli
 
-int main(int argc, char** argv) { return gw::cli::runCli(argc, argv, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+    return gw::cli::runCli(argc, argv, std::cout, std::cerr);
+}

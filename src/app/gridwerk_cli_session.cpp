@@ -1,5 +1,4 @@
 #include "app/gridwerk_cli.h"
-
 #include "platform/failure.h"
 #include "state/game_paths.h"
 #include "state/ubi_ini.h"
@@ -52,12 +51,17 @@ void Session::line(const std::vector<std::string>& fields) {
     out_ << '\n';
 }
 
-void Session::document(const nlohmann::json& doc) { out_ << doc.dump(2) << '\n'; }
+void Session::document(const nlohmann::json& doc) {
+    out_ << doc.dump(2) << '\n';
+}
 
-void Session::progress(const std::string& text) { err_ << text << std::endl; }
+void Session::progress(const std::string& text) {
+    err_ << text << std::endl;
+}
 
 void addLocateCommand(CLI::App& app, Action& chosen) {
-    CLI::App* sub = app.add_subcommand("locate", "Find the game through Ubi.ini and print its paths");
+    CLI::App* sub =
+        app.add_subcommand("locate", "Find the game through Ubi.ini and print its paths");
     sub->callback([&chosen] {
         chosen = [](Session& s) {
             const EditorState& st = s.located();

@@ -2,7 +2,6 @@
 // game's sound options.
 
 #include "app/gridwerk_cli.h"
-
 #include "platform/failure.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_options.h"
@@ -35,7 +34,9 @@ int rowOf(const std::array<std::string_view, N>& list, const std::string& text) 
     return kNoSelection; // unreachable: CLI11 has checked the value against the entries
 }
 
-std::string sizeText(const std::optional<std::int64_t>& v) { return v ? std::to_string(*v) : ""; }
+std::string sizeText(const std::optional<std::int64_t>& v) {
+    return v ? std::to_string(*v) : "";
+}
 
 void listSounds(Session& s) {
     EditorState& st = s.located();
@@ -143,9 +144,8 @@ void waveInfo(Session& s, const std::vector<std::string>& files) {
 } // namespace
 
 void addSoundCommands(CLI::App& app, Action& chosen) {
-    app.add_subcommand("sounds", "The thirty sounds of bank 0 with their records")->callback([&chosen] {
-        chosen = listSounds;
-    });
+    app.add_subcommand("sounds", "The thirty sounds of bank 0 with their records")
+        ->callback([&chosen] { chosen = listSounds; });
 
     auto set = std::make_shared<SetOptions>();
     CLI::App* ss = app.add_subcommand("sound-set", "INSERT SETTINGS: write a sound's record");
@@ -154,10 +154,13 @@ void addSoundCommands(CLI::App& app, Action& chosen) {
     ss->add_option("--loop-start", set->loopStart, "Loop Starts");
     ss->add_option("--loop-end", set->loopEnd, "Loop Ends");
     ss->add_option("--volume", set->volume, "Volume");
-    ss->add_option("--stored", set->stored, "Sound Stored")->check(CLI::IsMember(entries(kStoredEntries)));
+    ss->add_option("--stored", set->stored, "Sound Stored")
+        ->check(CLI::IsMember(entries(kStoredEntries)));
     ss->add_option("--rate", set->rate, "Sample Rate")->check(CLI::IsMember(entries(kRateEntries)));
-    ss->add_option("--channels", set->channels, "Channels")->check(CLI::IsMember(entries(kChannelEntries)));
-    ss->add_option("--bits", set->bits, "Resolution")->check(CLI::IsMember(entries(kResolutionEntries)));
+    ss->add_option("--channels", set->channels, "Channels")
+        ->check(CLI::IsMember(entries(kChannelEntries)));
+    ss->add_option("--bits", set->bits, "Resolution")
+        ->check(CLI::IsMember(entries(kResolutionEntries)));
     ss->callback([&chosen, set] { chosen = [set](Session& s) { setSound(s, *set); }; });
 
     auto rep = std::make_shared<ReplaceOptions>();
@@ -169,7 +172,8 @@ void addSoundCommands(CLI::App& app, Action& chosen) {
     sr->callback([&chosen, rep] { chosen = [rep](Session& s) { replace(s, *rep); }; });
 
     auto files = std::make_shared<std::vector<std::string>>();
-    CLI::App* wi = app.add_subcommand("wave-info", "The facts of wave files and whether they are usable");
+    CLI::App* wi =
+        app.add_subcommand("wave-info", "The facts of wave files and whether they are usable");
     wi->add_option("FILE", *files, "Wave files")->required();
     wi->callback([&chosen, files] { chosen = [files](Session& s) { waveInfo(s, *files); }; });
 }
@@ -180,8 +184,10 @@ void addOptionsCommand(CLI::App& app, Action& chosen) {
         std::optional<int> volume, fade;
     };
     auto o = std::make_shared<Options>();
-    CLI::App* sub = app.add_subcommand("options", "The game's sound options: read, or INSERT SOUND OPTIONS");
-    sub->add_option("--music", o->music, kMusicLabel.data())->check(CLI::IsMember(entries(kMusicEntries)));
+    CLI::App* sub =
+        app.add_subcommand("options", "The game's sound options: read, or INSERT SOUND OPTIONS");
+    sub->add_option("--music", o->music, kMusicLabel.data())
+        ->check(CLI::IsMember(entries(kMusicEntries)));
     sub->add_option("--volume", o->volume, kSaturLabel.data())->check(CLI::Range(1, kSaturMax));
     sub->add_option("--fade", o->fade, kFadeLabel.data())->check(CLI::Range(1, kFadeMax));
     sub->callback([&chosen, o] {
@@ -201,8 +207,9 @@ void addOptionsCommand(CLI::App& app, Action& chosen) {
                         return std::string(kMusicEntries[static_cast<std::size_t>(r)]);
                     });
                 auto number = [](int r) { return std::to_string(r + 1); };
-                std::optional<std::string> satur =
-                    o->volume ? std::to_string(*o->volume) : entry(saturChoice(st.DistSatur), number);
+                std::optional<std::string> satur = o->volume
+                                                       ? std::to_string(*o->volume)
+                                                       : entry(saturChoice(st.DistSatur), number);
                 std::optional<std::string> fade =
                     o->fade ? std::to_string(*o->fade) : entry(fadeChoice(st.DistFade), number);
                 writeSoundOptions(s.paths(), st, music, satur, fade);

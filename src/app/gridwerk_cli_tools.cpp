@@ -9,7 +9,7 @@ namespace {
 
 // A run that is only recorded: it has ended at once, with success.
 class EndedProcess : public ChildProcess {
-public:
+  public:
     bool waitFor(std::chrono::milliseconds) override { return true; }
     void kill() override {}
     int exitCode() const override { return 0; }
@@ -18,13 +18,13 @@ public:
 // Hands the runner a process that the host keeps too, so the command can wait for the
 // tools the runner does not wait for (the insert after a conversion).
 class SharedProcess : public ChildProcess {
-public:
+  public:
     explicit SharedProcess(std::shared_ptr<ChildProcess> p) : p_(std::move(p)) {}
     bool waitFor(std::chrono::milliseconds timeout) override { return p_->waitFor(timeout); }
     void kill() override { p_->kill(); }
     int exitCode() const override { return p_->exitCode(); }
 
-private:
+  private:
     std::shared_ptr<ChildProcess> p_;
 };
 
@@ -46,15 +46,18 @@ std::unique_ptr<ChildProcess> CliToolHost::start(const ToolCommand& command) {
     plan(command);
     if (dryRun_)
         return std::make_unique<EndedProcess>();
-    session_.progress("run " + std::to_string(runs_.size()) + " of " +
-                      std::to_string(std::max(static_cast<std::size_t>(expectedRuns_), runs_.size())) + ": " +
-                      command.text());
+    session_.progress(
+        "run " + std::to_string(runs_.size()) + " of " +
+        std::to_string(std::max(static_cast<std::size_t>(expectedRuns_), runs_.size())) + ": " +
+        command.text());
     std::shared_ptr<ChildProcess> child = system_.start(command);
     started_.push_back(child);
     return std::make_unique<SharedProcess>(std::move(child));
 }
 
-bool CliToolHost::seesWindows() const { return !dryRun_ && system_.seesWindows(); }
+bool CliToolHost::seesWindows() const {
+    return !dryRun_ && system_.seesWindows();
+}
 
 bool CliToolHost::findWindow(const std::string& title) {
     return !dryRun_ && system_.findWindow(title);

@@ -19,7 +19,7 @@ struct PlannedRun {
 };
 
 class CliToolHost : public ToolHost {
-public:
+  public:
     /// `expectedRuns` numbers the progress lines ("run 3 of 12").
     CliToolHost(Session& session, bool dryRun, int expectedRuns);
 
@@ -41,7 +41,7 @@ public:
     /// one document {"dryRun": bool, "runs": [{"workdir", "command"}...]}; nothing otherwise.
     void report();
 
-private:
+  private:
     Session& session_;
     SystemToolHost system_;
     bool dryRun_;

@@ -1,10 +1,9 @@
 #include "child_process.h"
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
-#include <fcntl.h>
 #include <cstring>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>

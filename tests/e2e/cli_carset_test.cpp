@@ -23,7 +23,7 @@ std::string carFile(int row) {
 } // namespace
 
 class CliCarSetTest : public CliTest {
-protected:
+  protected:
     void SetUp() override {
         CliTest::SetUp();
         const ChildResult r = cli({"cars", "extract"});
@@ -44,7 +44,8 @@ TEST_F(CliCarSetTest, SaveThenLoadRestoresEveryPictureByteForByte) {
     const auto set = readBytes(scratch() / "paint.cst");
     ASSERT_EQ(set.size(), 799392u);
     for (std::size_t k = 0; k < 12; ++k) {
-        const std::vector<std::byte> record(set.begin() + k * kRecord, set.begin() + k * kRecord + kPicture);
+        const std::vector<std::byte> record(set.begin() + k * kRecord,
+                                            set.begin() + k * kRecord + kPicture);
         EXPECT_EQ(record, pictures_[k]) << "record " << k;
         EXPECT_EQ(set[k * kRecord + kPicture], std::byte{0});
         EXPECT_EQ(set[k * kRecord + kPicture + 1], std::byte{0});
@@ -63,12 +64,14 @@ TEST_F(CliCarSetTest, SaveThenLoadRestoresEveryPictureByteForByte) {
     ASSERT_EQ(loaded.exitCode, 0) << loaded.err;
     EXPECT_EQ(loaded.out, "");
     for (int row = 0; row < 12; ++row)
-        EXPECT_EQ(readBytes(carDir() / carFile(row)), pictures_[static_cast<std::size_t>(row)]) << row;
+        EXPECT_EQ(readBytes(carDir() / carFile(row)), pictures_[static_cast<std::size_t>(row)])
+            << row;
 
     // Loading the same set again changes nothing.
     ASSERT_EQ(cli({"carset-load", (scratch() / "paint.cst").string()}).exitCode, 0);
     for (int row = 0; row < 12; ++row)
-        EXPECT_EQ(readBytes(carDir() / carFile(row)), pictures_[static_cast<std::size_t>(row)]) << row;
+        EXPECT_EQ(readBytes(carDir() / carFile(row)), pictures_[static_cast<std::size_t>(row)])
+            << row;
 }
 
 TEST_F(CliCarSetTest, SaveAddsTheEndingByTheNameRules) {
@@ -82,7 +85,8 @@ TEST_F(CliCarSetTest, SaveAddsTheEndingByTheNameRules) {
         const ChildResult r = cli({"carset-save", name});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.out, written + "\n");
-        const fs::path p = fs::path(written).is_absolute() ? fs::path(written) : scratch() / written;
+        const fs::path p =
+            fs::path(written).is_absolute() ? fs::path(written) : scratch() / written;
         EXPECT_EQ(fs::file_size(p), 799392u) << written;
     }
     const ChildResult js = cli({"--json", "carset-save", "j"});

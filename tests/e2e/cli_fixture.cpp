@@ -7,7 +7,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path cliProgram() { return binDir() / "gridwerk-cli"; }
+fs::path cliProgram() {
+    return binDir() / "gridwerk-cli";
+}
 
 } // namespace
 
@@ -23,10 +25,11 @@ ChildResult CliTest::cli(const std::vector<std::string>& args,
     std::vector<std::string> all{"--windows-dir", windowsDir().string(), "--drive",
                                  "C=" + root().string()};
     all.insert(all.end(), args.begin(), args.end());
-    std::map<std::string, std::string> e{{"GRIDWERK_STANDIN_LOG", (scratch() / "tools.log").string()},
-                                         {"GRIDWERK_STANDIN_FAIL", ""},
-                                         {"GRIDWERK_TOOL_LAUNCHER", ""},
-                                         {"GRIDWERK_WINDOWS_DIR", ""}};
+    std::map<std::string, std::string> e{
+        {"GRIDWERK_STANDIN_LOG", (scratch() / "tools.log").string()},
+        {"GRIDWERK_STANDIN_FAIL", ""},
+        {"GRIDWERK_TOOL_LAUNCHER", ""},
+        {"GRIDWERK_WINDOWS_DIR", ""}};
     for (const auto& [k, v] : env)
         e[k] = v;
     return runChild(cliProgram(), all, e, scratch());

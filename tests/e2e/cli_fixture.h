@@ -6,11 +6,10 @@
 #include "child_process.h"
 #include "test_support.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@ inline const std::string kCircuitsDir = "C:\\F1RS\\f1datab\\Circuits";
 inline const std::string kSoundIni = "C:\\F1RS\\cpa\\dll\\Snd_cpa.ini";
 
 class CliTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
 
     /// gridwerk-cli with --windows-dir and --drive C= of the sample, then `args`.
@@ -44,7 +43,7 @@ protected:
     /// The stand-in tools' log: one entry per run, the working directory then argv[0..].
     std::vector<std::vector<std::string>> toolRuns() const;
 
-private:
+  private:
     TempDir dir_{"gw-e2e"};
 };
 

@@ -43,7 +43,8 @@ TEST_F(CliTest, GlobalOptionsMayFollowTheCommand) {
 TEST_F(CliTest, LocateUsesADirectoryValueThatIsAHostPathAsItIs) {
     const fs::path plain = scratch() / "plain";
     ASSERT_EQ(runChild(binDir() / "gridwerk-sample", {plain.string()}).exitCode, 0);
-    const ChildResult r = cliBare({"--windows-dir", (plain / "windows").string(), "--json", "locate"});
+    const ChildResult r =
+        cliBare({"--windows-dir", (plain / "windows").string(), "--json", "locate"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const nlohmann::json j = jsonOf(r);
     const std::string game = (plain / "F1RS").string() + "/";
@@ -53,8 +54,9 @@ TEST_F(CliTest, LocateUsesADirectoryValueThatIsAHostPathAsItIs) {
 }
 
 TEST_F(CliTest, TheWindowsDirectoryMayComeFromTheEnvironment) {
-    const ChildResult r = runChild(binDir() / "gridwerk-cli", {"--drive", "C=" + root().string(), "locate"},
-                                   {{"GRIDWERK_WINDOWS_DIR", windowsDir().string()}}, scratch());
+    const ChildResult r =
+        runChild(binDir() / "gridwerk-cli", {"--drive", "C=" + root().string(), "locate"},
+                 {{"GRIDWERK_WINDOWS_DIR", windowsDir().string()}}, scratch());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(linesOf(r.out).at(0), "CarDir=" + kCarDir);
 }
@@ -80,14 +82,14 @@ TEST_F(CliTest, UbiIniWithoutADirectoryEntryIsFailure62) {
 
 TEST_F(CliTest, UsageErrorsExitWith2) {
     const std::vector<std::vector<std::string>> cases = {
-        {},                                   // no command
-        {"frobnicate"},                       // unknown command
-        {"--drive", "CC", "locate"},          // not X=DIR
-        {"--windows-dir"},                    // option without its value
-        {"cars"},                             // group without its command
-        {"sound-set", "30"},                  // row out of range
-        {"sound-set", "x"},                   // row not a number
-        {"sound-set", "0", "--rate", "11025"},// not one of the list's entries
+        {},                                    // no command
+        {"frobnicate"},                        // unknown command
+        {"--drive", "CC", "locate"},           // not X=DIR
+        {"--windows-dir"},                     // option without its value
+        {"cars"},                              // group without its command
+        {"sound-set", "30"},                   // row out of range
+        {"sound-set", "x"},                    // row not a number
+        {"sound-set", "0", "--rate", "11025"}, // not one of the list's entries
         {"cars", "insert", "12"},
         {"cars", "insert", "3", "--transparent", "256,0,0"},
         {"cars", "insert", "3", "--transparent", "1,2"},

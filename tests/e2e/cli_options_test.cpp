@@ -6,7 +6,7 @@
 namespace gw::test {
 
 class CliOptionsTest : public CliTest {
-protected:
+  protected:
     std::filesystem::path ini() const { return host(kSoundIni); }
     std::vector<std::string> iniLines() const { return linesOf(readText(ini())); }
 };
@@ -91,7 +91,12 @@ TEST_F(CliOptionsTest, FilesTheListsCannotShowAreRefusedAndLeftAsTheyWere) {
     const std::vector<Case> cases = {
         // Lower-case "on" is no entry of the music list: nothing is selected to write.
         {"lower-case on", 4, "CD_ON_OFF=on", false, {"options", "--volume", "2"}, "Error  5 - "},
-        {"volume above the list", 6, "SXD_DIST_SATUR=12", false, {"options", "--music", "OFF"}, "Error  5 - "},
+        {"volume above the list",
+         6,
+         "SXD_DIST_SATUR=12",
+         false,
+         {"options", "--music", "OFF"},
+         "Error  5 - "},
         {"fewer than 18 lines", 17, "", true, {"options", "--volume", "2"}, "Error  62 - "},
         {"fewer than 18 lines, read", 17, "", true, {"options"}, "Error  62 - "},
         {"line shorter than its key", 7, "SXD_DIST", false, {"options"}, "Error  62 - "},

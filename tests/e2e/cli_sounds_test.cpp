@@ -2,7 +2,6 @@
 // INSERT SETTINGS, REPLACE and wave inspection.
 
 #include "cli_fixture.h"
-
 #include "platform/le_bytes.h"
 
 #include <cstdint>
@@ -13,7 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t recordAt(int row) { return 1736 + 92 * static_cast<std::size_t>(row); }
+constexpr std::size_t recordAt(int row) {
+    return 1736 + 92 * static_cast<std::size_t>(row);
+}
 
 // A canonical 44-byte-header wave with `dataBytes` bytes of (non-silent) samples.
 std::vector<std::byte> wave(std::int32_t rate, std::int16_t channels, std::int16_t bits,
@@ -51,14 +52,14 @@ struct Record {
 
 Record recordOf(const std::vector<std::byte>& bank, int row) {
     std::span<const std::byte> r(bank.data() + recordAt(row), 92);
-    return {le::i32(r, 0),  le::i32(r, 4),  le::i32(r, 8),  le::u8(r, 12), le::i16(r, 40),
+    return {le::i32(r, 0),  le::i32(r, 4),  le::i32(r, 8),  le::u8(r, 12),  le::i16(r, 40),
             le::i32(r, 44), le::i32(r, 48), le::i32(r, 52), le::i16(r, 56), le::i16(r, 58)};
 }
 
 // The bytes of the bank outside the nine written fields of record `row`.
 std::vector<std::byte> outsideWrittenFields(std::vector<std::byte> bank, int row) {
-    const std::pair<std::size_t, std::size_t> fields[] = {{0, 4},  {4, 4},  {8, 4},  {12, 1}, {44, 4},
-                                                          {48, 4}, {52, 4}, {56, 2}, {58, 2}};
+    const std::pair<std::size_t, std::size_t> fields[] = {
+        {0, 4}, {4, 4}, {8, 4}, {12, 1}, {44, 4}, {48, 4}, {52, 4}, {56, 2}, {58, 2}};
     for (const auto& [at, width] : fields)
         for (std::size_t i = 0; i < width; ++i)
             bank[recordAt(row) + at + i] = std::byte{0};
@@ -68,9 +69,11 @@ std::vector<std::byte> outsideWrittenFields(std::vector<std::byte> bank, int row
 } // namespace
 
 class CliSoundsTest : public CliTest {
-protected:
+  protected:
     fs::path bank() const { return host(kDataDir + "resson\\bnk_0.bnm"); }
-    fs::path waveOf(const std::string& name) const { return host(kDataDir + "resson\\" + name + ".wav"); }
+    fs::path waveOf(const std::string& name) const {
+        return host(kDataDir + "resson\\" + name + ".wav");
+    }
 };
 
 TEST_F(CliSoundsTest, SoundsListsEveryRecordAsTheBankHoldsIt) {
@@ -112,14 +115,16 @@ TEST_F(CliSoundsTest, SoundsJsonMatchesTheTextAndGivesNullForAMissingWave) {
     ASSERT_TRUE(j.is_array());
     ASSERT_EQ(j.size(), 30u);
     const auto lines = linesOf(text.out);
-    const char* keys[] = {"row",      "name",      "stored",     "size", "volume",   "looped",
+    const char* keys[] = {"row",       "name",    "stored",     "size", "volume",   "looped",
                           "loopStart", "loopEnd", "sampleRate", "bits", "channels", "actualSize"};
     for (std::size_t row = 0; row < 30; ++row) {
         const auto f = fieldsOf(lines[row]);
         EXPECT_EQ(j[row].size(), 12u);
         for (std::size_t k = 0; k < 12; ++k) {
             const nlohmann::json& v = j[row][keys[k]];
-            const std::string asText = v.is_string() ? v.get<std::string>() : v.is_null() ? "" : v.dump();
+            const std::string asText = v.is_string() ? v.get<std::string>()
+                                       : v.is_null() ? ""
+                                                     : v.dump();
             EXPECT_EQ(asText, f[k]) << "row " << row << " key " << keys[k];
         }
     }
@@ -130,9 +135,9 @@ TEST_F(CliSoundsTest, SoundsJsonMatchesTheTextAndGivesNullForAMissingWave) {
 
 TEST_F(CliSoundsTest, SoundSetWritesTheNineFieldsAndNothingElse) {
     const auto before = readBytes(bank());
-    const ChildResult r = cli({"sound-set", "3", "--size", "12.5", "--loop-start", "-1", "--loop-end",
-                               "13.5", "--volume", "200", "--stored", "Internally", "--rate", "44100",
-                               "--channels", "Stereo", "--bits", "8"});
+    const ChildResult r = cli({"sound-set", "3", "--size", "12.5", "--loop-start", "-1",
+                               "--loop-end", "13.5", "--volume", "200", "--stored", "Internally",
+                               "--rate", "44100", "--channels", "Stereo", "--bits", "8"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
     const auto after = readBytes(bank());
@@ -180,10 +185,8 @@ TEST_F(CliSoundsTest, SoundSetRefusesABadBoxAndLeavesTheBankUnchanged) {
         std::string prefix;
     };
     const Case cases[] = {
-        {{"--volume", "256"}, "Error  6 - "},
-        {{"--volume", "-1"}, "Error  6 - "},
-        {{"--size", "2147483648"}, "Error  6 - "},
-        {{"--size", ""}, "Error  13 - "},
+        {{"--volume", "256"}, "Error  6 - "},      {{"--volume", "-1"}, "Error  6 - "},
+        {{"--size", "2147483648"}, "Error  6 - "}, {{"--size", ""}, "Error  13 - "},
         {{"--loop-end", "12abc"}, "Error  13 - "},
     };
     const auto before = readBytes(bank());

@@ -1,9 +1,8 @@
 // The tool commands with the stand-in tools: the exact runs of --dry-run, and real runs
 // whose effect shows in the tools' log and in the pictures they extract and store.
 
-#include "cli_fixture.h"
-
 #include "bmp_image.h"
+#include "cli_fixture.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -39,7 +38,7 @@ void markPicture(const fs::path& file) {
 } // namespace
 
 class CliToolsTest : public CliTest {
-protected:
+  protected:
     void extractCars() {
         const ChildResult r = cli({"cars", "extract"});
         ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -53,7 +52,8 @@ TEST_F(CliToolsTest, DryRunPrintsEachRunsWorkdirAndCommandExactly) {
     writeText(circuitsDir() / "skylin10.bmp", "x");
     std::string insertAll, extractAll;
     for (int row = 0; row < 12; ++row)
-        insertAll += planned(kCarWork, kTex + " " + std::to_string(row) + " " + numbered("car", row));
+        insertAll +=
+            planned(kCarWork, kTex + " " + std::to_string(row) + " " + numbered("car", row));
     for (int n = 1; n <= 16; ++n)
         extractAll += planned(kCircuitsDir, kTradv + " " + std::to_string(n));
 
@@ -71,7 +71,8 @@ TEST_F(CliToolsTest, DryRunPrintsEachRunsWorkdirAndCommandExactly) {
         {{"tracks", "extract", "1"}, planned(kCircuitsDir, kTradv + " 1")},
         {{"tracks", "extract", "16"}, planned(kCircuitsDir, kTradv + " 16")},
         {{"tracks", "extract-all"}, extractAll},
-        {{"tracks", "insert", "10"}, planned(kCircuitsDir, kTradv + " 10 track10.bmp skylin10.bmp")},
+        {{"tracks", "insert", "10"},
+         planned(kCircuitsDir, kTradv + " 10 track10.bmp skylin10.bmp")},
     };
     for (const auto& [args, expected] : cases) {
         auto withFlag = args;
@@ -157,8 +158,9 @@ TEST_F(CliToolsTest, ConvertedInsertReplacesThePictureAndStoresIt) {
     BmpImage deep(256, 256, 24);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
-            deep.setColour(x, y, x < 32 ? sample::Rgb{255, 0, 255}
-                                        : sample::Rgb{std::uint8_t(x), std::uint8_t(y), 90});
+            deep.setColour(x, y,
+                           x < 32 ? sample::Rgb{255, 0, 255}
+                                  : sample::Rgb{std::uint8_t(x), std::uint8_t(y), 90});
     deep.save(carDir() / "car03.bmp");
 
     const ChildResult r = cli({"cars", "insert", "3", "--convert"});
@@ -188,7 +190,8 @@ TEST_F(CliToolsTest, ConvertedInsertReplacesThePictureAndStoresIt) {
 TEST_F(CliToolsTest, AConversionThatWritesNothingLeavesThePictureAndInsertsNothing) {
     extractCars();
     const auto before = readBytes(carDir() / "car07.bmp");
-    const ChildResult r = cli({"cars", "insert", "7", "--convert"}, {{"GRIDWERK_STANDIN_FAIL", "nowrite"}});
+    const ChildResult r =
+        cli({"cars", "insert", "7", "--convert"}, {{"GRIDWERK_STANDIN_FAIL", "nowrite"}});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Error  53 - "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("ncar07.bmp"), std::string::npos) << r.err;
@@ -245,7 +248,8 @@ TEST_F(CliToolsTest, TrackInsertStoresTheCircuitsPictures) {
 TEST_F(CliToolsTest, TrackInsertWithoutBothPicturesIsRefused) {
     const ChildResult r = cli({"tracks", "insert", "2"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err.rfind("Error  53 - No image selected. Open a Track bitmap first", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("Error  53 - No image selected. Open a Track bitmap first", 0), 0u)
+        << r.err;
     EXPECT_NE(r.err.find("track02.bmp"), std::string::npos) << r.err;
     EXPECT_TRUE(toolRuns().empty());
 }
