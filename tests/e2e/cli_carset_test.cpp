@@ -67,8 +67,10 @@ TEST_F(CliCarSetTest, SaveThenLoadRestoresEveryPictureByteForByte) {
         EXPECT_EQ(readBytes(carDir() / carFile(row)), pictures_[static_cast<std::size_t>(row)])
             << row;
 
-    // Loading the same set again changes nothing.
-    ASSERT_EQ(cli({"carset-load", (scratch() / "paint.cst").string()}).exitCode, 0);
+    // Loading the same set again changes nothing (and has nothing to report).
+    const ChildResult again = cli({"--json", "carset-load", (scratch() / "paint.cst").string()});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(jsonOf(again), nlohmann::json::object());
     for (int row = 0; row < 12; ++row)
         EXPECT_EQ(readBytes(carDir() / carFile(row)), pictures_[static_cast<std::size_t>(row)])
             << row;

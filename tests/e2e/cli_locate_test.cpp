@@ -34,6 +34,12 @@ TEST_F(CliTest, LocateJsonAddsTheHostPaths) {
     EXPECT_EQ(fs::path(j["host"]["CarDir"].get<std::string>()), carDir());
 }
 
+TEST_F(CliTest, DriveMayBeGivenMoreThanOnce) {
+    const ChildResult r = cli({"--drive", "D=" + (scratch() / "nothing").string(), "locate"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(linesOf(r.out).at(0), "CarDir=" + kCarDir);
+}
+
 TEST_F(CliTest, GlobalOptionsMayFollowTheCommand) {
     const ChildResult r = cli({"locate", "--json"});
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -254,6 +254,22 @@ TEST_F(CliToolsTest, TrackInsertWithoutBothPicturesIsRefused) {
     EXPECT_TRUE(toolRuns().empty());
 }
 
+TEST_F(CliToolsTest, AWindowsProgramRunsThroughTheToolLauncherWithTheGamesTexts) {
+    // A tool that is a Windows executable; the launcher here is a stand-in that only logs.
+    writeText(carDir() / "f1rstex.exe", std::string("MZ") + std::string(200, '\0'));
+    const fs::path launcher = binDir() / "f1tradv.exe";
+    const ChildResult r = cli({"--tool-launcher", launcher.string(), "cars", "insert", "4"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto runs = toolRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_EQ(runs[0].size(), 6u);
+    EXPECT_TRUE(fs::equivalent(runs[0][0], carDir()));
+    EXPECT_EQ(runs[0][1], launcher.string());
+    EXPECT_TRUE(fs::equivalent(runs[0][2], carDir() / "f1rstex.exe"));
+    EXPECT_EQ(std::vector<std::string>(runs[0].begin() + 3, runs[0].end()),
+              (std::vector<std::string>{kCarDir, "4", "car04.bmp"}));
+}
+
 TEST_F(CliToolsTest, AMissingToolFailsBeforeAnythingRuns) {
     fs::remove(carDir() / "f1rstex.exe");
     fs::remove(circuitsDir() / "f1tradv.exe");
