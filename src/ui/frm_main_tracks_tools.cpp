@@ -13,12 +13,15 @@
 
 namespace {
 
-// f1tradv.exe missing or not startable: one message naming the tool and where it was
-// looked for; the action stops there.
+// One message for a run that failed (f1tradv.exe missing or not startable, or stopped by
+// the user after the time limit), naming the tool and where it was looked for; the action
+// stops there.
 void reportTrackToolFailure(QWidget* parent, const gw::Failure& f) {
-    const std::string& dir = Module1::state().CircuitsDir;
-    gw::ui::showMessage(parent, gw::ui::qs("The track tool f1tradv.exe could not be run from " +
-                                           dir + "\\f1tradv.exe.\n\n" + gw::errorReport(f)));
+    const std::string tool = Module1::state().CircuitsDir + "\\f1tradv.exe";
+    const std::string what = f.number() == gw::err::DeviceIO
+                                 ? "The track tool " + tool + " was stopped before it finished."
+                                 : "The track tool f1tradv.exe could not be run from " + tool + ".";
+    gw::ui::showMessage(parent, gw::ui::qs(what + "\n\n" + gw::errorReport(f)));
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+#include "tests/ui/ui_fixture.h"
+
+#include "platform/host_paths.h"
+#include "ui/frm_files.h"
+#include "ui/frm_files_lists.h"
+#include "ui/module1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+#include <sstream>
+
+namespace gw::uitest {
+
+std::string ToolRun::program() const {
+    if (argv.empty()) {
+        return {};
+    }
+    return std::filesystem::path(argv.front()).filename().string();
+}
+
+void UiTest::SetUp() {
+    Module1::reset();
+    const auto sample = gw::test::binDir() / "gridwerk-sample";
+    const int rc = QProcess::execute(QString::fromStdString(sample.string()),
+                                     {QString::fromStdString(root().string())});
+    ASSERT_EQ(rc, 0) << "gridwerk-sample failed for " << root();
+    ::setenv("GRIDWERK_STANDIN_LOG", standinLog().c_str(), 1);
+    ::unsetenv("GRIDWERK_STANDIN_FAIL");
+    ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
+    gw::HostConfig config;
+    config.windowsDir = windowsDir();
+    Module1::configure(config);
+}
+
+void UiTest::TearDown() {
+    splash_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Module1::reset();
+    ::unsetenv("GRIDWERK_STANDIN_FAIL");
+    ::unsetenv("GRIDWERK_STANDIN_LOG");
+}
+
+void UiTest::start() {
+    splash_ = std::make_unique<frmSplash>();
+    splash_->Form_Load();
+}
+
+bool UiTest::started() const { return splash_ && splash_->exitCode() == 0; }
+
+frmSplash& UiTest::splash() { return *splash_; }
+
+frmMain& UiTest::main() { return *splash_->mainWindow(); }
+
+std::vector<ToolRun> UiTest::toolRuns() const {
+    std::vector<ToolRun> runs;
+    if (!std::filesystem::exists(standinLog())) {
+        return runs;
+    }
+    std::istringstream in(gw::test::readText(standinLog()));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty()) {
+            continue;
+        }
+        ToolRun run;
+        std::size_t start = 0;
+        bool first = true;
+        while (true) {
+            const std::size_t tab = line.find('\t', start);
+            std::string field = line.substr(start, tab == std::string::npos ? tab : tab - start);
+            if (first) {
+                run.cwd = field;
+                first = false;
+            } else {
+                run.argv.push_back(field);
+            }
+            if (tab == std::string::npos) {
+                break;
+            }
+            start = tab + 1;
+        }
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+void UiTest::setStandinFail(const std::string& mode) {
+    if (mode.empty()) {
+        ::unsetenv("GRIDWERK_STANDIN_FAIL");
+    } else {
+        ::setenv("GRIDWERK_STANDIN_FAIL", mode.c_str(), 1);
+    }
+}
+
+QWidget* UiTest::findWidget(const QString& name) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == name) {
+            return top;
+        }
+        if (auto* w = top->findChild<QWidget*>(name)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+void UiTest::click(const QString& name) {
+    auto* b = find<QAbstractButton>(name);
+    ASSERT_NE(b, nullptr) << "no button " << name.toStdString();
+    ASSERT_TRUE(b->isEnabled()) << name.toStdString() << " is disabled";
+    b->click();
+}
+
+void UiTest::queueChooser(std::function<void(frmfiles&)> step) {
+    QTimer::singleShot(0, [step] {
+        frmMain* m = frmMain::instance();
+        ASSERT_NE(m, nullptr);
+        frmfiles* f = m->filesIfLoaded();
+        ASSERT_NE(f, nullptr) << "the chooser is not open";
+        step(*f);
+    });
+}
+
+void UiTest::queueChooserFile(const std::filesystem::path& file) {
+    queueChooser([file](frmfiles& f) {
+        f.Dir1->setPath(file.parent_path());
+        f.Dir1_Change();
+        f.txtFileName->setText(QString::fromStdString(file.filename().string()));
+        f.cmd1->click();
+    });
+}
+
+void UiTest::queueChooserCancel() {
+    queueChooser([](frmfiles& f) { f.Command2->click(); });
+}
+
+void StartedUiTest::SetUp() {
+    UiTest::SetUp();
+    if (HasFatalFailure()) {
+        return;
+    }
+    start();
+    ASSERT_TRUE(started()) << "start-up failed: "
+                           << messages.texts().join(" | ").toStdString();
+}
+
+} // namespace gw::uitest

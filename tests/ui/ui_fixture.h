@@ -1,0 +1,88 @@
+#pragma once
+// The UI tests' fixture: a fresh sample installation in a temporary folder, the shared state
+// configured for it (Windows directory TEMP/windows), every message box recorded instead of
+// shown, and the editor started the way the program starts it (splash, then frmMain's
+// Form_Load). Helpers find controls by objectName, click them, and drive the modal chooser.
+
+#include "tests/support/test_support.h"
+#include "ui/frm_main.h"
+#include "ui/frm_splash.h"
+#include "ui/message_box.h"
+
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+class frmfiles;
+
+namespace gw::uitest {
+
+/// One run of a stand-in tool as its log records it: working directory, then argv.
+struct ToolRun {
+    std::string cwd;
+    std::vector<std::string> argv;
+    /// The tool's file name without its folder ("f1tradv.exe").
+    std::string program() const;
+};
+
+class UiTest : public ::testing::Test {
+protected:
+    /// Makes the sample installation and configures the shared state; does not start.
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Starts the editor: frmSplash's Form_Load, which runs frmMain's.
+    void start();
+    bool started() const;
+    frmSplash& splash();
+    frmMain& main();
+
+    // Places of the sample installation (host paths).
+    std::filesystem::path root() const { return temp_.path(); }
+    std::filesystem::path windowsDir() const { return root() / "windows"; }
+    std::filesystem::path gameDir() const { return root() / "F1RS"; }
+    std::filesystem::path carDir() const { return gameDir() / "f1datab" / "voitures"; }
+    std::filesystem::path circuitsDir() const { return gameDir() / "f1datab" / "Circuits"; }
+    std::filesystem::path ressonDir() const { return gameDir() / "f1datab" / "resson"; }
+    std::filesystem::path soundIni() const { return gameDir() / "cpa" / "dll" / "Snd_cpa.ini"; }
+    std::filesystem::path standinLog() const { return root() / "standin.log"; }
+
+    /// The stand-in tools' runs so far, in order.
+    std::vector<ToolRun> toolRuns() const;
+    /// GRIDWERK_STANDIN_FAIL for the following runs ("" clears it).
+    void setStandinFail(const std::string& mode);
+
+    /// The control with this objectName anywhere in the editor's windows (null if none).
+    template <class W = QWidget> W* find(const QString& name) {
+        return qobject_cast<W*>(findWidget(name));
+    }
+    QWidget* findWidget(const QString& name);
+    /// Clicks the button with this objectName (fails the test when it is missing).
+    void click(const QString& name);
+
+    /// Queues `step` to run once the chooser is shown by the next click.
+    void queueChooser(std::function<void(frmfiles&)> step);
+    /// Queues a chooser opening that goes to the file's folder, types its name and presses
+    /// cmd1 (OPEN or SAVE, whatever the mode).
+    void queueChooserFile(const std::filesystem::path& file);
+    /// Queues a press of the chooser's CANCEL.
+    void queueChooserCancel();
+
+    gw::ui::MessageRecorder messages;
+
+private:
+    gw::test::TempDir temp_{"gw-ui"};
+    std::unique_ptr<frmSplash> splash_;
+};
+
+/// A UiTest whose editor has started in SetUp (the test fails when start-up failed).
+class StartedUiTest : public UiTest {
+protected:
+    void SetUp() override;
+};
+
+} // namespace gw::uitest

@@ -1,0 +1,193 @@
+// SelectTeam and SelectCircuit, run by a click and by a selection from code, and the
+// scrolling of the track and sky pictures.
+
+#include "tests/ui/ui_fixture.h"
+
+#include "ui/module1.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace gw::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+QImage rgb(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); }
+QImage rgbOfFile(const fs::path& p) {
+    return QImage(QString::fromStdString(p.string())).convertToFormat(QImage::Format_RGB32);
+}
+
+class SelectionTest : public StartedUiTest {
+protected:
+    // Gives circuit `n` pictures of its own (copies of car pictures) without running a tool.
+    void giveCircuitPictures(int n, bool track, bool sky) {
+        const QString nn = QString("%1").arg(n, 2, 10, QChar('0'));
+        if (track) {
+            fs::copy_file(carDir() / "car01.bmp", circuitsDir() / ("track" + nn + ".bmp").toStdString(),
+                          fs::copy_options::overwrite_existing);
+        }
+        if (sky) {
+            fs::copy_file(carDir() / "car02.bmp", circuitsDir() / ("skylin" + nn + ".bmp").toStdString(),
+                          fs::copy_options::overwrite_existing);
+        }
+    }
+};
+
+TEST_F(SelectionTest, ClickingATeamShowsItsPictureAndNamesItOnInsert) {
+    frmMain& w = main();
+    w.LstTeams->setCurrentRow(3);
+    const gw::EditorState& st = Module1::state();
+    EXPECT_EQ(st.TeamIndex, 3);
+    EXPECT_EQ(st.CarFile, "car03.bmp");
+    EXPECT_EQ(w.Command2->text(), "INSERT - WILLIAMS");
+    EXPECT_EQ(rgb(w.picCar->pixmap()), rgbOfFile(carDir() / "car03.bmp"));
+    w.LstTeams->setCurrentRow(11);
+    EXPECT_EQ(st.CarFile, "car11.bmp");
+    EXPECT_EQ(w.Command2->text(), "INSERT - TYRELL");
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST_F(SelectionTest, ATeamWhosePictureIsMissingIsReportedAndTheOldPictureStays) {
+    frmMain& w = main();
+    w.LstTeams->setCurrentRow(3);
+    fs::remove(carDir() / "car05.bmp");
+    w.LstTeams->setCurrentRow(5);
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_TRUE(messages.records[0].text.contains("car05.bmp")) << messages.records[0].text.toStdString();
+    EXPECT_EQ(Module1::state().TeamIndex, 5);
+    EXPECT_EQ(Module1::state().CarFile, "car05.bmp");
+    EXPECT_EQ(w.Command2->text(), "INSERT - WILLIAMS");
+    EXPECT_EQ(rgb(w.picCar->pixmap()), rgbOfFile(carDir() / "car03.bmp"));
+    // The program carries on: another row shows.
+    w.LstTeams->setCurrentRow(6);
+    EXPECT_EQ(w.Command2->text(), "INSERT - LIGIER");
+}
+
+TEST_F(SelectionTest, ATeamPictureThatIsNoPictureIsReportedAsSuch) {
+    gw::test::writeText(carDir() / "car07.bmp", "this is text");
+    main().LstTeams->setCurrentRow(7);
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_TRUE(messages.records[0].text.contains("481")) << messages.records[0].text.toStdString();
+    EXPECT_TRUE(messages.records[0].text.contains("car07.bmp"));
+}
+
+TEST_F(SelectionTest, ACallerWithItsOwnMessageGetsTheFailureInstead) {
+    fs::remove(carDir() / "car04.bmp");
+    try {
+        main().selectTeamRow(4);
+        FAIL() << "no failure";
+    } catch (const gw::Failure& f) {
+        EXPECT_EQ(f.number(), 53);
+    }
+    EXPECT_TRUE(messages.records.empty());
+    // Selecting the row that is already selected still runs SelectTeam once.
+    fs::copy_file(carDir() / "car03.bmp", carDir() / "car04.bmp");
+    main().selectTeamRow(4);
+    EXPECT_EQ(main().Command2->text(), "INSERT - ARROWS");
+}
+
+TEST_F(SelectionTest, CircuitsNeverExtractedShowEmptyBoxesWithoutAMessage) {
+    frmMain& w = main();
+    for (int row : {0, 7, 15}) {
+        w.lstTrack->setCurrentRow(row);
+        EXPECT_FALSE(w.picTrack->hasPicture()) << row;
+        EXPECT_FALSE(w.picSky->hasPicture()) << row;
+        EXPECT_EQ(w.cmdInsertT->text(), "INSERT - N/A");
+        EXPECT_EQ(w.cmdExtractt->text(), QString("EXTRACT - %1").arg(row + 1, 2, 10, QChar('0')));
+    }
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST_F(SelectionTest, AStartBeforeAnyExtractionReadsExtract01) {
+    EXPECT_EQ(main().cmdInsertT->text(), "INSERT - N/A");
+    EXPECT_EQ(main().cmdExtractt->text(), "EXTRACT - 01");
+    EXPECT_FALSE(main().picTrack->hasPicture());
+}
+
+TEST_F(SelectionTest, ACircuitWithATrackButNoSkyShowsNeither) {
+    frmMain& w = main();
+    giveCircuitPictures(5, true, false);
+    w.lstTrack->setCurrentRow(4);
+    EXPECT_FALSE(w.picTrack->hasPicture());
+    EXPECT_FALSE(w.picSky->hasPicture());
+    EXPECT_EQ(w.cmdInsertT->text(), "INSERT - N/A");
+    EXPECT_EQ(w.cmdExtractt->text(), "EXTRACT - 05");
+    // With its sky as well, both show.
+    giveCircuitPictures(5, false, true);
+    w.lstTrack->setCurrentRow(0);
+    w.lstTrack->setCurrentRow(4);
+    EXPECT_TRUE(w.picTrack->hasPicture());
+    EXPECT_TRUE(w.picSky->hasPicture());
+    EXPECT_EQ(w.cmdInsertT->text(), "INSERT - 05");
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST_F(SelectionTest, Row9IsCircuit10) {
+    frmMain& w = main();
+    giveCircuitPictures(10, true, true);
+    w.lstTrack->setCurrentRow(9);
+    const gw::EditorState& st = Module1::state();
+    EXPECT_EQ(st.CircuitNumber, 10);
+    EXPECT_EQ(st.TrackFile, "track10.bmp");
+    EXPECT_EQ(st.SkyFile, "skylin10.bmp");
+    EXPECT_EQ(w.cmdInsertT->text(), "INSERT - 10");
+    EXPECT_EQ(w.cmdExtractt->text(), "EXTRACT - 10");
+    EXPECT_EQ(rgb(w.picTrack->pixmap()), rgbOfFile(circuitsDir() / "track10.bmp"));
+    EXPECT_EQ(rgb(w.picSky->pixmap()), rgbOfFile(circuitsDir() / "skylin10.bmp"));
+    // A picture box sizes itself to its picture.
+    EXPECT_EQ(w.picTrack->size(), QSize(256, 256));
+    // A failure afterwards clears both and keeps the number.
+    fs::remove(circuitsDir() / "skylin10.bmp");
+    w.lstTrack->setCurrentRow(0);
+    w.lstTrack->setCurrentRow(9);
+    EXPECT_FALSE(w.picTrack->hasPicture());
+    EXPECT_EQ(st.CircuitNumber, 10);
+    EXPECT_EQ(w.cmdInsertT->text(), "INSERT - N/A");
+}
+
+TEST_F(SelectionTest, ScrollBarsRunFromTheirNegativeBoundToZero) {
+    frmMain& w = main();
+    EXPECT_EQ(w.VScroll1->minimum(), 346 - 5145);
+    EXPECT_EQ(w.VScroll1->maximum(), 0);
+    EXPECT_EQ(w.VScroll2->minimum(), 328 - 5145);
+    EXPECT_EQ(w.VScroll2->maximum(), 0);
+    EXPECT_TRUE(w.VScroll1->invertedAppearance());
+    EXPECT_EQ(w.VScroll1->singleStep(), 60);
+    EXPECT_EQ(w.VScroll1->pageStep(), 200);
+    EXPECT_EQ(w.VScroll2->pageStep(), 90);
+    EXPECT_EQ(w.VScroll1->value(), 0);
+}
+
+struct ScrollCase {
+    int value;
+    int top;
+};
+
+class SkyScroll : public SelectionTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(SkyScroll, PutsTheSkyTopAtValueOver6Point5) {
+    main().VScroll2->setValue(GetParam().value);
+    EXPECT_EQ(main().picSky->y(), GetParam().top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkyScroll,
+                         ::testing::Values(ScrollCase{-65, -10}, ScrollCase{-650, -100},
+                                           ScrollCase{0, 0}, ScrollCase{-4817, -741}));
+
+TEST_F(SelectionTest, TrackScrollPutsTheTopAtValueOver2Point46AndSurvivesAnotherCircuit) {
+    frmMain& w = main();
+    w.VScroll1->setValue(-246);
+    EXPECT_EQ(w.picTrack->y(), -100);
+    w.VScroll1->setValue(-4799);
+    EXPECT_EQ(w.picTrack->y(), -1951);
+    giveCircuitPictures(3, true, true);
+    w.lstTrack->setCurrentRow(2);
+    EXPECT_EQ(w.picTrack->y(), -1951);
+    EXPECT_EQ(w.VScroll1->value(), -4799);
+}
+
+} // namespace
+} // namespace gw::uitest

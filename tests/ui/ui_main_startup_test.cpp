@@ -1,0 +1,224 @@
+// Start-up: the splash, the main window's look, the lists and selections after a normal
+// start, the car extraction, and the two failure paths that end the program.
+
+#include "tests/ui/ui_fixture.h"
+
+#include "ui/frm_files.h"
+#include "ui/module1.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace gw::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kStartupMessage =
+    "An error has occured. Its likely that you havent extracted the required files into the "
+    "f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  "
+    "into the mentioned directory";
+
+QImage imageOfFile(const fs::path& p) { return QImage(QString::fromStdString(p.string())); }
+
+using StartupTest = UiTest;
+
+TEST_F(StartupTest, NormalStartShowsTheMainWindowOnInfoWithEverythingSelected) {
+    // A stale picture that the extraction must replace.
+    gw::test::writeText(carDir() / "car05.bmp", "not a picture");
+    start();
+    ASSERT_TRUE(started()) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
+
+    frmMain& w = main();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(splash().isVisible());
+    EXPECT_EQ(w.SSTab1->currentIndex(), 4);
+
+    // car00.bmp as the extraction wrote it, in picCar.
+    ASSERT_TRUE(w.picCar->hasPicture());
+    const QImage car00 = imageOfFile(carDir() / "car00.bmp");
+    ASSERT_FALSE(car00.isNull());
+    EXPECT_EQ(w.picCar->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              car00.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(w.Command2->text(), "INSERT - WHEEL");
+
+    EXPECT_EQ(w.LstTeams->count(), 12);
+    EXPECT_EQ(w.LstTeams->currentRow(), 0);
+    EXPECT_EQ(w.lstTrack->count(), 16);
+    EXPECT_EQ(w.lstTrack->currentRow(), 0);
+    EXPECT_EQ(w.lstSounds->count(), 30);
+    EXPECT_EQ(w.lstSounds->currentRow(), -1);
+    EXPECT_TRUE(w.lstSounds->selectedItems().isEmpty());
+
+    EXPECT_EQ(w.cboRed->count(), 256);
+    EXPECT_EQ(w.cboRed->currentText(), "255");
+    EXPECT_EQ(w.cboGrn->currentText(), "0");
+    EXPECT_EQ(w.cboBlu->currentText(), "255");
+    EXPECT_EQ(w.cboDepth->currentText(), "6");
+    EXPECT_EQ(w.cboDepth->currentIndex(), 2);
+    // The sample's Snd_cpa.ini: CD_ON_OFF=ON, SXD_DIST_SATUR=7, SXD_DIST_FADE=40.
+    EXPECT_EQ(w.cboMusic->currentText(), "ON");
+    EXPECT_EQ(w.cboVolCar->currentText(), "7");
+    EXPECT_EQ(w.cboFade->currentText(), "40");
+
+    // The extraction ran once, in the car folder, on the whole archive.
+    const auto runs = toolRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].program(), "f1rstex.exe");
+    EXPECT_EQ(fs::path(runs[0].cwd), carDir());
+    ASSERT_EQ(runs[0].argv.size(), 3u);
+    EXPECT_EQ(runs[0].argv[2], "all");
+    EXPECT_FALSE(imageOfFile(carDir() / "car05.bmp").isNull()) << "car05.bmp not rewritten";
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_TRUE(fs::exists(carDir() / QString("car%1.bmp").arg(i, 2, 10, QChar('0')).toStdString()));
+    }
+
+    // The paths as the game writes them.
+    const gw::EditorState& st = Module1::state();
+    const std::string game = gameDir().string() + "/";
+    EXPECT_EQ(st.CarDir, game + "f1datab\\voitures\\");
+    EXPECT_EQ(st.DataDir, game + "f1datab\\");
+    EXPECT_EQ(st.CircuitsDir, game + "f1datab\\Circuits");
+    EXPECT_EQ(st.TeamIndex, 0);
+    EXPECT_EQ(st.CarFile, "car00.bmp");
+}
+
+TEST_F(StartupTest, MainWindowHasItsDesignedLook) {
+    start();
+    ASSERT_TRUE(started());
+    frmMain& w = main();
+    EXPECT_EQ(w.windowTitle(), "Gridwerk V1.5");
+    EXPECT_EQ(w.size(), QSize(605, 391)); // 9075 x 5865 twips
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w.font().family(), "Verdana");
+    EXPECT_DOUBLE_EQ(w.font().pointSizeF(), 6.75);
+    const QStringList captions{"  CARS  ", "  TRACKS  ", "  SOUND ", " HELP ", "INFO"};
+    ASSERT_EQ(w.SSTab1->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(w.SSTab1->tabText(i), captions[i]) << i;
+    }
+    EXPECT_EQ(splash().size(), QSize(299, 200)); // 4485 x 3000 twips
+    EXPECT_TRUE(splash().windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w.cmdDummy->size(), QSize(16, 12));
+    EXPECT_EQ(w.cmdDummy->text(), "Command5");
+}
+
+TEST_F(StartupTest, EveryControlHasAnAccessibleName) {
+    start();
+    ASSERT_TRUE(started());
+    for (QWidget* child : main().findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(child) ||
+                             qobject_cast<QComboBox*>(child) || qobject_cast<QListWidget*>(child) ||
+                             qobject_cast<QScrollBar*>(child);
+        if (control && !child->objectName().isEmpty() &&
+            !child->objectName().startsWith("qt_")) {
+            EXPECT_FALSE(child->accessibleName().isEmpty()) << child->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(main().cboDepth->accessibleName(), "Depth Limit");
+    EXPECT_EQ(main().cboRed->accessibleName(), "Red");
+    EXPECT_EQ(main().LstTeams->accessibleName(), "Teams");
+    EXPECT_EQ(main().lstTrack->accessibleName(), "Circuits");
+    EXPECT_EQ(main().picCar->accessibleName(), "Car picture");
+}
+
+struct CaughtFailure {
+    const char* name;
+    std::function<void(UiTest&)> breakIt;
+    int number;
+};
+
+class CaughtStartupFailure : public UiTest,
+                             public ::testing::WithParamInterface<CaughtFailure> {
+public:
+    void removeTool() { fs::remove(carDir() / "f1rstex.exe"); }
+    void toolWritesNothing() { setStandinFail("nowrite"); }
+};
+
+TEST_P(CaughtStartupFailure, ShowsTheLongMessageWithTheNumberAndEnds) {
+    GetParam().breakIt(*this);
+    start();
+    EXPECT_FALSE(started());
+    EXPECT_NE(splash().exitCode(), 0);
+    ASSERT_NE(splash().mainWindow(), nullptr);
+    EXPECT_FALSE(main().isVisible());
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_EQ(messages.records[0].text, kStartupMessage + QString::number(GetParam().number));
+    EXPECT_EQ(messages.records[0].title, "Gridwerk");
+    EXPECT_FALSE(messages.records[0].question);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CaughtStartupFailure,
+    ::testing::Values(
+        CaughtFailure{"f1rstexAbsent",
+                      [](UiTest& t) { static_cast<CaughtStartupFailure&>(t).removeTool(); }, 53},
+        CaughtFailure{"ExtractionWritesNoPicture",
+                      [](UiTest& t) { static_cast<CaughtStartupFailure&>(t).toolWritesNothing(); },
+                      53}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, F1rstexAbsentStartsNoTool) {
+    fs::remove(carDir() / "f1rstex.exe");
+    start();
+    EXPECT_FALSE(started());
+    EXPECT_TRUE(toolRuns().empty());
+}
+
+struct LocationFailure {
+    const char* name;
+    const char* ubiIni; ///< nullptr: no Ubi.ini at all
+    int number;
+};
+
+class GameLocationFailure : public UiTest,
+                            public ::testing::WithParamInterface<LocationFailure> {};
+
+TEST_P(GameLocationFailure, IsReportedWithNumberAndDescriptionAndEnds) {
+    const fs::path ini = windowsDir() / "ubisoft" / "Ubi.ini";
+    if (GetParam().ubiIni == nullptr) {
+        fs::remove(ini);
+    } else {
+        gw::test::writeText(ini, GetParam().ubiIni);
+    }
+    start();
+    EXPECT_FALSE(started());
+    EXPECT_NE(splash().exitCode(), 0);
+    EXPECT_FALSE(main().isVisible());
+    ASSERT_EQ(messages.records.size(), 1u);
+    const QString text = messages.records[0].text;
+    EXPECT_TRUE(text.startsWith(QString("Error  %1 - ").arg(GetParam().number)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Ubi.ini")) << text.toStdString();
+    EXPECT_TRUE(toolRuns().empty());
+    EXPECT_EQ(main().LstTeams->count(), 0); // start-up stopped before filling the lists
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameLocationFailure,
+                         ::testing::Values(LocationFailure{"Missing", nullptr, 53},
+                                           LocationFailure{"WithoutDirectory",
+                                                           "[F1 Racing Simulation]\r\nVideo=D3D\r\n",
+                                                           62}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, ClosingTheMainWindowClosesTheChooserAndSplash) {
+    start();
+    ASSERT_TRUE(started());
+    QPointer<frmfiles> chooser = &main().files();
+    chooser->show();
+    EXPECT_TRUE(main().close());
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_TRUE(chooser.isNull() || !chooser->isVisible());
+    EXPECT_FALSE(splash().isVisible());
+}
+
+} // namespace
+} // namespace gw::uitest

@@ -1,0 +1,167 @@
+// The windows' building blocks: the picture box, the busy button, the tool wait that keeps
+// painting but drops input, and the message recorder.
+
+#include "platform/failure.h"
+#include "tests/support/test_support.h"
+#include "tools/tool_command.h"
+#include "ui/button_busy.h"
+#include "ui/message_box.h"
+#include "ui/picture_box.h"
+#include "ui/ui_tool_wait.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path writePicture(const gw::test::TempDir& dir, const std::string& name, QSize size,
+                      QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    const fs::path p = dir / name;
+    EXPECT_TRUE(image.save(QString::fromStdString(p.string()), "BMP"));
+    return p;
+}
+
+QRgb firstPixel(const gw::ui::PictureBox& box) { return box.pixmap().toImage().pixel(0, 0); }
+
+TEST(PictureBox, AutoSizeTakesThePicturesSize) {
+    gw::test::TempDir dir;
+    gw::ui::PictureBox box(nullptr, gw::ui::PictureBox::Mode::AutoSize);
+    box.load(gw::hostFile(writePicture(dir, "a.bmp", {40, 70}, Qt::red)));
+    EXPECT_TRUE(box.hasPicture());
+    EXPECT_EQ(box.size(), QSize(40, 70));
+    box.clear();
+    EXPECT_FALSE(box.hasPicture());
+}
+
+TEST(PictureBox, FixedAndStretchKeepTheirSize) {
+    gw::test::TempDir dir;
+    const fs::path p = writePicture(dir, "a.bmp", {40, 70}, Qt::red);
+    for (auto mode : {gw::ui::PictureBox::Mode::Fixed, gw::ui::PictureBox::Mode::Stretch}) {
+        gw::ui::PictureBox box(nullptr, mode);
+        box.resize(100, 100);
+        box.load(gw::hostFile(p));
+        EXPECT_EQ(box.size(), QSize(100, 100));
+        EXPECT_EQ(box.hasScaledContents(), mode == gw::ui::PictureBox::Mode::Stretch);
+    }
+}
+
+struct BadPicture {
+    const char* name;
+    const char* content; ///< nullptr: the file is missing
+    int number;
+};
+
+class PictureBoxFailure : public ::testing::TestWithParam<BadPicture> {};
+
+TEST_P(PictureBoxFailure, ThrowsAndKeepsThePreviousPicture) {
+    gw::test::TempDir dir;
+    gw::ui::PictureBox box(nullptr, gw::ui::PictureBox::Mode::AutoSize);
+    box.load(gw::hostFile(writePicture(dir, "good.bmp", {10, 20}, Qt::blue)));
+    const fs::path bad = dir / "bad.bmp";
+    if (GetParam().content != nullptr) {
+        gw::test::writeText(bad, GetParam().content);
+    }
+    try {
+        box.load(gw::FileRef{bad, "C:\\game\\bad.bmp"});
+        FAIL() << "no failure";
+    } catch (const gw::Failure& f) {
+        EXPECT_EQ(f.number(), GetParam().number);
+        EXPECT_NE(f.description().find("C:\\game\\bad.bmp"), std::string::npos) << f.description();
+    }
+    EXPECT_TRUE(box.hasPicture());
+    EXPECT_EQ(box.size(), QSize(10, 20));
+    EXPECT_EQ(firstPixel(box), QColor(Qt::blue).rgb());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PictureBoxFailure,
+                         ::testing::Values(BadPicture{"Missing", nullptr, 53},
+                                           BadPicture{"Text", "not a bitmap at all", 481},
+                                           BadPicture{"Empty", "", 481},
+                                           BadPicture{"TruncatedHeader", "BM\x10\x00", 481}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ButtonBusy, ReadsBackTheColourItSets) {
+    QPushButton b("INSERT");
+    gw::ui::makeGraphical(&b, {192, 192, 192});
+    gw::ui::ButtonBusy busy(&b);
+    EXPECT_EQ(busy.background(), (gw::Rgb{192, 192, 192}));
+    for (const gw::Rgb& c : gw::kPcPalette) {
+        busy.setBackground(c);
+        EXPECT_EQ(busy.background(), c);
+        EXPECT_TRUE(b.styleSheet().contains(QString("rgb(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b)));
+    }
+}
+
+TEST(UiToolWait, PaintsAndRunsTimersButDropsClicksAndKeys) {
+    QPushButton b("EXTRACT ALL");
+    b.show();
+    int clicks = 0;
+    QObject::connect(&b, &QPushButton::clicked, [&] { ++clicks; });
+    bool timerRan = false;
+    QTimer::singleShot(0, [&] { timerRan = true; });
+    const QPointF centre(b.width() / 2.0, b.height() / 2.0);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(
+            &b, new QMouseEvent(t, centre, b.mapToGlobal(centre), Qt::LeftButton,
+                                t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
+    }
+    QCoreApplication::postEvent(&b, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+    QCoreApplication::postEvent(&b, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+
+    gw::ui::UiToolWait wait;
+    wait.pump();
+    EXPECT_TRUE(timerRan);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GE(wait.droppedInput(), 4);
+
+    // After the wait, input is taken again: the dropped clicks do not come back.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 0);
+    b.click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiToolWait, KeepWaitingAsksTheUser) {
+    gw::ui::MessageRecorder rec;
+    rec.answers = {true, false};
+    gw::ui::UiToolWait wait;
+    gw::ToolCommand cmd;
+    cmd.program = "C:\\G\\f1datab\\Circuits\\f1tradv.exe";
+    EXPECT_TRUE(wait.keepWaiting(cmd, std::chrono::seconds(300)));
+    EXPECT_FALSE(wait.keepWaiting(cmd, std::chrono::seconds(600)));
+    ASSERT_EQ(rec.records.size(), 2u);
+    EXPECT_TRUE(rec.records[0].question);
+    EXPECT_TRUE(rec.records[0].text.contains("f1tradv.exe"));
+    EXPECT_TRUE(rec.records[1].text.contains("600"));
+}
+
+TEST(MessageRecorder, RecordsBoxesAndRestoresThePreviousHook) {
+    gw::ui::MessageRecorder outer;
+    {
+        gw::ui::MessageRecorder inner;
+        inner.defaultAnswer = false;
+        gw::ui::showMessage(nullptr, "hello");
+        EXPECT_FALSE(gw::ui::askYesNo(nullptr, "really?"));
+        ASSERT_EQ(inner.records.size(), 2u);
+        EXPECT_EQ(inner.records[0].title, "Gridwerk");
+        EXPECT_FALSE(inner.records[0].question);
+        EXPECT_TRUE(inner.records[1].question);
+    }
+    gw::ui::showMessage(nullptr, "after", "Drive Error", gw::ui::MsgIcon::Warning);
+    ASSERT_EQ(outer.records.size(), 1u);
+    EXPECT_EQ(outer.records[0].text, "after");
+    EXPECT_EQ(outer.records[0].title, "Drive Error");
+    EXPECT_EQ(outer.records[0].icon, gw::ui::MsgIcon::Warning);
+}
+
+} // namespace
