@@ -32,6 +32,10 @@ struct SizeCase {
     std::size_t fileSize;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.w << "x" << c.h << "x" << c.bits;
+}
+
 class BmpSizes : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(BmpSizes, EncodesToTheExpectedSizeAndDecodesBackUnchanged) {

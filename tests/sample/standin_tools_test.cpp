@@ -244,6 +244,11 @@ struct ConvertCase {
     int depth;
 };
 
+void PrintTo(const ConvertCase& c, std::ostream* os) {
+    *os << int(c.transparent.r) << "," << int(c.transparent.g) << "," << int(c.transparent.b)
+        << " depth " << c.depth;
+}
+
 class PaletteTool : public ::testing::TestWithParam<ConvertCase> {};
 
 TEST_P(PaletteTool, ConvertsToEightBitsWithTheTransparentColourFirst) {
