@@ -2,13 +2,14 @@
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
+WIN_BUILD ?= build-windows
 
 BUILD_PKGS = build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev libgtest-dev \
              libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core
-TEST_PKGS  = $(BUILD_PKGS) pulseaudio pulseaudio-utils sox
+TEST_PKGS  = $(BUILD_PKGS) clang libclang-rt-14-dev pulseaudio pulseaudio-utils sox
 DEMO_PKGS  = $(BUILD_PKGS) qt6-qpa-plugins
 
-.PHONY: build test demo bench deps configure
+.PHONY: build test demo bench deps configure fuzz windows
 
 deps:
 	@scripts/ensure-packages $(BUILD_PKGS)
@@ -21,14 +22,23 @@ build: configure
 
 test:
 	@scripts/ensure-packages $(TEST_PKGS)
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@JOBS=$(JOBS) scripts/run-tests
+
+fuzz:
+	@scripts/ensure-packages $(BUILD_PKGS) clang libclang-rt-14-dev
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DGRIDWERK_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD)-fuzz -j $(JOBS)
+	@tests/fuzz/run-fuzzers $(BUILD)-fuzz $(or $(FUZZ_SECONDS),300)
+	@JOBS=$(JOBS) scripts/windows-test $(WIN_BUILD) $(BUILD)/bin
 
 demo: build
 	@rm -rf $(BUILD)/demo
 	@$(BUILD)/bin/gridwerk-sample $(BUILD)/demo
 	@$(BUILD)/bin/gridwerk --windows-dir $(BUILD)/demo/windows
+
+# The core, gridwerk-cli, the stand-in tools and the core tests cross-built for Windows.
+windows:
+	@JOBS=$(JOBS) scripts/windows-build $(WIN_BUILD) $(BUILD)/bin
 
 bench:
 	@scripts/ensure-packages $(BUILD_PKGS)

@@ -41,12 +41,23 @@ std::vector<std::byte> readUpTo(const FileRef& f, std::uint64_t offset, std::siz
     FilePtr file = openFile(f, "rb", "read");
     if (offset > 0 && std::fseek(file.get(), static_cast<long>(offset), SEEK_SET) != 0)
         throw fileFailureErrno(errno ? errno : EIO, "read", f.shown, f.host);
+    // Read straight into the result, sized from the file's length, so a whole car set is
+    // read without copying it about.
+    std::error_code ec;
+    const auto length = std::filesystem::file_size(f.host, ec);
+    std::size_t expect = ec ? 65536 : static_cast<std::size_t>(std::min<std::uint64_t>(
+                                          length > offset ? length - offset : 0, max));
     std::vector<std::byte> out;
-    std::byte buf[65536];
+    out.reserve(expect < max ? expect + 1 : expect); // room to see the end without growing
     while (out.size() < max) {
-        std::size_t want = std::min(sizeof buf, max - out.size());
-        std::size_t got = std::fread(buf, 1, want, file.get());
-        out.insert(out.end(), buf, buf + got);
+        const std::size_t have = out.size();
+        const std::size_t left = expect > have ? expect - have : 0;
+        // Past the expected length, probe with one byte (the file may have grown), then chunks.
+        const std::size_t chunk = left > 0 ? left : (have == expect ? 1 : 65536);
+        const std::size_t want = std::min(chunk, max - have);
+        out.resize(have + want);
+        std::size_t got = std::fread(out.data() + have, 1, want, file.get());
+        out.resize(have + got);
         if (got < want) {
             if (std::ferror(file.get()))
                 throw fileFailureErrno(errno ? errno : EIO, "read", f.shown, f.host);
