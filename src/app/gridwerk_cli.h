@@ -7,12 +7,15 @@
 #include "state/editor_state.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gw::cli {
@@ -77,6 +80,12 @@ class Session {
     EditorState state_;
     bool located_ = false;
 };
+
+/// A list's entries as the texts CLI11 checks a value against.
+template <std::size_t N>
+std::vector<std::string> listEntries(const std::array<std::string_view, N>& list) {
+    return {list.begin(), list.end()};
+}
 
 /// The command chosen on the command line, run after parsing.
 using Action = std::function<void(Session&)>;

@@ -15,6 +15,9 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     // Global options may also follow the command ("gridwerk-cli sounds --json").
     app.fallthrough();
     app.require_subcommand(1);
+    app.footer("Exit status: 0 done; 1 a failure, its \"Error N - ...\" line on standard error;\n"
+               "2 a usage error, such as a row or circuit out of range or a value that is not\n"
+               "one of a list's entries.");
 
     Globals globals;
     app.add_option("--windows-dir", globals.windowsDir,

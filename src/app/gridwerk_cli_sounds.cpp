@@ -1,10 +1,8 @@
-// The sound commands: the bank 0 table, INSERT SETTINGS, REPLACE, wave inspection, and the
-// game's sound options.
+// The sound commands: the bank 0 table, INSERT SETTINGS, REPLACE and wave inspection.
 
 #include "app/gridwerk_cli.h"
 #include "platform/failure.h"
 #include "sounds/sound_bank.h"
-#include "sounds/sound_options.h"
 #include "sounds/sound_replacement.h"
 #include "sounds/sound_settings.h"
 #include "sounds/sound_table.h"
@@ -20,11 +18,6 @@ namespace {
 // The chooser's refusal of a wave whose verdict is "NO", word for word.
 constexpr const char* kWrongFormat =
     "This sound will not work with the editor as its not the correct format ";
-
-template <std::size_t N>
-std::vector<std::string> entries(const std::array<std::string_view, N>& list) {
-    return {list.begin(), list.end()};
-}
 
 template <std::size_t N>
 int rowOf(const std::array<std::string_view, N>& list, const std::string& text) {
@@ -155,12 +148,13 @@ void addSoundCommands(CLI::App& app, Action& chosen) {
     ss->add_option("--loop-end", set->loopEnd, "Loop Ends");
     ss->add_option("--volume", set->volume, "Volume");
     ss->add_option("--stored", set->stored, "Sound Stored")
-        ->check(CLI::IsMember(entries(kStoredEntries)));
-    ss->add_option("--rate", set->rate, "Sample Rate")->check(CLI::IsMember(entries(kRateEntries)));
+        ->check(CLI::IsMember(listEntries(kStoredEntries)));
+    ss->add_option("--rate", set->rate, "Sample Rate")
+        ->check(CLI::IsMember(listEntries(kRateEntries)));
     ss->add_option("--channels", set->channels, "Channels")
-        ->check(CLI::IsMember(entries(kChannelEntries)));
+        ->check(CLI::IsMember(listEntries(kChannelEntries)));
     ss->add_option("--bits", set->bits, "Resolution")
-        ->check(CLI::IsMember(entries(kResolutionEntries)));
+        ->check(CLI::IsMember(listEntries(kResolutionEntries)));
     ss->callback([&chosen, set] { chosen = [set](Session& s) { setSound(s, *set); }; });
 
     auto rep = std::make_shared<ReplaceOptions>();
@@ -176,56 +170,6 @@ void addSoundCommands(CLI::App& app, Action& chosen) {
         app.add_subcommand("wave-info", "The facts of wave files and whether they are usable");
     wi->add_option("FILE", *files, "Wave files")->required();
     wi->callback([&chosen, files] { chosen = [files](Session& s) { waveInfo(s, *files); }; });
-}
-
-void addOptionsCommand(CLI::App& app, Action& chosen) {
-    struct Options {
-        std::optional<std::string> music;
-        std::optional<int> volume, fade;
-    };
-    auto o = std::make_shared<Options>();
-    CLI::App* sub =
-        app.add_subcommand("options", "The game's sound options: read, or INSERT SOUND OPTIONS");
-    sub->add_option("--music", o->music, kMusicLabel.data())
-        ->check(CLI::IsMember(entries(kMusicEntries)));
-    sub->add_option("--volume", o->volume, kSaturLabel.data())->check(CLI::Range(1, kSaturMax));
-    sub->add_option("--fade", o->fade, kFadeLabel.data())->check(CLI::Range(1, kFadeMax));
-    sub->callback([&chosen, o] {
-        chosen = [o](Session& s) {
-            EditorState& st = s.located();
-            readSoundOptions(s.paths(), st);
-            if (o->music || o->volume || o->fade) {
-                // The lists show what was read; a value not given keeps that selection
-                // (none, when the file's value is not one of the list's entries).
-                auto entry = [](const ListChoice& c, auto text) -> std::optional<std::string> {
-                    if (!c.row)
-                        return std::nullopt;
-                    return text(*c.row);
-                };
-                std::optional<std::string> music =
-                    o->music ? o->music : entry(musicChoice(st.MusicOnOff), [](int r) {
-                        return std::string(kMusicEntries[static_cast<std::size_t>(r)]);
-                    });
-                auto number = [](int r) { return std::to_string(r + 1); };
-                std::optional<std::string> satur = o->volume
-                                                       ? std::to_string(*o->volume)
-                                                       : entry(saturChoice(st.DistSatur), number);
-                std::optional<std::string> fade =
-                    o->fade ? std::to_string(*o->fade) : entry(fadeChoice(st.DistFade), number);
-                writeSoundOptions(s.paths(), st, music, satur, fade);
-                readSoundOptions(s.paths(), st);
-            }
-            if (s.json()) {
-                s.document({{"CD_ON_OFF", st.MusicOnOff},
-                            {"SXD_DIST_SATUR", st.DistSatur},
-                            {"SXD_DIST_FADE", st.DistFade}});
-                return;
-            }
-            s.line({std::string(kMusicKey) + st.MusicOnOff});
-            s.line({std::string(kSaturKey) + std::to_string(st.DistSatur)});
-            s.line({std::string(kFadeKey) + std::to_string(st.DistFade)});
-        };
-    });
 }
 
 } // namespace gw::cli
