@@ -211,6 +211,24 @@ TEST_F(CliSoundsTest, SoundSetOnAShortBankFailsWithoutLengtheningIt) {
     EXPECT_EQ(readBytes(bank()), bytes);
 }
 
+TEST_F(CliSoundsTest, AMissingBankIsFailure53AndIsNotCreated) {
+    fs::remove(bank());
+    writeBytes(scratch() / "ok.wav", wave(22050, 1, 16, 100));
+    const std::vector<std::vector<std::string>> cases = {
+        {"sounds"},
+        {"sound-set", "0", "--volume", "9"},
+        {"sound-replace", "0", (scratch() / "ok.wav").string()},
+    };
+    for (const auto& args : cases) {
+        const ChildResult r = cli(args);
+        EXPECT_EQ(r.exitCode, 1) << args[0];
+        EXPECT_EQ(r.err.rfind("Error  53 - ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("bnk_0.bnm"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(fs::exists(bank()));
+}
+
 TEST_F(CliSoundsTest, SoundReplaceCopiesTheWaveAndTakesItsFactsIntoTheRecord) {
     const fs::path mine = scratch() / "mine.wav";
     writeBytes(mine, wave(22050, 2, 16, 100000));
