@@ -9,7 +9,7 @@ BUILD_PKGS = build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev l
 TEST_PKGS  = $(BUILD_PKGS) clang libclang-rt-14-dev pulseaudio pulseaudio-utils sox
 DEMO_PKGS  = $(BUILD_PKGS) qt6-qpa-plugins
 
-.PHONY: build test demo bench deps configure fuzz windows
+.PHONY: build test demo bench deps configure fuzz windows screenshots
 
 deps:
 	@scripts/ensure-packages $(BUILD_PKGS)
@@ -35,6 +35,16 @@ demo: build
 	@rm -rf $(BUILD)/demo
 	@$(BUILD)/bin/gridwerk-sample $(BUILD)/demo
 	@$(BUILD)/bin/gridwerk --windows-dir $(BUILD)/demo/windows
+
+# The README's pictures of the five tabs: the editor on a fresh sample installation under Xvfb.
+screenshots: build
+	@scripts/ensure-packages $(DEMO_PKGS) xvfb xauth
+	@rm -rf $(BUILD)/screenshots
+	@$(BUILD)/bin/gridwerk-sample $(BUILD)/screenshots >/dev/null
+	@$(BUILD)/bin/gridwerk-cli --windows-dir $(BUILD)/screenshots/windows tracks extract-all >/dev/null
+	@QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+		$(BUILD)/bin/gridwerk --windows-dir $(BUILD)/screenshots/windows --screenshot-dir docs
+	@ls docs/screenshot-*.png
 
 # The core, gridwerk-cli, the stand-in tools and the core tests cross-built for Windows.
 windows:

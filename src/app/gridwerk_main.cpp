@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -72,7 +74,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gridwerk: %s\n", gw::errorReport(f).c_str());
         return 2;
     }
+    // Every tool run changes the current directory, so relative folders are fixed now.
+    if (config.windowsDir) {
+        config.windowsDir = std::filesystem::absolute(*config.windowsDir);
+    }
+    if (config.winePrefix) {
+        config.winePrefix = std::filesystem::absolute(*config.winePrefix);
+    }
+    for (auto& [letter, root] : config.drives) {
+        root = std::filesystem::absolute(root);
+    }
     Module1::configure(std::move(config));
+    const QString shotDir = QFileInfo(parser.value(screenshots)).absoluteFilePath();
 
     frmSplash splash;
     splash.Form_Load();
@@ -80,7 +93,7 @@ int main(int argc, char** argv) {
         return splash.exitCode(); // start-up reported its failure; the program ends
     }
     if (parser.isSet(screenshots)) {
-        return saveScreenshots(*splash.mainWindow(), parser.value(screenshots)) ? 0 : 1;
+        return saveScreenshots(*splash.mainWindow(), shotDir) ? 0 : 1;
     }
     return QApplication::exec();
 }

@@ -124,34 +124,34 @@ void frmMain::buildCarsTab(QWidget* page) {
     place(picCar, 120, 120, 3900, 3900);
 
     LstTeams = blackGreenList(page, "LstTeams", "Teams", bold);
-    place(LstTeams, 4140, 120, 1500, 2340);
+    place(LstTeams, 4140, 120, 1320, 2340);
 
-    Command1 = button(page, "Command1", "NEW CAR", 5760, 120, 1500, 360);
-    Command4 = button(page, "Command4", "SAVE CAR", 7380, 120, 1500, 360);
+    Command1 = button(page, "Command1", "NEW CAR", 5580, 120, 1590, 360);
+    Command4 = button(page, "Command4", "SAVE CAR", 7290, 120, 1590, 360);
 
     Frame1 = named(new QGroupBox("Insert Options", page), "Frame1", "Insert Options");
-    place(Frame1, 5760, 540, 3120, 1980);
+    place(Frame1, 5580, 540, 3300, 1980);
     optConvert = named(new QCheckBox("Car Image to be inserted is a 24bit image", Frame1),
                        "optConvert", "Car Image to be inserted is a 24bit image");
     optConvert->setToolTip(
         "Only select this option if the image you wish to insert is in 16bit colour");
-    place(optConvert, 90, 210, 2970, 330);
-    lblTransparent = label(Frame1, "lblTransparent", "Transparent Colour", 90, 960, 1230, 240);
+    place(optConvert, 60, 210, 3210, 330);
+    lblTransparent = label(Frame1, "lblTransparent", "Transparent Colour", 90, 840, 1300, 240);
     lblTransparent->setWordWrap(true);
     lblTransparent->setFixedHeight(tw(480));
-    lblRed = label(Frame1, "lblRed", "Red", 1560, 630, 480, 240);
-    lblGreen = label(Frame1, "lblGreen", "Green", 1560, 960, 480, 240);
-    lblBlue = label(Frame1, "lblBlue", "Blue", 1560, 1290, 480, 240);
-    cboRed = dropDown(Frame1, "cboRed", "Red", 2100, 600, 900, 300);
-    cboGrn = dropDown(Frame1, "cboGrn", "Green", 2100, 930, 900, 300);
-    cboBlu = dropDown(Frame1, "cboBlu", "Blue", 2100, 1260, 900, 300);
+    lblRed = label(Frame1, "lblRed", "Red", 1680, 630, 480, 240);
+    lblGreen = label(Frame1, "lblGreen", "Green", 1680, 960, 480, 240);
+    lblBlue = label(Frame1, "lblBlue", "Blue", 1680, 1290, 480, 240);
+    cboRed = dropDown(Frame1, "cboRed", "Red", 2280, 600, 900, 300);
+    cboGrn = dropDown(Frame1, "cboGrn", "Green", 2280, 930, 900, 300);
+    cboBlu = dropDown(Frame1, "cboBlu", "Blue", 2280, 1260, 900, 300);
     // The lines that join the three colour lists to their common label.
-    line(Frame1, 1320, 750, 30, 600);
-    line(Frame1, 1320, 750, 210, 30);
-    line(Frame1, 1320, 1080, 210, 30);
-    line(Frame1, 1320, 1410, 210, 30);
+    line(Frame1, 1440, 750, 30, 660);
+    line(Frame1, 1440, 750, 210, 30);
+    line(Frame1, 1440, 1080, 210, 30);
+    line(Frame1, 1440, 1410, 210, 30);
     lblDepth = label(Frame1, "lblDepth", "Depth Limit", 90, 1620, 1400, 240);
-    cboDepth = dropDown(Frame1, "cboDepth", "Depth Limit", 2100, 1590, 900, 300);
+    cboDepth = dropDown(Frame1, "cboDepth", "Depth Limit", 2280, 1590, 900, 300);
 
     Frame2 = named(new QGroupBox("Current Sound Options", page), "Frame2", "Current Sound Options");
     place(Frame2, 4140, 2580, 4740, 1440);
@@ -267,7 +267,7 @@ void frmMain::buildHelpTab(QWidget* page) {
                      "3. If none of above solve your problems and your confident that"
                      "              youve performed everything correctly then email me:"
                      "                           gridwerk-support@users.noreply.github.com ",
-                     120, 1560, 6000, 1200);
+                     120, 1560, 5000, 1200);
     lblHelp4->setWordWrap(true);
     lblHelp4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHelp4->setTextInteractionFlags(Qt::TextSelectableByMouse);
