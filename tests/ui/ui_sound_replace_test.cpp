@@ -1,0 +1,294 @@
+// REPLACE: a wave chosen in the chooser's sound mode takes the selected sound's place, with
+// the automatic update of the settings ticked or clear.
+
+#include "platform/failure.h"
+#include "tests/ui/ui_sound_support.h"
+#include "ui/frm_files.h"
+#include "ui/frm_files_lists.h"
+#include "ui/qt_text.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace gw::uitest {
+namespace {
+
+/// What the chooser showed when it opened.
+struct ChooserSeen {
+    bool opened = false;
+    bool detailsVisible = false;
+    QString mode;
+    QString pattern;
+    QString title;
+    QStringList details;
+};
+
+class SoundReplace : public SoundTabTest {
+  protected:
+    std::filesystem::path mine() const { return root() / "my sounds"; }
+
+    std::filesystem::path writeMine(const std::string& name, const std::vector<std::byte>& b) {
+        std::filesystem::create_directories(mine());
+        test::writeBytes(mine() / name, b);
+        return mine() / name;
+    }
+
+    /// Queues the chooser's part of a REPLACE: go to the file's folder, click the file in
+    /// File1 (or only type its name), then OPEN.
+    void queueReplace(const std::filesystem::path& file, bool clickIt, ChooserSeen& seen) {
+        queueChooser([file, clickIt, &seen](frmfiles& f) {
+            seen.opened = true;
+            seen.detailsVisible = f.fraDetails->isVisible();
+            seen.mode = f.ChooserMode();
+            seen.pattern = f.File1->pattern();
+            seen.title = f.windowTitle();
+            for (QLabel* l :
+                 {f.lblSndRate, f.lblSndChan, f.lblSndReso, f.lblSndSize, f.lblStatus}) {
+                seen.details << l->text();
+            }
+            f.Dir1->setPath(file.parent_path());
+            f.Dir1_Change();
+            const QString name = QString::fromStdString(file.filename().string());
+            if (clickIt) {
+                const auto items = f.File1->findItems(name, Qt::MatchExactly);
+                ASSERT_EQ(items.size(), 1) << "File1 does not list " << file;
+                f.File1->scrollToItem(items[0]);
+                QTest::mouseClick(f.File1->viewport(), Qt::LeftButton, {},
+                                  f.File1->visualItemRect(items[0]).center());
+                ASSERT_EQ(f.txtFileName->text(), name);
+            } else {
+                f.txtFileName->setText(name);
+            }
+            f.cmd1->click();
+        });
+    }
+
+    void replace() {
+        QApplication::setActiveWindow(&m());
+        click("cmdReplace");
+        QCoreApplication::processEvents();
+    }
+
+    /// The nine written fields of a record, as numbers, in a fixed order.
+    std::vector<std::int64_t> record(int row) {
+        return {i32(row, soundfield::stored),     i32(row, soundfield::size),
+                i32(row, soundfield::dataStart),  u8(row, soundfield::volume),
+                i32(row, soundfield::loopStart),  i32(row, soundfield::loopEnd),
+                i32(row, soundfield::sampleRate), i16(row, soundfield::channels),
+                i16(row, soundfield::bits)};
+    }
+
+    bool detailsHidden() {
+        frmfiles* f = m().filesIfLoaded();
+        return f == nullptr || !f->fraDetails->isVisible();
+    }
+};
+
+TEST_F(SoundReplace, TickedTakesTheWavesFactsIntoThePanelAndTheRecord) {
+    const int row = 7;
+    putFormat(row, 1, 44100, 1, 8);
+    putI32(row, soundfield::size, 5);
+    putI32(row, soundfield::dataStart, 0);
+    const auto source = writeMine("new sound.wav", waveBytes(22050, 2, 16, 100000));
+    clickSound(row);
+    const std::vector<std::string> before = shown();
+    // Details left from an earlier opening must not survive into this one.
+    m().files().lblSndRate->setText("11025");
+    m().files().lblStatus->setText("NO");
+
+    ChooserSeen seen;
+    queueReplace(source, true, seen);
+    replace();
+
+    ASSERT_TRUE(seen.opened);
+    EXPECT_TRUE(seen.detailsVisible);
+    EXPECT_EQ(seen.mode, "&OPEN SOUND");
+    EXPECT_EQ(seen.pattern, "*.wav");
+    EXPECT_EQ(seen.title, "Select Replacement SOUND");
+    EXPECT_EQ(seen.details, QStringList({"", "", "", "", ""}));
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"100000", before[1], before[2], before[3], before[4],
+                                        "Externally", "22050", "Stereo", "16", "100000"}));
+    EXPECT_EQ(i32(row, soundfield::stored), 0);
+    EXPECT_EQ(i32(row, soundfield::size), 100000);
+    EXPECT_EQ(i32(row, soundfield::dataStart), 44);
+    EXPECT_EQ(i32(row, soundfield::sampleRate), 22050);
+    EXPECT_EQ(i16(row, soundfield::channels), 2);
+    EXPECT_EQ(i16(row, soundfield::bits), 16);
+    EXPECT_EQ(test::readBytes(wave(row)), test::readBytes(source));
+    EXPECT_TRUE(detailsHidden());
+    // The main window's focus returns to it once the chooser has gone.
+    EXPECT_EQ(m().focusWidget(), m().cmdDummy);
+}
+
+TEST_F(SoundReplace, ClearWritesThePanelAsItStoodAndShowsTheNewWavesSize) {
+    const int row = 7;
+    putFormat(row, 1, 22050, 1, 8);
+    clickSound(row);
+    const std::vector<std::int64_t> old = record(row);
+    const std::vector<std::string> before = shown();
+    m().chkAutoInsert->setChecked(false);
+    m().txtSndVol->setText("9"); // an edit not yet inserted goes in with the replacement
+    const auto source = writeMine("loud.wav", waveBytes(44100, 2, 16, 2000));
+
+    ChooserSeen seen;
+    queueReplace(source, true, seen);
+    replace();
+
+    ASSERT_TRUE(seen.opened);
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    std::vector<std::int64_t> expected = old;
+    expected[2] = 0; // dataStart of a sound stored in the bank
+    expected[3] = 9; // the edited volume
+    EXPECT_EQ(record(row), expected);
+    EXPECT_EQ(test::readBytes(wave(row)), test::readBytes(source));
+    std::vector<std::string> now = before;
+    now[4] = "9";
+    now[9] = "2000";
+    EXPECT_EQ(shown(), now);
+}
+
+TEST_F(SoundReplace, RowsFourAndFiveShareTheWaveButOnlyTheSelectedRecordIsWritten) {
+    clickSound(5);
+    const auto bankBefore = test::readBytes(bank());
+    const auto source = writeMine("shared.wav", waveBytes(22050, 1, 8, 600));
+
+    ChooserSeen seen;
+    queueReplace(source, true, seen);
+    replace();
+
+    ASSERT_TRUE(seen.opened);
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    const auto bankAfter = test::readBytes(bank());
+    const auto r4 = SoundTable::recordOffset(4);
+    EXPECT_TRUE(
+        std::equal(bankBefore.begin() + r4, bankBefore.begin() + r4 + 92, bankAfter.begin() + r4))
+        << "record 4 is untouched";
+    EXPECT_EQ(i32(5, soundfield::size), 600);
+    EXPECT_EQ(wave(4), wave(5));
+    EXPECT_EQ(test::readBytes(wave(4)), test::readBytes(source));
+    clickSound(4);
+    EXPECT_EQ(m().txtSndSizeA->text(), "600");
+    EXPECT_NE(m().txtSndSize->text(), "600");
+}
+
+TEST_F(SoundReplace, ATypedNameWithTheBoxTickedFailsBeforeAnythingIsCopied) {
+    clickSound(7);
+    const auto bankBefore = test::readBytes(bank());
+    const auto waveBefore = test::readBytes(wave(7));
+    const std::vector<std::string> before = shown();
+    const auto source = writeMine("typed.wav", waveBytes(22050, 1, 16, 300));
+
+    ChooserSeen seen;
+    queueReplace(source, false, seen);
+    replace();
+
+    ASSERT_TRUE(seen.opened);
+    ASSERT_EQ(messages.records.size(), 1u);
+    const QString text = messages.records[0].text;
+    EXPECT_TRUE(text.startsWith(ui::qs(errorReport(Failure(err::TypeMismatch, "")))))
+        << text.toStdString();
+    EXPECT_EQ(messages.records[0].title, "Gridwerk");
+    EXPECT_EQ(messages.records[0].icon, ui::MsgIcon::None);
+    EXPECT_EQ(test::readBytes(wave(7)), waveBefore);
+    EXPECT_EQ(test::readBytes(bank()), bankBefore);
+    EXPECT_EQ(shown(), before) << "REPLACE shows the record again";
+    EXPECT_TRUE(detailsHidden());
+}
+
+TEST_F(SoundReplace, ATypedNameWithTheBoxClearIsCopiedAndTheRecordRewritten) {
+    clickSound(7);
+    m().chkAutoInsert->setChecked(false);
+    m().txtSndSize->setText("4242");
+    const auto source = writeMine("typed.wav", waveBytes(22050, 1, 16, 300));
+
+    ChooserSeen seen;
+    queueReplace(source, false, seen);
+    replace();
+
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(test::readBytes(wave(7)), test::readBytes(source));
+    EXPECT_EQ(i32(7, soundfield::size), 4242);
+    EXPECT_EQ(m().txtSndSizeA->text(), "300");
+}
+
+TEST_F(SoundReplace, FailuresAfterTheDetailsAreReportedAndWhatWasDoneStays) {
+    struct Case {
+        const char* what;
+        bool sourceExists;
+        const char* volume;
+        int number;
+        bool copied;
+    };
+    const Case cases[] = {{"missing source", false, nullptr, err::FileNotFound, false},
+                          {"bad volume after the copy", true, "300", err::Overflow, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(mine());
+        clickSound(3);
+        clickSound(2);
+        m().chkAutoInsert->setChecked(false);
+        if (c.volume != nullptr) {
+            m().txtSndVol->setText(c.volume);
+        }
+        const auto bankBefore = test::readBytes(bank());
+        const auto waveBefore = test::readBytes(wave(2));
+        std::filesystem::path source = mine() / "gone.wav";
+        if (c.sourceExists) {
+            source = writeMine("fine.wav", waveBytes(22050, 1, 8, 123));
+        }
+        messages.clear();
+        ChooserSeen seen;
+        queueReplace(source, false, seen);
+        replace();
+
+        ASSERT_EQ(messages.records.size(), 1u);
+        const QString text = messages.records[0].text;
+        EXPECT_TRUE(text.startsWith(ui::qs(errorReport(Failure(c.number, "")))))
+            << text.toStdString();
+        EXPECT_EQ(test::readBytes(bank()), bankBefore);
+        EXPECT_EQ(test::readBytes(wave(2)), c.copied ? test::readBytes(source) : waveBefore);
+        EXPECT_TRUE(detailsHidden());
+    }
+}
+
+TEST_F(SoundReplace, A44100HzWaveShowsNoEmptyMessage) {
+    clickSound(0);
+    const auto source = writeMine("fast.wav", waveBytes(44100, 1, 8, 50000));
+    ChooserSeen seen;
+    queueReplace(source, true, seen);
+    replace();
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(m().cboSndRate->currentText(), "44100");
+    EXPECT_EQ(i32(0, soundfield::sampleRate), 44100);
+    EXPECT_EQ(m().txtSndSizeA->text(), "50000");
+}
+
+TEST_F(SoundReplace, CancelChangesNothingButShowsTheRecordAgain) {
+    clickSound(11);
+    const std::vector<std::string> before = shown();
+    const auto bankBefore = test::readBytes(bank());
+    const auto waveBefore = test::readBytes(wave(11));
+    m().txtSndSize->setText("1");
+    queueChooserCancel();
+    replace();
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(test::readBytes(bank()), bankBefore);
+    EXPECT_EQ(test::readBytes(wave(11)), waveBefore);
+    EXPECT_TRUE(detailsHidden());
+    EXPECT_TRUE(messages.records.empty());
+}
+
+TEST_F(SoundReplace, WithNothingSelectedOnlyMovesTheFocus) {
+    replace();
+    EXPECT_EQ(m().filesIfLoaded(), nullptr) << "the chooser was never made";
+    EXPECT_EQ(QApplication::focusWidget(), m().cmdDummy);
+    EXPECT_EQ(m().cmdReplace->text(), "REPLACE");
+}
+
+} // namespace
+} // namespace gw::uitest

@@ -1,0 +1,135 @@
+#pragma once
+// Helpers of the SOUND tab's tests: the started editor on a sample installation, with the
+// bank's records and the sound waves prepared byte by byte, and rows clicked with the mouse.
+
+#include "platform/le_bytes.h"
+#include "sounds/sound_table.h"
+#include "state/editor_state.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/frm_main.h"
+#include "ui/module1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace gw::uitest {
+
+class SoundTabTest : public StartedUiTest {
+  protected:
+    /// The started editor on its SOUND tab, as the user sees it before using the tab.
+    void SetUp() override {
+        StartedUiTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        m().SSTab1->setCurrentIndex(2);
+        QApplication::setActiveWindow(&m());
+    }
+
+    frmMain& m() { return main(); }
+
+    std::filesystem::path bank() const { return ressonDir() / "bnk_0.bnm"; }
+    std::filesystem::path wave(int row) const {
+        return ressonDir() / (std::string(SoundTable::names.at(row)) + ".wav");
+    }
+    static std::size_t at(int row, std::size_t field) {
+        return SoundTable::recordOffset(row) + field;
+    }
+
+    void putI32(int row, std::size_t field, std::int32_t v) {
+        auto b = test::readBytes(bank());
+        le::putI32(b, at(row, field), v);
+        test::writeBytes(bank(), b);
+    }
+    void putI16(int row, std::size_t field, std::int16_t v) {
+        auto b = test::readBytes(bank());
+        le::putI16(b, at(row, field), v);
+        test::writeBytes(bank(), b);
+    }
+    void putU8(int row, std::size_t field, std::uint8_t v) {
+        auto b = test::readBytes(bank());
+        le::putU8(b, at(row, field), v);
+        test::writeBytes(bank(), b);
+    }
+    std::int32_t i32(int row, std::size_t field) const {
+        return le::i32(test::readBytes(bank()), at(row, field));
+    }
+    std::int16_t i16(int row, std::size_t field) const {
+        return le::i16(test::readBytes(bank()), at(row, field));
+    }
+    std::uint8_t u8(int row, std::size_t field) const {
+        return le::u8(test::readBytes(bank()), at(row, field));
+    }
+
+    /// The record's format fields in one go: stored, sampleRate, channels, bits.
+    void putFormat(int row, std::int32_t stored, std::int32_t rate, std::int16_t channels,
+                   std::int16_t bits) {
+        putI32(row, soundfield::stored, stored);
+        putI32(row, soundfield::sampleRate, rate);
+        putI16(row, soundfield::channels, channels);
+        putI16(row, soundfield::bits, bits);
+    }
+
+    /// A canonical PCM wave: 44-byte header with these facts, then `dataBytes` of sound.
+    static std::vector<std::byte> waveBytes(std::int32_t rate, std::int16_t channels,
+                                            std::int16_t bits, std::size_t dataBytes) {
+        std::vector<std::byte> w(44 + dataBytes);
+        const char* tags[] = {"RIFF", "WAVE", "fmt ", "data"};
+        const std::size_t places[] = {0, 8, 12, 36};
+        for (int t = 0; t < 4; ++t) {
+            for (int i = 0; i < 4; ++i) {
+                w[places[t] + i] = std::byte(tags[t][i]);
+            }
+        }
+        le::putU32(w, 4, static_cast<std::uint32_t>(36 + dataBytes));
+        le::putU32(w, 16, 16);
+        le::putU16(w, 20, 1);
+        le::putI16(w, 22, channels);
+        le::putI32(w, 24, rate);
+        const int block = channels * (bits / 8);
+        le::putI32(w, 28, rate * block);
+        le::putI16(w, 32, static_cast<std::int16_t>(block));
+        le::putI16(w, 34, bits);
+        le::putU32(w, 40, static_cast<std::uint32_t>(dataBytes));
+        for (std::size_t i = 0; i < dataBytes; ++i) {
+            w[44 + i] = std::byte(static_cast<unsigned char>((i * 37 + 11) % 251));
+        }
+        return w;
+    }
+
+    /// Clicks row `row` of lstSounds with the mouse, as the user does.
+    void clickSound(int row) {
+        QListWidget* list = m().lstSounds;
+        QListWidgetItem* item = list->item(row);
+        ASSERT_NE(item, nullptr);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+    }
+
+    /// The texts of the nine shown fields and the actual size, in panel order.
+    std::vector<std::string> shown() {
+        frmMain& w = m();
+        auto t = [](const QString& s) { return s.toStdString(); };
+        return {t(w.txtSndSize->text()),        t(w.txtSndStart->text()),
+                t(w.txtSndEnd->text()),         t(w.txtSndLooped->text()),
+                t(w.txtSndVol->text()),         t(w.cboSndUsed->currentText()),
+                t(w.cboSndRate->currentText()), t(w.cboSndChan->currentText()),
+                t(w.cboSndReso->currentText()), t(w.txtSndSizeA->text())};
+    }
+
+    static inline const QString kSoundMessage =
+        "An Error has occured. Usually because the file you selected is not in the "
+        "f1rs\\f1datab\\Resson\\ directory";
+};
+
+} // namespace gw::uitest
