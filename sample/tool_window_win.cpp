@@ -1,11 +1,10 @@
 #include "tool_window.h"
 
-#include <windows.h>
-
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <windows.h>
 
 // The game's tools show a top-level window titled after themselves while they work, and the
 // editor waits for that title with FindWindowA. The window lives on a thread of its own that

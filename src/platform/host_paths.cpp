@@ -36,7 +36,7 @@ std::string lower(std::string s) {
 // Appends one component, preferring an existing entry whose name differs only in case.
 // Once a component does not exist, the rest cannot match anything and are taken as given.
 [[maybe_unused]] fs::path appendMatching(const fs::path& base, const std::string& part,
-                                        bool& stillMatching) {
+                                         bool& stillMatching) {
     if (part == ".")
         return base;
     if (part == "..")

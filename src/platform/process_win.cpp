@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class WinChild : public ChildProcess {
-public:
+  public:
     explicit WinChild(HANDLE process) : process_(process) {}
     ~WinChild() override { CloseHandle(process_); }
     WinChild(const WinChild&) = delete;
@@ -17,8 +17,8 @@ public:
 
     bool waitFor(std::chrono::milliseconds timeout) override {
         const auto ms = timeout.count() < 0 ? 0 : timeout.count();
-        const DWORD limit = ms >= static_cast<long long>(INFINITE) ? INFINITE - 1
-                                                                    : static_cast<DWORD>(ms);
+        const DWORD limit =
+            ms >= static_cast<long long>(INFINITE) ? INFINITE - 1 : static_cast<DWORD>(ms);
         return WaitForSingleObject(process_, limit) == WAIT_OBJECT_0;
     }
 
@@ -39,7 +39,7 @@ public:
         return static_cast<int>(code);
     }
 
-private:
+  private:
     HANDLE process_;
 };
 
@@ -98,8 +98,8 @@ std::unique_ptr<ChildProcess> startProcess(const LaunchRequest& request) {
                                              " does not exist)");
     const fs::path program = runnableProgram(request.program);
     if (!fs::is_regular_file(program, ec))
-        throw Failure(err::FileNotFound, "File not found (could not start " + request.shown +
-                                             ": " + request.program.string() + " does not exist)");
+        throw Failure(err::FileNotFound, "File not found (could not start " + request.shown + ": " +
+                                             request.program.string() + " does not exist)");
 
     // The exact command text of the tool; built from the parts only when the caller gave none.
     std::string commandLine = request.commandLine;
@@ -133,6 +133,8 @@ bool topLevelWindowExists(const std::string& title) {
     return FindWindowA(nullptr, title.c_str()) != nullptr;
 }
 
-bool hostSeesToolWindows() { return true; }
+bool hostSeesToolWindows() {
+    return true;
+}
 
 } // namespace gw

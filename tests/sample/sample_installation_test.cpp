@@ -76,8 +76,8 @@ TEST(SampleInstallation, UbiIniNamesTheGameFolderBehindOtherItems) {
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0].front(), '[');
     EXPECT_NE(lines[1].find(','), std::string::npos);
-    const std::string expected =
-        "Directory=" + (fs::absolute(tmp / "inst") / "F1RS").string() + "/";
+    const std::string expected = "Directory=" + (fs::absolute(tmp / "inst") / "F1RS").string() +
+                                 std::string(1, static_cast<char>(fs::path::preferred_separator));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), expected), 1);
     EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.begin() + 1);
 }

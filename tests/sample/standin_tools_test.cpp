@@ -193,10 +193,10 @@ TEST_F(CarTool, LogsEachRunWithItsFolderAndArgumentsIntact) {
     ASSERT_EQ(test::runProgram(tool("f1rstex.exe"), {odd.string() + "/", "all"}, odd, env).exitCode,
               0);
     EXPECT_NE(run({cars.string(), "zz"}, env).exitCode, 0); // refused runs are logged too
-    EXPECT_EQ(test::readText(log), odd.string() + "\t" + tool("f1rstex.exe").string() + "\t" +
-                                       odd.string() + "/\tall\n" + cars.string() + "\t" +
-                                       tool("f1rstex.exe").string() + "\t" + cars.string() +
-                                       "\tzz\n");
+    EXPECT_EQ(test::readText(log),
+              odd.string() + "\t" + tool("f1rstex.exe").string() + "\t" + odd.string() +
+                  "/\tall\n" + fs::path(cars).make_preferred().string() + "\t" +
+                  tool("f1rstex.exe").string() + "\t" + cars.string() + "\tzz\n");
     EXPECT_TRUE(fs::is_regular_file(odd / "car11.bmp"));
 }
 
@@ -206,7 +206,12 @@ TEST_F(CarTool, FailureKnobsEndTheRunWithoutWriting) {
         int exitCode;
         int signal;
     };
-    for (const Knob& k : {Knob{"nowrite", 0, 0}, Knob{"exit1", 1, 0}, Knob{"crash", -1, SIGABRT}}) {
+#ifdef _WIN32
+    const Knob crash{"crash", 3, 0}; // abort() ends a Windows program with exit code 3
+#else
+    const Knob crash{"crash", -1, SIGABRT};
+#endif
+    for (const Knob& k : {Knob{"nowrite", 0, 0}, Knob{"exit1", 1, 0}, crash}) {
         auto r = run({cars.string(), "all"}, {{"GRIDWERK_STANDIN_FAIL", k.mode}});
         EXPECT_EQ(r.exitCode, k.exitCode) << k.mode;
         EXPECT_EQ(r.signal, k.signal) << k.mode;

@@ -56,6 +56,7 @@ TEST(QuoteWindowsArgument, BlanksQuotedAndClosingBackslashesDoubled) {
         EXPECT_EQ(quoteWindowsArgument(c.in), c.out) << c.in;
 }
 
+#ifndef _WIN32 // On Windows every tool gets the game's own texts; there are no native stand-ins.
 TEST(LaunchRequest, NativeProgramsGetHostPathsAndABareNameIsFoundInTheWorkdir) {
     HostConfig cfg;
     cfg.addDrive("C=/games/c");
@@ -73,6 +74,7 @@ TEST(LaunchRequest, NativeProgramsGetHostPathsAndABareNameIsFoundInTheWorkdir) {
     EXPECT_EQ(conv.args, (std::vector<std::string>{"car03.bmp", "ncar03.bmp", "255,0,255", "6"}));
     EXPECT_EQ(conv.commandLine, "f1rspal.exe car03.bmp ncar03.bmp  255,0,255 6");
 }
+#endif
 
 TEST(LaunchRequest, CommandLineQuotesAFolderWithBlanks) {
     HostPaths paths(HostConfig{});

@@ -1,0 +1,31 @@
+# Cross build for 64-bit Windows with mingw-w64 (Debian g++-mingw-w64-x86-64-posix), so the
+# Windows platform code, gridwerk-cli, the stand-in tools and the core tests run under Wine.
+#   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(GRIDWERK_MINGW_TRIPLE x86_64-w64-mingw32)
+# The posix thread model: std::thread and std::mutex need it.
+set(CMAKE_C_COMPILER ${GRIDWERK_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${GRIDWERK_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${GRIDWERK_MINGW_TRIPLE}-windres)
+
+# Libraries and headers come from the target's root only: the host's /usr/include must not leak
+# into the Windows build. Header-only packages are offered by mingw-w64-deps.cmake instead.
+set(CMAKE_FIND_ROOT_PATH /usr/${GRIDWERK_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Static runtime: the .exe files run under Wine (or are copied to a Windows machine) without
+# libstdc++/libgcc/winpthread DLLs beside them.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# GCC 12 warns of a bogus overlapping memcpy inside libstdc++ for "text" + std::string at -O2
+# (GCC bug 105329); the warning says nothing about this project's code.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
+
+# GoogleTest built from source for the target, the header-only packages, and Wine as the
+# emulator that runs the tests.
+set(CMAKE_PROJECT_Gridwerk_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/mingw-w64-deps.cmake)
