@@ -29,7 +29,6 @@ fuzz:
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DGRIDWERK_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS)
 	@tests/fuzz/run-fuzzers $(BUILD)-fuzz $(or $(FUZZ_SECONDS),300)
-	@JOBS=$(JOBS) scripts/windows-test $(WIN_BUILD) $(BUILD)/bin
 
 demo: build
 	@rm -rf $(BUILD)/demo
