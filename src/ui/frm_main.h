@@ -208,6 +208,7 @@ private:
     void buildTracksTab(QWidget* page);
     void buildHelpTab(QWidget* page);
     void buildInfoTab(QWidget* page);
+    void setTabOrders();
     void connectHandlers();
     void fillStartupLists();
     void reportStartupFailure(const gw::Failure& f, bool caught);

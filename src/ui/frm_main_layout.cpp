@@ -106,6 +106,7 @@ void frmMain::buildWindow() {
     buildSoundTab(pages[2]);
     buildHelpTab(pages[3]);
     buildInfoTab(pages[4]);
+    setTabOrders();
     SSTab1->setCurrentIndex(4); // opens on INFO
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -218,6 +219,9 @@ void frmMain::buildTracksTab(QWidget* page) {
     VScroll2->setPageStep(90);
     VScroll2->setInvertedAppearance(true);
     VScroll2->setInvertedControls(true);
+    // The bars take the keyboard, so the pictures can be scrolled without a mouse.
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
+    VScroll2->setFocusPolicy(Qt::StrongFocus);
     // Keep the bars above the pictures they move.
     VScroll1->raise();
     VScroll2->raise();
@@ -299,6 +303,24 @@ void frmMain::buildInfoTab(QWidget* page) {
         l->setStyleSheet("color: white; background: transparent;");
         l->raise();
     }
+}
+
+void frmMain::setTabOrders() {
+    // Reading order of each tab: top to bottom, left to right.
+    const auto chain = [](std::initializer_list<QWidget*> order) {
+        QWidget* previous = nullptr;
+        for (QWidget* w : order) {
+            if (previous != nullptr) {
+                QWidget::setTabOrder(previous, w);
+            }
+            previous = w;
+        }
+    };
+    chain({LstTeams, Command1, Command4, optConvert, cboRed, cboGrn, cboBlu, cboDepth, cboFade,
+           cboVolCar, cboMusic, cmdNewCarset, cmdSaveCarset, cmdExtract, cmdInsertAll, Command3,
+           Command2, cmdDummy});
+    chain({VScroll1, VScroll2, cmdNewTrack, cmdSaveTrack, cmdNewSky, cmdSaveSky, cmdInsertT,
+           cmdExtractt, cmdExtractAll, lstTrack});
 }
 
 void frmMain::connectHandlers() {

@@ -5,9 +5,13 @@
 
 #include "ui/frm_files.h"
 #include "ui/module1.h"
+#include "ui/ui_tool_wait.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -111,6 +115,32 @@ TEST_F(StartupTest, MainWindowHasItsDesignedLook) {
     EXPECT_EQ(w.cmdDummy->text(), "Command5");
 }
 
+TEST_F(StartupTest, TabOrderFollowsTheLayout) {
+    start();
+    ASSERT_TRUE(started());
+    const QStringList cars{"LstTeams",     "Command1",      "Command4",   "optConvert", "cboRed",
+                           "cboGrn",       "cboBlu",        "cboDepth",   "cboFade",    "cboVolCar",
+                           "cboMusic",     "cmdNewCarset",  "cmdSaveCarset", "cmdExtract",
+                           "cmdInsertAll", "Command3",      "Command2",   "cmdDummy"};
+    const QStringList tracks{"VScroll1",   "VScroll2",    "cmdNewTrack", "cmdSaveTrack",
+                             "cmdNewSky",  "cmdSaveSky",  "cmdInsertT",  "cmdExtractt",
+                             "cmdExtractAll", "lstTrack"};
+    for (const QStringList& order : {cars, tracks}) {
+        QWidget* w = find(order.front());
+        ASSERT_NE(w, nullptr);
+        for (int i = 1; i < order.size(); ++i) {
+            QWidget* next = w->nextInFocusChain();
+            while (next != nullptr && next != w &&
+                   (next->focusPolicy() & Qt::TabFocus) == 0) {
+                next = next->nextInFocusChain();
+            }
+            ASSERT_NE(next, nullptr);
+            EXPECT_EQ(next->objectName().toStdString(), order[i].toStdString()) << "after " << w->objectName().toStdString();
+            w = next;
+        }
+    }
+}
+
 TEST_F(StartupTest, EveryControlHasAnAccessibleName) {
     start();
     ASSERT_TRUE(started());
@@ -165,6 +195,29 @@ INSTANTIATE_TEST_SUITE_P(
                       [](UiTest& t) { static_cast<CaughtStartupFailure&>(t).toolWritesNothing(); },
                       53}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, TheSplashStaysPaintedAndDeafWhileTheCarsAreExtracted) {
+    ::setenv("GRIDWERK_STANDIN_DELAY_MS", "400", 1);
+    bool fired = false, splashShown = false, mainShown = true;
+    // Runs inside the wait for the tool (the tool sleeps far longer than the timer's delay).
+    QTimer::singleShot(100, [&] {
+        fired = true;
+        splashShown = splash().isVisible();
+        mainShown = splash().mainWindow() != nullptr && splash().mainWindow()->isVisible();
+        QCoreApplication::postEvent(&splash(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape,
+                                                             Qt::NoModifier));
+    });
+    const int droppedBefore = Module1::toolWait().droppedInput();
+    const int pumpsBefore = Module1::toolWait().pumps();
+    start();
+    ASSERT_TRUE(started());
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(splashShown);
+    EXPECT_FALSE(mainShown);
+    EXPECT_GT(Module1::toolWait().pumps(), pumpsBefore);
+    EXPECT_GT(Module1::toolWait().droppedInput(), droppedBefore);
+    EXPECT_TRUE(main().MMControl1->prepared());
+}
 
 TEST_F(StartupTest, F1rstexAbsentStartsNoTool) {
     fs::remove(carDir() / "f1rstex.exe");

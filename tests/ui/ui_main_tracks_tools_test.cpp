@@ -58,6 +58,16 @@ TEST_F(TracksToolsTest, InsertOnACircuitWithoutPicturesAnswersAndStartsNothing) 
     EXPECT_TRUE(trackRuns().empty());
 }
 
+TEST_F(TracksToolsTest, InsertWithoutASelectedCircuitAnswersAndStartsNothing) {
+    click("cmdExtractt"); // circuit 1 gets both pictures
+    ASSERT_TRUE(main().picTrack->hasPicture());
+    main().lstTrack->setCurrentRow(-1);
+    click("cmdInsertT");
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_EQ(messages.records[0].text, "No circuit selected. Select a circuit in the list first");
+    EXPECT_EQ(trackRuns().size(), 1u);
+}
+
 TEST_F(TracksToolsTest, ExtractOneCircuitRunsTheToolAndShowsItsPictures) {
     main().lstTrack->setCurrentRow(15);
     click("cmdExtractt");
