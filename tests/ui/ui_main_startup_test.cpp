@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QListWidget>
@@ -139,6 +140,24 @@ TEST_F(StartupTest, TabOrderFollowsTheLayout) {
             w = next;
         }
     }
+}
+
+TEST_F(StartupTest, HelpTabCarriesItsFourLines) {
+    start();
+    ASSERT_TRUE(started());
+    const QString blanks14(14, ' '), blanks27(27, ' ');
+    const std::pair<QLabel*, QString> lines[] = {
+        {main().lblHelp1, "If you are having problems with the editor please try the following:"},
+        {main().lblHelp2, "1. Read the entire readme file included with the editor "},
+        {main().lblHelp3, "2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ"},
+        {main().lblHelp4, "3. If none of above solve your problems and your confident that" +
+                              blanks14 + "youve performed everything correctly then email me:" +
+                              blanks27 + "gridwerk-support@users.noreply.github.com "}};
+    for (const auto& [label, text] : lines) {
+        EXPECT_EQ(label->text().toStdString(), text.toStdString());
+    }
+    EXPECT_TRUE(main().lblHelp1->font().bold());
+    EXPECT_FALSE(main().lblHelp2->font().bold());
 }
 
 TEST_F(StartupTest, EveryControlHasAnAccessibleName) {

@@ -131,6 +131,18 @@ TEST(UiToolWait, PaintsAndRunsTimersButDropsClicksAndKeys) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(UiToolWait, AWindowCannotBeClosedWhileAToolRuns) {
+    QWidget window;
+    window.show();
+    gw::ui::UiToolWait wait;
+    QTimer::singleShot(0, &window, [&] { window.close(); }); // a close during the wait
+    wait.pump();
+    EXPECT_TRUE(window.isVisible());
+    // Outside the wait it closes as usual.
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST(UiToolWait, KeepWaitingAsksTheUser) {
     gw::ui::MessageRecorder rec;
     rec.answers = {true, false};
