@@ -181,7 +181,7 @@ void DirListBox::setPath(const fs::path& dir) {
     sortNames(subdirs);
 
     path_ = target;
-    QSignalBlocker block(this);
+    QSignalBlocker block(this); // the rebuild is no choice of a row by the user
     clear();
     int depth = 0;
     fs::path walk;
@@ -200,6 +200,7 @@ void DirListBox::setPath(const fs::path& dir) {
         it->setData(Qt::UserRole, qs((target / ss(name)).string()));
     }
     setCurrentRow(currentRowIndex);
+    block.unblock();
     emit changed();
 }
 

@@ -1,0 +1,208 @@
+// The cars tab's tool buttons on a sample installation with the stand-in tools: EXTRACT ALL,
+// INSERT, INSERT ALL and the 24-bit conversion.
+
+#include "bmp_image.h"
+#include "cars/team_table.h"
+#include "tests/support/test_support.h"
+#include "tests/ui/ui_chooser_support.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/button_busy.h"
+#include "ui/frm_files.h"
+#include "ui/module1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using gw::test::readBytes;
+using gw::test::writeBytes;
+
+namespace gw::uitest {
+namespace {
+
+const QString kToolsMessage =
+    "An error has occured whilst trying to perform this task. Its likely that you havent "
+    "extracted the required files into the f1datab/voitures/ directory. Make sure you have "
+    "extracted the contents of  'f1rstex.zip'  into the mentioned directory";
+const QString kConvertPrompt = "Once Conversion is Completed then click OK to Insert into Game";
+
+class CarsToolsTest : public StartedUiTest {
+  protected:
+    // The tool runs since the last mark (start-up's extraction is not counted).
+    void markRuns() { mark_ = toolRuns().size(); }
+    std::vector<ToolRun> newRuns() const {
+        const auto all = toolRuns();
+        return {all.begin() + std::ptrdiff_t(mark_), all.end()};
+    }
+    static std::vector<std::string> tail(const ToolRun& run, std::size_t n) {
+        return {run.argv.end() - std::ptrdiff_t(n), run.argv.end()};
+    }
+    // The command as its arguments make it, one blank between them.
+    static std::string commandText(const ToolRun& run) {
+        std::string text;
+        for (const std::string& a : run.argv)
+            text += (text.empty() ? "" : " ") + a;
+        return text;
+    }
+
+    void replaceCarThroughChooser(int row, const fs::path& picture) {
+        main().LstTeams->setCurrentRow(row);
+        queueChooserFile(picture);
+        click("Command1");
+        ASSERT_EQ(readBytes(carDir() / gw::carFileName(row)), readBytes(picture));
+    }
+
+    fs::path userPicture(const std::string& name, int bits, int seed) {
+        const fs::path dir = root() / "paint";
+        fs::create_directories(dir);
+        writeBytes(dir / name, bitmapBytes(256, 256, bits, seed));
+        return dir / name;
+    }
+
+    std::size_t mark_ = 0;
+};
+
+TEST_F(CarsToolsTest, InsertStoresTheReplacedPictureInTheArchive) {
+    const fs::path mine = userPicture("mine.bmp", 8, 71);
+    replaceCarThroughChooser(3, mine);
+    markRuns();
+    main().Command2->click();
+    ASSERT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    auto runs = newRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].program(), "f1rstex.exe");
+    EXPECT_EQ(tail(runs[0], 2), (std::vector<std::string>{"3", "car03.bmp"}));
+    EXPECT_EQ(fs::path(runs[0].cwd), carDir());
+    EXPECT_EQ(main().LstTeams->currentRow(), 3); // INSERT leaves the selection
+
+    // Spoil the file, then take the archive's version back out.
+    writeBytes(carDir() / "car03.bmp", bitmapBytes(256, 256, 8, 5));
+    click("cmdExtract");
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(readBytes(carDir() / "car03.bmp"), readBytes(mine));
+}
+
+TEST_F(CarsToolsTest, InsertOfRowElevenNamesTheIndexWithoutAndTheFileWithPadding) {
+    main().LstTeams->setCurrentRow(11);
+    markRuns();
+    main().Command2->click();
+    const auto runs = newRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(commandText(runs[0]).ends_with(" 11 car11.bmp")) << commandText(runs[0]);
+    EXPECT_EQ(Module1::state().CarFile, "car11.bmp");
+}
+
+TEST_F(CarsToolsTest, InsertAllRunsTheToolForEveryRowAndEndsOnRowEleven) {
+    main().LstTeams->setCurrentRow(4);
+    markRuns();
+    click("cmdInsertAll");
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    const auto runs = newRuns();
+    ASSERT_EQ(runs.size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(runs[std::size_t(i)].program(), "f1rstex.exe");
+        EXPECT_EQ(tail(runs[std::size_t(i)], 2),
+                  (std::vector<std::string>{std::to_string(i), gw::carFileName(i)}));
+    }
+    EXPECT_EQ(main().LstTeams->currentRow(), 11);
+    EXPECT_EQ(main().Command2->text(), "INSERT - TYRELL");
+    EXPECT_EQ(Module1::state().TeamIndex, 11);
+}
+
+TEST_F(CarsToolsTest, InsertAllWithoutTheToolFailsOnRowZeroAndInsertsNothing) {
+    main().LstTeams->setCurrentRow(4);
+    const auto archive = readBytes(carDir() / "F1tdc.gar");
+    fs::remove(carDir() / "f1rstex.exe");
+    markRuns();
+    click("cmdInsertAll");
+    EXPECT_EQ(messages.texts(), QStringList{kToolsMessage});
+    EXPECT_TRUE(newRuns().empty());
+    EXPECT_EQ(readBytes(carDir() / "F1tdc.gar"), archive);
+    EXPECT_EQ(main().LstTeams->currentRow(), 4);
+    EXPECT_EQ(Module1::state().CarFile, "car00.bmp"); // it had begun on row 0
+}
+
+TEST_F(CarsToolsTest, ExtractAllAfterNewCarRestoresTheArchivePictureAndSelectsWheel) {
+    const auto original = readBytes(carDir() / "car05.bmp");
+    replaceCarThroughChooser(5, userPicture("mine.bmp", 8, 13));
+    click("cmdExtract");
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(readBytes(carDir() / "car05.bmp"), original);
+    EXPECT_EQ(main().LstTeams->currentRow(), 0);
+    EXPECT_EQ(main().LstTeams->currentItem()->text(), "WHEEL");
+    EXPECT_EQ(shownImage(main().picCar), fileImage(carDir() / "car00.bmp"));
+}
+
+TEST_F(CarsToolsTest, ExtractAllWithoutTheToolShowsTheMessage) {
+    fs::remove(carDir() / "f1rstex.exe");
+    main().LstTeams->setCurrentRow(6);
+    click("cmdExtract");
+    EXPECT_EQ(messages.texts(), QStringList{kToolsMessage});
+    EXPECT_EQ(main().LstTeams->currentRow(), 6);
+}
+
+TEST_F(CarsToolsTest, TwentyFourBitInsertConvertsThePictureThenInsertsIt) {
+    writeBytes(carDir() / "car03.bmp", bitmapBytes(256, 256, 24, 3));
+    main().LstTeams->setCurrentRow(3);
+    main().optConvert->setChecked(true);
+    const gw::Rgb colour = gw::ui::buttonBackground(main().Command2);
+    markRuns();
+    main().Command2->click();
+
+    EXPECT_EQ(messages.texts(), QStringList{kConvertPrompt});
+    EXPECT_EQ(gw::sample::BmpImage::load(carDir() / "car03.bmp").bitsPerPixel(), 8);
+    EXPECT_FALSE(fs::exists(carDir() / "ncar03.bmp"));
+    const auto runs = newRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].program(), "f1rspal.exe");
+    EXPECT_EQ(tail(runs[0], 4),
+              (std::vector<std::string>{"car03.bmp", "ncar03.bmp", "255,0,255", "6"}));
+    EXPECT_EQ(fs::path(runs[0].cwd), carDir());
+    EXPECT_EQ(runs[1].program(), "f1rstex.exe");
+    EXPECT_EQ(tail(runs[1], 2), (std::vector<std::string>{"3", "car03.bmp"}));
+    EXPECT_EQ(Module1::state().InsertWaitSeconds, 4);
+    EXPECT_EQ(gw::ui::buttonBackground(main().Command2), colour);
+}
+
+TEST_F(CarsToolsTest, AConverterThatWritesNothingLeavesThePictureAndInsertsNothing) {
+    const auto picture = bitmapBytes(256, 256, 24, 9);
+    writeBytes(carDir() / "car03.bmp", picture);
+    main().LstTeams->setCurrentRow(3);
+    main().optConvert->setChecked(true);
+    setStandinFail("nowrite");
+    markRuns();
+    main().Command2->click();
+
+    EXPECT_EQ(messages.texts(), (QStringList{kConvertPrompt, kToolsMessage}));
+    EXPECT_EQ(readBytes(carDir() / "car03.bmp"), picture);
+    const auto runs = newRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].program(), "f1rspal.exe");
+}
+
+TEST_F(CarsToolsTest, InsertAllWithTheBoxTickedConvertsAndInsertsOnlyTheShownRow) {
+    writeBytes(carDir() / "car07.bmp", bitmapBytes(256, 256, 24, 7));
+    main().LstTeams->setCurrentRow(7);
+    main().optConvert->setChecked(true);
+    main().cboDepth->setCurrentText("8");
+    main().cboGrn->setCurrentText("12");
+    markRuns();
+    click("cmdInsertAll");
+
+    EXPECT_EQ(messages.texts(), QStringList{kConvertPrompt});
+    const auto runs = newRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(tail(runs[0], 4),
+              (std::vector<std::string>{"car07.bmp", "ncar07.bmp", "255,12,255", "8"}));
+    EXPECT_EQ(tail(runs[1], 2), (std::vector<std::string>{"7", "car07.bmp"}));
+    EXPECT_EQ(gw::sample::BmpImage::load(carDir() / "car07.bmp").bitsPerPixel(), 8);
+    EXPECT_EQ(main().LstTeams->currentRow(), 7);
+}
+
+} // namespace
+} // namespace gw::uitest

@@ -1,0 +1,241 @@
+// Opening and saving the car, track and sky pictures through the chooser, and the file
+// list's pattern on a large folder.
+
+#include "tests/support/test_support.h"
+#include "tests/ui/ui_chooser_support.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/frm_files.h"
+#include "ui/frm_files_lists.h"
+#include "ui/module1.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using gw::test::readBytes;
+using gw::test::writeBytes;
+
+namespace gw::uitest {
+namespace {
+
+class ChooserPictureTest : public StartedUiTest {
+  protected:
+    fs::path userDir(const std::string& name = "user files") {
+        const fs::path d = root() / name;
+        fs::create_directories(d);
+        return d;
+    }
+
+    // Goes to the file's folder, clicks it in the file list and presses OPEN or SAVE.
+    void queueClickAndOpen(const fs::path& file) {
+        queueChooser(thenClose([file](frmfiles& f) {
+            f.Dir1->setPath(file.parent_path());
+            const int row = rowOf(f.File1, QString::fromStdString(file.filename().string()));
+            ASSERT_GE(row, 0);
+            f.File1->setCurrentRow(row);
+            f.cmd1->click();
+        }));
+    }
+};
+
+TEST_F(ChooserPictureTest, NewCarReplacesTheCarPictureFileAndShowsIt) {
+    main().LstTeams->setCurrentRow(4);
+    const fs::path mine = userDir() / "mine.bmp";
+    writeBytes(mine, bitmapBytes(256, 256, 8, 17));
+    queueClickAndOpen(mine);
+    click("Command1");
+
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(readBytes(carDir() / "car04.bmp"), readBytes(mine));
+    EXPECT_EQ(shownImage(main().picCar), fileImage(mine));
+    EXPECT_EQ(main().LstTeams->currentRow(), 4);
+    EXPECT_EQ(Module1::state().ImageSlot, 1);
+    EXPECT_EQ(Module1::state().ChooserTeamIndex, 4);
+    EXPECT_FALSE(main().files().imgPreview->hasPicture()); // OPEN clears the preview
+}
+
+TEST_F(ChooserPictureTest, NewCarRefusesAFileThatIsNoPictureAndKeepsTheCar) {
+    main().LstTeams->setCurrentRow(4);
+    const auto before = readBytes(carDir() / "car04.bmp");
+    const QImage shownBefore = shownImage(main().picCar);
+    const fs::path fake = userDir() / "fake.bmp";
+    gw::test::writeText(fake, "this is no bitmap");
+    queueChooserFile(fake);
+    click("Command1");
+
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_TRUE(messages.records[0].text.startsWith("Error  481 - "))
+        << messages.records[0].text.toStdString();
+    EXPECT_TRUE(messages.records[0].text.contains("fake.bmp"));
+    EXPECT_EQ(messages.records[0].title, "Gridwerk");
+    EXPECT_EQ(messages.records[0].icon, gw::ui::MsgIcon::None);
+    EXPECT_EQ(readBytes(carDir() / "car04.bmp"), before);
+    EXPECT_EQ(shownImage(main().picCar), shownBefore);
+}
+
+TEST_F(ChooserPictureTest, NewCarWithAMissingFileReportsItAndStillHides) {
+    queueChooserFile(userDir() / "not there.bmp");
+    click("Command1");
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_TRUE(messages.records[0].text.startsWith("Error  53 - "))
+        << messages.records[0].text.toStdString();
+    EXPECT_FALSE(main().files().isVisible());
+}
+
+TEST_F(ChooserPictureTest, NewTrackReplacesTheTrackFileAndReturnsTheTeamListToTheChooserRow) {
+    // The row remembered by the last NEW CAR is where every chooser leaves LstTeams.
+    main().LstTeams->setCurrentRow(5);
+    queueChooserCancel();
+    click("Command1");
+    main().LstTeams->setCurrentRow(2);
+
+    writeBytes(circuitsDir() / "skylin01.bmp", bitmapBytes(68, 328, 8, 9));
+    main().lstTrack->setCurrentRow(0);
+    const fs::path track = userDir() / "track.bmp";
+    writeBytes(track, bitmapBytes(256, 346, 8, 23));
+    queueClickAndOpen(track);
+    click("cmdNewTrack");
+
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(readBytes(circuitsDir() / "track01.bmp"), readBytes(track));
+    EXPECT_EQ(shownImage(main().picTrack), fileImage(track));
+    EXPECT_EQ(main().cmdInsertT->text(), "INSERT - 01");
+    EXPECT_EQ(main().LstTeams->currentRow(), 5);
+    EXPECT_EQ(Module1::state().ImageSlot, 2);
+}
+
+TEST_F(ChooserPictureTest, NewSkyWritesTheSkyFileOfTheSelectedCircuit) {
+    main().lstTrack->setCurrentRow(9);
+    const fs::path sky = userDir() / "sky.bmp";
+    writeBytes(sky, bitmapBytes(68, 328, 8, 29));
+    queueChooserFile(sky);
+    click("cmdNewSky");
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(readBytes(circuitsDir() / "skylin10.bmp"), readBytes(sky));
+    EXPECT_EQ(Module1::state().ImageSlot, 3);
+    // Without its track picture the circuit still reads N/A.
+    EXPECT_EQ(main().cmdInsertT->text(), "INSERT - N/A");
+}
+
+TEST_F(ChooserPictureTest, SaveAppendsBmpUnlessTheNameEndsInExactlyThat) {
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"shot", "shot.bmp"}, {"shot.bmp", "shot.bmp"}, {"shot.BMP", "shot.BMP.bmp"}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const fs::path dir = userDir("save " + std::to_string(n++));
+        queueChooserFile(dir / c.typed);
+        click("Command4");
+        EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+        ASSERT_TRUE(fs::exists(dir / c.written));
+        EXPECT_EQ(readBytes(dir / c.written), readBytes(carDir() / "car00.bmp"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    }
+}
+
+TEST_F(ChooserPictureTest, SaveTrackCopiesTheTrackPictureAndSaveSkyTheSkyPicture) {
+    writeBytes(circuitsDir() / "track02.bmp", bitmapBytes(256, 346, 8, 31));
+    writeBytes(circuitsDir() / "skylin02.bmp", bitmapBytes(68, 328, 8, 37));
+    main().lstTrack->setCurrentRow(1);
+    const fs::path dir = userDir();
+    queueChooserFile(dir / "t");
+    click("cmdSaveTrack");
+    queueChooserFile(dir / "s");
+    click("cmdSaveSky");
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(readBytes(dir / "t.bmp"), readBytes(circuitsDir() / "track02.bmp"));
+    EXPECT_EQ(readBytes(dir / "s.bmp"), readBytes(circuitsDir() / "skylin02.bmp"));
+}
+
+TEST_F(ChooserPictureTest, SaveIntoAMissingFolderReportsItAndWritesNothing) {
+    queueChooser(thenClose([this](frmfiles& f) {
+        f.Dir1->setPath(root());
+        f.txtFileName->setText("no such folder/shot");
+        f.cmd1->click();
+    }));
+    click("Command4");
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_TRUE(messages.records[0].text.startsWith("Error  76 - "))
+        << messages.records[0].text.toStdString();
+    EXPECT_FALSE(fs::exists(root() / "no such folder"));
+}
+
+TEST_F(ChooserPictureTest, AnImageSlotOutsideOneToThreeDoesNothing) {
+    const fs::path mine = userDir() / "mine.bmp";
+    writeBytes(mine, bitmapBytes(256, 256, 8, 17));
+    const auto before = readBytes(carDir() / "car00.bmp");
+    frmfiles& f = main().files();
+    f.Dir1->setPath(mine.parent_path());
+    f.txtFileName->setText("mine.bmp");
+    for (int slot : {0, 4, 255}) {
+        Module1::state().ImageSlot = std::uint8_t(slot);
+        f.OpenSlotPicture();
+        f.SaveSlotPicture();
+    }
+    EXPECT_TRUE(messages.records.empty());
+    EXPECT_EQ(readBytes(carDir() / "car00.bmp"), before);
+    EXPECT_FALSE(fs::exists(mine.parent_path() / "mine.bmp.bmp"));
+}
+
+// No editor needed: the file list on its own.
+TEST(FileListBoxTest, ListsOnlyMatchingFilesWithoutRegardToCaseFromALargeFolder) {
+    gw::test::TempDir dir("gw-filelist");
+    for (int i = 0; i < 20000; ++i) {
+        const std::string stem = "f" + std::to_string(i);
+        const std::string name = i % 4 == 0   ? stem + ".bmp"
+                                 : i % 4 == 1 ? stem + ".BMP"
+                                 : i % 4 == 2 ? stem + ".wav"
+                                              : stem + ".bmp.txt";
+        std::ofstream(dir.path() / name).put('x');
+    }
+    fs::create_directories(dir.path() / "folder.bmp");
+    gw::ui::FileListBox list;
+    list.setPattern("*.BMP");
+    list.setPath(dir.path());
+    EXPECT_EQ(list.count(), 10000);
+    EXPECT_TRUE(list.selectedName().isEmpty());
+    for (int i = 1; i < list.count(); ++i)
+        ASSERT_LE(list.item(i - 1)->text().compare(list.item(i)->text(), Qt::CaseInsensitive), 0);
+}
+
+TEST(FileListBoxTest, PatternsMatchWholeNamesWithoutRegardToCase) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    };
+    const Case cases[] = {{"track01.bmp", "*.BMP", true}, {"a.CST", "*.cst", true},
+                          {"a.cst.bak", "*.cst", false},  {"x.wav", "*.BMP;*.wav", true},
+                          {"abc", "a?c", true},           {"abbc", "a?c", false},
+                          {"paint.f1c", "*.f1c", true},   {"bmp", "*.bmp", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(gw::ui::matchesPattern(c.name, c.pattern), c.matches)
+            << c.name << " " << c.pattern;
+}
+
+TEST(FileListBoxTest, RefreshKeepsTheSelectedNameWhileItIsListed) {
+    gw::test::TempDir dir("gw-filelist");
+    for (const char* n : {"a.bmp", "b.bmp", "c.bmp"})
+        gw::test::writeText(dir.path() / n, "x");
+    gw::ui::FileListBox list;
+    list.setPattern("*.bmp");
+    list.setPath(dir.path());
+    list.setCurrentRow(1);
+    gw::test::writeText(dir.path() / "0.bmp", "x");
+    list.refresh();
+    EXPECT_EQ(list.count(), 4);
+    EXPECT_EQ(list.selectedName(), "b.bmp");
+    fs::remove(dir.path() / "b.bmp");
+    list.refresh();
+    EXPECT_TRUE(list.selectedName().isEmpty());
+}
+
+} // namespace
+} // namespace gw::uitest
