@@ -5,6 +5,7 @@
 #include "platform/host_paths.h"
 #include "ui/frm_main.h"
 #include "ui/frm_splash.h"
+#include "ui/message_box.h"
 #include "ui/module1.h"
 #include "ui/qt_text.h"
 
@@ -86,6 +87,14 @@ int main(int argc, char** argv) {
     }
     Module1::configure(std::move(config));
     const QString shotDir = QFileInfo(parser.value(screenshots)).absoluteFilePath();
+
+    if (parser.isSet(screenshots)) {
+        // Nobody is there to answer a box: messages go to standard error, questions get No.
+        gw::ui::setMessageHook([](const gw::ui::MessageRecord& m) {
+            std::fprintf(stderr, "gridwerk: %s\n", qPrintable(m.text));
+            return false;
+        });
+    }
 
     frmSplash splash;
     splash.Form_Load();

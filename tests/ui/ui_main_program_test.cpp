@@ -1,0 +1,77 @@
+// The gridwerk program itself: its command line, an unattended run that saves the five
+// tabs, and the non-zero exit of a start-up that fails.
+
+#include "tests/support/test_support.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString err;
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QProcess::execute(QString::fromStdString((gw::test::binDir() / "gridwerk-sample").string()),
+                                    {QString::fromStdString(temp.path().string())}),
+                  0);
+    }
+    ProgramRun gridwerk(const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("GRIDWERK_WINDOWS_DIR");
+        p.setProcessEnvironment(env);
+        p.start(QString::fromStdString((gw::test::binDir() / "gridwerk").string()), args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+    QString windowsDir() const { return QString::fromStdString((temp.path() / "windows").string()); }
+    QString shots() const { return QString::fromStdString((temp.path() / "shots").string()); }
+    gw::test::TempDir temp{"gw-prog"};
+};
+
+TEST_F(ProgramTest, AnUnattendedRunSavesTheFiveTabs) {
+    const ProgramRun r = gridwerk({"--windows-dir", windowsDir(), "--screenshot-dir", shots()});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    for (const char* tab : {"cars", "tracks", "sound", "help", "info"}) {
+        EXPECT_TRUE(fs::exists(temp.path() / "shots" / (std::string("screenshot-") + tab + ".png")))
+            << tab;
+    }
+}
+
+TEST_F(ProgramTest, ADriveMappingReachesTheGame) {
+    // Ubi.ini naming the game on drive G:, which --drive maps to the sample's folder.
+    gw::test::writeText(temp.path() / "windows" / "ubisoft" / "Ubi.ini",
+                        "[F1 Racing Simulation]\r\nDirectory=G:\\F1RS\\\r\n");
+    const ProgramRun r = gridwerk({"--windows-dir", windowsDir(), "--drive",
+                            "g=" + QString::fromStdString(temp.path().string()), "--screenshot-dir",
+                            shots()});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(fs::exists(temp.path() / "F1RS" / "f1datab" / "voitures" / "car00.bmp"));
+}
+
+TEST_F(ProgramTest, AFailedStartEndsWithANonZeroExit) {
+    fs::remove(temp.path() / "F1RS" / "f1datab" / "voitures" / "f1rstex.exe");
+    const ProgramRun r = gridwerk({"--windows-dir", windowsDir(), "--screenshot-dir", shots()});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.err.contains("'f1rstex.zip'  into the mentioned directory53")) << r.err.toStdString();
+    EXPECT_FALSE(fs::exists(temp.path() / "shots"));
+}
+
+TEST_F(ProgramTest, ABadDriveOptionIsRefused) {
+    const ProgramRun r = gridwerk({"--windows-dir", windowsDir(), "--drive", "nonsense"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("Error  5 - ")) << r.err.toStdString();
+}
+
+} // namespace
