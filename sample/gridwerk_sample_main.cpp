@@ -15,7 +15,9 @@ const char* Usage =
     "usage: gridwerk-sample DIR [--game-dir-text TEXT] [--no-tools]\n"
     "  Writes a sample installation of the game under DIR: DIR/windows/ubisoft/Ubi.ini\n"
     "  names DIR/F1RS/ (or TEXT) as the game folder.\n"
-    "  --no-tools  leave out the stand-in tools f1rstex.exe, f1rspal.exe, f1tradv.exe\n";
+    "  --no-tools  leave out the stand-in tools f1rstex.exe, f1rspal.exe, f1tradv.exe\n"
+    "  --no-cache  generate the archives afresh instead of taking them from\n"
+    "              .gridwerk-sample-cache beside this program\n";
 
 fs::path ownFolder(const char* argv0) {
     std::error_code ec;
@@ -30,6 +32,7 @@ fs::path ownFolder(const char* argv0) {
 int main(int argc, char** argv) {
     std::optional<fs::path> dir;
     gw::sample::SampleOptions options;
+    bool noCache = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--help") {
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--no-tools") {
             options.withTools = false;
+        } else if (a == "--no-cache") {
+            noCache = true;
         } else if (a == "--game-dir-text" && i + 1 < argc) {
             options.gameDirText = argv[++i];
         } else if (!dir && !a.empty() && a[0] != '-') {
@@ -51,6 +56,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.toolsDir = ownFolder(argv[0]);
+    if (!noCache) {
+        // The generator's own size and time tell one build from the next.
+        std::error_code ec;
+        const fs::path self = options.toolsDir / fs::path(argv[0]).filename();
+        const auto size = fs::file_size(self, ec);
+        const auto time = fs::last_write_time(self, ec).time_since_epoch().count();
+        if (!ec) {
+            options.cacheDir = options.toolsDir / ".gridwerk-sample-cache";
+            options.cacheKey = std::to_string(size) + "-" + std::to_string(time);
+        }
+    }
     try {
         gw::sample::writeSampleInstallation(*dir, options);
     } catch (const gw::Failure& f) {

@@ -8,6 +8,7 @@
 #include "texture_archive.h"
 
 #include <array>
+#include <functional>
 #include <system_error>
 
 namespace gw::sample {
@@ -40,6 +41,36 @@ void copyTool(const fs::path& from, const fs::path& toDir, const std::string& na
                     fs::perm_options::add, ec);
     if (ec)
         throw fileFailure(ec, "make runnable", target.string(), target);
+}
+
+// The archive `name` from the cache when it is there, else built and put into the cache
+// (renamed into place, so parallel runs never see half an archive).
+void writeArchive(const fs::path& target, const SampleOptions& options,
+                  void (*build)(const fs::path&)) {
+    if (!options.cacheDir) {
+        build(target.parent_path());
+        return;
+    }
+    const fs::path cached = *options.cacheDir / (options.cacheKey + "-" + target.filename().string());
+    if (!isRegularFile(cached)) {
+        makeFolder(*options.cacheDir);
+        // Archives of earlier generator builds are of no more use.
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(*options.cacheDir, ec))
+            if (e.path().filename().string().rfind(options.cacheKey + "-", 0) != 0)
+                fs::remove_all(e.path(), ec);
+        const fs::path staging = *options.cacheDir / ("build-" + std::to_string(std::hash<std::string>{}(
+                                                                      target.string())));
+        makeFolder(staging);
+        build(staging);
+        fs::rename(staging / target.filename(), cached, ec);
+        fs::remove_all(staging, ec);
+        if (!isRegularFile(cached)) {
+            build(target.parent_path());
+            return;
+        }
+    }
+    copyFileOver(hostFile(cached), hostFile(target));
 }
 
 } // namespace
@@ -111,8 +142,8 @@ void writeSampleInstallation(const fs::path& dir, const SampleOptions& options) 
         game.string() + std::string(1, static_cast<char>(fs::path::preferred_separator)));
     writeText(ubisoft / "Ubi.ini", ubiIniText(gameText));
     writeText(soundDll / "Snd_cpa.ini", sndCpaIniText());
-    writeCarFolder(cars);
-    writeCircuitFolder(circuits);
+    writeArchive(cars / CarArchiveName, options, &writeCarFolder);
+    writeArchive(circuits / CircuitArchiveName, options, &writeCircuitFolder);
     writeSoundFolder(sounds);
     if (options.withTools) {
         copyTool(options.toolsDir, cars, CarToolName);

@@ -22,6 +22,11 @@ struct SampleOptions {
     /// Copy the three stand-in tools from toolsDir into the installation.
     bool withTools = true;
     std::filesystem::path toolsDir;
+    /// Where the generated archives are kept between runs (they take most of the time and
+    /// are the same every time); none: always generate. `cacheKey` tells one generator build
+    /// from another, so a rebuilt generator never reuses an old archive.
+    std::optional<std::filesystem::path> cacheDir;
+    std::string cacheKey;
 };
 
 /// Ubi.ini: a section header, a line of comma-separated items, the "Directory=" line and a
