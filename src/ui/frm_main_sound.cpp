@@ -153,6 +153,9 @@ void frmMain::cmdSndPlay_Click() {
             gw::ui::showMessage(this, gw::ui::kSoundFileMessage);
             return;
         }
+        // What the player finds only while loading (a file that is no wave) comes later.
+        MMControl1->setUnplayableHandler(
+            [this](const QString&) { gw::ui::showMessage(this, gw::ui::kSoundFileMessage); });
         MMControl1->play(gw::ui::qs(wave.host.string()));
     }
     cmdDummy->setFocus();

@@ -14,6 +14,11 @@ public:
             effect_ = std::make_unique<QSoundEffect>();
             effect_->setLoopCount(1);
             effect_->setVolume(1.0);
+            QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] {
+                if (effect_->status() == QSoundEffect::Error && unplayable_) {
+                    unplayable_(last_);
+                }
+            });
         }
     }
 
@@ -21,6 +26,9 @@ public:
         prepare();
         last_ = hostPath;
         effect_->stop();
+        // Setting the same source again would keep the sample loaded before, so a wave that
+        // REPLACE has just put in place would play as it was; clearing it loads the file anew.
+        effect_->setSource(QUrl());
         // QSoundEffect loads in the background and starts once the file is loaded.
         effect_->setSource(QUrl::fromLocalFile(hostPath));
         effect_->play();
@@ -28,10 +36,14 @@ public:
 
     bool prepared() const override { return effect_ != nullptr; }
     QString lastPath() const override { return last_; }
+    void setUnplayableHandler(std::function<void(const QString&)> handler) override {
+        unplayable_ = std::move(handler);
+    }
 
 private:
     std::unique_ptr<QSoundEffect> effect_;
     QString last_;
+    std::function<void(const QString&)> unplayable_;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // Playing a wave file by its host path: the editor's multimedia control.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace gw::ui {
@@ -13,12 +14,17 @@ public:
     /// playing stays silent.
     virtual void prepare() = 0;
     /// Starts playing the file and returns at once; a sound still playing is stopped first.
-    /// Does not check the file: an unplayable one stays silent.
+    /// Does not check the file first: an unplayable one stays silent (see setUnplayableHandler).
     virtual void play(const QString& hostPath) = 0;
     /// True once prepare() has run.
     virtual bool prepared() const = 0;
     /// The path last given to play(), empty before.
     virtual QString lastPath() const = 0;
+    /// Runs `handler` with the path when a file given to play() turns out not to be playable
+    /// (found while loading, after play() has returned). Players that cannot tell ignore it.
+    virtual void setUnplayableHandler(std::function<void(const QString&)> handler) {
+        (void)handler;
+    }
 };
 
 /// The player of the windows, backed by QSoundEffect.

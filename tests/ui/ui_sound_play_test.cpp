@@ -124,5 +124,27 @@ TEST_F(SoundPlay, ARealPlayerWithoutASoundServerStaysQuiet) {
     EXPECT_EQ(QApplication::focusWidget(), m().cmdDummy);
 }
 
+TEST_F(SoundPlay, TheRealPlayerReportsAFileThatIsNoWaveAndLoadsEachPressAfresh) {
+    m().MMControl1 = ui::makeWavePlayer();
+    m().MMControl1->prepare();
+    clickSound(21);
+    play();
+    QTest::qWait(300); // a good wave loads without a word
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+
+    // The same file, now no wave at all (as a careless copy over it would leave it): the next
+    // press must load it again and report it, not play the sound loaded before.
+    std::string junk;
+    while (junk.size() < 5000) {
+        junk += "this is not a wave file. ";
+    }
+    test::writeText(wave(21), junk);
+    play();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.records.empty(); }, 10000));
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_EQ(messages.records[0].text, kSoundMessage);
+    EXPECT_EQ(messages.records[0].title, "Gridwerk");
+}
+
 } // namespace
 } // namespace gw::uitest
