@@ -6,6 +6,7 @@
 #
 # Usage: sound_playback_test.sh PLAY_DRIVER [ENSURE_PACKAGES_SCRIPT]
 # Exit 0 pass, 1 fail, 77 skipped (no PulseAudio can be had on this machine).
+# GRIDWERK_KEEP_PLAYBACK=1 keeps the recordings and the server's log for a look afterwards.
 set -u
 
 driver="$1"
@@ -26,7 +27,7 @@ rec_pid=""
 cleanup() {
     [ -n "$rec_pid" ] && kill "$rec_pid" 2>/dev/null && wait "$rec_pid" 2>/dev/null
     [ -n "$pa_pid" ] && kill "$pa_pid" 2>/dev/null && wait "$pa_pid" 2>/dev/null
-    [ -n "${GW_KEEP_PLAYBACK:-}" ] && echo "kept $work" || rm -rf "$work"
+    [ -n "${GRIDWERK_KEEP_PLAYBACK:-}" ] && echo "kept $work" || rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -54,7 +55,7 @@ for _ in $(seq 1 100); do
 done
 if [ -z "$ready" ]; then
     cat "$work/pulseaudio.log" 2>/dev/null
-    skip "a PulseAudio server could not be started here"
+    fail "PulseAudio is installed but its server did not start (log above)"
 fi
 pactl set-default-sink gwtest >/dev/null 2>&1
 
