@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,19 @@ TEST_F(CarsToolsTest, InsertAllWithTheBoxTickedConvertsAndInsertsOnlyTheShownRow
     EXPECT_EQ(tail(runs[1], 2), (std::vector<std::string>{"7", "car07.bmp"}));
     EXPECT_EQ(gw::sample::BmpImage::load(carDir() / "car07.bmp").bitsPerPixel(), 8);
     EXPECT_EQ(main().LstTeams->currentRow(), 7);
+}
+
+TEST_F(CarsToolsTest, AToolPastTheTimeLimitIsStoppedWhenTheUserSaysSoAndTheMessageFollows) {
+    Module1::runner().options().timeLimit = std::chrono::seconds(1);
+    setStandinFail("hang");
+    messages.answers = {false}; // stop it
+    main().LstTeams->setCurrentRow(2);
+    main().Command2->click();
+    ASSERT_EQ(messages.records.size(), 2u) << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(messages.records[0].question);
+    EXPECT_TRUE(messages.records[0].text.contains("f1rstex.exe"));
+    EXPECT_EQ(messages.records[1].text, kToolsMessage);
+    EXPECT_EQ(main().LstTeams->currentRow(), 2);
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include "ui/frm_files_lists.h"
 #include "ui/module1.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -184,6 +186,20 @@ TEST_F(ChooserPictureTest, AnImageSlotOutsideOneToThreeDoesNothing) {
     EXPECT_FALSE(fs::exists(mine.parent_path() / "mine.bmp.bmp"));
 }
 
+TEST_F(ChooserPictureTest, ATeamRowThatCannotBeShownAfterOpenIsReportedAndTheChooserHides) {
+    main().lstTrack->setCurrentRow(2);
+    fs::remove(carDir() / "car00.bmp"); // the chooser's row, 0 before any NEW CAR
+    const fs::path track = userDir() / "track.bmp";
+    writeBytes(track, bitmapBytes(256, 346, 8, 23));
+    queueChooserFile(track);
+    click("cmdNewTrack");
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_TRUE(messages.records[0].text.contains("car00.bmp"))
+        << messages.records[0].text.toStdString();
+    EXPECT_FALSE(main().files().isVisible());
+    EXPECT_EQ(readBytes(circuitsDir() / "track03.bmp"), readBytes(track));
+}
+
 // No editor needed: the file list on its own.
 TEST(FileListBoxTest, ListsOnlyMatchingFilesWithoutRegardToCaseFromALargeFolder) {
     gw::test::TempDir dir("gw-filelist");
@@ -235,6 +251,17 @@ TEST(FileListBoxTest, RefreshKeepsTheSelectedNameWhileItIsListed) {
     fs::remove(dir.path() / "b.bmp");
     list.refresh();
     EXPECT_TRUE(list.selectedName().isEmpty());
+}
+
+TEST(DriveListBoxTest, OffersTheRootAndTheHomeFolder) {
+    const auto roots = gw::ui::hostRoots();
+    EXPECT_NE(std::find(roots.begin(), roots.end(), fs::path("/")), roots.end());
+    EXPECT_NE(std::find(roots.begin(), roots.end(), fs::path(QDir::homePath().toStdString())),
+              roots.end());
+    gw::ui::DriveListBox drives;
+    drives.fillRoots();
+    drives.showDriveOf(fs::path(QDir::homePath().toStdString()) / "some folder");
+    EXPECT_EQ(drives.drive(), fs::path(QDir::homePath().toStdString()));
 }
 
 } // namespace
