@@ -283,6 +283,29 @@ TEST_F(SoundReplace, CancelChangesNothingButShowsTheRecordAgain) {
     EXPECT_TRUE(messages.records.empty());
 }
 
+TEST_F(SoundReplace, TheCloseBoxActsAsCancelAndTheNextReplaceBuildsTheChooserAgain) {
+    clickSound(11);
+    const std::vector<std::string> before = shown();
+    const auto bankBefore = test::readBytes(bank());
+    m().txtSndSize->setText("1");
+    queueChooser([](frmfiles& f) { f.close(); });
+    replace();
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(test::readBytes(bank()), bankBefore);
+    EXPECT_EQ(m().filesIfLoaded(), nullptr);
+
+    const auto source = writeMine("again.wav", waveBytes(22050, 1, 16, 640));
+    ChooserSeen seen;
+    queueReplace(source, true, seen);
+    replace();
+    ASSERT_TRUE(seen.opened);
+    EXPECT_TRUE(seen.detailsVisible);
+    EXPECT_EQ(seen.mode, "&OPEN SOUND");
+    EXPECT_EQ(i32(11, soundfield::size), 640);
+    EXPECT_TRUE(detailsHidden());
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+}
+
 TEST_F(SoundReplace, WithNothingSelectedOnlyMovesTheFocus) {
     replace();
     EXPECT_EQ(m().filesIfLoaded(), nullptr) << "the chooser was never made";
