@@ -17,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -65,7 +66,6 @@ frmfiles* frmMain::filesIfLoaded() const {
 
 void frmMain::Form_Load() {
     startedOk_ = false;
-    loading_ = true;
     gw::EditorState& st = Module1::state();
     try {
         MMControl1->prepare();                                 // 2
@@ -92,7 +92,6 @@ void frmMain::Form_Load() {
         reportStartupFailure(f, true);
         return;
     }
-    loading_ = false;
     startedOk_ = true;
     show(); // 16
     if (splash_) {
@@ -101,7 +100,6 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::reportStartupFailure(const gw::Failure& f, bool caught) {
-    loading_ = false;
     if (caught) {
         gw::ui::showMessage(nullptr, kStartupMessage + QString::number(f.number()));
     } else {
@@ -308,6 +306,7 @@ void frmMain::Form_Unload() {
     if (splash_) {
         splash_->close();
     }
+    QCoreApplication::quit();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

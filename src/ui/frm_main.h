@@ -217,7 +217,6 @@ private:
     QPointer<frmfiles> files_;
     QPointer<QWidget> splash_;
     bool startedOk_ = false;
-    bool loading_ = false;
     int teamCallerDepth_ = 0; ///< >0: a caller with its own message selects LstTeams rows
     std::optional<gw::Failure> teamFailure_;
     bool teamSelectRan_ = false;

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QKeyEvent>
@@ -139,6 +140,72 @@ TEST_F(StartupTest, TabOrderFollowsTheLayout) {
             EXPECT_EQ(next->objectName().toStdString(), order[i].toStdString()) << "after " << w->objectName().toStdString();
             w = next;
         }
+    }
+}
+
+TEST_F(StartupTest, ControlsCarryTheirCaptionsAndTips) {
+    start();
+    ASSERT_TRUE(started());
+    struct Caption {
+        const char* name;
+        const char* text;
+        const char* tip;
+    };
+    const Caption table[] = {
+        {"Command1", "NEW CAR", ""},
+        {"Command4", "SAVE CAR", ""},
+        {"cmdExtract", "EXTRACT ALL", ""},
+        {"cmdInsertAll", "INSERT ALL", "This may take up to 2 min"},
+        {"optConvert", "Car Image to be inserted is a 24bit image",
+         "Only select this option if the image you wish to insert is in 16bit colour"},
+        {"cmdNewCarset", "NEW CARSET", ""},
+        {"cmdSaveCarset", "SAVE CARSET", ""},
+        {"Command3", "INSERT SOUND OPTIONS", ""},
+        {"cmdDummy", "Command5", ""},
+        {"cmdNewTrack", "NEW TRACK", ""},
+        {"cmdSaveTrack", "SAVE TRACK", ""},
+        {"cmdNewSky", "NEW SKY", ""},
+        {"cmdSaveSky", "SAVE SKY", ""},
+        {"cmdExtractAll", "EXTRACT ALL", "Extracting all tracks may take up to 3 mins"},
+    };
+    for (const Caption& c : table) {
+        auto* b = find<QAbstractButton>(c.name);
+        ASSERT_NE(b, nullptr) << c.name;
+        EXPECT_EQ(b->text().toStdString(), c.text) << c.name;
+        EXPECT_EQ(b->toolTip().toStdString(), c.tip) << c.name;
+    }
+    const std::pair<const char*, const char*> frames[] = {{"Frame1", "Insert Options"},
+                                                          {"Frame2", "Current Sound Options"}};
+    for (const auto& [name, title] : frames) {
+        auto* f = find<QGroupBox>(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(f->title().toStdString(), title);
+    }
+    const std::pair<const char*, const char*> labels[] = {
+        {"lblFade", "Distance other Cars Engines can be heard"},
+        {"lblVolCar", "Volume of Other Car Engines"},
+        {"lblMusic", "Music during Loading of tracks"},
+        {"lblRed", "Red"}, {"lblGreen", "Green"}, {"lblBlue", "Blue"},
+        {"lblDepth", "Depth Limit"}, {"lblTransparent", "Transparent Colour"},
+        {"lblLoading", " Loading....."}, {"lblVersion", "Version 1.5  March, 1998"}};
+    for (const auto& [name, text] : labels) {
+        // lblVersion names the splash's label here: the splash is searched first.
+        auto* l = name == std::string("lblVersion") ? splash().lblVersion : find<QLabel>(name);
+        ASSERT_NE(l, nullptr) << name;
+        EXPECT_EQ(l->text().toStdString(), text);
+    }
+    EXPECT_TRUE(splash().lblLoading->font().bold());
+    EXPECT_TRUE(splash().lblLoading->font().italic());
+    EXPECT_DOUBLE_EQ(splash().lblLoading->font().pointSizeF(), 9.75);
+    EXPECT_DOUBLE_EQ(splash().lblVersion->font().pointSizeF(), 9);
+    EXPECT_FALSE(splash().lblVersion->font().bold());
+    EXPECT_TRUE(main().LstTeams->font().bold());
+    EXPECT_TRUE(main().LstTeams->styleSheet().contains("background-color: black"));
+    EXPECT_EQ(main().lstTrack->font().pointSize(), 6);
+    // Graphical buttons show their own colour; car tools stay off until they work.
+    for (const char* name : {"Command2", "cmdExtract", "cmdInsertAll", "cmdInsertT", "cmdExtractt",
+                             "cmdExtractAll"}) {
+        EXPECT_TRUE(find<QPushButton>(name)->styleSheet().contains("background-color")) << name;
     }
 }
 
