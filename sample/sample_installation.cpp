@@ -53,18 +53,24 @@ void writeArchive(const fs::path& target, const SampleOptions& options,
     }
     const fs::path cached = *options.cacheDir / (options.cacheKey + "-" + target.filename().string());
     if (!isRegularFile(cached)) {
-        makeFolder(*options.cacheDir);
-        // Archives of earlier generator builds are of no more use.
-        std::error_code ec;
-        for (const auto& e : fs::directory_iterator(*options.cacheDir, ec))
-            if (e.path().filename().string().rfind(options.cacheKey + "-", 0) != 0)
-                fs::remove_all(e.path(), ec);
-        const fs::path staging = *options.cacheDir / ("build-" + std::to_string(std::hash<std::string>{}(
-                                                                      target.string())));
-        makeFolder(staging);
-        build(staging);
-        fs::rename(staging / target.filename(), cached, ec);
-        fs::remove_all(staging, ec);
+        // Another run may fill the cache at the same time: each builds in a folder of its own
+        // (named with the key, so no run prunes another's) and renames the archive into place.
+        try {
+            makeFolder(*options.cacheDir);
+            std::error_code ec;
+            for (const auto& e : fs::directory_iterator(*options.cacheDir, ec))
+                if (e.path().filename().string().rfind(options.cacheKey + "-", 0) != 0)
+                    fs::remove_all(e.path(), ec);
+            const fs::path staging =
+                *options.cacheDir / (options.cacheKey + "-build-" +
+                                     std::to_string(std::hash<std::string>{}(target.string())));
+            makeFolder(staging);
+            build(staging);
+            fs::rename(staging / target.filename(), cached, ec);
+            fs::remove_all(staging, ec);
+        } catch (const Failure&) {
+            // The cache is only a shortcut.
+        }
         if (!isRegularFile(cached)) {
             build(target.parent_path());
             return;
