@@ -76,11 +76,15 @@ frmfiles::frmfiles(frmMain* main) : QDialog(main), main_(main) {
     std::error_code ec;
     const auto cwd = std::filesystem::current_path(ec);
     Drive1->fillRoots();
-    try {
-        Dir1->setPath(ec ? std::filesystem::path("/") : cwd);
-    } catch (const gw::Failure&) {
-        // A folder that vanished under us: start from the home folder instead.
-        Dir1->setPath(gw::ui::ss(QDir::homePath()));
+    for (const std::filesystem::path& start :
+         {ec ? std::filesystem::path() : cwd, std::filesystem::path(gw::ui::ss(QDir::homePath())),
+          std::filesystem::path(gw::ui::ss(QDir::rootPath()))}) {
+        try {
+            // A folder that vanished under us: start from the home folder or the root instead.
+            Dir1->setPath(start);
+            break;
+        } catch (const gw::Failure&) {
+        }
     }
     File1->setCurrentRow(-1);
     imgPreview->clear();

@@ -183,14 +183,15 @@ void DirListBox::setPath(const fs::path& dir) {
     path_ = target;
     QSignalBlocker block(this); // the rebuild is no choice of a row by the user
     clear();
-    int depth = 0;
-    fs::path walk;
+    // The root as one row ("/", "C:\\"), then one row per folder down to the current one.
+    fs::path walk = target.root_path();
+    auto* rootItem = new QListWidgetItem(qs(walk.string()), this);
+    rootItem->setData(Qt::UserRole, qs(walk.string()));
+    int depth = 1;
     int currentRowIndex = 0;
-    for (const fs::path& part : target) {
+    for (const fs::path& part : target.relative_path()) {
         walk /= part;
-        const bool isRoot = depth == 0;
-        QString text = isRoot ? qs(walk.string()) : qs(part.string());
-        auto* it = new QListWidgetItem(QString(depth * 2, ' ') + text, this);
+        auto* it = new QListWidgetItem(QString(depth * 2, ' ') + qs(part.string()), this);
         it->setData(Qt::UserRole, qs(walk.string()));
         currentRowIndex = row(it);
         ++depth;

@@ -1,6 +1,7 @@
 // Opening and saving the car, track and sky pictures through the chooser, and the file
 // list's pattern on a large folder.
 
+#include "platform/failure.h"
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_chooser_support.h"
 #include "tests/ui/ui_fixture.h"
@@ -251,6 +252,26 @@ TEST(FileListBoxTest, RefreshKeepsTheSelectedNameWhileItIsListed) {
     fs::remove(dir.path() / "b.bmp");
     list.refresh();
     EXPECT_TRUE(list.selectedName().isEmpty());
+}
+
+TEST(DirListBoxTest, ShowsTheRootTheFoldersDownToTheCurrentOneAndItsSubfolders) {
+    gw::test::TempDir dir("gw-dirlist");
+    fs::create_directories(dir.path() / "b sub");
+    fs::create_directories(dir.path() / "A sub");
+    gw::test::writeText(dir.path() / "file.bmp", "x");
+    gw::ui::DirListBox list;
+    list.setPath(dir.path() / "." / "");
+    EXPECT_EQ(list.path(), dir.path());
+    const fs::path below = dir.path().relative_path();
+    const auto depth = std::distance(below.begin(), below.end());
+    ASSERT_EQ(list.count(), int(depth) + 1 + 2);
+    EXPECT_EQ(list.rowPath(0), fs::path("/"));
+    EXPECT_EQ(list.rowPath(int(depth)), dir.path());
+    EXPECT_EQ(list.currentRow(), int(depth));
+    EXPECT_EQ(list.rowPath(int(depth) + 1), dir.path() / "A sub");
+    EXPECT_EQ(list.rowPath(int(depth) + 2), dir.path() / "b sub");
+    EXPECT_THROW(list.setPath(dir.path() / "file.bmp"), gw::Failure);
+    EXPECT_EQ(list.path(), dir.path());
 }
 
 TEST(DriveListBoxTest, OffersTheRootAndTheHomeFolder) {
