@@ -119,31 +119,32 @@ TEST_F(SoundPlay, ARealPlayerWithoutASoundServerStaysQuiet) {
     play();
     play();
     EXPECT_TRUE(sameFile(m().MMControl1->lastPath(), wave(27)));
-    QCoreApplication::processEvents();
+    QTest::qWait(500); // time to load: a good wave is never reported
     EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(QApplication::focusWidget(), m().cmdDummy);
 }
 
-TEST_F(SoundPlay, TheRealPlayerReportsAFileThatIsNoWaveAndLoadsEachPressAfresh) {
+TEST_F(SoundPlay, TheRealPlayerReportsAFileThatIsNoWaveOnEveryPress) {
+    // A file with a sound's length but no wave in it (as a careless copy over it would leave
+    // it) passes the check before playing; the player finds it out while loading. Each press
+    // loads the file anew, so the second press reports it again rather than reusing what the
+    // first one loaded (which would also play a replaced wave as it was before).
     m().MMControl1 = ui::makeWavePlayer();
     m().MMControl1->prepare();
     clickSound(21);
-    play();
-    QTest::qWait(300); // a good wave loads without a word
-    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
-
-    // The same file, now no wave at all (as a careless copy over it would leave it): the next
-    // press must load it again and report it, not play the sound loaded before.
     std::string junk;
     while (junk.size() < 5000) {
         junk += "this is not a wave file. ";
     }
     test::writeText(wave(21), junk);
-    play();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.records.empty(); }, 10000));
-    ASSERT_EQ(messages.records.size(), 1u);
-    EXPECT_EQ(messages.records[0].text, kSoundMessage);
-    EXPECT_EQ(messages.records[0].title, "Gridwerk");
+    for (std::size_t press = 1; press <= 2; ++press) {
+        play();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return messages.records.size() >= press; }, 10000))
+            << "press " << press;
+        ASSERT_EQ(messages.records.size(), press);
+        EXPECT_EQ(messages.records.back().text, kSoundMessage);
+        EXPECT_EQ(messages.records.back().title, "Gridwerk");
+    }
 }
 
 } // namespace
