@@ -13,6 +13,8 @@
 
 namespace {
 
+const char* const kNoCircuit = "No circuit selected. Select a circuit in the list first";
+
 // One message for a run that failed (f1tradv.exe missing or not startable, or stopped by
 // the user after the time limit), naming the tool and where it was looked for; the action
 // stops there.
@@ -40,7 +42,7 @@ void frmMain::cmdInsertT_Click() {
     }
     const int row = lstTrack->currentRow();
     if (row < 0) {
-        gw::ui::showMessage(this, "No circuit selected. Select a circuit in the list first");
+        gw::ui::showMessage(this, kNoCircuit);
         return;
     }
     gw::ui::ButtonBusy busy(cmdInsertT);
@@ -59,6 +61,10 @@ void frmMain::cmdExtractt_Click() {
 }
 
 void frmMain::ExtractTracks() {
+    if (lstTrack->currentRow() < 0) {
+        gw::ui::showMessage(this, kNoCircuit);
+        return;
+    }
     gw::ui::ButtonBusy busy(cmdExtractt);
     try {
         gw::extractTrack(Module1::runner(), Module1::state(), lstTrack->currentRow(), &busy);

@@ -36,8 +36,11 @@ bool InputBlocker::eventFilter(QObject* watched, QEvent* event) {
 }
 
 UiToolWait::~UiToolWait() {
-    // The application may already be gone at the end of the process; the blocker is its child.
-    blocker_ = nullptr;
+    if (blocker_ != nullptr) {
+        // Forget the blocker's end first: its handler refers to this wait.
+        QObject::disconnect(blocker_, &QObject::destroyed, nullptr, nullptr);
+        delete blocker_; // a deleted filter leaves the application's list by itself
+    }
 }
 
 void UiToolWait::pump() {

@@ -36,7 +36,7 @@ public:
     int droppedInput() const { return blocker_ ? blocker_->dropped : 0; }
 
 private:
-    InputBlocker* blocker_ = nullptr; // installed on the application at the first pump
+    InputBlocker* blocker_ = nullptr; // a child of the application, made at the first pump
     int pumps_ = 0;
 };
 

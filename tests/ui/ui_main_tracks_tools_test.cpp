@@ -66,6 +66,11 @@ TEST_F(TracksToolsTest, InsertWithoutASelectedCircuitAnswersAndStartsNothing) {
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_EQ(messages.records[0].text, "No circuit selected. Select a circuit in the list first");
     EXPECT_EQ(trackRuns().size(), 1u);
+    // EXTRACT says the same.
+    click("cmdExtractt");
+    ASSERT_EQ(messages.records.size(), 2u);
+    EXPECT_EQ(messages.records[1].text, messages.records[0].text);
+    EXPECT_EQ(trackRuns().size(), 1u);
 }
 
 TEST_F(TracksToolsTest, ExtractOneCircuitRunsTheToolAndShowsItsPictures) {
