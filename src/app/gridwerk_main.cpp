@@ -49,15 +49,18 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("Gridwerk: an editor for the cars, tracks and sounds of F1RS");
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption windowsDir("windows-dir", "The Windows directory (holds ubisoft/Ubi.ini).",
-                                        "DIR");
+    const QCommandLineOption windowsDir("windows-dir",
+                                        "The Windows directory (holds ubisoft/Ubi.ini).", "DIR");
     const QCommandLineOption drive("drive", "Maps drive letter X to DIR (repeatable).", "X=DIR");
     const QCommandLineOption launcher("tool-launcher",
                                       "Runs the game's Windows tools (default: wine).", "PROGRAM");
     QCommandLineOption screenshots("screenshot-dir", "Saves the five tabs as pictures and ends.",
                                    "DIR");
     screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({windowsDir, drive, launcher, screenshots});
+    // For the start-up benchmark: the run ends once the main window has been shown.
+    QCommandLineOption quitAfterStart("quit-after-start", "Ends once the main window is shown.");
+    quitAfterStart.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({windowsDir, drive, launcher, screenshots, quitAfterStart});
     parser.process(app);
 
     gw::HostConfig config = gw::HostConfig::fromEnvironment();
@@ -103,6 +106,10 @@ int main(int argc, char** argv) {
     }
     if (parser.isSet(screenshots)) {
         return saveScreenshots(*splash.mainWindow(), shotDir) ? 0 : 1;
+    }
+    if (parser.isSet(quitAfterStart)) {
+        QCoreApplication::processEvents(); // the window's first paint
+        return 0;
     }
     return QApplication::exec();
 }

@@ -26,8 +26,8 @@ void circuit(QPainter& p, const QRectF& r) {
     QPainterPath road;
     road.moveTo(r.left() - 20, r.bottom() - r.height() * 0.15);
     road.cubicTo(r.left() + r.width() * 0.35, r.bottom() - r.height() * 0.05,
-                 r.left() + r.width() * 0.30, r.top() + r.height() * 0.35,
-                 r.right() + 20, r.top() + r.height() * 0.45);
+                 r.left() + r.width() * 0.30, r.top() + r.height() * 0.35, r.right() + 20,
+                 r.top() + r.height() * 0.45);
     p.setPen(QPen(QColor(200, 30, 30), r.height() * 0.22, Qt::SolidLine, Qt::FlatCap));
     p.drawPath(road);
     p.setPen(QPen(QColor(240, 240, 240), r.height() * 0.20, Qt::DashLine, Qt::FlatCap));
@@ -55,8 +55,8 @@ QPixmap splashPicture(QSize size) {
     f.setBold(true);
     f.setPixelSize(std::max(12, size.height() / 6));
     p.setFont(f);
-    p.drawText(QRectF(0, size.height() * 0.14, size.width(), size.height() * 0.3),
-               Qt::AlignCenter, "GRIDWERK");
+    p.drawText(QRectF(0, size.height() * 0.14, size.width(), size.height() * 0.3), Qt::AlignCenter,
+               "GRIDWERK");
     return pm;
 }
 

@@ -28,7 +28,9 @@ gw::Rgb buttonBackground(const QPushButton* button) {
                    std::uint8_t(v & 0xff)};
 }
 
-gw::Rgb ButtonBusy::background() const { return buttonBackground(button_); }
+gw::Rgb ButtonBusy::background() const {
+    return buttonBackground(button_);
+}
 
 void ButtonBusy::setBackground(gw::Rgb colour) {
     makeGraphical(button_, colour);

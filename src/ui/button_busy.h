@@ -12,12 +12,12 @@ namespace gw::ui {
 void makeGraphical(QPushButton* button, gw::Rgb colour);
 
 class ButtonBusy : public gw::BusyButton {
-public:
+  public:
     explicit ButtonBusy(QPushButton* button) : button_(button) {}
     gw::Rgb background() const override;
     void setBackground(gw::Rgb colour) override;
 
-private:
+  private:
     QPushButton* button_;
 };
 

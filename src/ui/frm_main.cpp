@@ -53,7 +53,9 @@ frmMain::~frmMain() {
     }
 }
 
-frmMain* frmMain::instance() { return theInstance(); }
+frmMain* frmMain::instance() {
+    return theInstance();
+}
 
 frmfiles* frmMain::filesIfLoaded() const {
     if (files_ && !files_->discarded()) {
@@ -68,10 +70,10 @@ void frmMain::Form_Load() {
     startedOk_ = false;
     gw::EditorState& st = Module1::state();
     try {
-        MMControl1->prepare();                                 // 2
-        GetLocation();                                         // 3
-        st.DataDir = gw::dataDirFromCarDir(st.CarDir);         // 4
-        VScroll1->setRange(trackScrollBound(), 0);             // 5
+        MMControl1->prepare();                         // 2
+        GetLocation();                                 // 3
+        st.DataDir = gw::dataDirFromCarDir(st.CarDir); // 4
+        VScroll1->setRange(trackScrollBound(), 0);     // 5
         VScroll2->setRange(skyScrollBound(), 0);
         fillStartupLists();                                    // 6 to 9
         st.CircuitsDir = gw::circuitsDirFromCarDir(st.CarDir); // 10
@@ -108,7 +110,9 @@ void frmMain::reportStartupFailure(const gw::Failure& f, bool caught) {
     }
 }
 
-void frmMain::GetLocation() { Module1::state().CarDir = gw::locateCarDir(Module1::paths()); }
+void frmMain::GetLocation() {
+    Module1::state().CarDir = gw::locateCarDir(Module1::paths());
+}
 
 void frmMain::fillStartupLists() {
     for (std::string_view t : gw::TeamTable::texts()) {
@@ -153,9 +157,9 @@ void frmMain::SelectTeam() {
     if (row < 0) {
         return; // nothing selected (the list was cleared): nothing to show
     }
-    st.TeamIndex = std::uint8_t(row);   // 1
-    st.CarFile = gw::carFileName(row); // 2
-    picCar->load(Module1::paths().file(st.CarDir + st.CarFile)); // 3
+    st.TeamIndex = std::uint8_t(row);                             // 1
+    st.CarFile = gw::carFileName(row);                            // 2
+    picCar->load(Module1::paths().file(st.CarDir + st.CarFile));  // 3
     Command2->setText("INSERT - " + LstTeams->item(row)->text()); // 4
 }
 
@@ -204,7 +208,7 @@ void frmMain::SelectCircuit() {
     const QString number = lstTrack->item(row)->text().left(2);
     try {
         st.CircuitNumber = std::uint8_t(gw::CircuitTable::circuitNumber(row)); // 1
-        st.TrackFile = gw::trackFileName(st.CircuitNumber);                   // 2
+        st.TrackFile = gw::trackFileName(st.CircuitNumber);                    // 2
         st.SkyFile = gw::skyFileName(st.CircuitNumber);
         picTrack->load(Module1::paths().file(gw::circuitPicturePath(st.CircuitsDir, st.TrackFile)));
         picSky->load(Module1::paths().file(gw::circuitPicturePath(st.CircuitsDir, st.SkyFile)));
@@ -229,7 +233,9 @@ int frmMain::trackScrollBound() const {
     return int(std::lround(gw::ui::twipsF(5190) - 5145));
 }
 
-int frmMain::skyScrollBound() const { return int(std::lround(gw::ui::twipsF(4920) - 5145)); }
+int frmMain::skyScrollBound() const {
+    return int(std::lround(gw::ui::twipsF(4920) - 5145));
+}
 
 void frmMain::VScroll1_Change() {
     picTrack->move(picTrack->x(), int(std::lround(VScroll1->value() / 2.46)));

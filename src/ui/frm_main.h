@@ -26,7 +26,7 @@ class frmfiles;
 
 class frmMain : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
@@ -61,8 +61,8 @@ public:
     /// message and leaves the lists without selection.
     void ReadSoundOptions();
 
-    /// Start-up step 6's sound lists (frm_main_sound.cpp): lstSounds, cboSndUsed, cboSndRate, cboSndChan,
-    /// cboSndReso, in that order, each without a selection.
+    /// Start-up step 6's sound lists (frm_main_sound.cpp): lstSounds, cboSndUsed, cboSndRate,
+    /// cboSndChan, cboSndReso, in that order, each without a selection.
     void fillSoundLists();
 
     /// Selects a row of LstTeams from code (running SelectTeam exactly once, also when the
@@ -171,12 +171,12 @@ public:
     void lstTrack_Click();
     void VScroll1_Change();
     void VScroll2_Change();
-    void Command1_Click();     // NEW CAR (frm_main_pictures.cpp)
-    void Command4_Click();     // SAVE CAR (frm_main_pictures.cpp)
-    void cmdNewTrack_Click();  // (frm_main_pictures.cpp)
-    void cmdSaveTrack_Click(); // (frm_main_pictures.cpp)
-    void cmdNewSky_Click();    // (frm_main_pictures.cpp)
-    void cmdSaveSky_Click();   // (frm_main_pictures.cpp)
+    void Command1_Click();      // NEW CAR (frm_main_pictures.cpp)
+    void Command4_Click();      // SAVE CAR (frm_main_pictures.cpp)
+    void cmdNewTrack_Click();   // (frm_main_pictures.cpp)
+    void cmdSaveTrack_Click();  // (frm_main_pictures.cpp)
+    void cmdNewSky_Click();     // (frm_main_pictures.cpp)
+    void cmdSaveSky_Click();    // (frm_main_pictures.cpp)
     void Command2_Click();      // INSERT car (frm_main_cars_tools.cpp)
     void cmdExtract_Click();    // EXTRACT ALL cars (frm_main_cars_tools.cpp)
     void cmdInsertAll_Click();  // INSERT ALL cars (frm_main_cars_tools.cpp)
@@ -199,10 +199,10 @@ public:
     int trackScrollBound() const;
     int skyScrollBound() const;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildWindow();
     void buildCarsTab(QWidget* page);
     void buildTracksTab(QWidget* page);

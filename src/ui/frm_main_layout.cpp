@@ -48,8 +48,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int lef
     return l;
 }
 
-QComboBox* dropDown(QWidget* parent, const char* name, const QString& labelText, int left,
-                    int top, int width, int height) {
+QComboBox* dropDown(QWidget* parent, const char* name, const QString& labelText, int left, int top,
+                    int width, int height) {
     auto* c = named(new QComboBox(parent), name, labelText);
     c->setEditable(false); // only the list's own entries can be chosen
     c->setMaxVisibleItems(12);
@@ -156,10 +156,10 @@ void frmMain::buildCarsTab(QWidget* page) {
 
     Frame2 = named(new QGroupBox("Current Sound Options", page), "Frame2", "Current Sound Options");
     place(Frame2, 4140, 2580, 4740, 1440);
-    cboFade = dropDown(Frame2, "cboFade", "Distance other Cars Engines can be heard", 90, 240,
-                       900, 300);
-    lblFade = label(Frame2, "lblFade", "Distance other Cars Engines can be heard", 1080, 270, 3600,
-                    240);
+    cboFade =
+        dropDown(Frame2, "cboFade", "Distance other Cars Engines can be heard", 90, 240, 900, 300);
+    lblFade =
+        label(Frame2, "lblFade", "Distance other Cars Engines can be heard", 1080, 270, 3600, 240);
     cboVolCar = dropDown(Frame2, "cboVolCar", "Volume of Other Car Engines", 90, 630, 900, 300);
     lblVolCar = label(Frame2, "lblVolCar", "Volume of Other Car Engines", 1080, 660, 3600, 240);
     cboMusic = dropDown(Frame2, "cboMusic", "Music during Loading of tracks", 90, 1020, 900, 300);
@@ -210,8 +210,8 @@ void frmMain::buildTracksTab(QWidget* page) {
     picParent2 = named(new QFrame(Frame3), "picParent2", "Sky picture viewport");
     picParent2->setFrameShape(QFrame::Box);
     place(picParent2, 4380, 150, 1365, 5145);
-    picSky = named(new gw::ui::PictureBox(picParent2, gw::ui::PictureBox::Mode::AutoSize),
-                   "picSky", "Sky picture");
+    picSky = named(new gw::ui::PictureBox(picParent2, gw::ui::PictureBox::Mode::AutoSize), "picSky",
+                   "Sky picture");
     place(picSky, 0, 0, 1020, 4920);
     VScroll2 = named(new QScrollBar(Qt::Vertical, picParent2), "VScroll2", "Sky picture scroll");
     place(VScroll2, 1365 - 285, 0, 285, 5100);
@@ -264,8 +264,8 @@ void frmMain::buildHelpTab(QWidget* page) {
     lblHelp2 = label(Frame4, "lblHelp2", "1. Read the entire readme file included with the editor ",
                      120, 720, 8500, 300);
     lblHelp3 = label(Frame4, "lblHelp3",
-                     "2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ", 120, 1140,
-                     8500, 300);
+                     "2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ", 120,
+                     1140, 8500, 300);
     lblHelp3->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblHelp4 = label(Frame4, "lblHelp4",
                      "3. If none of above solve your problems and your confident that"
@@ -282,16 +282,16 @@ void frmMain::buildInfoTab(QWidget* page) {
                     "Gridwerk picture");
     place(picInfo, 60, 60, 8880, 3720);
     picInfo->setPicture(gw::ui::infoPicture(picInfo->size()));
-    picBanner = named(new gw::ui::PictureBox(page, gw::ui::PictureBox::Mode::Stretch),
-                      "picBanner", "Banner");
+    picBanner = named(new gw::ui::PictureBox(page, gw::ui::PictureBox::Mode::Stretch), "picBanner",
+                      "Banner");
     place(picBanner, 60, 3840, 8880, 1500);
     picBanner->setPicture(gw::ui::bannerPicture(picBanner->size()));
 
     QFont versionFont = font();
     versionFont.setPointSizeF(12);
     versionFont.setBold(true);
-    lblVersion = label(page, "lblVersion", "Gridwerk Version 1.5 - an editor for F1RS", 300, 240,
-                       8400, 420);
+    lblVersion =
+        label(page, "lblVersion", "Gridwerk Version 1.5 - an editor for F1RS", 300, 240, 8400, 420);
     lblVersion->setFont(versionFont);
     lblThanks = label(page, "lblThanks",
                       "Thanks to everyone who paints cars and tracks and records sounds for F1RS,\n"

@@ -9,7 +9,7 @@ class frmMain;
 
 class frmSplash : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmSplash(QWidget* parent = nullptr);
     ~frmSplash() override;
 
@@ -25,7 +25,7 @@ public:
     QLabel* lblLoading = nullptr;
     QLabel* lblVersion = nullptr;
 
-private:
+  private:
     std::unique_ptr<frmMain> main_;
     int exitCode_ = 1;
 };

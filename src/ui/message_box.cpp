@@ -39,7 +39,9 @@ bool show(QWidget* parent, const MessageRecord& m) {
 
 } // namespace
 
-MessageHook setMessageHook(MessageHook h) { return std::exchange(hook(), std::move(h)); }
+MessageHook setMessageHook(MessageHook h) {
+    return std::exchange(hook(), std::move(h));
+}
 
 void showMessage(QWidget* parent, const QString& text, const QString& title, MsgIcon icon) {
     show(parent, MessageRecord{text, title, icon, false});
@@ -76,7 +78,9 @@ MessageRecorder::MessageRecorder() {
     });
 }
 
-MessageRecorder::~MessageRecorder() { setMessageHook(std::move(previous_)); }
+MessageRecorder::~MessageRecorder() {
+    setMessageHook(std::move(previous_));
+}
 
 QStringList MessageRecorder::texts() const {
     QStringList out;

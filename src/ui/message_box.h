@@ -41,7 +41,7 @@ bool askKeepWaiting(QWidget* parent, const QString& toolName, long long seconds)
 /// Records the boxes while it lives (tests). Questions take the queued answers in turn,
 /// then `defaultAnswer`.
 class MessageRecorder {
-public:
+  public:
     MessageRecorder();
     ~MessageRecorder();
     MessageRecorder(const MessageRecorder&) = delete;
@@ -56,7 +56,7 @@ public:
     QStringList texts() const;
     void clear() { records.clear(); }
 
-private:
+  private:
     MessageHook previous_;
 };
 

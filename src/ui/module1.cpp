@@ -23,9 +23,13 @@ Shared& shared() {
 
 namespace Module1 {
 
-gw::EditorState& state() { return shared().state; }
+gw::EditorState& state() {
+    return shared().state;
+}
 
-gw::HostPaths& paths() { return shared().paths; }
+gw::HostPaths& paths() {
+    return shared().paths;
+}
 
 void configure(gw::HostConfig config) {
     // The host refers to paths(), so assigning in place keeps it valid.
@@ -41,7 +45,9 @@ gw::ToolRunner& runner() {
     return *s.runner;
 }
 
-gw::ui::UiToolWait& toolWait() { return shared().wait; }
+gw::ui::UiToolWait& toolWait() {
+    return shared().wait;
+}
 
 void reset() {
     Shared& s = shared();

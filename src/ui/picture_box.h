@@ -10,7 +10,7 @@ namespace gw::ui {
 
 class PictureBox : public QLabel {
     Q_OBJECT
-public:
+  public:
     enum class Mode { AutoSize, Fixed, Stretch };
 
     explicit PictureBox(QWidget* parent = nullptr, Mode mode = Mode::Fixed);
@@ -30,7 +30,7 @@ public:
     Mode mode() const { return mode_; }
     void setMode(Mode mode);
 
-private:
+  private:
     Mode mode_;
     bool hasPicture_ = false;
 };

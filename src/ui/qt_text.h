@@ -6,8 +6,12 @@
 
 namespace gw::ui {
 
-inline QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+inline QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
-inline std::string ss(const QString& s) { return s.toUtf8().toStdString(); }
+inline std::string ss(const QString& s) {
+    return s.toUtf8().toStdString();
+}
 
 } // namespace gw::ui

@@ -13,9 +13,13 @@ inline double devicePixelRatio() {
 }
 
 /// Pixels of a length in twips, as a real number.
-inline double twipsF(double twips) { return twips / 15.0 * devicePixelRatio(); }
+inline double twipsF(double twips) {
+    return twips / 15.0 * devicePixelRatio();
+}
 
 /// Pixels of a length in twips, rounded.
-inline int tw(double twips) { return qRound(twipsF(twips)); }
+inline int tw(double twips) {
+    return qRound(twipsF(twips));
+}
 
 } // namespace gw::ui

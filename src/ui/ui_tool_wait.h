@@ -12,17 +12,17 @@ namespace gw::ui {
 /// a double click on a tool button would run the action a second time afterwards.
 class InputBlocker : public QObject {
     Q_OBJECT
-public:
+  public:
     using QObject::QObject;
     bool active = false;
     int dropped = 0; ///< events dropped so far
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class UiToolWait : public gw::ToolWait {
-public:
+  public:
     UiToolWait() = default;
     ~UiToolWait() override;
 
@@ -35,7 +35,7 @@ public:
     int pumps() const { return pumps_; }
     int droppedInput() const { return blocker_ ? blocker_->dropped : 0; }
 
-private:
+  private:
     InputBlocker* blocker_ = nullptr; // a child of the application, made at the first pump
     int pumps_ = 0;
 };

@@ -50,11 +50,17 @@ void UiTest::start() {
     splash_->Form_Load();
 }
 
-bool UiTest::started() const { return splash_ && splash_->exitCode() == 0; }
+bool UiTest::started() const {
+    return splash_ && splash_->exitCode() == 0;
+}
 
-frmSplash& UiTest::splash() { return *splash_; }
+frmSplash& UiTest::splash() {
+    return *splash_;
+}
 
-frmMain& UiTest::main() { return *splash_->mainWindow(); }
+frmMain& UiTest::main() {
+    return *splash_->mainWindow();
+}
 
 std::vector<ToolRun> UiTest::toolRuns() const {
     std::vector<ToolRun> runs;
@@ -148,8 +154,7 @@ void StartedUiTest::SetUp() {
         return;
     }
     start();
-    ASSERT_TRUE(started()) << "start-up failed: "
-                           << messages.texts().join(" | ").toStdString();
+    ASSERT_TRUE(started()) << "start-up failed: " << messages.texts().join(" | ").toStdString();
 }
 
 } // namespace gw::uitest

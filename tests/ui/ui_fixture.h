@@ -30,7 +30,7 @@ struct ToolRun {
 };
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     /// Makes the sample installation and configures the shared state; does not start.
     void SetUp() override;
     void TearDown() override;
@@ -74,14 +74,14 @@ protected:
 
     gw::ui::MessageRecorder messages;
 
-private:
+  private:
     gw::test::TempDir temp_{"gw-ui"};
     std::unique_ptr<frmSplash> splash_;
 };
 
 /// A UiTest whose editor has started in SetUp (the test fails when start-up failed).
 class StartedUiTest : public UiTest {
-protected:
+  protected:
     void SetUp() override;
 };
 

@@ -30,7 +30,7 @@ std::string iniText(const std::string& music, const std::string& satur, const st
 }
 
 class OptionsTest : public UiTest {
-protected:
+  protected:
     void startWith(const std::string& text) {
         gw::test::writeText(soundIni(), text);
         start();
@@ -113,7 +113,8 @@ TEST_F(OptionsTest, AMissingFileIsReportedAndTheProgramRuns) {
     start();
     ASSERT_TRUE(started());
     ASSERT_EQ(messages.records.size(), 1u);
-    EXPECT_TRUE(messages.records[0].text.contains("Snd_cpa.ini")) << messages.records[0].text.toStdString();
+    EXPECT_TRUE(messages.records[0].text.contains("Snd_cpa.ini"))
+        << messages.records[0].text.toStdString();
     EXPECT_TRUE(messages.records[0].text.contains("53"));
     EXPECT_EQ(main().cboMusic->currentIndex(), -1);
     EXPECT_EQ(main().cboVolCar->currentIndex(), -1);
@@ -129,9 +130,9 @@ TEST_F(OptionsTest, AMissingFileIsReportedAndTheProgramRuns) {
 
 struct UntouchedCase {
     const char* name;
-    std::string file;      ///< the file at start-up
-    int messagesAtStart;   ///< reports at start-up
-    const char* music;     ///< chosen before INSERT (nullptr: as shown)
+    std::string file;    ///< the file at start-up
+    int messagesAtStart; ///< reports at start-up
+    const char* music;   ///< chosen before INSERT (nullptr: as shown)
     const char* satur;
     const char* fade;
 };
@@ -141,7 +142,8 @@ class OptionsUntouched : public OptionsTest, public ::testing::WithParamInterfac
 TEST_P(OptionsUntouched, InsertReportsAndLeavesTheFileAsItWas) {
     const UntouchedCase& c = GetParam();
     startWith(c.file);
-    EXPECT_EQ(int(messages.records.size()), c.messagesAtStart) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(int(messages.records.size()), c.messagesAtStart)
+        << messages.texts().join(" | ").toStdString();
     if (c.music) {
         choose(main().cboMusic, c.music);
     }
@@ -166,8 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         UntouchedCase{"MusicWithoutSelection", iniText("on", "7", "40"), 0, nullptr, nullptr,
                       nullptr},
         // 11 is above the list: said at start-up, and the list stays empty.
-        UntouchedCase{"VolumeOutOfRange", iniText("OFF", "11", "40"), 1, nullptr, nullptr,
-                      nullptr},
+        UntouchedCase{"VolumeOutOfRange", iniText("OFF", "11", "40"), 1, nullptr, nullptr, nullptr},
         UntouchedCase{"DistanceOutOfRange", iniText("OFF", "7", "101"), 1, nullptr, nullptr,
                       nullptr},
         // A file of ten lines: reported at start-up and again at INSERT.

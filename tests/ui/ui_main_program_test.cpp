@@ -18,10 +18,11 @@ struct ProgramRun {
 };
 
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        ASSERT_EQ(QProcess::execute(QString::fromStdString((gw::test::binDir() / "gridwerk-sample").string()),
-                                    {QString::fromStdString(temp.path().string())}),
+        ASSERT_EQ(QProcess::execute(
+                      QString::fromStdString((gw::test::binDir() / "gridwerk-sample").string()),
+                      {QString::fromStdString(temp.path().string())}),
                   0);
     }
     ProgramRun gridwerk(const QStringList& args) {
@@ -35,7 +36,9 @@ protected:
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                 QString::fromLocal8Bit(p.readAllStandardError())};
     }
-    QString windowsDir() const { return QString::fromStdString((temp.path() / "windows").string()); }
+    QString windowsDir() const {
+        return QString::fromStdString((temp.path() / "windows").string());
+    }
     QString shots() const { return QString::fromStdString((temp.path() / "shots").string()); }
     gw::test::TempDir temp{"gw-prog"};
 };
@@ -54,8 +57,8 @@ TEST_F(ProgramTest, ADriveMappingReachesTheGame) {
     gw::test::writeText(temp.path() / "windows" / "ubisoft" / "Ubi.ini",
                         "[F1 Racing Simulation]\r\nDirectory=G:\\F1RS\\\r\n");
     const ProgramRun r = gridwerk({"--windows-dir", windowsDir(), "--drive",
-                            "g=" + QString::fromStdString(temp.path().string()), "--screenshot-dir",
-                            shots()});
+                                   "g=" + QString::fromStdString(temp.path().string()),
+                                   "--screenshot-dir", shots()});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(fs::exists(temp.path() / "F1RS" / "f1datab" / "voitures" / "car00.bmp"));
 }
@@ -64,7 +67,8 @@ TEST_F(ProgramTest, AFailedStartEndsWithANonZeroExit) {
     fs::remove(temp.path() / "F1RS" / "f1datab" / "voitures" / "f1rstex.exe");
     const ProgramRun r = gridwerk({"--windows-dir", windowsDir(), "--screenshot-dir", shots()});
     EXPECT_NE(r.exitCode, 0);
-    EXPECT_TRUE(r.err.contains("'f1rstex.zip'  into the mentioned directory53")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("'f1rstex.zip'  into the mentioned directory53"))
+        << r.err.toStdString();
     EXPECT_FALSE(fs::exists(temp.path() / "shots"));
 }
 

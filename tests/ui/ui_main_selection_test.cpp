@@ -2,7 +2,6 @@
 // scrolling of the track and sky pictures.
 
 #include "tests/ui/ui_fixture.h"
-
 #include "ui/module1.h"
 
 #include <QImage>
@@ -15,22 +14,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QImage rgb(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_RGB32); }
+QImage rgb(const QPixmap& p) {
+    return p.toImage().convertToFormat(QImage::Format_RGB32);
+}
 QImage rgbOfFile(const fs::path& p) {
     return QImage(QString::fromStdString(p.string())).convertToFormat(QImage::Format_RGB32);
 }
 
 class SelectionTest : public StartedUiTest {
-protected:
+  protected:
     // Gives circuit `n` pictures of its own (copies of car pictures) without running a tool.
     void giveCircuitPictures(int n, bool track, bool sky) {
         const QString nn = QString("%1").arg(n, 2, 10, QChar('0'));
         if (track) {
-            fs::copy_file(carDir() / "car01.bmp", circuitsDir() / ("track" + nn + ".bmp").toStdString(),
+            fs::copy_file(carDir() / "car01.bmp",
+                          circuitsDir() / ("track" + nn + ".bmp").toStdString(),
                           fs::copy_options::overwrite_existing);
         }
         if (sky) {
-            fs::copy_file(carDir() / "car02.bmp", circuitsDir() / ("skylin" + nn + ".bmp").toStdString(),
+            fs::copy_file(carDir() / "car02.bmp",
+                          circuitsDir() / ("skylin" + nn + ".bmp").toStdString(),
                           fs::copy_options::overwrite_existing);
         }
     }
@@ -56,7 +59,8 @@ TEST_F(SelectionTest, ATeamWhosePictureIsMissingIsReportedAndTheOldPictureStays)
     fs::remove(carDir() / "car05.bmp");
     w.LstTeams->setCurrentRow(5);
     ASSERT_EQ(messages.records.size(), 1u);
-    EXPECT_TRUE(messages.records[0].text.contains("car05.bmp")) << messages.records[0].text.toStdString();
+    EXPECT_TRUE(messages.records[0].text.contains("car05.bmp"))
+        << messages.records[0].text.toStdString();
     EXPECT_EQ(Module1::state().TeamIndex, 5);
     EXPECT_EQ(Module1::state().CarFile, "car05.bmp");
     EXPECT_EQ(w.Command2->text(), "INSERT - WILLIAMS");

@@ -2,7 +2,6 @@
 // start, the car extraction, and the two failure paths that end the program.
 
 #include "tests/ui/ui_fixture.h"
-
 #include "ui/frm_files.h"
 #include "ui/module1.h"
 #include "ui/ui_tool_wait.h"
@@ -11,14 +10,14 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
-#include <QLabel>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace gw::uitest {
 namespace {
@@ -30,7 +29,9 @@ const QString kStartupMessage =
     "f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  "
     "into the mentioned directory";
 
-QImage imageOfFile(const fs::path& p) { return QImage(QString::fromStdString(p.string())); }
+QImage imageOfFile(const fs::path& p) {
+    return QImage(QString::fromStdString(p.string()));
+}
 
 using StartupTest = UiTest;
 
@@ -82,7 +83,8 @@ TEST_F(StartupTest, NormalStartShowsTheMainWindowOnInfoWithEverythingSelected) {
     EXPECT_EQ(runs[0].argv[2], "all");
     EXPECT_FALSE(imageOfFile(carDir() / "car05.bmp").isNull()) << "car05.bmp not rewritten";
     for (int i = 0; i < 12; ++i) {
-        EXPECT_TRUE(fs::exists(carDir() / QString("car%1.bmp").arg(i, 2, 10, QChar('0')).toStdString()));
+        EXPECT_TRUE(
+            fs::exists(carDir() / QString("car%1.bmp").arg(i, 2, 10, QChar('0')).toStdString()));
     }
 
     // The paths as the game writes them.
@@ -120,24 +122,24 @@ TEST_F(StartupTest, MainWindowHasItsDesignedLook) {
 TEST_F(StartupTest, TabOrderFollowsTheLayout) {
     start();
     ASSERT_TRUE(started());
-    const QStringList cars{"LstTeams",     "Command1",      "Command4",   "optConvert", "cboRed",
-                           "cboGrn",       "cboBlu",        "cboDepth",   "cboFade",    "cboVolCar",
-                           "cboMusic",     "cmdNewCarset",  "cmdSaveCarset", "cmdExtract",
-                           "cmdInsertAll", "Command3",      "Command2",   "cmdDummy"};
-    const QStringList tracks{"VScroll1",   "VScroll2",    "cmdNewTrack", "cmdSaveTrack",
-                             "cmdNewSky",  "cmdSaveSky",  "cmdInsertT",  "cmdExtractt",
+    const QStringList cars{
+        "LstTeams",      "Command1",   "Command4",     "optConvert", "cboRed",   "cboGrn",
+        "cboBlu",        "cboDepth",   "cboFade",      "cboVolCar",  "cboMusic", "cmdNewCarset",
+        "cmdSaveCarset", "cmdExtract", "cmdInsertAll", "Command3",   "Command2", "cmdDummy"};
+    const QStringList tracks{"VScroll1",      "VScroll2",   "cmdNewTrack", "cmdSaveTrack",
+                             "cmdNewSky",     "cmdSaveSky", "cmdInsertT",  "cmdExtractt",
                              "cmdExtractAll", "lstTrack"};
     for (const QStringList& order : {cars, tracks}) {
         QWidget* w = find(order.front());
         ASSERT_NE(w, nullptr);
         for (int i = 1; i < order.size(); ++i) {
             QWidget* next = w->nextInFocusChain();
-            while (next != nullptr && next != w &&
-                   (next->focusPolicy() & Qt::TabFocus) == 0) {
+            while (next != nullptr && next != w && (next->focusPolicy() & Qt::TabFocus) == 0) {
                 next = next->nextInFocusChain();
             }
             ASSERT_NE(next, nullptr);
-            EXPECT_EQ(next->objectName().toStdString(), order[i].toStdString()) << "after " << w->objectName().toStdString();
+            EXPECT_EQ(next->objectName().toStdString(), order[i].toStdString())
+                << "after " << w->objectName().toStdString();
             w = next;
         }
     }
@@ -185,9 +187,13 @@ TEST_F(StartupTest, ControlsCarryTheirCaptionsAndTips) {
         {"lblFade", "Distance other Cars Engines can be heard"},
         {"lblVolCar", "Volume of Other Car Engines"},
         {"lblMusic", "Music during Loading of tracks"},
-        {"lblRed", "Red"}, {"lblGreen", "Green"}, {"lblBlue", "Blue"},
-        {"lblDepth", "Depth Limit"}, {"lblTransparent", "Transparent Colour"},
-        {"lblLoading", " Loading....."}, {"lblVersion", "Version 1.5  March, 1998"}};
+        {"lblRed", "Red"},
+        {"lblGreen", "Green"},
+        {"lblBlue", "Blue"},
+        {"lblDepth", "Depth Limit"},
+        {"lblTransparent", "Transparent Colour"},
+        {"lblLoading", " Loading....."},
+        {"lblVersion", "Version 1.5  March, 1998"}};
     for (const auto& [name, text] : labels) {
         // lblVersion names the splash's label here: the splash is searched first.
         auto* l = name == std::string("lblVersion") ? splash().lblVersion : find<QLabel>(name);
@@ -203,8 +209,8 @@ TEST_F(StartupTest, ControlsCarryTheirCaptionsAndTips) {
     EXPECT_TRUE(main().LstTeams->styleSheet().contains("background-color: black"));
     EXPECT_EQ(main().lstTrack->font().pointSize(), 6);
     // Graphical buttons show their own colour; car tools stay off until they work.
-    for (const char* name : {"Command2", "cmdExtract", "cmdInsertAll", "cmdInsertT", "cmdExtractt",
-                             "cmdExtractAll"}) {
+    for (const char* name :
+         {"Command2", "cmdExtract", "cmdInsertAll", "cmdInsertT", "cmdExtractt", "cmdExtractAll"}) {
         EXPECT_TRUE(find<QPushButton>(name)->styleSheet().contains("background-color")) << name;
     }
 }
@@ -234,8 +240,7 @@ TEST_F(StartupTest, EveryControlHasAnAccessibleName) {
         const bool control = qobject_cast<QAbstractButton*>(child) ||
                              qobject_cast<QComboBox*>(child) || qobject_cast<QListWidget*>(child) ||
                              qobject_cast<QScrollBar*>(child);
-        if (control && !child->objectName().isEmpty() &&
-            !child->objectName().startsWith("qt_")) {
+        if (control && !child->objectName().isEmpty() && !child->objectName().startsWith("qt_")) {
             EXPECT_FALSE(child->accessibleName().isEmpty()) << child->objectName().toStdString();
         }
     }
@@ -252,9 +257,8 @@ struct CaughtFailure {
     int number;
 };
 
-class CaughtStartupFailure : public UiTest,
-                             public ::testing::WithParamInterface<CaughtFailure> {
-public:
+class CaughtStartupFailure : public UiTest, public ::testing::WithParamInterface<CaughtFailure> {
+  public:
     void removeTool() { fs::remove(carDir() / "f1rstex.exe"); }
     void toolWritesNothing() { setStandinFail("nowrite"); }
 };
@@ -290,8 +294,8 @@ TEST_F(StartupTest, TheSplashStaysPaintedAndDeafWhileTheCarsAreExtracted) {
         fired = true;
         splashShown = splash().isVisible();
         mainShown = splash().mainWindow() != nullptr && splash().mainWindow()->isVisible();
-        QCoreApplication::postEvent(&splash(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape,
-                                                             Qt::NoModifier));
+        QCoreApplication::postEvent(
+            &splash(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     });
     const int droppedBefore = Module1::toolWait().droppedInput();
     const int pumpsBefore = Module1::toolWait().pumps();
@@ -318,8 +322,7 @@ struct LocationFailure {
     int number;
 };
 
-class GameLocationFailure : public UiTest,
-                            public ::testing::WithParamInterface<LocationFailure> {};
+class GameLocationFailure : public UiTest, public ::testing::WithParamInterface<LocationFailure> {};
 
 TEST_P(GameLocationFailure, IsReportedWithNumberAndDescriptionAndEnds) {
     const fs::path ini = windowsDir() / "ubisoft" / "Ubi.ini";
@@ -343,9 +346,9 @@ TEST_P(GameLocationFailure, IsReportedWithNumberAndDescriptionAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameLocationFailure,
                          ::testing::Values(LocationFailure{"Missing", nullptr, 53},
-                                           LocationFailure{"WithoutDirectory",
-                                                           "[F1 Racing Simulation]\r\nVideo=D3D\r\n",
-                                                           62}),
+                                           LocationFailure{
+                                               "WithoutDirectory",
+                                               "[F1 Racing Simulation]\r\nVideo=D3D\r\n", 62}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, ClosingTheMainWindowClosesTheChooserAndSplash) {

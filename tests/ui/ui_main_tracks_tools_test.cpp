@@ -1,7 +1,6 @@
 // The tracks tab's tools with the stand-in f1tradv.exe: INSERT, EXTRACT and EXTRACT ALL.
 
 #include "tests/ui/ui_fixture.h"
-
 #include "tools/tool_command.h"
 #include "ui/button_busy.h"
 #include "ui/module1.h"
@@ -23,7 +22,7 @@ QImage rgbOfFile(const fs::path& p) {
 }
 
 class TracksToolsTest : public StartedUiTest {
-protected:
+  protected:
     void SetUp() override {
         StartedUiTest::SetUp();
         if (HasFatalFailure()) {
@@ -136,10 +135,9 @@ TEST_F(TracksToolsTest, ANewTrackInsertedIntoCircuit10ComesBackFromExtract) {
                                                     "skylin10.bmp"}));
     EXPECT_EQ(fs::path(runs[1].cwd), circuitsDir());
     const gw::EditorState& st = Module1::state();
-    EXPECT_EQ(gw::trackInsertCommand(st.CircuitsDir, st.CircuitNumber, st.TrackFile, st.SkyFile)
-                  .text(),
-              circuitsGameDir() + "\\f1tradv.exe " + circuitsGameDir() +
-                  " 10 track10.bmp skylin10.bmp");
+    EXPECT_EQ(
+        gw::trackInsertCommand(st.CircuitsDir, st.CircuitNumber, st.TrackFile, st.SkyFile).text(),
+        circuitsGameDir() + "\\f1tradv.exe " + circuitsGameDir() + " 10 track10.bmp skylin10.bmp");
     EXPECT_EQ(gw::ui::buttonBackground(w.cmdInsertT), kFace);
     EXPECT_TRUE(w.lstTrack->hasFocus());
 
@@ -224,7 +222,8 @@ TEST_F(TracksToolsTest, ARunPastTheTimeLimitAsksAndStoppingEndsTheAction) {
     EXPECT_TRUE(messages.records[0].question);
     EXPECT_TRUE(messages.records[0].text.contains("f1tradv.exe"));
     EXPECT_FALSE(messages.records[1].question);
-    EXPECT_TRUE(messages.records[1].text.contains("stopped")) << messages.records[1].text.toStdString();
+    EXPECT_TRUE(messages.records[1].text.contains("stopped"))
+        << messages.records[1].text.toStdString();
     EXPECT_EQ(trackRuns().size(), 1u); // nothing after the stopped run
     EXPECT_EQ(gw::ui::buttonBackground(main().cmdExtractAll), kFace);
 }

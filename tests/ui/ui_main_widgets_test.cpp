@@ -30,7 +30,9 @@ fs::path writePicture(const gw::test::TempDir& dir, const std::string& name, QSi
     return p;
 }
 
-QRgb firstPixel(const gw::ui::PictureBox& box) { return box.pixmap().toImage().pixel(0, 0); }
+QRgb firstPixel(const gw::ui::PictureBox& box) {
+    return box.pixmap().toImage().pixel(0, 0);
+}
 
 TEST(PictureBox, AutoSizeTakesThePicturesSize) {
     gw::test::TempDir dir;
@@ -115,8 +117,10 @@ TEST(UiToolWait, PaintsAndRunsTimersButDropsClicksAndKeys) {
                                 t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                                 Qt::NoModifier));
     }
-    QCoreApplication::postEvent(&b, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
-    QCoreApplication::postEvent(&b, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+    QCoreApplication::postEvent(
+        &b, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+    QCoreApplication::postEvent(
+        &b, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
 
     gw::ui::UiToolWait wait;
     wait.pump();
