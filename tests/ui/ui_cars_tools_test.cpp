@@ -9,12 +9,16 @@
 #include "ui/button_busy.h"
 #include "ui/frm_files.h"
 #include "ui/module1.h"
+#include "ui/ui_tool_wait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -203,6 +207,27 @@ TEST_F(CarsToolsTest, InsertAllWithTheBoxTickedConvertsAndInsertsOnlyTheShownRow
     EXPECT_EQ(tail(runs[1], 2), (std::vector<std::string>{"7", "car07.bmp"}));
     EXPECT_EQ(gw::sample::BmpImage::load(carDir() / "car07.bmp").bitsPerPixel(), 8);
     EXPECT_EQ(main().LstTeams->currentRow(), 7);
+}
+
+TEST_F(CarsToolsTest, ThePressedButtonFlashesWhileTheToolWorksAndGetsItsColourBack) {
+    ::setenv("GRIDWERK_STANDIN_DELAY_MS", "400", 1);
+    const gw::Rgb colour = gw::ui::buttonBackground(main().cmdExtract);
+    const int pumpsBefore = Module1::toolWait().pumps();
+    std::vector<gw::Rgb> seen;
+    QTimer sampler; // runs only because the wait keeps the window's events going
+    sampler.setInterval(5);
+    QObject::connect(&sampler, &QTimer::timeout,
+                     [&] { seen.push_back(gw::ui::buttonBackground(main().cmdExtract)); });
+    sampler.start();
+    click("cmdExtract");
+    sampler.stop();
+    ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
+
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_GT(Module1::toolWait().pumps(), pumpsBefore);
+    EXPECT_NE(std::find_if(seen.begin(), seen.end(), [&](gw::Rgb c) { return c != colour; }),
+              seen.end());
+    EXPECT_EQ(gw::ui::buttonBackground(main().cmdExtract), colour);
 }
 
 TEST_F(CarsToolsTest, AToolPastTheTimeLimitIsStoppedWhenTheUserSaysSoAndTheMessageFollows) {
