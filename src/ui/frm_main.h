@@ -119,7 +119,8 @@ class frmMain : public QWidget {
     QPushButton* cmdExtractAll = nullptr;
 
     // SOUND tab
-    // (built by buildSoundTab in frm_main_sound.cpp)
+    // (the page is built by buildSoundTab in frm_main_sound_layout.cpp, the handlers live in
+    // frm_main_sound.cpp and the chooser's ReplaceSound in frm_files_sound.cpp)
     QLabel* lblBankSounds = nullptr; ///< "Bank 0 Sounds"
     QListWidget* lstSounds = nullptr;
     QLabel* lblSettings = nullptr; ///< "Settings"

@@ -143,13 +143,14 @@ void frmMain::cmdSndPlay_Click() {
     if (row >= 0) {
         const gw::FileRef wave = Module1::paths().file(
             gw::soundWaveName(Module1::state().DataDir, std::string(gw::soundName(row))));
+        // The player stays silent on a file it cannot open, so a missing wave, one that
+        // cannot be read and one without a single sample byte are caught here.
+        bool playable = false;
         try {
-            // The player itself stays silent on a file it cannot play, so a missing wave or
-            // one without samples is caught here.
-            if (gw::inspectWave(wave).sizeExcludingHeader <= 0) {
-                throw gw::Failure(gw::err::PastEnd, wave.shown + " holds no sound");
-            }
+            playable = gw::inspectWave(wave).sizeExcludingHeader > 0;
         } catch (const gw::Failure&) {
+        }
+        if (!playable) {
             gw::ui::showMessage(this, gw::ui::kSoundFileMessage);
             return;
         }
