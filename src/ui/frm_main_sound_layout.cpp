@@ -194,8 +194,8 @@ void frmMain::buildSoundTab(QWidget* page) {
     Frame6->setAccessibleName("Settings");
     Frame6->setGeometry(tw(2040), tw(360), tw(4440), tw(3975));
 
-    // Ten rows, one label and one control each, top to bottom as the game's fields are
-    // usually discussed: sizes and loop points first, then the format.
+    // Ten rows, one label and one control each; the label names its control to a screen
+    // reader and carries the tip.
     int top = 180;
     auto row = [&](QWidget* control, const char* labelName, const QString& caption,
                    const QString& tip) {
