@@ -105,7 +105,11 @@ int main(int argc, char** argv) {
         return splash.exitCode(); // start-up reported its failure; the program ends
     }
     if (parser.isSet(screenshots)) {
-        return saveScreenshots(*splash.mainWindow(), shotDir) ? 0 : 1;
+        const bool tabsSaved = saveScreenshots(*splash.mainWindow(), shotDir);
+        // The splash is closed by now; a hidden window still renders.
+        const bool splashSaved =
+            splash.grab().save(QDir(shotDir).filePath("screenshot-splash.png"));
+        return tabsSaved && splashSaved ? 0 : 1;
     }
     if (parser.isSet(quitAfterStart)) {
         QCoreApplication::processEvents(); // the window's first paint

@@ -48,7 +48,7 @@ QPixmap splashPicture(QSize size) {
     sky.setColorAt(0, QColor(250, 250, 235));
     sky.setColorAt(1, QColor(200, 205, 190));
     p.fillRect(pm.rect(), sky);
-    circuit(p, QRectF(0, size.height() * 0.35, size.width(), size.height() * 0.65));
+    circuit(p, QRectF(0, size.height() * 0.33, size.width(), size.height() * 0.38));
     chequers(p, QRectF(0, 0, size.width(), size.height() * 0.12), 16);
     p.setPen(QColor(20, 20, 20));
     QFont f("Verdana");

@@ -46,7 +46,7 @@ class ProgramTest : public ::testing::Test {
 TEST_F(ProgramTest, AnUnattendedRunSavesTheFiveTabs) {
     const ProgramRun r = gridwerk({"--windows-dir", windowsDir(), "--screenshot-dir", shots()});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    for (const char* tab : {"cars", "tracks", "sound", "help", "info"}) {
+    for (const char* tab : {"cars", "tracks", "sound", "help", "info", "splash"}) {
         EXPECT_TRUE(fs::exists(temp.path() / "shots" / (std::string("screenshot-") + tab + ".png")))
             << tab;
     }
