@@ -144,6 +144,18 @@ void UiTest::queueChooserFile(const std::filesystem::path& file) {
     });
 }
 
+void UiTest::queueChooserRow(const std::filesystem::path& dir, const QString& name) {
+    queueChooser([dir, name](frmfiles& f) {
+        f.Dir1->setPath(dir);
+        f.Dir1_Change();
+        const auto items = f.File1->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << "no row " << name.toStdString() << " in File1";
+        f.File1->setCurrentItem(items.front());
+        f.File1_Click(name);
+        f.cmd1->click();
+    });
+}
+
 void UiTest::queueChooserCancel() {
     queueChooser([](frmfiles& f) { f.Command2->click(); });
 }

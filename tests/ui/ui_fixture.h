@@ -69,6 +69,9 @@ class UiTest : public ::testing::Test {
     /// Queues a chooser opening that goes to the file's folder, types its name and presses
     /// cmd1 (OPEN or SAVE, whatever the mode).
     void queueChooserFile(const std::filesystem::path& file);
+    /// Queues a chooser opening that goes to `dir`, clicks the File1 row of `name` (so the
+    /// chooser takes the name and previews it) and presses cmd1.
+    void queueChooserRow(const std::filesystem::path& dir, const QString& name);
     /// Queues a press of the chooser's CANCEL.
     void queueChooserCancel();
 

@@ -351,6 +351,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameLocationFailure,
                                                "[F1 Racing Simulation]\r\nVideo=D3D\r\n", 62}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StartupTest, TheChooserIsMadeAtFirstUseAndAgainAfterItsCloseBox) {
+    start();
+    ASSERT_TRUE(started());
+    EXPECT_EQ(main().filesIfLoaded(), nullptr);
+    QPointer<frmfiles> first = &main().files();
+    EXPECT_EQ(&main().files(), first.data()); // only shown and hidden afterwards
+    first->show();
+    first->close(); // the close box discards it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main().filesIfLoaded(), nullptr);
+    frmfiles& second = main().files();
+    EXPECT_FALSE(second.discarded());
+    EXPECT_EQ(second.ChooserMode(), "&OPEN");
+    EXPECT_TRUE(first.isNull());
+}
+
 TEST_F(StartupTest, ClosingTheMainWindowClosesTheChooserAndSplash) {
     start();
     ASSERT_TRUE(started());

@@ -121,7 +121,7 @@ TEST_F(TracksToolsTest, ANewTrackInsertedIntoCircuit10ComesBackFromExtract) {
     }
     const fs::path picture = root() / "mytrack.bmp";
     ASSERT_TRUE(mine.save(QString::fromStdString(picture.string()), "BMP"));
-    queueChooserFile(picture);
+    queueChooserRow(root(), "mytrack.bmp");
     click("cmdNewTrack");
     ASSERT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
     ASSERT_EQ(rgbOfFile(circuitsDir() / "track10.bmp"), rgbOfFile(picture));
