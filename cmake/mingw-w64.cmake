@@ -25,6 +25,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # GCC 12 warns of a bogus overlapping memcpy inside libstdc++ for "text" + std::string at -O2
 # (GCC bug 105329); the warning says nothing about this project's code.
 set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
+# -O2 as in the native build: GCC 12's -O3 adds more such false alarms from libstdc++
+# (-Wstringop-overread in std::set<std::vector<std::byte>>).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of the Release build")
 
 # GoogleTest built from source for the target, the header-only packages, and Wine as the
 # emulator that runs the tests.

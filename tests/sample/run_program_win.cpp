@@ -78,11 +78,13 @@ ProgramResult runProgram(const std::filesystem::path& program, const std::vector
     const BOOL started =
         CreateProcessA(exeText.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
                        environment.data(), dir.empty() ? nullptr : dir.c_str(), &startup, &info);
+    const DWORD startError = started ? 0 : GetLastError();
     CloseHandle(in);
     CloseHandle(out);
     CloseHandle(err);
     if (!started)
-        throw std::runtime_error("cannot start " + exeText);
+        throw std::runtime_error("cannot start " + exeText + " (Windows error " +
+                                 std::to_string(startError) + ")");
     WaitForSingleObject(info.hProcess, INFINITE);
     DWORD code = 0;
     GetExitCodeProcess(info.hProcess, &code);
