@@ -2,7 +2,7 @@
 # End to end on Windows, under Wine: gridwerk-cli.exe on a sample installation in
 # "C:\Program Files\F1RS\" (a game folder with a blank), found through C:\windows\ubisoft\Ubi.ini
 # by GetWindowsDirectoryA, with the Windows builds of the stand-in tools waited for by their
-# window titles.
+# window titles, and f1rspal.exe found by its bare name in the car folder.
 #   e2e.sh NATIVE_BIN WINDOWS_BIN WORK_DIR
 # NATIVE_BIN holds gridwerk-sample (the native build), WINDOWS_BIN the .exe files of the cross
 # build. WORK_DIR gets a Wine prefix of its own, so no other test shares its windows or files.
@@ -174,6 +174,21 @@ if cli cars insert 3; then
     fi
 else
     bad "gridwerk-cli.exe cars insert 3"
+fi
+
+# cars insert 3 --convert: f1rspal.exe by its bare name in CarDir (shown normally), then the
+# insert of the converted picture, which has taken the place of car03.bmp.
+if cli cars insert 3 --convert; then
+    runs="$(tail -n 2 "$log" | tr -d '\r')"
+    car_dir='C:\Program Files\F1RS\f1datab\voitures\'
+    want="$(printf '%s\t%s\t%s\t%s\t%s\t%s\n%s\t%s\t%s\t%s\t%s' \
+        "${car_dir%\\}" f1rspal.exe car03.bmp ncar03.bmp 255,0,255 6 \
+        "${car_dir%\\}" "${car_dir}f1rstex.exe" "$car_dir" 3 car03.bmp)"
+    check "the converted insert runs f1rspal.exe, then f1rstex.exe" test "$runs" = "$want"
+    check "the converted picture took the place of car03.bmp" test ! -e "$cars/ncar03.bmp"
+    check "car03.bmp is still there" test -s "$cars/car03.bmp"
+else
+    bad "gridwerk-cli.exe cars insert 3 --convert"
 fi
 
 # tracks extract 1 / insert 1: f1tradv.exe in CircuitsDir, waited for by its window.
