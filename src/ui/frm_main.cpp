@@ -229,20 +229,28 @@ void frmMain::lstTrack_Click() {
 }
 
 int frmMain::trackScrollBound() const {
-    // The picture's design height in its viewport's pixels less the viewport's in twips.
-    return int(std::lround(gw::ui::twipsF(5190) - 5145));
+    // The picture's design height in its viewport's unit, device pixels, less the viewport's
+    // in its frame's unit, twips: a negative number.
+    return int(std::lround(gw::ui::twipsToDevicePixels(5190) - 5145));
 }
 
 int frmMain::skyScrollBound() const {
-    return int(std::lround(gw::ui::twipsF(4920) - 5145));
+    return int(std::lround(gw::ui::twipsToDevicePixels(4920) - 5145));
 }
 
+namespace {
+// A top edge given in device pixels, in Qt's coordinates.
+int topFromDevicePixels(double devicePixels) {
+    return int(std::lround(devicePixels / gw::ui::devicePixelRatio()));
+}
+} // namespace
+
 void frmMain::VScroll1_Change() {
-    picTrack->move(picTrack->x(), int(std::lround(VScroll1->value() / 2.46)));
+    picTrack->move(picTrack->x(), topFromDevicePixels(VScroll1->value() / 2.46));
 }
 
 void frmMain::VScroll2_Change() {
-    picSky->move(picSky->x(), int(std::lround(VScroll2->value() / 6.5)));
+    picSky->move(picSky->x(), topFromDevicePixels(VScroll2->value() / 6.5));
 }
 
 // ---------------------------------------------------------------- sound options

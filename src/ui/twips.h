@@ -1,5 +1,7 @@
 #pragma once
 // Sizes of the window's design are in twips: 15 to the pixel at a device pixel ratio of 1.
+// Qt's own coordinates are already scaled by the screen's device pixel ratio, so a length in
+// twips is twips / 15 in Qt's coordinates, which come to twips / 15 * ratio device pixels.
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,14 +14,19 @@ inline double devicePixelRatio() {
     return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
 
-/// Pixels of a length in twips, as a real number.
+/// A length in twips in Qt's coordinates, as a real number.
 inline double twipsF(double twips) {
-    return twips / 15.0 * devicePixelRatio();
+    return twips / 15.0;
 }
 
-/// Pixels of a length in twips, rounded.
+/// A length in twips in Qt's coordinates, rounded.
 inline int tw(double twips) {
     return qRound(twipsF(twips));
+}
+
+/// A length in twips in the screen's device pixels.
+inline double twipsToDevicePixels(double twips) {
+    return twips / 15.0 * devicePixelRatio();
 }
 
 } // namespace gw::ui

@@ -3,11 +3,13 @@
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/module1.h"
+#include "ui/twips.h"
 
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <cmath>
 
 namespace gw::uitest {
 namespace {
@@ -154,9 +156,12 @@ TEST_F(SelectionTest, Row9IsCircuit10) {
 
 TEST_F(SelectionTest, ScrollBarsRunFromTheirNegativeBoundToZero) {
     frmMain& w = main();
-    EXPECT_EQ(w.VScroll1->minimum(), 346 - 5145);
+    // Picture heights of the design in device pixels (346 and 328 at a ratio of 1) less the
+    // viewport's 5145 twips.
+    const double dpr = gw::ui::devicePixelRatio();
+    EXPECT_EQ(w.VScroll1->minimum(), std::lround(346 * dpr) - 5145);
     EXPECT_EQ(w.VScroll1->maximum(), 0);
-    EXPECT_EQ(w.VScroll2->minimum(), 328 - 5145);
+    EXPECT_EQ(w.VScroll2->minimum(), std::lround(328 * dpr) - 5145);
     EXPECT_EQ(w.VScroll2->maximum(), 0);
     EXPECT_TRUE(w.VScroll1->invertedAppearance());
     EXPECT_EQ(w.VScroll1->singleStep(), 60);
@@ -174,23 +179,28 @@ class SkyScroll : public SelectionTest, public ::testing::WithParamInterface<Scr
 
 TEST_P(SkyScroll, PutsTheSkyTopAtValueOver6Point5) {
     main().VScroll2->setValue(GetParam().value);
-    EXPECT_EQ(main().picSky->y(), GetParam().top);
+    // The top is in device pixels; Qt's coordinates divide them by the ratio.
+    EXPECT_EQ(main().picSky->y(), std::lround(GetParam().top / gw::ui::devicePixelRatio()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SkyScroll,
                          ::testing::Values(ScrollCase{-65, -10}, ScrollCase{-650, -100},
-                                           ScrollCase{0, 0}, ScrollCase{-4817, -741}));
+                                           ScrollCase{0, 0}, ScrollCase{-4420, -680}));
 
 TEST_F(SelectionTest, TrackScrollPutsTheTopAtValueOver2Point46AndSurvivesAnotherCircuit) {
     frmMain& w = main();
+    const double dpr = gw::ui::devicePixelRatio();
     w.VScroll1->setValue(-246);
-    EXPECT_EQ(w.picTrack->y(), -100);
-    w.VScroll1->setValue(-4799);
-    EXPECT_EQ(w.picTrack->y(), -1951);
+    EXPECT_EQ(w.picTrack->y(), std::lround(-100 / dpr));
+    w.VScroll1->setValue(-4428);
+    EXPECT_EQ(w.picTrack->y(), std::lround(-1800 / dpr));
     giveCircuitPictures(3, true, true);
     w.lstTrack->setCurrentRow(2);
-    EXPECT_EQ(w.picTrack->y(), -1951);
-    EXPECT_EQ(w.VScroll1->value(), -4799);
+    EXPECT_EQ(w.picTrack->y(), std::lround(-1800 / dpr));
+    EXPECT_EQ(w.VScroll1->value(), -4428);
+    // At the bottom of the bar (design ratio 1: -4799, about 1951 pixels up).
+    w.VScroll1->setValue(w.VScroll1->minimum());
+    EXPECT_EQ(w.picTrack->y(), std::lround(w.VScroll1->minimum() / 2.46 / dpr));
 }
 
 } // namespace

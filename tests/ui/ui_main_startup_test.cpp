@@ -4,6 +4,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/frm_files.h"
 #include "ui/module1.h"
+#include "ui/twips.h"
 #include "ui/ui_tool_wait.h"
 
 #include <QComboBox>
@@ -102,7 +103,12 @@ TEST_F(StartupTest, MainWindowHasItsDesignedLook) {
     ASSERT_TRUE(started());
     frmMain& w = main();
     EXPECT_EQ(w.windowTitle(), "Gridwerk V1.5");
-    EXPECT_EQ(w.size(), QSize(605, 391)); // 9075 x 5865 twips
+    // 9075 x 5865 twips in Qt's coordinates, whatever the screen's device pixel ratio.
+    EXPECT_EQ(w.size(), QSize(605, 391));
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") {
+        EXPECT_DOUBLE_EQ(w.devicePixelRatioF(), 2.0); // the run that checks a ratio of 2
+        EXPECT_DOUBLE_EQ(gw::ui::devicePixelRatio(), 2.0);
+    }
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
