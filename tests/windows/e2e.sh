@@ -225,4 +225,26 @@ else
     bad "gridwerk-cli.exe tracks extract 2"
 fi
 
+# tracks extract-all: sixteen runs, each waited for afresh until its window has come and gone.
+lines_before="$(wc -l <"$log")"
+if cli tracks extract-all; then
+    circuits_text='C:\Program Files\F1RS\f1datab\Circuits'
+    want=""
+    for n in $(seq 1 16); do
+        want+="$(printf '%s\t%s\t%s\t%s' "$circuits_text" "$circuits_text\\f1tradv.exe" \
+            "$circuits_text" "$n")"$'\n'
+    done
+    check "tracks extract-all runs f1tradv.exe for circuits 1 to 16 in turn" \
+        test "$(tail -n +$((lines_before + 1)) "$log" | tr -d '\r')"$'\n' = "$want"
+    all_tracks() {
+        local n
+        for n in 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16; do
+            [ -s "$circuits/track$n.bmp" ] || { echo "track$n.bmp is missing" >&2; return 1; }
+        done
+    }
+    check "tracks extract-all writes track01.bmp to track16.bmp" all_tracks
+else
+    bad "gridwerk-cli.exe tracks extract-all"
+fi
+
 finish
