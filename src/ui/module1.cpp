@@ -12,6 +12,7 @@ struct Shared {
     gw::ui::UiToolWait wait;
     std::unique_ptr<gw::SystemToolHost> host;
     std::unique_ptr<gw::ToolRunner> runner;
+    gw::RandomSource random; // empty: the runner's own
 };
 
 Shared& shared() {
@@ -40,7 +41,8 @@ gw::ToolRunner& runner() {
     Shared& s = shared();
     if (!s.runner) {
         s.host = std::make_unique<gw::SystemToolHost>(s.paths);
-        s.runner = std::make_unique<gw::ToolRunner>(*s.host, s.wait);
+        s.runner = s.random ? std::make_unique<gw::ToolRunner>(*s.host, s.wait, s.random)
+                            : std::make_unique<gw::ToolRunner>(*s.host, s.wait);
     }
     return *s.runner;
 }
@@ -54,6 +56,13 @@ void reset() {
     s.state = gw::EditorState{};
     s.runner.reset();
     s.host.reset();
+    s.random = nullptr;
+}
+
+void setRandomSource(gw::RandomSource random) {
+    Shared& s = shared();
+    s.random = std::move(random);
+    s.runner.reset();
 }
 
 } // namespace Module1

@@ -30,4 +30,8 @@ gw::ui::UiToolWait& toolWait();
 /// A fresh EditorState and a fresh runner (the start of a run; tests between cases).
 void reset();
 
+/// The busy colours' random numbers from now on (tests make them predictable); a fresh
+/// runner is made with it at its next use.
+void setRandomSource(gw::RandomSource random);
+
 } // namespace Module1

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace gw::uitest {
 namespace {
@@ -211,6 +213,37 @@ TEST_F(TracksToolsTest, AMissingToolIsReportedOnceAndTheTabStaysUsable) {
     EXPECT_EQ(trackRuns().size(), 1u);
     EXPECT_EQ(w.cmdInsertT->text(), "INSERT - 02");
     EXPECT_TRUE(w.cmdInsertT->isEnabled());
+}
+
+TEST_F(TracksToolsTest, TheButtonFlashesAndInputIsDroppedWhileTheToolWorks) {
+    frmMain& w = main();
+    Module1::setRandomSource([] { return 0.0; }); // every flash is palette colour 0, black
+    ::setenv("GRIDWERK_STANDIN_DELAY_MS", "400", 1);
+    w.lstTrack->setCurrentRow(1);
+    gw::Rgb during{1, 2, 3};
+    bool fired = false;
+    // Runs inside the wait (the tool sleeps far longer than this timer's delay).
+    QTimer::singleShot(150, [&] {
+        fired = true;
+        during = gw::ui::buttonBackground(w.cmdExtractt);
+        // A click on EXTRACT ALL meanwhile must not start a second action.
+        const QPointF centre(w.cmdExtractAll->width() / 2.0, w.cmdExtractAll->height() / 2.0);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QCoreApplication::postEvent(
+                w.cmdExtractAll,
+                new QMouseEvent(t, centre, w.cmdExtractAll->mapToGlobal(centre), Qt::LeftButton,
+                                t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
+        }
+    });
+    click("cmdExtractt");
+    ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
+    QCoreApplication::processEvents(); // anything that slipped through would run now
+    ASSERT_TRUE(fired);
+    EXPECT_EQ(during, (gw::Rgb{0, 0, 0}));
+    EXPECT_EQ(gw::ui::buttonBackground(w.cmdExtractt), kFace);
+    EXPECT_EQ(trackRuns().size(), 1u);
+    EXPECT_TRUE(w.picTrack->hasPicture());
 }
 
 TEST_F(TracksToolsTest, ARunPastTheTimeLimitAsksAndStoppingEndsTheAction) {
