@@ -114,6 +114,20 @@ TEST(WindowsProcess, WithoutACommandTextTheArgumentsAreQuotedOneByOne) {
     EXPECT_EQ(lines[3], "arg=3");
 }
 
+TEST(WindowsProcess, AProgramNamedWithoutExeIsStartedAsWindowsWould) {
+    test::TempDir dir("gw-win-noext");
+    auto helper = test::helperWithBlanks(dir);
+    LaunchRequest r;
+    r.program = helper;
+    r.program.replace_extension();
+    r.workdir = helper.parent_path();
+    r.args = {"echo", (dir / "out.txt").string()};
+    auto child = startProcess(r);
+    ASSERT_TRUE(child->waitFor(60s));
+    EXPECT_EQ(child->exitCode(), 7);
+    EXPECT_EQ(linesOf(dir / "out.txt").size(), 2u);
+}
+
 TEST(WindowsProcess, ARunningChildCanBeEnded) {
     test::TempDir dir("gw-win-kill");
     const auto helper = test::helperWithBlanks(dir);
