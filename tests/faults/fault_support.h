@@ -28,7 +28,9 @@ class SampleInstall {
     /// The state after start-up: CarDir found through Ubi.ini, DataDir and CircuitsDir.
     EditorState state() const;
     /// The host path of a game-form text, matched as the program matches it.
-    std::filesystem::path host(const std::string& gamePath) const { return paths_.toHost(gamePath); }
+    std::filesystem::path host(const std::string& gamePath) const {
+        return paths_.toHost(gamePath);
+    }
 
   private:
     std::filesystem::path root_;
@@ -65,11 +67,11 @@ std::vector<std::filesystem::path> writerTemporaries(const std::filesystem::path
 
 /// What a forked child reported: succeeded, or the Failure it caught.
 struct ChildOutcome {
-    bool ran = false;       ///< the child ended normally and reported
-    bool failed = false;    ///< it caught a gw::Failure
-    int number = 0;         ///< that failure's number
+    bool ran = false;    ///< the child ended normally and reported
+    bool failed = false; ///< it caught a gw::Failure
+    int number = 0;      ///< that failure's number
     std::string description;
-    std::string other;      ///< any other exception's text
+    std::string other; ///< any other exception's text
 };
 
 /// Forks; the child runs `prepare` then `work`, reports the outcome through a pipe and ends

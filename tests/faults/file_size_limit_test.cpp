@@ -75,18 +75,16 @@ std::vector<LimitCase> FileSizeLimit::cases() {
     std::string newIni = replaced(oldIni, "CD_ON_OFF=ON\r\n", "CD_ON_OFF=OFF\r\n");
     newIni = replaced(newIni, "SXD_DIST_SATUR=7\r\n", "SXD_DIST_SATUR=3\r\n");
     newIni = replaced(newIni, "SXD_DIST_FADE=40\r\n", "SXD_DIST_FADE=90\r\n");
-    out.push_back({"options rewrite", ini, iniGame, bytesOf(newIni), newIni.size(), [this, &paths] {
-                       writeSoundOptions(paths, state_, "OFF", "3", "90");
-                   }});
+    out.push_back({"options rewrite", ini, iniGame, bytesOf(newIni), newIni.size(),
+                   [this, &paths] { writeSoundOptions(paths, state_, "OFF", "3", "90"); }});
 
     // A picture of the user's copied over a slot picture.
     const std::string slotGame = state_.CarDir + "car03.bmp";
     const fs::path mine = dir_ / "mine.bmp";
     writeBytes(mine, pictureBytes(7));
-    out.push_back({"picture copy", inst_.host(slotGame), slotGame, pictureBytes(7),
-                   CarSetFile::kPictureBytes, [&paths, mine, slotGame] {
-                       copyFileOver(hostFile(mine), paths.file(slotGame));
-                   }});
+    out.push_back(
+        {"picture copy", inst_.host(slotGame), slotGame, pictureBytes(7), CarSetFile::kPictureBytes,
+         [&paths, mine, slotGame] { copyFileOver(hostFile(mine), paths.file(slotGame)); }});
 
     // REPLACE of sound 4 with a longer wave; the bank record is written afterwards.
     const std::string waveGame = soundWaveName(state_.DataDir, std::string(soundName(4)));

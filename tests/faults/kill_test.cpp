@@ -2,11 +2,11 @@
 // sound options or writes a bank record, over and over: each time, every target is wholly
 // one of the two contents being written in turn, never a mixture or a shortened file.
 
+#include "cars/car_set_file.h"
 #include "fault_support.h"
 #include "platform/failure.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_options.h"
-#include "cars/car_set_file.h"
 #include "state/game_paths.h"
 #include "test_support.h"
 
@@ -41,10 +41,10 @@ struct KillTarget {
 
 struct KillCounts {
     int kills = 0;
-    int survived = 0;       ///< kills after which every file was whole
-    int even = 0, odd = 0;  ///< which content the watched file held
-    long writesDone = 0;    ///< writes the children completed in all
-    int temporaries = 0;    ///< writer temporaries a kill left behind (removed each time)
+    int survived = 0;      ///< kills after which every file was whole
+    int even = 0, odd = 0; ///< which content the watched file held
+    long writesDone = 0;   ///< writes the children completed in all
+    int temporaries = 0;   ///< writer temporaries a kill left behind (removed each time)
 };
 
 bool readOneByte(int fd) {
@@ -153,8 +153,8 @@ KillCounts KilledWriter::run(KillTarget& t, std::mt19937& rng) {
     }
     std::cout << "kills survived: " << t.name << " " << c.survived << " of " << c.kills
               << " (content A " << c.even << ", content B " << c.odd << "; writes completed "
-              << c.writesDone << "; writer temporaries left by kills " << c.temporaries
-              << ")" << std::endl;
+              << c.writesDone << "; writer temporaries left by kills " << c.temporaries << ")"
+              << std::endl;
     return c;
 }
 
@@ -170,12 +170,11 @@ TEST_F(KilledWriter, EveryTargetIsWhollyOldOrWhollyNewAfterEachKill) {
     writeCarPictures(inst_.host(setsDir + "a"), 0);
     writeCarPictures(inst_.host(setsDir + "b"), 50);
     const FileRef set = paths.file(setsDir + "paint.cst");
-    KillTarget carSet{"car set save",
-                      [&](int i) {
-                          saveCarSet(paths, setsDir + (i % 2 ? "b\\" : "a\\"), set, nullptr);
-                      },
-                      {},
-                      set.host};
+    KillTarget carSet{
+        "car set save",
+        [&](int i) { saveCarSet(paths, setsDir + (i % 2 ? "b\\" : "a\\"), set, nullptr); },
+        {},
+        set.host};
     // Each folder's working file only ever holds that folder's set.
     carSet.wholes.push_back({inst_.host(setsDir + "a\\temp.cat"), {carSetBytes(0)}});
     carSet.wholes.push_back({inst_.host(setsDir + "b\\temp.cat"), {carSetBytes(50)}});

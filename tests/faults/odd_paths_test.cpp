@@ -26,9 +26,12 @@ const std::string kOddName = "Spiele f\xc3\xbcr F1 ; $HOME 'x' & (1)";
 
 // Game folders spelt as some real installations spell them.
 const std::vector<std::pair<std::string, std::string>> kRespelt = {
-    {"F1RS/f1datab/voitures", "VOITURES"}, {"F1RS/f1datab/resson", "Resson"},
-    {"F1RS/f1datab/Circuits", "CIRCUITS"}, {"F1RS/cpa/dll", "Dll"},
-    {"F1RS/cpa", "CPA"},                   {"F1RS/f1datab", "F1DATAB"},
+    {"F1RS/f1datab/voitures", "VOITURES"},
+    {"F1RS/f1datab/resson", "Resson"},
+    {"F1RS/f1datab/Circuits", "CIRCUITS"},
+    {"F1RS/cpa/dll", "Dll"},
+    {"F1RS/cpa", "CPA"},
+    {"F1RS/f1datab", "F1DATAB"},
 };
 
 std::vector<std::vector<std::string>> logRuns(const fs::path& log) {
@@ -95,8 +98,8 @@ TEST_P(OddPaths, ReadsWritesAndToolRunsWork) {
     ToolRunner runner(host, wait);
     extractAllCars(runner, state, nullptr);
     for (int k = 0; k < CarSetFile::kRecords; ++k) {
-        const fs::path picture = voitures / ("car" + std::string(k < 10 ? "0" : "") +
-                                             std::to_string(k) + ".bmp");
+        const fs::path picture =
+            voitures / ("car" + std::string(k < 10 ? "0" : "") + std::to_string(k) + ".bmp");
         ASSERT_TRUE(fs::is_regular_file(picture)) << picture;
         EXPECT_EQ(fs::file_size(picture), CarSetFile::kPictureBytes);
     }
@@ -109,12 +112,12 @@ TEST_P(OddPaths, ReadsWritesAndToolRunsWork) {
     ASSERT_EQ(runs.size(), 2u);
     // Each argument arrives as one, exactly: the folders' host paths as they are spelt.
     const fs::path circuits = game / "F1DATAB" / "CIRCUITS";
-    EXPECT_EQ(runs[0], (std::vector<std::string>{voitures.string(),
-                                                 (voitures / "f1rstex.exe").string(),
-                                                 (voitures / "").string(), "all"}));
-    EXPECT_EQ(runs[1], (std::vector<std::string>{circuits.string(),
-                                                 (circuits / "f1tradv.exe").string(),
-                                                 circuits.string(), "3"}));
+    EXPECT_EQ(runs[0],
+              (std::vector<std::string>{voitures.string(), (voitures / "f1rstex.exe").string(),
+                                        (voitures / "").string(), "all"}));
+    EXPECT_EQ(runs[1],
+              (std::vector<std::string>{circuits.string(), (circuits / "f1tradv.exe").string(),
+                                        circuits.string(), "3"}));
 
     // SAVE CARSET into a file of the odd folder, change a picture, NEW CARSET brings it back.
     const std::vector<std::byte> picture5 = readBytes(voitures / "car05.bmp");

@@ -17,10 +17,10 @@ namespace gw::test {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr fs::perms kReadOnlyFile = fs::perms::owner_read | fs::perms::group_read |
-                                    fs::perms::others_read;
-constexpr fs::perms kReadOnlyFolder = kReadOnlyFile | fs::perms::owner_exec |
-                                      fs::perms::group_exec | fs::perms::others_exec;
+constexpr fs::perms kReadOnlyFile =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kReadOnlyFolder =
+    kReadOnlyFile | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
 
 struct ReadOnlyCase {
     std::string name;
@@ -98,20 +98,34 @@ std::vector<ReadOnlyCase> ReadOnly::cases() {
                               kReadOnlyFile});
              return m;
          }(),
-         carDir + "car00.bmp", loadSet, {}},
-        {"car set load, read-only car folder", {{carFolder, kReadOnlyFolder}}, carDir + "car00.bmp",
-         loadSet, {}},
+         carDir + "car00.bmp",
+         loadSet,
+         {}},
+        {"car set load, read-only car folder",
+         {{carFolder, kReadOnlyFolder}},
+         carDir + "car00.bmp",
+         loadSet,
+         {}},
         {"picture copy, read-only picture", {{slot, kReadOnlyFile}}, slot, copyPicture, {}},
         {"picture copy, read-only folder", {{carFolder, kReadOnlyFolder}}, slot, copyPicture, {}},
         {"wave copy, read-only wave", {{wave, kReadOnlyFile}}, wave, replaceWave, {}},
         {"wave copy, read-only sound folder", {{resson, kReadOnlyFolder}}, wave, replaceWave, {}},
         // The set is built in CarDir's working file first; only the copy onto the set fails.
-        {"car set save, read-only folder", {{"C:\\sets", kReadOnlyFolder}}, "C:\\sets\\paint.cst",
-         saveSet, {tempCat}},
-        {"car set save, read-only set", {{"C:\\sets\\paint.cst", kReadOnlyFile}},
-         "C:\\sets\\paint.cst", saveSet, {tempCat}},
-        {"car set save, read-only car folder", {{carFolder, kReadOnlyFolder}},
-         carDir + CarSetFile::kWorkFileName, saveSet, {}},
+        {"car set save, read-only folder",
+         {{"C:\\sets", kReadOnlyFolder}},
+         "C:\\sets\\paint.cst",
+         saveSet,
+         {tempCat}},
+        {"car set save, read-only set",
+         {{"C:\\sets\\paint.cst", kReadOnlyFile}},
+         "C:\\sets\\paint.cst",
+         saveSet,
+         {tempCat}},
+        {"car set save, read-only car folder",
+         {{carFolder, kReadOnlyFolder}},
+         carDir + CarSetFile::kWorkFileName,
+         saveSet,
+         {}},
     };
 }
 

@@ -1,0 +1,210 @@
+// Stand-in tools that misbehave: one that never exits is stopped at the time-limit question
+// and is gone afterwards; ones that exit at once without writing, exit with an error or
+// crash leave the run returning, and the step after it fails clearly, naming the missing
+// file, with nothing in the installation damaged. The next run works each time.
+
+#include "cars/car_set_file.h"
+#include "cars/car_tool_steps.h"
+#include "child_process.h"
+#include "fault_support.h"
+#include "platform/failure.h"
+#include "test_support.h"
+#include "tools/tool_command.h"
+#include "tools/tool_runner.h"
+#include "tracks/circuit_table.h"
+#include "tracks/track_tool_steps.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace gw::test {
+namespace {
+namespace fs = std::filesystem;
+
+// The processes whose argv[0] is `program`, from /proc.
+std::vector<int> processesRunning(const fs::path& program) {
+    std::vector<int> pids;
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        const std::string name = e.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::string cmdline;
+        try {
+            cmdline = readText(e.path() / "cmdline");
+        } catch (...) {
+            continue; // ended meanwhile
+        }
+        if (cmdline.substr(0, cmdline.find('\0')) == program.string())
+            pids.push_back(std::stoi(name));
+    }
+    return pids;
+}
+
+// Answers the time-limit question: keep waiting `keepFor` times, then stop; notes which
+// tool processes were running when asked.
+class StopAfter : public ToolWait {
+  public:
+    StopAfter(int keepFor, fs::path program) : keepFor_(keepFor), program_(std::move(program)) {}
+    void pump() override {}
+    bool keepWaiting(const ToolCommand&, std::chrono::seconds) override {
+        ++asked;
+        for (int pid : processesRunning(program_))
+            seen.push_back(pid);
+        return asked <= keepFor_;
+    }
+    int asked = 0;
+    std::vector<int> seen;
+
+  private:
+    int keepFor_;
+    fs::path program_;
+};
+
+std::string carPicture(const std::string& carDir, int k) {
+    return carDir + "car" + (k < 10 ? "0" : "") + std::to_string(k) + ".bmp";
+}
+
+class BadTools : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // A crashing tool must not drop a core file into the game folder.
+        rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setenv("GRIDWERK_STANDIN_LOG", log_.c_str(), 1);
+        ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
+        ::unsetenv("GRIDWERK_STANDIN_FAIL");
+        fs::create_directories(inst_.host("C:\\sets"));
+        writeBytes(inst_.host("C:\\sets") / "paint.cst", carSetBytes(300));
+    }
+    void TearDown() override {
+        ::unsetenv("GRIDWERK_STANDIN_LOG");
+        ::unsetenv("GRIDWERK_STANDIN_FAIL");
+    }
+    std::size_t runsLogged() const {
+        if (!fs::exists(log_))
+            return 0;
+        const std::string text = readText(log_);
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
+    void expectExtractionWorks(ToolRunner& runner) {
+        extractAllCars(runner, state_, nullptr);
+        for (int k = 0; k < CarSetFile::kRecords; ++k)
+            EXPECT_EQ(fs::file_size(inst_.host(carPicture(state_.CarDir, k))),
+                      CarSetFile::kPictureBytes);
+    }
+
+    TempDir dir_{"gw-faults-tools"};
+    SampleInstall inst_{dir_ / "inst"};
+    EditorState state_ = inst_.state();
+    fs::path log_ = dir_ / "tools.log";
+};
+
+TEST_F(BadTools, AToolThatNeverExitsIsStoppedAtTheTimeLimitAndIsGoneAfterwards) {
+    SystemToolHost host(inst_.paths());
+    const fs::path program = inst_.host(state_.CarDir + "f1rstex.exe");
+    StopAfter wait(1, program);
+    ToolRunnerOptions options;
+    options.timeLimit = std::chrono::seconds(1);
+    ToolRunner runner(host, wait, defaultRandomSource(), options);
+
+    ::setenv("GRIDWERK_STANDIN_FAIL", "hang", 1);
+    const Snapshot before = snapshotOf(inst_.root());
+    try {
+        extractAllCars(runner, state_, nullptr);
+        ADD_FAILURE() << "the run ended by itself";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), err::DeviceIO) << errorReport(f);
+        EXPECT_NE(f.description().find("f1rstex.exe"), std::string::npos) << f.description();
+    }
+    // Asked once, answered "keep waiting", asked again, answered "stop".
+    EXPECT_EQ(wait.asked, 2);
+    ASSERT_FALSE(wait.seen.empty()) << "the hanging tool was not seen running";
+    for (int pid : wait.seen)
+        EXPECT_FALSE(fs::exists("/proc/" + std::to_string(pid))) << "pid " << pid << " remains";
+    EXPECT_EQ(processesRunning(program), std::vector<int>{});
+    EXPECT_EQ(differences(before, snapshotOf(inst_.root())), std::vector<std::string>{});
+
+    ::unsetenv("GRIDWERK_STANDIN_FAIL");
+    expectExtractionWorks(runner);
+    EXPECT_EQ(runsLogged(), 2u);
+}
+
+TEST_F(BadTools, AToolThatWritesNothingLeavesTheNextStepFailingNamingTheMissingFile) {
+    SystemToolHost host(inst_.paths());
+    PatientWait wait;
+    ToolRunner runner(host, wait);
+    const FileRef set = inst_.paths().file("C:\\sets\\paint.cst");
+    std::size_t runs = 0;
+    for (const char* mode : {"nowrite", "exit1", "crash"}) {
+        SCOPED_TRACE(mode);
+        ::setenv("GRIDWERK_STANDIN_FAIL", mode, 1);
+        const Snapshot before = snapshotOf(inst_.root());
+
+        // The tools' exit codes are not examined: each run simply returns.
+        EXPECT_NO_THROW(extractAllCars(runner, state_, nullptr));
+        EXPECT_NO_THROW(extractTrack(runner, state_, 0, nullptr));
+        runs += 2;
+        EXPECT_EQ(runsLogged(), runs);
+
+        // What comes next meets the missing pictures and says which.
+        try {
+            saveCarSet(inst_.paths(), state_.CarDir, set, nullptr);
+            ADD_FAILURE() << "the save went through without pictures";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number(), err::FileNotFound);
+            EXPECT_NE(f.description().find(carPicture(state_.CarDir, 0)), std::string::npos)
+                << f.description();
+        }
+        const std::string track = circuitPicturePath(state_.CircuitsDir, trackFileName(1));
+        try {
+            readWholeFile(inst_.paths().file(track));
+            ADD_FAILURE() << "the track picture is there";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number(), err::FileNotFound);
+            EXPECT_NE(f.description().find(track), std::string::npos) << f.description();
+        }
+        EXPECT_EQ(differences(before, snapshotOf(inst_.root())), std::vector<std::string>{});
+    }
+    ::unsetenv("GRIDWERK_STANDIN_FAIL");
+    expectExtractionWorks(runner);
+    saveCarSet(inst_.paths(), state_.CarDir, set, nullptr);
+    EXPECT_EQ(fs::file_size(set.host), CarSetFile::kTotalSize);
+}
+
+TEST_F(BadTools, TheCommandLineReportsTheMissingPicturesAfterABadExtraction) {
+    const std::vector<std::string> where{"--windows-dir", (inst_.root() / "windows").string(),
+                                         "--drive", "C=" + inst_.root().string()};
+    auto cli = [&](std::vector<std::string> args, const std::string& mode) {
+        args.insert(args.begin(), where.begin(), where.end());
+        return runChild(binDir() / "gridwerk-cli", args,
+                        {{"GRIDWERK_STANDIN_FAIL", mode},
+                         {"GRIDWERK_STANDIN_LOG", log_.string()},
+                         {"GRIDWERK_WINDOWS_DIR", ""},
+                         {"GRIDWERK_TOOL_LAUNCHER", ""}});
+    };
+    const fs::path set = inst_.host("C:\\sets\\paint.cst");
+    std::size_t runs = 0;
+    for (const char* mode : {"nowrite", "exit1", "crash"}) {
+        SCOPED_TRACE(mode);
+        const Snapshot before = snapshotOf(inst_.root());
+        const ChildResult extract = cli({"cars", "extract"}, mode);
+        EXPECT_EQ(extract.exitCode, 0) << extract.err;
+        EXPECT_EQ(runsLogged(), ++runs);
+        const ChildResult save = cli({"carset-save", set.string()}, "");
+        EXPECT_EQ(save.exitCode, 1);
+        EXPECT_NE(save.err.find("Error  53 - "), std::string::npos) << save.err;
+        EXPECT_NE(save.err.find(carPicture(state_.CarDir, 0)), std::string::npos) << save.err;
+        EXPECT_EQ(differences(before, snapshotOf(inst_.root())), std::vector<std::string>{});
+    }
+    const ChildResult extract = cli({"cars", "extract"}, "");
+    EXPECT_EQ(extract.exitCode, 0) << extract.err;
+    const ChildResult save = cli({"carset-save", set.string()}, "");
+    EXPECT_EQ(save.exitCode, 0) << save.err;
+    EXPECT_EQ(fs::file_size(set), CarSetFile::kTotalSize);
+    EXPECT_NE(readBytes(set), carSetBytes(300));
+}
+
+} // namespace
+} // namespace gw::test
