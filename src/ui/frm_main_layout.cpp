@@ -1,9 +1,9 @@
 // The main window's design: every control with its name, caption, tool tip, colours and
 // place (in twips, as the window was designed), and the connection of the handlers.
 
-#include "ui/artwork.h"
 #include "ui/button_busy.h"
 #include "ui/frm_main.h"
+#include "ui/frm_main_layout_helpers.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -18,66 +18,7 @@
 #include <QTabWidget>
 
 using gw::ui::tw;
-
-namespace {
-
-constexpr gw::Rgb kButtonFace{192, 192, 192};
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(tw(left), tw(top), tw(width), tw(height));
-}
-
-template <class W> W* named(W* w, const char* name, const QString& accessible) {
-    w->setObjectName(name);
-    w->setAccessibleName(accessible);
-    return w;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                    int width, int height) {
-    auto* b = named(new QPushButton(caption, parent), name, QString(caption).remove('&'));
-    place(b, left, top, width, height);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top,
-              int width, int height) {
-    auto* l = named(new QLabel(caption, parent), name, caption);
-    l->setTextFormat(Qt::PlainText);
-    place(l, left, top, width, height);
-    return l;
-}
-
-QComboBox* dropDown(QWidget* parent, const char* name, const QString& labelText, int left, int top,
-                    int width, int height) {
-    auto* c = named(new QComboBox(parent), name, labelText);
-    c->setEditable(false); // only the list's own entries can be chosen
-    c->setMaxVisibleItems(12);
-    place(c, left, top, width, height);
-    return c;
-}
-
-QListWidget* blackGreenList(QWidget* parent, const char* name, const QString& accessible,
-                            const QFont& font) {
-    auto* l = named(new QListWidget(parent), name, accessible);
-    l->setFont(font);
-    l->setStyleSheet("QListWidget { background-color: black; color: rgb(0, 255, 0); }"
-                     "QListWidget::item:selected { background-color: rgb(0, 0, 128); "
-                     "color: rgb(0, 255, 0); }");
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setUniformItemSizes(true);
-    return l;
-}
-
-QFrame* line(QWidget* parent, int left, int top, int width, int height) {
-    auto* f = new QFrame(parent);
-    f->setFrameShape(width > height ? QFrame::HLine : QFrame::VLine);
-    f->setStyleSheet("color: black;");
-    place(f, left, top, width, height);
-    return f;
-}
-
-} // namespace
+using namespace gw::ui::layout;
 
 void frmMain::buildWindow() {
     setWindowTitle("Gridwerk V1.5");
@@ -249,59 +190,6 @@ void frmMain::buildTracksTab(QWidget* page) {
                        static_cast<QWidget*>(cmdInsertT), static_cast<QWidget*>(cmdExtractt),
                        static_cast<QWidget*>(cmdExtractAll)}) {
         b->setEnabled(false);
-    }
-}
-
-void frmMain::buildHelpTab(QWidget* page) {
-    Frame4 = named(new QGroupBox(page), "Frame4", "Help");
-    place(Frame4, 120, 120, 8760, 3300);
-    QFont bold = font();
-    bold.setBold(true);
-    lblHelp1 = label(Frame4, "lblHelp1",
-                     "If you are having problems with the editor please try the following:", 120,
-                     240, 8500, 300);
-    lblHelp1->setFont(bold);
-    lblHelp2 = label(Frame4, "lblHelp2", "1. Read the entire readme file included with the editor ",
-                     120, 720, 8500, 300);
-    lblHelp3 = label(Frame4, "lblHelp3",
-                     "2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ", 120,
-                     1140, 8500, 300);
-    lblHelp3->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblHelp4 = label(Frame4, "lblHelp4",
-                     "3. If none of above solve your problems and your confident that"
-                     "              youve performed everything correctly then email me:"
-                     "                           gridwerk-support@users.noreply.github.com ",
-                     120, 1560, 5000, 1200);
-    lblHelp4->setWordWrap(true);
-    lblHelp4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblHelp4->setTextInteractionFlags(Qt::TextSelectableByMouse);
-}
-
-void frmMain::buildInfoTab(QWidget* page) {
-    picInfo = named(new gw::ui::PictureBox(page, gw::ui::PictureBox::Mode::Stretch), "picInfo",
-                    "Gridwerk picture");
-    place(picInfo, 60, 60, 8880, 3720);
-    picInfo->setPicture(gw::ui::infoPicture(picInfo->size()));
-    picBanner = named(new gw::ui::PictureBox(page, gw::ui::PictureBox::Mode::Stretch), "picBanner",
-                      "Banner");
-    place(picBanner, 60, 3840, 8880, 1500);
-    picBanner->setPicture(gw::ui::bannerPicture(picBanner->size()));
-
-    QFont versionFont = font();
-    versionFont.setPointSizeF(12);
-    versionFont.setBold(true);
-    lblVersion =
-        label(page, "lblVersion", "Gridwerk Version 1.5 - an editor for F1RS", 300, 240, 8400, 420);
-    lblVersion->setFont(versionFont);
-    lblThanks = label(page, "lblThanks",
-                      "Thanks to everyone who paints cars and tracks and records sounds for F1RS,\n"
-                      "to the players who try the editor under Windows and Wine and report what "
-                      "they find,\nand to the Qt and GoogleTest projects.",
-                      300, 3960, 8400, 1260);
-    lblThanks->setWordWrap(true);
-    for (QLabel* l : {lblVersion, lblThanks}) {
-        l->setStyleSheet("color: white; background: transparent;");
-        l->raise();
     }
 }
 

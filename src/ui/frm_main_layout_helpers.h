@@ -1,0 +1,72 @@
+#pragma once
+// Small helpers that build the main window's controls: each gets its objectName, its
+// accessible name and its place in twips.
+
+#include "tools/busy_flash.h"
+#include "ui/twips.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace gw::ui::layout {
+
+constexpr gw::Rgb kButtonFace{192, 192, 192};
+
+inline void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(gw::ui::tw(left), gw::ui::tw(top), gw::ui::tw(width), gw::ui::tw(height));
+}
+
+template <class W> W* named(W* w, const char* name, const QString& accessible) {
+    w->setObjectName(name);
+    w->setAccessibleName(accessible);
+    return w;
+}
+
+inline QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left,
+                           int top, int width, int height) {
+    auto* b = named(new QPushButton(caption, parent), name, QString(caption).remove('&'));
+    place(b, left, top, width, height);
+    return b;
+}
+
+inline QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                     int width, int height) {
+    auto* l = named(new QLabel(caption, parent), name, caption);
+    l->setTextFormat(Qt::PlainText);
+    place(l, left, top, width, height);
+    return l;
+}
+
+inline QComboBox* dropDown(QWidget* parent, const char* name, const QString& labelText, int left,
+                           int top, int width, int height) {
+    auto* c = named(new QComboBox(parent), name, labelText);
+    c->setEditable(false); // only the list's own entries can be chosen
+    c->setMaxVisibleItems(12);
+    place(c, left, top, width, height);
+    return c;
+}
+
+inline QListWidget* blackGreenList(QWidget* parent, const char* name, const QString& accessible,
+                                   const QFont& font) {
+    auto* l = named(new QListWidget(parent), name, accessible);
+    l->setFont(font);
+    l->setStyleSheet("QListWidget { background-color: black; color: rgb(0, 255, 0); }"
+                     "QListWidget::item:selected { background-color: rgb(0, 0, 128); "
+                     "color: rgb(0, 255, 0); }");
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setUniformItemSizes(true);
+    return l;
+}
+
+inline QFrame* line(QWidget* parent, int left, int top, int width, int height) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(width > height ? QFrame::HLine : QFrame::VLine);
+    f->setStyleSheet("color: black;");
+    place(f, left, top, width, height);
+    return f;
+}
+
+} // namespace gw::ui::layout
