@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sys/resource.h>
 
 namespace gw::test {
@@ -116,6 +117,10 @@ TEST_F(FileSizeLimit, AWriteCutShortLeavesTheTargetAsItWasAndReportsDiskFull) {
             EXPECT_EQ(differences(before, snapshotOf(inst_.root())), std::vector<std::string>{});
             EXPECT_EQ(writerTemporaries(inst_.root()), std::vector<fs::path>{});
         }
+        if (!HasFailure())
+            std::cout << "file-size limit: " << c.name << " cut at 1, " << c.newSize / 2 << " and "
+                      << c.newSize - 1 << " of " << c.newSize << " bytes: each failed with "
+                      << err::DiskFull << ", target unchanged" << std::endl;
         // The same work with room enough does write the new content.
         const ChildOutcome done = runInChild({}, c.work);
         ASSERT_TRUE(done.ran) << done.other;

@@ -12,6 +12,7 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace gw::test {
 namespace {
@@ -147,6 +148,11 @@ TEST_F(ReadOnly, EachWriteFailsNamingTheFileAndNothingElseChanges) {
         EXPECT_EQ(differences(before, snapshotOf(inst_.root())), c.allowedChanges);
         EXPECT_EQ(writerTemporaries(inst_.root()), std::vector<fs::path>{});
         guard.restore();
+        if (!HasFailure())
+            std::cout << "read-only: " << c.name << ": refused, "
+                      << (c.allowedChanges.empty() ? "nothing changed"
+                                                   : "only the working file temp.cat written")
+                      << std::endl;
         // Without the marks the same write goes through.
         EXPECT_NO_THROW(c.work());
         // A working file left by one case must not hide a change made by the next.
