@@ -128,6 +128,42 @@ TEST_F(OptionsTest, AMissingFileIsReportedAndTheProgramRuns) {
     EXPECT_FALSE(fs::exists(soundIni()));
 }
 
+struct UnreadableCase {
+    const char* name;
+    std::string file;
+    int number; ///< the failure's number in the report
+};
+
+class OptionsUnreadable : public OptionsTest,
+                          public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(OptionsUnreadable, AtStartUpIsReportedAndTheProgramStarts) {
+    startWith(GetParam().file);
+    ASSERT_EQ(messages.records.size(), 1u);
+    const QString text = messages.records[0].text;
+    EXPECT_TRUE(text.contains(QString("Error  %1 - ").arg(GetParam().number)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Snd_cpa.ini")) << text.toStdString();
+    EXPECT_EQ(main().cboMusic->currentIndex(), -1);
+    EXPECT_EQ(main().cboVolCar->currentIndex(), -1);
+    EXPECT_EQ(main().cboFade->currentIndex(), -1);
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(gw::test::readText(soundIni()), GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionsUnreadable,
+    ::testing::Values(UnreadableCase{"TenLines", iniText("OFF", "7", "40", 10), 62},
+                      UnreadableCase{"Line7ShorterThanItsKey",
+                                     [] {
+                                         std::string s = iniText("OFF", "7", "40");
+                                         s.replace(s.find("SXD_DIST_SATUR=7"), 16, "SXD");
+                                         return s;
+                                     }(),
+                                     62},
+                      UnreadableCase{"VolumeAbove255", iniText("OFF", "300", "40"), 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct UntouchedCase {
     const char* name;
     std::string file;    ///< the file at start-up
