@@ -1,0 +1,66 @@
+#include "bench_support.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace gw::bench {
+namespace fs = std::filesystem;
+
+ScratchDir::ScratchDir(std::string_view prefix) {
+    const char* base = std::getenv("GRIDWERK_BENCH_DIR");
+    fs::path root = base && *base ? fs::path(base) : fs::temp_directory_path();
+    std::error_code ec;
+    fs::create_directories(root, ec);
+    std::string templ = (root / (std::string(prefix) + "-XXXXXX")).string();
+    if (::mkdtemp(templ.data()) == nullptr)
+        throw std::runtime_error("cannot make a scratch folder under " + root.string());
+    path_ = templ;
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::int64_t monotonicNs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+void writeFiller(const fs::path& file, std::size_t size, std::uint32_t seed) {
+    std::mt19937 gen(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(gen() & 0xff);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+void printFigure(std::string_view name, double value) {
+    std::printf("figure %.*s %.6g\n", static_cast<int>(name.size()), name.data(), value);
+    std::fflush(stdout);
+}
+
+void printDetail(const std::string& text) {
+    std::printf("detail %s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+} // namespace gw::bench

@@ -1,0 +1,44 @@
+#pragma once
+// What the benchmark programs share: a scratch folder on the disk the figures are about,
+// medians, a monotonic clock readable across processes, and the lines bench/run collects.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gw::bench {
+
+/// A fresh folder under GRIDWERK_BENCH_DIR (else the system's temporary folder), removed
+/// with everything in it at the end. Throws std::runtime_error when it cannot be made.
+class ScratchDir {
+  public:
+    explicit ScratchDir(std::string_view prefix);
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::filesystem::path& path() const noexcept { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+/// The median of `values` (the mean of the middle two for an even count); 0 when empty.
+double median(std::vector<double> values);
+
+/// Nanoseconds on CLOCK_MONOTONIC, which every process of the machine shares.
+std::int64_t monotonicNs();
+
+/// Writes `size` pseudo-random bytes (fixed seed) to `file`, replacing it. Throws
+/// std::runtime_error when it cannot.
+void writeFiller(const std::filesystem::path& file, std::size_t size, std::uint32_t seed);
+
+/// Prints "figure NAME VALUE" on standard output: the line bench/run turns into a BENCH line.
+void printFigure(std::string_view name, double value);
+
+/// Prints "detail TEXT": a measurement behind a figure, for people.
+void printDetail(const std::string& text);
+
+} // namespace gw::bench

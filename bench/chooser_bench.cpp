@@ -1,0 +1,183 @@
+// The chooser on a folder of 20,000 pictures: its first opening there until the file list
+// has been painted, OPEN's refresh of the list, and beside them the same folder listed by
+// std::filesystem, the yardstick of both figures.
+
+#include "bench_collector.h"
+#include "bench_support.h"
+#include "ui/frm_files.h"
+#include "ui/frm_files_lists.h"
+#include "ui/picture_box.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <memory>
+
+namespace fs = std::filesystem;
+using namespace gw::bench;
+
+namespace {
+
+constexpr int kFiles = 20000;
+
+ScratchDir& bigFolder() {
+    static ScratchDir dir("gw-bench-chooser");
+    static const bool filled = [] {
+        char name[32];
+        for (int i = 0; i < kFiles; ++i) {
+            std::snprintf(name, sizeof name, "paint%05d.bmp", i);
+            std::ofstream(dir.path() / name).put('B');
+        }
+        return true;
+    }();
+    (void)filled;
+    return dir;
+}
+
+// Counts the paints of a widget: the list counts as shown once its rows were painted.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// As NEW CAR opens it the first time: the window is built at the current folder, the caller
+// sets mode, pattern and caption and shows it modally; the clock stops at the list's first
+// paint, when a timer inside the modal loop hides the window again.
+double openChooserOnce(frmfiles*& out) {
+    const auto t0 = std::chrono::steady_clock::now();
+    auto* chooser = new frmfiles(nullptr);
+    chooser->cmd1->setText("&OPEN");
+    chooser->File1->setPattern("*.BMP");
+    chooser->setWindowTitle("Select Replacement Car bitmap for image  0");
+    PaintCounter counter;
+    chooser->File1->viewport()->installEventFilter(&counter);
+    std::chrono::steady_clock::time_point t1{};
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (counter.paints > 0 && t1 == std::chrono::steady_clock::time_point{}) {
+            t1 = std::chrono::steady_clock::now();
+            chooser->Command2->click(); // CANCEL hides it and ends showModal
+        }
+    });
+    poll.start();
+    chooser->showModal();
+    poll.stop();
+    chooser->File1->viewport()->removeEventFilter(&counter);
+    if (chooser->File1->count() != kFiles)
+        throw std::runtime_error("the chooser listed " + std::to_string(chooser->File1->count()) +
+                                 " files, not " + std::to_string(kFiles));
+    out = chooser;
+    return seconds(t1 - t0);
+}
+
+void BM_ChooserFirstOpen(benchmark::State& s) {
+    fs::current_path(bigFolder().path());
+    for (auto _ : s) {
+        frmfiles* chooser = nullptr;
+        s.SetIterationTime(openChooserOnce(chooser));
+        delete chooser;
+        QCoreApplication::processEvents();
+    }
+}
+
+// A later opening: the window exists (hidden); the caller's pattern re-reads the folder.
+void BM_ChooserLaterOpen(benchmark::State& s) {
+    fs::current_path(bigFolder().path());
+    frmfiles* chooser = nullptr;
+    openChooserOnce(chooser);
+    std::unique_ptr<frmfiles> keep(chooser);
+    for (auto _ : s) {
+        PaintCounter counter;
+        chooser->File1->viewport()->installEventFilter(&counter);
+        std::chrono::steady_clock::time_point t1{};
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (counter.paints > 0 && t1 == std::chrono::steady_clock::time_point{}) {
+                t1 = std::chrono::steady_clock::now();
+                chooser->Command2->click();
+            }
+        });
+        const auto t0 = std::chrono::steady_clock::now();
+        chooser->cmd1->setText("&OPEN");
+        chooser->File1->setPattern("*.BMP");
+        poll.start();
+        chooser->showModal();
+        chooser->File1->viewport()->removeEventFilter(&counter);
+        s.SetIterationTime(seconds(t1 - t0));
+    }
+}
+
+// OPEN's first step: File1 reads its folder again (the preview is cleared with it).
+void BM_ChooserRefresh(benchmark::State& s) {
+    fs::current_path(bigFolder().path());
+    frmfiles* chooser = nullptr;
+    openChooserOnce(chooser);
+    std::unique_ptr<frmfiles> keep(chooser);
+    chooser->show();
+    QCoreApplication::processEvents();
+    chooser->File1->setCurrentRow(kFiles / 2); // a clicked name, which the refresh keeps
+    for (auto _ : s) {
+        chooser->File1->refresh();
+        chooser->imgPreview->clear();
+    }
+    if (chooser->File1->count() != kFiles || chooser->File1->selectedName().isEmpty())
+        s.SkipWithError("the refresh lost the list or its selection");
+    chooser->hide();
+}
+
+// The yardstick: the folder's names read with std::filesystem.
+void BM_FolderListing(benchmark::State& s) {
+    const fs::path dir = bigFolder().path();
+    for (auto _ : s) {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
+        if (names.size() != kFiles)
+            s.SkipWithError("the listing missed files");
+        benchmark::DoNotOptimize(names);
+    }
+}
+
+BENCHMARK(BM_ChooserFirstOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChooserLaterOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChooserRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FolderListing)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        bigFolder();
+        const auto t = runCollected(argc, argv);
+        const double listing = medianOf(t, "BM_FolderListing");
+        printFigure("chooser_ratio", medianOf(t, "BM_ChooserFirstOpen") / listing);
+        printFigure("chooser_refresh_ratio", medianOf(t, "BM_ChooserRefresh") / listing);
+        printDetail("later opening / listing " +
+                    std::to_string(medianOf(t, "BM_ChooserLaterOpen") / listing));
+        fs::current_path("/");
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gridwerk-bench-chooser: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,173 @@
+// The figures of the core's own file work: saving and loading a car set beside a flushed
+// standard-library copy of the same twelve pictures, and one bank record read or written.
+
+#include "bench_collector.h"
+#include "bench_support.h"
+#include "cars/car_set_file.h"
+#include "cars/team_table.h"
+#include "platform/host_paths.h"
+#include "sample_installation.h"
+#include "sounds/sound_bank.h"
+#include "sounds/sound_settings.h"
+#include "sounds/sound_table.h"
+#include "state/editor_state.h"
+#include "state/game_paths.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <exception>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace gw::bench;
+
+namespace {
+
+constexpr const char* kCarDir = "C:\\F1RS\\f1datab\\voitures\\";
+constexpr const char* kDataDir = "C:\\F1RS\\f1datab\\";
+constexpr const char* kSetFile = "C:\\sets\\paint.cst";
+
+// A game installation on drive C:, mapped as the editor maps it (--drive C=DIR).
+struct Installation {
+    ScratchDir dir{"gw-bench-core"};
+    gw::HostPaths paths;
+    gw::EditorState state;
+    fs::path cars, copies, bank;
+    std::vector<gw::SoundPanel> panels;
+
+    Installation() : paths(config(dir.path())) {
+        const fs::path data = dir.path() / "F1RS" / "f1datab";
+        cars = data / "voitures";
+        copies = dir.path() / "copies";
+        for (const fs::path& p : {cars, copies, dir.path() / "sets", data / "resson"})
+            fs::create_directories(p);
+        for (int k = 0; k < gw::CarSetFile::kRecords; ++k)
+            writeFiller(cars / gw::carFileName(k), gw::CarSetFile::kPictureBytes,
+                        static_cast<std::uint32_t>(k + 1));
+        gw::sample::writeSoundFolder(data / "resson");
+        bank = paths.toHost(gw::bankPath(kDataDir));
+        state.CarDir = kCarDir;
+        state.DataDir = kDataDir;
+        // INSERT SETTINGS writes what the panel shows after the record was read.
+        for (int row = 0; row < gw::SoundTable::rowCount; ++row)
+            panels.push_back(
+                gw::panelFromEntry(gw::readSoundRecord(paths.file(gw::bankPath(kDataDir)), row)));
+        gw::saveCarSet(paths, kCarDir, paths.file(kSetFile), nullptr);
+    }
+
+    static gw::HostConfig config(const fs::path& root) {
+        gw::HostConfig c;
+        c.drives['C'] = root;
+        return c;
+    }
+};
+
+Installation& inst() {
+    static Installation i;
+    return i;
+}
+
+void flushFile(const fs::path& p, int flags) {
+    const int fd = ::open(p.c_str(), flags | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0)
+        throw std::runtime_error("cannot flush " + p.string());
+    ::close(fd);
+}
+
+void BM_CarSetSave(benchmark::State& s) {
+    Installation& i = inst();
+    const gw::FileRef target = i.paths.file(kSetFile);
+    for (auto _ : s)
+        gw::saveCarSet(i.paths, kCarDir, target, nullptr);
+}
+
+void BM_CarSetLoad(benchmark::State& s) {
+    Installation& i = inst();
+    const gw::FileRef set = i.paths.file(kSetFile);
+    for (auto _ : s)
+        gw::loadCarSet(i.paths, kCarDir, set, nullptr);
+}
+
+// The yardstick of both car set figures: the twelve pictures copied by the standard
+// library, each copy flushed and then its folder, as the editor's writer flushes.
+void BM_CarSetCopyBaseline(benchmark::State& s) {
+    Installation& i = inst();
+    for (auto _ : s) {
+        for (int k = 0; k < gw::CarSetFile::kRecords; ++k) {
+            const fs::path to = i.copies / gw::carFileName(k);
+            fs::copy_file(i.cars / gw::carFileName(k), to, fs::copy_options::overwrite_existing);
+            flushFile(to, O_WRONLY);
+            flushFile(i.copies, O_RDONLY | O_DIRECTORY);
+        }
+    }
+}
+
+// ReadSoundRecord's file work: the record from the bank and the length of the sound's wave.
+void BM_BankRecordRead(benchmark::State& s) {
+    Installation& i = inst();
+    int row = 0;
+    for (auto _ : s) {
+        const gw::SoundEntry e = gw::loadSoundRow(i.paths, i.state, row);
+        const auto wave =
+            i.paths.file(gw::soundWaveName(i.state.DataDir, std::string(gw::soundName(row))));
+        benchmark::DoNotOptimize(e);
+        benchmark::DoNotOptimize(gw::waveSizeExcludingHeader(wave));
+        row = (row + 1) % gw::SoundTable::rowCount;
+    }
+}
+
+// WriteSoundSettings: the panel converted and the record written into the bank.
+void BM_BankRecordWrite(benchmark::State& s) {
+    Installation& i = inst();
+    int row = 0;
+    for (auto _ : s) {
+        gw::writeSoundSettings(i.paths, i.state, row, i.panels[static_cast<std::size_t>(row)]);
+        row = (row + 1) % gw::SoundTable::rowCount;
+    }
+}
+
+// What the disk alone asks of a record write: one 60-byte write at a record's place in the
+// bank and its flush, with no mapping, reading or checking around it.
+void BM_BankFlushFloor(benchmark::State& s) {
+    Installation& i = inst();
+    const int fd = ::open(i.bank.c_str(), O_RDWR | O_CLOEXEC);
+    char rec[gw::SoundTable::usedSpan];
+    int row = 0;
+    for (auto _ : s) {
+        const auto at = static_cast<off_t>(gw::SoundTable::recordOffset(row));
+        if (::pread(fd, rec, sizeof rec, at) != sizeof rec ||
+            ::pwrite(fd, rec, sizeof rec, at) != sizeof rec || ::fsync(fd) != 0) {
+            s.SkipWithError("the bank could not be written");
+            break;
+        }
+        row = (row + 1) % gw::SoundTable::rowCount;
+    }
+    ::close(fd);
+}
+
+BENCHMARK(BM_CarSetSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CarSetLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CarSetCopyBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BankRecordRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BankRecordWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BankFlushFloor)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        inst(); // the fixture is built before any clock runs
+        const auto t = runCollected(argc, argv);
+        const double copy = medianOf(t, "BM_CarSetCopyBaseline");
+        printFigure("carset_save_ratio", medianOf(t, "BM_CarSetSave") / copy);
+        printFigure("carset_load_ratio", medianOf(t, "BM_CarSetLoad") / copy);
+        printFigure("bank_read_us", medianOf(t, "BM_BankRecordRead"));
+        printFigure("bank_write_us", medianOf(t, "BM_BankRecordWrite"));
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gridwerk-bench-core: %s\n", e.what());
+        return 1;
+    }
+}

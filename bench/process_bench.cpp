@@ -1,0 +1,131 @@
+// Whole-process figures: the editor started on a sample installation until its main window
+// is shown (gridwerk --quit-after-start; the stand-in extractor, once it has extracted the
+// pictures in the first run, exits at once without work) beside the
+// minimal five-tab Qt program, both on the offscreen platform, run in turns. Wall time from
+// the spawn to the end of the process, peak resident memory from the child's rusage.
+// Usage: gridwerk-bench-process [RUNS]
+
+#include "bench_support.h"
+#include "sample_installation.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace gw::bench;
+
+namespace {
+
+struct RunResult {
+    double wallMs;
+    double peakKb;
+};
+
+// One run of `argv` with stdout dropped and stderr kept in `log`; a run that fails is the
+// harness's failure, with the program's own words.
+RunResult runOnce(const std::vector<std::string>& argv, const fs::path& log) {
+    std::vector<char*> cargv;
+    for (const std::string& a : argv)
+        cargv.push_back(const_cast<char*>(a.c_str()));
+    cargv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const std::int64_t t0 = monotonicNs();
+    const int rc = posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0)
+        throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(rc));
+    int status = 0;
+    rusage ru{};
+    while (::wait4(pid, &status, 0, &ru) < 0) {
+        if (errno != EINTR)
+            throw std::runtime_error("cannot wait for " + argv[0]);
+    }
+    const std::int64_t t1 = monotonicNs();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        throw std::runtime_error(argv[0] + " failed (status " + std::to_string(status) +
+                                 "): " + text.str());
+    }
+    return {static_cast<double>(t1 - t0) / 1e6, static_cast<double>(ru.ru_maxrss)};
+}
+
+fs::path ownFolder() {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 9;
+        const fs::path bin = ownFolder();
+        ScratchDir dir("gw-bench-process");
+        gw::sample::SampleOptions options;
+        options.toolsDir = bin;
+        gw::sample::writeSampleInstallation(dir.path() / "install", options);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
+        ::unsetenv("GRIDWERK_STANDIN_LOG");
+        ::unsetenv("GRIDWERK_STANDIN_FAIL");
+
+        const std::vector<std::string> editor{(bin / "gridwerk").string(), "--windows-dir",
+                                              (dir.path() / "install" / "windows").string(),
+                                              "--quit-after-start"};
+        const std::vector<std::string> minimal{(bin / "gridwerk-bench-minimal-qt").string()};
+        const fs::path log = dir.path() / "stderr.txt";
+
+        // One unmeasured run each fills the caches (fonts, libraries) and extracts the car
+        // pictures; from then on the extractor ends at once and leaves them as they are.
+        runOnce(editor, log);
+        runOnce(minimal, log);
+        ::setenv("GRIDWERK_STANDIN_FAIL", "nowrite", 1);
+        std::vector<double> edWall, edPeak, minWall, minPeak;
+        for (int i = 0; i < runs; ++i) {
+            // Turns alternate who goes first, so a slow spell hits both sides alike.
+            for (int side = 0; side < 2; ++side) {
+                const bool ed = (side == 0) == (i % 2 == 0);
+                const RunResult r = runOnce(ed ? editor : minimal, log);
+                (ed ? edWall : minWall).push_back(r.wallMs);
+                (ed ? edPeak : minPeak).push_back(r.peakKb);
+            }
+        }
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "start-up: editor %.1f ms, minimal Qt program %.1f ms (median of %d)",
+                      median(edWall), median(minWall), runs);
+        printDetail(line);
+        std::snprintf(line, sizeof line,
+                      "peak resident memory: editor %.0f KiB, minimal Qt program %.0f KiB",
+                      median(edPeak), median(minPeak));
+        printDetail(line);
+        printFigure("startup_ratio", median(edWall) / median(minWall));
+        printFigure("memory_ratio", median(edPeak) / median(minPeak));
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gridwerk-bench-process: %s\n", e.what());
+        return 1;
+    }
+}

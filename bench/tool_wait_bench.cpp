@@ -1,0 +1,129 @@
+// The editor waiting on tools, in process: the real main window after start-up on a sample
+// installation, EXTRACT ALL with a stand-in that takes three seconds (CPU over wall time of
+// the wait), and the UI's runner on a tool that stamps the moment it ends (latency).
+
+#include "bench_support.h"
+#include "sample_installation.h"
+#include "state/game_paths.h"
+#include "tools/tool_command.h"
+#include "ui/frm_main.h"
+#include "ui/frm_splash.h"
+#include "ui/message_box.h"
+#include "ui/module1.h"
+#include "ui/ui_tool_wait.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace gw::bench;
+
+namespace {
+
+constexpr int kWaitRuns = 3;
+constexpr int kLatencyRuns = 20;
+
+double cpuSeconds() {
+    rusage ru{};
+    ::getrusage(RUSAGE_SELF, &ru); // every thread of the editor
+    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return s(ru.ru_utime) + s(ru.ru_stime);
+}
+
+fs::path ownFolder() {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+void waitCpuRatio(frmMain& w) {
+    // EXTRACT ALL with the cars tab in front, so the flashing button is really painted.
+    w.SSTab1->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    ::setenv("GRIDWERK_STANDIN_DELAY_MS", "3000", 1);
+    std::vector<double> ratios;
+    for (int i = 0; i < kWaitRuns; ++i) {
+        const int pumpsBefore = Module1::toolWait().pumps();
+        const double cpu0 = cpuSeconds();
+        const std::int64_t t0 = monotonicNs();
+        w.cmdExtract->click();
+        const double wall = static_cast<double>(monotonicNs() - t0) / 1e9;
+        const double cpu = cpuSeconds() - cpu0;
+        if (wall < 3.0)
+            throw std::runtime_error("EXTRACT ALL returned before the tool's three seconds");
+        ratios.push_back(cpu / wall);
+        printDetail("EXTRACT ALL wait: wall " + std::to_string(wall) + " s, CPU " +
+                    std::to_string(cpu) + " s, " +
+                    std::to_string(Module1::toolWait().pumps() - pumpsBefore) + " pumps");
+    }
+    ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
+    printFigure("wait_cpu_ratio", median(ratios));
+}
+
+void toolLatency(const fs::path& scratch) {
+    const fs::path stampFile = scratch / "stamp.txt";
+    gw::ToolCommand cmd;
+    cmd.program = (ownFolder() / "gridwerk-bench-stamp-tool").string();
+    cmd.args = {{stampFile.string()}, {"100"}};
+    cmd.workdir = scratch.string();
+    cmd.windowTitle = "stamp";
+    std::vector<double> ms;
+    for (int i = 0; i < kLatencyRuns; ++i) {
+        fs::remove(stampFile);
+        Module1::runner().run(cmd, nullptr);
+        const std::int64_t back = monotonicNs();
+        long long ended = 0;
+        std::ifstream(stampFile) >> ended;
+        if (ended <= 0)
+            throw std::runtime_error("the stamp tool left no stamp");
+        ms.push_back(static_cast<double>(back - ended) / 1e6);
+    }
+    printDetail("tool latency over " + std::to_string(kLatencyRuns) + " runs: median " +
+                std::to_string(median(ms)) + " ms, max " +
+                std::to_string(*std::max_element(ms.begin(), ms.end())) + " ms");
+    printFigure("tool_latency_ms", median(ms));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
+    QApplication app(argc, argv);
+    try {
+        ScratchDir dir("gw-bench-wait");
+        gw::sample::SampleOptions options;
+        options.toolsDir = ownFolder();
+        gw::sample::writeSampleInstallation(dir.path() / "install", options);
+        gw::HostConfig config;
+        config.windowsDir = dir.path() / "install" / "windows";
+        Module1::configure(config);
+        // A message box would wait for a user; here any message means the run went wrong.
+        std::string message;
+        gw::ui::setMessageHook([&message](const gw::ui::MessageRecord& m) {
+            message = m.text.toStdString();
+            return false;
+        });
+        frmSplash splash;
+        splash.Form_Load();
+        if (splash.exitCode() != 0 || !splash.mainWindow())
+            throw std::runtime_error("the editor did not start: " + message);
+        waitCpuRatio(*splash.mainWindow());
+        toolLatency(dir.path());
+        if (!message.empty())
+            throw std::runtime_error("the editor reported: " + message);
+        fs::current_path("/");
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gridwerk-bench-tool-wait: %s\n", e.what());
+        return 1;
+    }
+}
