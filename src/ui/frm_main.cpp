@@ -1,5 +1,6 @@
-// frmMain: construction, start-up, the car and circuit selections, scrolling, the game's
-// sound options and the end of the run. The controls are laid out in frm_main_layout.cpp.
+// frmMain: construction, start-up, the car and circuit selections, scrolling and the end of
+// the run. The controls are laid out in frm_main_layout*.cpp, the game's sound options are in
+// frm_main_options.cpp, and each tab's tools in a file of their own.
 
 #include "ui/frm_main.h"
 
