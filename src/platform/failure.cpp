@@ -49,7 +49,9 @@ int numberFor(int e, const std::filesystem::path& host) {
     }
 }
 
-std::string wordsFor(int number) {
+} // namespace
+
+std::string failureWords(int number) {
     switch (number) {
     case err::FileNotFound:
         return "File not found";
@@ -68,12 +70,10 @@ std::string wordsFor(int number) {
     }
 }
 
-} // namespace
-
 Failure fileFailureErrno(int errnum, const std::string& action, const std::string& shown,
                          const std::filesystem::path& host) {
     const int n = numberFor(errnum, host);
-    return Failure(n, wordsFor(n) + " (could not " + action + " " + shown + ")");
+    return Failure(n, failureWords(n) + " (could not " + action + " " + shown + ")");
 }
 
 Failure fileFailure(const std::error_code& ec, const std::string& action, const std::string& shown,

@@ -36,6 +36,9 @@ private:
     std::string description_;
 };
 
+/// The plain words for a file error number ("File not found", "Path not found", ...).
+std::string failureWords(int number);
+
 /// Decimal text with a sign column: " 53", "-1", " 0".
 std::string signedDecimal(long long n);
 

@@ -62,21 +62,6 @@ int numberForStartError(DWORD e) {
     }
 }
 
-std::string wordsFor(int number) {
-    switch (number) {
-    case err::FileNotFound:
-        return "File not found";
-    case err::PathNotFound:
-        return "Path not found";
-    case err::PermissionDenied:
-        return "Permission denied";
-    case err::DeviceIO:
-        return "Device I/O error";
-    default:
-        return "Path/File access error";
-    }
-}
-
 // The program file as Windows would run it: a name given without ".exe" gets it, as the
 // system's own program search does.
 fs::path runnableProgram(const fs::path& program) {
@@ -123,7 +108,7 @@ std::unique_ptr<ChildProcess> startProcess(const LaunchRequest& request) {
     if (!CreateProcessA(programText.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         workdirText.empty() ? nullptr : workdirText.c_str(), &startup, &info)) {
         const int n = numberForStartError(GetLastError());
-        throw Failure(n, wordsFor(n) + " (could not start " + request.shown + ")");
+        throw Failure(n, failureWords(n) + " (could not start " + request.shown + ")");
     }
     CloseHandle(info.hThread);
     return std::make_unique<WinChild>(info.hProcess);
