@@ -16,15 +16,8 @@ using namespace gw::sample;
 
 namespace {
 
-fs::path archiveIn(const fs::path& dir) {
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec))
-        throw Failure(err::PathNotFound, "Path not found: " + dir.string());
-    return dir / CarArchiveName;
-}
-
 void extractAll(const fs::path& dir) {
-    TextureArchive archive = TextureArchive::load(archiveIn(dir));
+    TextureArchive archive = TextureArchive::load(archiveIn(dir, CarArchiveName));
     // Check every slot before writing any, so a damaged archive leaves the pictures alone.
     std::vector<const std::vector<std::byte>*> slots;
     for (int slot = 0; slot < CarSlots; ++slot) {
@@ -55,7 +48,7 @@ BmpImage carTexture(const BmpImage& picture) {
 }
 
 void insertOne(const fs::path& dir, int slot, const fs::path& picture) {
-    fs::path archivePath = archiveIn(dir);
+    fs::path archivePath = archiveIn(dir, CarArchiveName);
     BmpImage texture = carTexture(BmpImage::load(picture));
     TextureArchive archive = TextureArchive::load(archivePath);
     archive.put(carFileName(slot), texture.encode());

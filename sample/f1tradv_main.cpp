@@ -16,15 +16,8 @@ using namespace gw::sample;
 
 namespace {
 
-fs::path archiveIn(const fs::path& dir) {
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec))
-        throw Failure(err::PathNotFound, "Path not found: " + dir.string());
-    return dir / CircuitArchiveName;
-}
-
 void extract(const fs::path& dir, int circuit) {
-    TextureArchive archive = TextureArchive::load(archiveIn(dir));
+    TextureArchive archive = TextureArchive::load(archiveIn(dir, CircuitArchiveName));
     const auto* track = archive.find(trackFileName(circuit));
     if (!track)
         throw Failure(err::PastEnd,
@@ -37,7 +30,7 @@ void extract(const fs::path& dir, int circuit) {
 }
 
 void insert(const fs::path& dir, int circuit, const fs::path& trackFile, const fs::path& skyFile) {
-    fs::path archivePath = archiveIn(dir);
+    fs::path archivePath = archiveIn(dir, CircuitArchiveName);
     BmpImage track = toEightBit(BmpImage::load(trackFile));
     BmpImage sky = toEightBit(BmpImage::load(skyFile));
     TextureArchive archive = TextureArchive::load(archivePath);

@@ -148,4 +148,11 @@ int runStandin(const StandinTool& tool, int argc, char** argv) {
     return 0;
 }
 
+std::filesystem::path archiveIn(const std::filesystem::path& dir, const char* name) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec))
+        throw Failure(err::PathNotFound, "Path not found: " + dir.string());
+    return dir / name;
+}
+
 } // namespace gw::sample

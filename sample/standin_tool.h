@@ -38,4 +38,7 @@ std::filesystem::path argumentPath(std::string_view text);
 /// A decimal number without sign, blanks or leading zeros, within lo..hi; else nothing.
 std::optional<int> plainNumber(std::string_view text, int lo, int hi);
 
+/// The archive `name` in the tool's folder `dir`. Throws Failure 76 when the folder is missing.
+std::filesystem::path archiveIn(const std::filesystem::path& dir, const char* name);
+
 } // namespace gw::sample
