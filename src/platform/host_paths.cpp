@@ -75,7 +75,21 @@ void HostConfig::addDrive(std::string_view spec) {
         fs::path(std::string(spec.substr(2)));
 }
 
-HostPaths::HostPaths(HostConfig config) : config_(std::move(config)) {}
+HostPaths::HostPaths(HostConfig config) : config_(std::move(config)) {
+    // Every tool run changes the current folder, so the folders given by the user are fixed
+    // to where they were meant when the program started.
+    std::error_code ec;
+    auto fix = [&](fs::path& p) {
+        if (!p.empty() && p.is_relative())
+            p = fs::absolute(p, ec);
+    };
+    if (config_.windowsDir)
+        fix(*config_.windowsDir);
+    if (config_.winePrefix)
+        fix(*config_.winePrefix);
+    for (auto& [letter, root] : config_.drives)
+        fix(root);
+}
 
 fs::path HostPaths::winePrefix() const {
     if (config_.winePrefix)

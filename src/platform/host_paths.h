@@ -32,6 +32,8 @@ struct HostConfig {
 
 class HostPaths {
 public:
+    /// Relative folders of the configuration are made absolute here, against the current
+    /// folder of this moment. Never fails.
     explicit HostPaths(HostConfig config = HostConfig::fromEnvironment());
 
     /// The host path of a game-form text. Never fails: a path that does not exist maps to

@@ -81,6 +81,21 @@ TEST_F(HostPathsTest, RelativeValuesAreRelativeToTheCurrentFolder) {
     fs::current_path(before);
 }
 
+TEST_F(HostPathsTest, RelativeFoldersOfTheConfigurationSurviveAChangeOfFolder) {
+    fs::create_directories(dir / "game/F1RS");
+    fs::create_directories(dir / "elsewhere");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    HostConfig c;
+    c.addDrive("C=game");
+    c.windowsDir = "win";
+    HostPaths p(c);
+    fs::current_path(dir / "elsewhere");
+    EXPECT_EQ(p.toHost("C:\F1RS\x"), dir / "game/F1RS/x");
+    EXPECT_EQ(p.windowsDirectory(), (dir / "win").string());
+    fs::current_path(before);
+}
+
 TEST_F(HostPathsTest, HostAbsolutePathWithBackslashTail) {
     fs::create_directories(dir / "F1RS/f1datab/voitures");
     HostPaths p(HostConfig{});
