@@ -91,7 +91,7 @@ TEST_F(HostPathsTest, RelativeFoldersOfTheConfigurationSurviveAChangeOfFolder) {
     c.windowsDir = "win";
     HostPaths p(c);
     fs::current_path(dir / "elsewhere");
-    EXPECT_EQ(p.toHost("C:\F1RS\x"), dir / "game/F1RS/x");
+    EXPECT_EQ(p.toHost("C:\\F1RS\\x"), dir / "game/F1RS/x");
     EXPECT_EQ(p.windowsDirectory(), (dir / "win").string());
     fs::current_path(before);
 }
