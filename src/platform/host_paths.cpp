@@ -67,12 +67,12 @@ HostConfig HostConfig::fromEnvironment() {
     return c;
 }
 
-void HostConfig::addDrive(std::string_view spec) {
-    if (spec.size() < 3 || !std::isalpha(static_cast<unsigned char>(spec[0])) || spec[1] != '=')
+void HostConfig::addDrive(std::string_view mapping) {
+    if (mapping.size() < 3 || !std::isalpha(static_cast<unsigned char>(mapping[0])) || mapping[1] != '=')
         throw Failure(err::InvalidArgument,
-                      "Invalid drive mapping \"" + std::string(spec) + "\" (expected X=DIR)");
-    drives[static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])))] =
-        fs::path(std::string(spec.substr(2)));
+                      "Invalid drive mapping \"" + std::string(mapping) + "\" (expected X=DIR)");
+    drives[static_cast<char>(std::toupper(static_cast<unsigned char>(mapping[0])))] =
+        fs::path(std::string(mapping.substr(2)));
 }
 
 HostPaths::HostPaths(HostConfig config) : config_(std::move(config)) {

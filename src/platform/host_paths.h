@@ -27,7 +27,7 @@ struct HostConfig {
     static HostConfig fromEnvironment();
 
     /// Parses "X=DIR" into drives. Throws Failure 5 on any other form.
-    void addDrive(std::string_view spec);
+    void addDrive(std::string_view mapping);
 };
 
 class HostPaths {
