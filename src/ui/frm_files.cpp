@@ -72,7 +72,9 @@ frmfiles::frmfiles(frmMain* main) : QDialog(main), main_(main) {
     setModal(true);
     buildControls();
 
-    // The first opening starts where the process is: after start-up, the car folder.
+    // The first opening starts where the process is: after start-up, the car folder. Every
+    // caller sets the pattern before showing, so File1 reads the folder only then.
+    building_ = true;
     std::error_code ec;
     const auto cwd = std::filesystem::current_path(ec);
     Drive1->fillRoots();
@@ -86,6 +88,7 @@ frmfiles::frmfiles(frmMain* main) : QDialog(main), main_(main) {
         } catch (const gw::Failure&) {
         }
     }
+    building_ = false;
     File1->setCurrentRow(-1);
     imgPreview->clear();
 }
@@ -224,6 +227,8 @@ void frmfiles::showModal() {
         }
         shownOnce_ = true;
     }
+    if (File1->unread())
+        File1->refresh();
     exec();
 }
 
@@ -286,7 +291,10 @@ void frmfiles::closeEvent(QCloseEvent* event) {
 }
 
 void frmfiles::Dir1_Change() {
-    File1->setPath(Dir1->path());
+    if (building_)
+        File1->setPathUnread(Dir1->path());
+    else
+        File1->setPath(Dir1->path());
     txtFileName->setText(File1->selectedName());
     Drive1->showDriveOf(Dir1->path());
 }

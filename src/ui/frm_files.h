@@ -93,4 +93,5 @@ class frmfiles : public QDialog {
     frmMain* main_;
     bool discarded_ = false;
     bool shownOnce_ = false;
+    bool building_ = false;
 };

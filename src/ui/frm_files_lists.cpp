@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <algorithm>
@@ -17,32 +16,74 @@ namespace gw::ui {
 
 namespace {
 
+// The name of a folder entry. It runs once per entry of folders of many thousand files, so
+// on POSIX the text after the last separator is taken without building a path for it.
 QString nameOf(const fs::path& p) {
+#ifdef _WIN32
     return qs(p.filename().string());
+#else
+    const std::string& s = p.native();
+    const std::size_t cut = s.find_last_of('/');
+    const std::size_t from = cut == std::string::npos ? 0 : cut + 1;
+    return QString::fromUtf8(s.data() + from, static_cast<qsizetype>(s.size() - from));
+#endif
 }
 
 // The folders are shown as Windows shows them: sorted by name without regard to case.
+// Each name is case-folded once and the sort compares plain strings; folding within every
+// comparison was most of the time of listing a large folder.
 void sortNames(QStringList& names) {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(static_cast<std::size_t>(names.size()));
+    for (QString& n : names) {
+        QString folded = n.toCaseFolded();
+        keyed.emplace_back(std::move(folded), std::move(n));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    names.clear();
+    for (auto& k : keyed)
+        names.push_back(std::move(k.second));
 }
 
-std::vector<QRegularExpression> compilePattern(const QString& pattern) {
-    std::vector<QRegularExpression> out;
-    for (const QString& part : pattern.split(';', Qt::SkipEmptyParts)) {
-        out.emplace_back(QRegularExpression::wildcardToRegularExpression(
-                             part.trimmed(), QRegularExpression::UnanchoredWildcardConversion),
-                         QRegularExpression::CaseInsensitiveOption);
-    }
+// A wildcard as the file lists of Windows take it: "*" any run, "?" one character, every
+// other character itself without regard to case. Compared by hand: a regular expression
+// per name was a good part of the time of listing a large folder.
+struct Wildcard {
+    QString folded;
+};
+
+std::vector<Wildcard> compilePattern(const QString& pattern) {
+    std::vector<Wildcard> out;
+    for (const QString& part : pattern.split(';', Qt::SkipEmptyParts))
+        out.push_back({part.trimmed().toCaseFolded()});
     return out;
 }
 
-bool matchesAny(const std::vector<QRegularExpression>& res, const QString& name) {
-    for (const auto& re : res) {
-        const auto m = re.match(name);
-        if (m.hasMatch() && m.capturedStart() == 0 && m.capturedLength() == name.size())
+// The whole name against the pattern; the last "*" seen is where a mismatch retries.
+bool matchesWildcard(QStringView pat, QStringView name) {
+    qsizetype p = 0, n = 0, starP = -1, starN = 0;
+    while (n < name.size()) {
+        if (p < pat.size() && pat[p] == u'*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pat.size() && (pat[p] == u'?' || pat[p] == name[n].toCaseFolded())) {
+            ++p;
+            ++n;
+        } else if (starP >= 0) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pat.size() && pat[p] == u'*')
+        ++p;
+    return p == pat.size();
+}
+
+bool matchesAny(const std::vector<Wildcard>& patterns, const QString& name) {
+    for (const Wildcard& w : patterns) {
+        if (matchesWildcard(w.folded, name))
             return true;
     }
     return false;
@@ -84,12 +125,21 @@ void FileListBox::refresh() {
     reload(selectedName());
 }
 
+void FileListBox::setPathUnread(const fs::path& dir) {
+    path_ = dir;
+    filling_ = true;
+    clear();
+    filling_ = false;
+    unread_ = true;
+}
+
 QString FileListBox::selectedName() const {
     const QListWidgetItem* it = currentItem();
     return it && it->isSelected() ? it->text() : QString();
 }
 
 void FileListBox::reload(const QString& keep) {
+    unread_ = false;
     const auto res = compilePattern(pattern_);
     QStringList names;
     std::error_code ec;

@@ -30,6 +30,14 @@ class FileListBox : public QListWidget {
     /// Reads the folder again; the selected name stays selected while it is still listed.
     void refresh();
 
+    /// Takes `dir` as the folder without reading it yet (the list is emptied): the next
+    /// setPattern, setPath or refresh reads it. For a window whose caller sets the pattern
+    /// before the list is seen, so a large folder is read once, not twice.
+    void setPathUnread(const std::filesystem::path& dir);
+
+    /// True while the folder given by setPathUnread has not been read.
+    bool unread() const noexcept { return unread_; }
+
     /// The selected file's name, empty when none is selected.
     QString selectedName() const;
 
@@ -43,6 +51,7 @@ class FileListBox : public QListWidget {
     std::filesystem::path path_;
     QString pattern_;
     bool filling_ = false;
+    bool unread_ = false;
 };
 
 /// Dir1: the folders from the root down to path(), then path()'s subfolders. A double click
