@@ -2,7 +2,9 @@
 
 #include "platform/failure.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace gw::ui {
@@ -20,8 +22,16 @@ void PictureBox::setMode(Mode mode) {
 void PictureBox::load(const gw::FileRef& file) {
     // readWholeFile names the file in its own failure (53 when missing, 76 without its folder).
     const std::vector<std::byte> bytes = gw::readWholeFile(file);
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()))) {
+    const QByteArray data =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    // Bitmaps first, by the built-in reader alone: letting Qt guess makes it load every image
+    // plugin to ask it, a good part of the time of start-up. Other formats are still read.
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader bitmap(&buffer, "BMP");
+    bitmap.setAutoDetectImageFormat(false);
+    QImage image = bitmap.read();
+    if (image.isNull() && !image.loadFromData(data)) {
         throw gw::Failure(gw::err::InvalidPicture, "Invalid picture: " + file.shown);
     }
     QLabel::setPixmap(QPixmap::fromImage(image));
