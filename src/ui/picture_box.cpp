@@ -22,8 +22,8 @@ void PictureBox::setMode(Mode mode) {
 void PictureBox::load(const gw::FileRef& file) {
     // readWholeFile names the file in its own failure (53 when missing, 76 without its folder).
     const std::vector<std::byte> bytes = gw::readWholeFile(file);
-    const QByteArray data =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                    qsizetype(bytes.size()));
     // Bitmaps first, by the built-in reader alone: letting Qt guess makes it load every image
     // plugin to ask it, a good part of the time of start-up. Other formats are still read.
     QBuffer buffer;
