@@ -203,7 +203,7 @@ TEST_F(BadTools, TheCommandLineReportsTheMissingPicturesAfterABadExtraction) {
     const ChildResult save = cli({"carset-save", set.string()}, "");
     EXPECT_EQ(save.exitCode, 0) << save.err;
     EXPECT_EQ(fs::file_size(set), CarSetFile::kTotalSize);
-    EXPECT_NE(readBytes(set), carSetBytes(300));
+    EXPECT_NE(contentOf(set), carSetBytes(300));
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "test_support.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +67,23 @@ void writeSample(const fs::path& dir, const std::string& gameDirText) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
 }
 
+std::vector<std::byte> contentOf(const fs::path& p) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(p.c_str(), "rb"), &std::fclose);
+    if (!f)
+        throw std::runtime_error("cannot read " + p.string());
+    std::vector<std::byte> out;
+    std::byte block[1 << 16];
+    for (;;) {
+        const std::size_t n = std::fread(block, 1, sizeof block, f.get());
+        out.insert(out.end(), block, block + n);
+        if (n < sizeof block)
+            break;
+    }
+    if (std::ferror(f.get()))
+        throw std::runtime_error("cannot read " + p.string());
+    return out;
+}
+
 std::vector<std::byte> pictureBytes(int seed) {
     std::vector<std::byte> b(CarSetFile::kPictureBytes);
     b[0] = std::byte{'B'};
@@ -105,7 +124,7 @@ Snapshot snapshotOf(const fs::path& root) {
         entry.folder = e.is_directory();
         entry.perms = e.status().permissions();
         if (e.is_regular_file())
-            entry.bytes = readBytes(e.path());
+            entry.bytes = contentOf(e.path());
         s[fs::relative(e.path(), root).generic_string()] = std::move(entry);
     }
     return s;

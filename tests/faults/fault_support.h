@@ -37,6 +37,10 @@ class SampleInstall {
     HostPaths paths_;
 };
 
+/// The whole file, read in large blocks (the snapshots read every file of an installation,
+/// also in the slow sanitizer build). Throws std::runtime_error when it cannot be read.
+std::vector<std::byte> contentOf(const std::filesystem::path& p);
+
 /// Runs gridwerk-sample DIR [--game-dir-text TEXT]; fails the test when it does not succeed.
 void writeSample(const std::filesystem::path& dir, const std::string& gameDirText);
 

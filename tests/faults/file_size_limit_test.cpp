@@ -92,7 +92,7 @@ std::vector<LimitCase> FileSizeLimit::cases() {
     const fs::path chosen = dir_ / "chosen.wav";
     fs::copy_file(inst_.host(soundWaveName(state_.DataDir, std::string(soundName(16)))), chosen);
     const SoundEntry record = readSoundRecord(paths.file(bankPath(state_.DataDir)), 4);
-    out.push_back({"wave copy", inst_.host(waveGame), waveGame, readBytes(chosen),
+    out.push_back({"wave copy", inst_.host(waveGame), waveGame, contentOf(chosen),
                    static_cast<std::size_t>(fs::file_size(chosen)), [this, &paths, chosen, record] {
                        SoundPanel panel = panelFromEntry(record);
                        replaceSound(paths, state_, 4, hostFile(chosen), false, {}, panel);
@@ -103,7 +103,7 @@ std::vector<LimitCase> FileSizeLimit::cases() {
 TEST_F(FileSizeLimit, AWriteCutShortLeavesTheTargetAsItWasAndReportsDiskFull) {
     for (const LimitCase& c : cases()) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::byte> old = readBytes(c.target);
+        const std::vector<std::byte> old = contentOf(c.target);
         ASSERT_NE(old, c.expected);
         for (const std::size_t limit : {std::size_t{1}, c.newSize / 2, c.newSize - 1}) {
             SCOPED_TRACE("limit " + std::to_string(limit));
@@ -113,7 +113,7 @@ TEST_F(FileSizeLimit, AWriteCutShortLeavesTheTargetAsItWasAndReportsDiskFull) {
             EXPECT_TRUE(o.failed);
             EXPECT_EQ(o.number, err::DiskFull) << o.description;
             EXPECT_NE(o.description.find(c.shown), std::string::npos) << o.description;
-            EXPECT_EQ(readBytes(c.target), old);
+            EXPECT_EQ(contentOf(c.target), old);
             EXPECT_EQ(differences(before, snapshotOf(inst_.root())), std::vector<std::string>{});
             EXPECT_EQ(writerTemporaries(inst_.root()), std::vector<fs::path>{});
         }
@@ -125,7 +125,7 @@ TEST_F(FileSizeLimit, AWriteCutShortLeavesTheTargetAsItWasAndReportsDiskFull) {
         const ChildOutcome done = runInChild({}, c.work);
         ASSERT_TRUE(done.ran) << done.other;
         EXPECT_FALSE(done.failed) << done.number << " " << done.description;
-        EXPECT_EQ(readBytes(c.target), c.expected);
+        EXPECT_EQ(contentOf(c.target), c.expected);
     }
 }
 

@@ -24,7 +24,13 @@ namespace gw::test {
 namespace {
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+// A fork of a sanitized process copies its large shadow mappings: fewer kills keep the
+// sanitizer build's run short, and its figures are not the ones reported.
+constexpr int kKillsPerTarget = 50;
+#else
 constexpr int kKillsPerTarget = 200;
+#endif
 constexpr std::uint32_t kSeed = 20261222;
 
 struct Whole {
@@ -116,13 +122,13 @@ class KilledWriter : public ::testing::Test {
 KillCounts KilledWriter::run(KillTarget& t, std::mt19937& rng) {
     // One write of each kind in this process gives the two whole contents.
     t.write(1);
-    std::vector<std::byte> odd = readBytes(t.watched);
+    std::vector<std::byte> odd = contentOf(t.watched);
     t.write(0);
-    std::vector<std::byte> even = readBytes(t.watched);
+    std::vector<std::byte> even = contentOf(t.watched);
     EXPECT_NE(even, odd) << t.name << ": the two writes must differ";
     for (Whole& w : t.wholes)
         if (w.allowed.empty())
-            w.allowed.push_back(readBytes(w.file));
+            w.allowed.push_back(contentOf(w.file));
     t.wholes.push_back({t.watched, {even, odd}});
 
     std::uniform_int_distribution<int> settleDist(0, 2);
@@ -133,7 +139,7 @@ KillCounts KilledWriter::run(KillTarget& t, std::mt19937& rng) {
         ++c.kills;
         bool whole = true;
         for (const Whole& w : t.wholes) {
-            const std::vector<std::byte> now = readBytes(w.file);
+            const std::vector<std::byte> now = contentOf(w.file);
             bool ok = false;
             for (const auto& a : w.allowed)
                 ok = ok || now == a;
@@ -144,7 +150,7 @@ KillCounts KilledWriter::run(KillTarget& t, std::mt19937& rng) {
         if (!whole)
             break;
         ++c.survived;
-        const std::vector<std::byte> now = readBytes(t.watched);
+        const std::vector<std::byte> now = contentOf(t.watched);
         (now == even ? c.even : c.odd)++;
         for (const fs::path& p : writerTemporaries(inst_.root())) {
             ++c.temporaries;

@@ -120,13 +120,13 @@ TEST_P(OddPaths, ReadsWritesAndToolRunsWork) {
                                         circuits.string(), "3"}));
 
     // SAVE CARSET into a file of the odd folder, change a picture, NEW CARSET brings it back.
-    const std::vector<std::byte> picture5 = readBytes(voitures / "car05.bmp");
+    const std::vector<std::byte> picture5 = contentOf(voitures / "car05.bmp");
     const FileRef set = hostFile(inst_.root() / "mein Satz ; $x.cst");
     saveCarSet(paths, state.CarDir, set, nullptr);
     EXPECT_EQ(fs::file_size(set.host), CarSetFile::kTotalSize);
     writeBytes(voitures / "car05.bmp", pictureBytes(5));
     loadCarSet(paths, state.CarDir, set, nullptr);
-    EXPECT_EQ(readBytes(voitures / "car05.bmp"), picture5);
+    EXPECT_EQ(contentOf(voitures / "car05.bmp"), picture5);
 
     // The sound options in CPA/Dll: read, rewritten, read again.
     readSoundOptions(paths, state);
@@ -150,8 +150,8 @@ TEST_P(OddPaths, ReadsWritesAndToolRunsWork) {
     fs::copy_file(game / "F1DATAB" / "Resson" / "ski2.wav", chosen);
     SoundPanel panel = panelFromEntry(e);
     replaceSound(paths, state, 9, hostFile(chosen), false, {}, panel);
-    EXPECT_EQ(readBytes(paths.toHost(soundWaveName(state.DataDir, std::string(soundName(9))))),
-              readBytes(chosen));
+    EXPECT_EQ(contentOf(paths.toHost(soundWaveName(state.DataDir, std::string(soundName(9))))),
+              contentOf(chosen));
 
     // Nothing was created under the program's own spelling beside the real folders.
     for (const auto& [from, to] : kRespelt)
