@@ -10,6 +10,11 @@
 #include <algorithm>
 #include <system_error>
 
+#ifndef _WIN32
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace gw::ui {
@@ -89,6 +94,46 @@ bool matchesAny(const std::vector<Wildcard>& patterns, const QString& name) {
     return false;
 }
 
+// The regular files of `dir` (a link counts as what it points to) whose names match, in
+// the folder's order; a folder that cannot be read gives none. One pass over the folder;
+// the entry's type comes with the listing on most hosts, so there is no look-up per file.
+QStringList matchingFileNames(const fs::path& dir, const std::vector<Wildcard>& patterns) {
+    QStringList names;
+#ifdef _WIN32
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc))
+            continue;
+        QString name = nameOf(it->path());
+        if (matchesAny(patterns, name))
+            names.push_back(std::move(name));
+    }
+#else
+    // readdir itself: std::filesystem builds a path per entry, which for a folder of many
+    // thousand files cost as much as reading the folder.
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr)
+        return names;
+    const int fd = ::dirfd(d);
+    while (const dirent* e = ::readdir(d)) {
+        bool regular = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            regular = ::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (!regular)
+            continue;
+        QString name = QString::fromUtf8(e->d_name);
+        if (matchesAny(patterns, name))
+            names.push_back(std::move(name));
+    }
+    ::closedir(d);
+#endif
+    return names;
+}
+
 } // namespace
 
 bool matchesPattern(const QString& name, const QString& pattern) {
@@ -142,21 +187,8 @@ void FileListBox::reload(const QString& keep) {
     unread_ = false;
     const auto res = compilePattern(pattern_);
     QStringList names;
-    std::error_code ec;
-    if (!path_.empty()) {
-        // One pass over the folder; the entry's type comes with the listing on most hosts,
-        // so a large folder costs no extra look-up per file.
-        for (fs::directory_iterator it(path_, fs::directory_options::skip_permission_denied, ec),
-             end;
-             !ec && it != end; it.increment(ec)) {
-            std::error_code typeEc;
-            if (!it->is_regular_file(typeEc))
-                continue;
-            QString name = nameOf(it->path());
-            if (matchesAny(res, name))
-                names.push_back(std::move(name));
-        }
-    }
+    if (!path_.empty())
+        names = matchingFileNames(path_, res);
     sortNames(names);
 
     filling_ = true;
