@@ -1,0 +1,105 @@
+// Where the editor's start-up goes: the steps of frmSplash's Form_Load taken one at a time
+// in a cold process, on a sample installation whose extractor ends at once. Prints "detail"
+// lines only; the figure itself is the whole process's (gridwerk-bench-process).
+
+#include "bench_support.h"
+#include "sample_installation.h"
+#include "state/ubi_ini.h"
+#include "tools/tool_command.h"
+#include "ui/frm_main.h"
+#include "ui/frm_splash.h"
+#include "ui/message_box.h"
+#include "ui/module1.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+using namespace gw::bench;
+
+namespace {
+
+fs::path ownFolder() {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+class Steps {
+  public:
+    void mark(const char* what) {
+        const std::int64_t now = monotonicNs();
+        char line[120];
+        std::snprintf(line, sizeof line, "start-up step %-34s %6.2f ms", what,
+                      static_cast<double>(now - last_) / 1e6);
+        printDetail(line);
+        last_ = now;
+    }
+
+  private:
+    std::int64_t last_ = monotonicNs();
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Steps steps;
+    QApplication app(argc, argv);
+    steps.mark("QApplication");
+    try {
+        ScratchDir dir("gw-bench-breakdown");
+        gw::sample::SampleOptions options;
+        options.toolsDir = ownFolder();
+        gw::sample::writeSampleInstallation(dir.path() / "install", options);
+        gw::HostConfig config;
+        config.windowsDir = dir.path() / "install" / "windows";
+        Module1::configure(config);
+        std::string message;
+        gw::ui::setMessageHook([&message](const gw::ui::MessageRecord& m) {
+            message = m.text.toStdString();
+            return false;
+        });
+        // The pictures are extracted once beforehand, with no window yet, so the steps below
+        // are those of a cold start whose extractor ends at once.
+        const std::string carDir = gw::locateCarDir(Module1::paths());
+        Module1::runner().run(gw::carExtractAllCommand(carDir), nullptr);
+        Module1::reset();
+        ::setenv("GRIDWERK_STANDIN_FAIL", "nowrite", 1);
+        steps.mark("(sample installation, extraction)");
+
+        // Every Qt program pays for its first text: the font database is filled then.
+        (void)QFontMetrics(QApplication::font()).height();
+        steps.mark("font database (first text)");
+        frmSplash splash;
+        steps.mark("frmSplash built (its picture)");
+        splash.show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        splash.repaint();
+        steps.mark("splash shown and painted");
+        auto main = std::make_unique<frmMain>();
+        steps.mark("frmMain built");
+        main->setSplash(&splash);
+        main->Form_Load();
+        if (!main->startedOk())
+            throw std::runtime_error("the editor did not start: " + message);
+        steps.mark("frmMain Form_Load (tool run included)");
+        QCoreApplication::processEvents();
+        steps.mark("main window's first paint");
+        main.reset();
+        steps.mark("frmMain destroyed");
+        // The share of Form_Load that is the extractor's run itself (start, wait, reap).
+        Module1::runner().run(gw::carExtractAllCommand(carDir), nullptr);
+        steps.mark("(one more extractor run alone)");
+        fs::current_path("/");
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gridwerk-bench-startup-breakdown: %s\n", e.what());
+        return 1;
+    }
+}
