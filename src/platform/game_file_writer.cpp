@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <random>
 #include <system_error>
@@ -143,6 +144,24 @@ void syncDirectory([[maybe_unused]] const fs::path& file) {
 #endif
 }
 
+// A writer killed between creating its temporary file and renaming it leaves the temporary
+// behind. The next write of the same file clears those that are clearly abandoned (old
+// enough that no other writer can still be working on them).
+void removeAbandonedTemps(const FileRef& target) {
+    const fs::path dir = target.host.has_parent_path() ? target.host.parent_path() : fs::path(".");
+    const std::string prefix = "." + target.host.filename().string() + ".gw-";
+    const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code tec;
+        if (name.rfind(prefix, 0) == 0 && name.size() == prefix.size() + 10 &&
+            it->is_regular_file(tec) && it->last_write_time(tec) < cutoff && !tec)
+            fs::remove(it->path(), tec);
+    }
+}
+
 } // namespace
 
 void writeWholeFile(const FileRef& target, std::span<const std::byte> data) {
@@ -171,6 +190,7 @@ void writeWholeFile(const FileRef& target, std::span<const std::byte> data) {
         throw fileFailure(ec, "write", target.shown, target.host);
     temp.keep = true;
     syncDirectory(target.host);
+    removeAbandonedTemps(target);
 }
 
 void copyFileOver(const FileRef& source, const FileRef& target) {

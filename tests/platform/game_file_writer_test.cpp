@@ -27,6 +27,21 @@ TEST_F(GameFileWriterTest, WholeFileReplacesAndLeavesNoTemporaryFile) {
     EXPECT_EQ(entries(), 1);
 }
 
+TEST_F(GameFileWriterTest, AbandonedTemporariesOfTheSameFileAreCleared) {
+    test::writeText(dir / "a.ini", "old");
+    test::writeText(dir / ".a.ini.gw-abcdefghij", "left by a killed writer");
+    test::writeText(dir / ".a.ini.gw-klmnopqrst", "another writer at work");
+    test::writeText(dir / ".b.ini.gw-abcdefghij", "another file's");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(dir / ".a.ini.gw-abcdefghij", old);
+    fs::last_write_time(dir / ".b.ini.gw-abcdefghij", old);
+    writeWholeFile(ref("a.ini"), test::bytesOf("new"));
+    EXPECT_FALSE(fs::exists(dir / ".a.ini.gw-abcdefghij"));
+    EXPECT_TRUE(fs::exists(dir / ".a.ini.gw-klmnopqrst")); // too fresh to be abandoned
+    EXPECT_TRUE(fs::exists(dir / ".b.ini.gw-abcdefghij"));
+    EXPECT_EQ(test::readText(dir / "a.ini"), "new");
+}
+
 TEST_F(GameFileWriterTest, MissingFolderIs76AndNothingIsCreated) {
     try {
         writeWholeFile(ref("no/such/a.ini"), test::bytesOf("x"));
