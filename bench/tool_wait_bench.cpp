@@ -63,6 +63,15 @@ void waitCpuRatio(frmMain& w) {
                     std::to_string(cpu) + " s, " +
                     std::to_string(Module1::toolWait().pumps() - pumpsBefore) + " pumps");
     }
+    // The same wait without a busy button: what the flashing itself costs.
+    {
+        const double cpu0 = cpuSeconds();
+        const std::int64_t t0 = monotonicNs();
+        Module1::runner().run(gw::carExtractAllCommand(Module1::state().CarDir), nullptr);
+        const double wall = static_cast<double>(monotonicNs() - t0) / 1e9;
+        printDetail("the same wait with no button flashing: CPU/wall " +
+                    std::to_string((cpuSeconds() - cpu0) / wall));
+    }
     ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
     printFigure("wait_cpu_ratio", median(ratios));
 }
