@@ -24,7 +24,12 @@ namespace gw::test {
 namespace {
 namespace fs = std::filesystem;
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GW_FAULTS_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(GW_FAULTS_SANITIZED)
 // A fork of a sanitized process copies its large shadow mappings: fewer kills keep the
 // sanitizer build's run short, and its figures are not the ones reported.
 constexpr int kKillsPerTarget = 50;
