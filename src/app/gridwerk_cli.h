@@ -45,6 +45,7 @@ struct Globals {
     std::vector<std::string> drives;
     std::optional<std::string> toolLauncher;
     bool json = false;
+    int timeLimitSeconds = 300; ///< a tool run past it is stopped; 0: no limit
 };
 
 /// Everything one command works with: the host path mapping, the editor state with the game's
@@ -57,6 +58,8 @@ class Session {
 
     const HostPaths& paths() const noexcept { return paths_; }
     bool json() const noexcept { return json_; }
+    /// Seconds a tool run may take before it is stopped (0: no limit).
+    int timeLimitSeconds() const noexcept { return timeLimit_; }
 
     /// The editor state with CarDir, DataDir, CircuitsDir and SoundIniPath set, found through
     /// Ubi.ini on first use. Throws Failure (53, 76, 62) when the game cannot be found.
@@ -75,6 +78,7 @@ class Session {
   private:
     HostPaths paths_;
     bool json_;
+    int timeLimit_;
     std::ostream& out_;
     std::ostream& err_;
     EditorState state_;

@@ -46,14 +46,32 @@ ConvertOptions convertOptionsFrom(const ToolOptions& o) {
     return c;
 }
 
+// Nobody is there to ask whether to keep waiting: a run past the limit is stopped.
+class StopAtLimit : public ToolWait {
+  public:
+    explicit StopAtLimit(std::ostream& err) : err_(err) {}
+    void pump() override {}
+    bool keepWaiting(const ToolCommand& command, std::chrono::seconds waited) override {
+        err_ << "gridwerk-cli: " << command.programName() << " still runs after " << waited.count()
+             << " seconds; stopping it\n";
+        return false;
+    }
+
+  private:
+    std::ostream& err_;
+};
+
 // Runs `steps` against a runner over the command line's tool host, then waits for every tool
 // it started and reports the runs.
 template <class Steps>
 void withTools(Session& s, const ToolOptions& o, int expectedRuns, Steps steps) {
     EditorState& state = s.located();
     CliToolHost host(s, o.dryRun, expectedRuns);
-    PatientWait wait;
-    ToolRunner runner(host, wait);
+    StopAtLimit wait(s.err());
+    ToolRunnerOptions options;
+    const int limit = s.timeLimitSeconds();
+    options.timeLimit = limit > 0 ? std::chrono::seconds(limit) : std::chrono::hours(24 * 365 * 100);
+    ToolRunner runner(host, wait, defaultRandomSource(), options);
     steps(runner, host, state);
     host.waitForAll();
     host.report();

@@ -27,6 +27,10 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.add_option("--tool-launcher", globals.toolLauncher,
                    "Program that runs the game's Windows tools (default: wine)");
     app.add_flag("--json", globals.json, "Print one JSON document instead of text lines");
+    app.add_option("--time-limit", globals.timeLimitSeconds,
+                   "Seconds a tool may run before it is stopped and the command fails (0: no limit)")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
 
     Action chosen;
     addLocateCommand(app, chosen);

@@ -28,7 +28,8 @@ HostConfig configFrom(const Globals& g) {
 } // namespace
 
 Session::Session(const Globals& globals, std::ostream& out, std::ostream& err)
-    : paths_(configFrom(globals)), json_(globals.json), out_(out), err_(err) {}
+    : paths_(configFrom(globals)), json_(globals.json), timeLimit_(globals.timeLimitSeconds),
+      out_(out), err_(err) {}
 
 EditorState& Session::located() {
     if (!located_) {

@@ -121,6 +121,17 @@ TEST_F(CliToolsTest, CarsExtractWritesTheTwelvePictures) {
     EXPECT_EQ(runs[0][3], "all");
 }
 
+TEST_F(CliToolsTest, AToolPastTheTimeLimitIsStoppedAndTheCommandFails) {
+    const ChildResult r = cli({"--time-limit", "1", "cars", "extract"}, {{"GRIDWERK_STANDIN_FAIL", "hang"}});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Error  57 - f1rstex.exe was stopped"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(carDir() / "car00.bmp"));
+    // Nothing is left running: the next command extracts normally.
+    const ChildResult again = cli({"cars", "extract"});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_TRUE(fs::exists(carDir() / "car00.bmp"));
+}
+
 TEST_F(CliToolsTest, InsertAllRunsTheToolTwelveTimesAndStoresThePictures) {
     extractCars();
     markPicture(carDir() / "car05.bmp");
