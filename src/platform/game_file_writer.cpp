@@ -2,10 +2,12 @@
 
 #include "platform/failure.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <random>
+#include <vector>
 #include <system_error>
 
 #ifdef _WIN32
@@ -22,13 +24,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool noWriteBits(const fs::path& p) {
-    std::error_code ec;
-    auto st = fs::status(p, ec);
-    if (ec || !fs::exists(st))
-        return false;
-    const auto w = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    return (st.permissions() & w) == fs::perms::none;
+constexpr auto kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+bool noWriteBits(const fs::file_status& st) {
+    return fs::exists(st) && (st.permissions() & kWriteBits) == fs::perms::none;
 }
 
 // Refuse early when the target or its folder is marked read-only: a rename would replace a
@@ -36,14 +35,17 @@ bool noWriteBits(const fs::path& p) {
 // though the user (or the game) marked the file as not to be changed.
 void requireWritable(const FileRef& target, bool needFolder) {
     std::error_code ec;
-    const fs::path dir = target.host.has_parent_path() ? target.host.parent_path() : fs::path(".");
-    if (needFolder && noWriteBits(dir))
-        throw fileFailureErrno(EACCES, "write", target.shown, target.host);
-    if (!fs::exists(target.host, ec))
+    if (needFolder) {
+        const fs::path dir = target.host.has_parent_path() ? target.host.parent_path() : fs::path(".");
+        if (noWriteBits(fs::status(dir, ec)))
+            throw fileFailureErrno(EACCES, "write", target.shown, target.host);
+    }
+    const fs::file_status st = fs::status(target.host, ec);
+    if (!fs::exists(st))
         return;
-    if (fs::is_directory(target.host, ec))
+    if (fs::is_directory(st))
         throw fileFailureErrno(EISDIR, "write", target.shown, target.host);
-    if (noWriteBits(target.host))
+    if (noWriteBits(st))
         throw fileFailureErrno(EACCES, "write", target.shown, target.host);
 #ifndef _WIN32
     if (::access(target.host.c_str(), W_OK) != 0)
@@ -198,12 +200,10 @@ void copyFileOver(const FileRef& source, const FileRef& target) {
     writeWholeFile(target, bytes);
 }
 
-void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data) {
-    std::uint64_t len = fileLength(target);
-    if (offset + data.size() > len)
-        throw Failure(err::PastEnd, "Input past end of file (" + target.shown + " ends before byte " +
-                                        std::to_string(offset + data.size()) + ")");
+void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size,
+                   const std::function<void(std::span<std::byte>)>& patch) {
     requireWritable(target, false);
+    // One open for the read and the write: a record write is the editor's most frequent one.
 #ifdef _WIN32
     int fd = _wopen(target.host.c_str(), _O_RDWR | _O_BINARY);
 #else
@@ -214,14 +214,40 @@ void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const 
     TempFile guard; // only closes the descriptor
     guard.fd = fd;
 #ifdef _WIN32
+    const long long length = _lseeki64(fd, 0, SEEK_END);
+#else
+    struct stat st {};
+    const long long length = ::fstat(fd, &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+#endif
+    if (length < 0)
+        throw fileFailureErrno(errno, "read", target.shown, target.host);
+    if (offset + size > static_cast<std::uint64_t>(length))
+        throw Failure(err::PastEnd, "Input past end of file (" + target.shown + " ends before byte " +
+                                        std::to_string(offset + size) + ")");
+    std::vector<std::byte> span(size);
+#ifdef _WIN32
+    if (_lseeki64(fd, static_cast<long long>(offset), SEEK_SET) < 0 ||
+        _read(fd, span.data(), static_cast<unsigned>(size)) != static_cast<int>(size))
+        throw fileFailureErrno(errno ? errno : EIO, "read", target.shown, target.host);
+    patch(span);
     if (_lseeki64(fd, static_cast<long long>(offset), SEEK_SET) < 0)
         throw fileFailureErrno(errno, "write", target.shown, target.host);
-    writeAll(fd, data, target);
+    writeAll(fd, span, target);
+    flushFd(fd, target);
 #else
+    std::size_t got = 0;
+    while (got < size) {
+        ssize_t n = ::pread(fd, span.data() + got, size - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw fileFailureErrno(n < 0 ? errno : EIO, "read", target.shown, target.host);
+        got += static_cast<std::size_t>(n);
+    }
+    patch(span);
     std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done,
-                             static_cast<off_t>(offset + done));
+    while (done < size) {
+        ssize_t n = ::pwrite(fd, span.data() + done, size - done, static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -229,8 +255,15 @@ void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const 
         }
         done += static_cast<std::size_t>(n);
     }
+    // The file's length is unchanged, so flushing its data is enough.
+    if (::fdatasync(fd) != 0)
+        throw fileFailureErrno(errno, "write", target.shown, target.host);
 #endif
-    flushFd(fd, target);
+}
+
+void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data) {
+    patchFileSpan(target, offset, data.size(),
+                  [&](std::span<std::byte> span) { std::copy(data.begin(), data.end(), span.begin()); });
 }
 
 void renameFileOver(const FileRef& from, const FileRef& to) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace gw {
@@ -24,6 +25,13 @@ void copyFileOver(const FileRef& source, const FileRef& target);
 /// Throws Failure 53/76 when the file is missing, 62 when it ends before offset + size;
 /// the file is never created or lengthened.
 void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data);
+
+/// Reads `size` bytes at `offset` of the existing file `target`, lets `patch` change them and
+/// writes them back in one write, all through one open of the file, then flushes it. Throws
+/// Failure 53/76 when the file is missing, 62 when it ends before offset + size (`patch` is
+/// then not run), 70 when it may not be written; the file is never created or lengthened.
+void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size,
+                   const std::function<void(std::span<std::byte>)>& patch);
 
 /// Renames `from` over `to` in one step (replacing `to`). Throws Failure naming `from`.
 void renameFileOver(const FileRef& from, const FileRef& to);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include "platform/windows_dir.h"
@@ -141,26 +142,32 @@ fs::path HostPaths::toHost(std::string_view gamePath) const {
     }
     std::replace(rest.begin(), rest.end(), '\\', '/');
     const bool trailing = !rest.empty() && rest.back() == '/';
-    bool matching = true;
-    fs::path out = base;
+    // The components, with "." dropped and "..", as on Windows, never above a drive's root.
+    std::vector<std::string> parts;
     std::size_t start = 0;
     while (start < rest.size()) {
         std::size_t end = rest.find('/', start);
         if (end == std::string::npos)
             end = rest.size();
-        if (end > start) {
-            const std::string part = rest.substr(start, end - start);
-            if (part == ".." && !base.empty()) {
-                // As on Windows, ".." at a drive's root stays at the root.
-                if (out != base)
-                    out = out.parent_path();
-            } else if (part == "..") {
-                out /= part;
-            } else {
-                out = appendMatching(out, part, matching);
-            }
+        const std::string part = rest.substr(start, end - start);
+        if (part == ".." && !base.empty()) {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
         }
         start = end + 1;
+    }
+    fs::path out = base;
+    for (const auto& part : parts)
+        out /= part;
+    std::error_code ec;
+    // Most paths exist as written; only the others are matched component by component.
+    if (!fs::exists(fs::symlink_status(out, ec))) {
+        bool matching = true;
+        out = base;
+        for (const auto& part : parts)
+            out = appendMatching(out, part, matching);
     }
     if (out.empty())
         out = ".";
