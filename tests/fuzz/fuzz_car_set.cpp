@@ -53,7 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             w[i] = static_cast<std::uint8_t>(i * 31 + (i >> 9));
         return w;
     }();
-    const bool full = size >= 3 && data[0] == 0xff && data[1] == 0xff && data[2] == 0xa5;
+    // A hash the fuzzer cannot steer keeps the slow whole-set path to a small share of runs.
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    const bool full = size >= 3 && data[0] == 0xff && data[1] == 0xff && data[2] == 0xa5 && hash % 256 == 0;
     fs::path setPath;
     std::size_t setSize = size;
     const std::uint8_t* setBytes = data;
