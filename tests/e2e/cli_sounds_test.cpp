@@ -19,28 +19,7 @@ constexpr std::size_t recordAt(int row) {
 // A canonical 44-byte-header wave with `dataBytes` bytes of (non-silent) samples.
 std::vector<std::byte> wave(std::int32_t rate, std::int16_t channels, std::int16_t bits,
                             std::size_t dataBytes) {
-    std::vector<std::byte> w(44 + dataBytes);
-    std::span<std::byte> b(w);
-    const auto tag = [&](std::size_t at, const char* t) {
-        for (int i = 0; i < 4; ++i)
-            b[at + i] = static_cast<std::byte>(t[i]);
-    };
-    tag(0, "RIFF");
-    le::putU32(b, 4, static_cast<std::uint32_t>(36 + dataBytes));
-    tag(8, "WAVE");
-    tag(12, "fmt ");
-    le::putU32(b, 16, 16);
-    le::putU16(b, 20, 1);
-    le::putI16(b, 22, channels);
-    le::putI32(b, 24, rate);
-    le::putI32(b, 28, rate * channels * bits / 8);
-    le::putI16(b, 32, static_cast<std::int16_t>(channels * bits / 8));
-    le::putI16(b, 34, bits);
-    tag(36, "data");
-    le::putU32(b, 40, static_cast<std::uint32_t>(dataBytes));
-    for (std::size_t i = 0; i < dataBytes; ++i)
-        b[44 + i] = static_cast<std::byte>((i * 37) & 0xff);
-    return w;
+    return test::waveFile(rate, channels, bits, dataBytes);
 }
 
 struct Record {

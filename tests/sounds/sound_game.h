@@ -63,25 +63,7 @@ struct SoundGame {
 /// A wave header of the canonical layout followed by `dataBytes` bytes of samples.
 inline std::vector<std::byte> waveBytes(std::int32_t rate, std::int16_t channels, std::int16_t bits,
                                         std::size_t dataBytes) {
-    std::vector<std::byte> w(44 + dataBytes, std::byte{0x80});
-    auto put = [&](std::size_t at, const char* tag) {
-        for (int i = 0; i < 4; ++i)
-            w[at + i] = static_cast<std::byte>(tag[i]);
-    };
-    put(0, "RIFF");
-    le::putU32(w, 4, static_cast<std::uint32_t>(36 + dataBytes));
-    put(8, "WAVE");
-    put(12, "fmt ");
-    le::putU32(w, 16, 16);
-    le::putU16(w, 20, 1);
-    le::putI16(w, 22, channels);
-    le::putI32(w, 24, rate);
-    le::putU32(w, 28, static_cast<std::uint32_t>(std::int64_t{rate} * channels * bits / 8));
-    le::putI16(w, 32, static_cast<std::int16_t>(channels * bits / 8));
-    le::putI16(w, 34, bits);
-    put(36, "data");
-    le::putU32(w, 40, static_cast<std::uint32_t>(dataBytes));
-    return w;
+    return test::waveFile(rate, channels, bits, dataBytes);
 }
 
 /// The failure that `f` throws; a Failure with number 0 when it throws none.

@@ -1,8 +1,11 @@
 #include "test_support.h"
 
+#include "platform/le_bytes.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <span>
 #include <stdexcept>
 
 namespace gw::test {
@@ -32,12 +35,15 @@ TempDir::~TempDir() {
 
 void writeBytes(const fs::path& p, const std::vector<std::byte>& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + p.string());
 }
 
-void writeText(const fs::path& p, const std::string& text) { writeBytes(p, bytesOf(text)); }
+void writeText(const fs::path& p, const std::string& text) {
+    writeBytes(p, bytesOf(text));
+}
 
 std::vector<std::byte> readBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -60,6 +66,33 @@ std::vector<std::byte> bytesOf(const std::string& s) {
     for (std::size_t i = 0; i < s.size(); ++i)
         out[i] = static_cast<std::byte>(s[i]);
     return out;
+}
+
+std::vector<std::byte> waveFile(std::int32_t rate, std::int16_t channels, std::int16_t bits,
+                                std::size_t dataBytes) {
+    std::vector<std::byte> w(44 + dataBytes);
+    std::span<std::byte> b(w);
+    const auto tag = [&](std::size_t at, const char* t) {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<std::byte>(t[i]);
+    };
+    const std::int64_t block = std::int64_t{channels} * (bits / 8);
+    tag(0, "RIFF");
+    le::putU32(b, 4, static_cast<std::uint32_t>(36 + dataBytes));
+    tag(8, "WAVE");
+    tag(12, "fmt ");
+    le::putU32(b, 16, 16);
+    le::putU16(b, 20, 1);
+    le::putI16(b, 22, channels);
+    le::putI32(b, 24, rate);
+    le::putU32(b, 28, static_cast<std::uint32_t>(rate * block));
+    le::putI16(b, 32, static_cast<std::int16_t>(block));
+    le::putI16(b, 34, bits);
+    tag(36, "data");
+    le::putU32(b, 40, static_cast<std::uint32_t>(dataBytes));
+    for (std::size_t i = 0; i < dataBytes; ++i)
+        b[44 + i] = static_cast<std::byte>((i * 37) & 0xff);
+    return w;
 }
 
 fs::path binDir() {

@@ -3,6 +3,7 @@
 // reads and writes, and the path of the built programs.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ namespace gw::test {
 
 /// A fresh folder under the system's temporary folder; removed with everything in it.
 class TempDir {
-public:
+  public:
     explicit TempDir(const std::string& prefix = "gw-test");
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -19,7 +20,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -28,6 +29,11 @@ void writeText(const std::filesystem::path& p, const std::string& text);
 std::vector<std::byte> readBytes(const std::filesystem::path& p);
 std::string readText(const std::filesystem::path& p);
 std::vector<std::byte> bytesOf(const std::string& s);
+
+/// A canonical PCM wave file: the 44-byte header with these facts (byte rate and block
+/// alignment to match), then `dataBytes` bytes of a sawtooth, so a copy can be told apart.
+std::vector<std::byte> waveFile(std::int32_t rate, std::int16_t channels, std::int16_t bits,
+                                std::size_t dataBytes);
 
 /// The folder of the built programs (GRIDWERK_BIN, set by CTest), e.g. build/bin.
 std::filesystem::path binDir();

@@ -1,6 +1,7 @@
 #include "tests/ui/ui_chooser_support.h"
 
 #include "bmp_image.h"
+#include "test_support.h"
 #include "ui/frm_files.h"
 
 #include <QPixmap>
@@ -29,34 +30,7 @@ std::vector<std::byte> bitmapBytes(int width, int height, int bitsPerPixel, int 
 
 std::vector<std::byte> waveBytes(std::int32_t sampleRate, std::int16_t bitsPerSample,
                                  std::int16_t channels, std::size_t totalSize) {
-    std::vector<std::byte> bytes(totalSize < 44 ? 44 : totalSize, std::byte{0});
-    auto put = [&bytes](std::size_t at, const char* text) {
-        for (std::size_t i = 0; text[i] != '\0'; ++i)
-            bytes[at + i] = std::byte(text[i]);
-    };
-    auto put32 = [&bytes](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bytes[at + std::size_t(i)] = std::byte((v >> (8 * i)) & 0xFF);
-    };
-    auto put16 = [&bytes](std::size_t at, std::uint16_t v) {
-        bytes[at] = std::byte(v & 0xFF);
-        bytes[at + 1] = std::byte(v >> 8);
-    };
-    const std::uint16_t align = std::uint16_t(channels * (bitsPerSample / 8));
-    put(0, "RIFF");
-    put32(4, std::uint32_t(bytes.size() - 8));
-    put(8, "WAVEfmt ");
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, std::uint16_t(channels));
-    put32(24, std::uint32_t(sampleRate));
-    put32(28, std::uint32_t(sampleRate) * align);
-    put16(32, align);
-    put16(34, std::uint16_t(bitsPerSample));
-    put(36, "data");
-    put32(40, std::uint32_t(bytes.size() - 44));
-    bytes.resize(totalSize);
-    return bytes;
+    return gw::test::waveFile(sampleRate, channels, bitsPerSample, totalSize > 44 ? totalSize - 44 : 0);
 }
 
 QImage shownImage(const gw::ui::PictureBox* box) {

@@ -82,28 +82,7 @@ class SoundTabTest : public StartedUiTest {
     /// A canonical PCM wave: 44-byte header with these facts, then `dataBytes` of sound.
     static std::vector<std::byte> waveBytes(std::int32_t rate, std::int16_t channels,
                                             std::int16_t bits, std::size_t dataBytes) {
-        std::vector<std::byte> w(44 + dataBytes);
-        const char* tags[] = {"RIFF", "WAVE", "fmt ", "data"};
-        const std::size_t places[] = {0, 8, 12, 36};
-        for (int t = 0; t < 4; ++t) {
-            for (int i = 0; i < 4; ++i) {
-                w[places[t] + i] = std::byte(tags[t][i]);
-            }
-        }
-        le::putU32(w, 4, static_cast<std::uint32_t>(36 + dataBytes));
-        le::putU32(w, 16, 16);
-        le::putU16(w, 20, 1);
-        le::putI16(w, 22, channels);
-        le::putI32(w, 24, rate);
-        const int block = channels * (bits / 8);
-        le::putI32(w, 28, rate * block);
-        le::putI16(w, 32, static_cast<std::int16_t>(block));
-        le::putI16(w, 34, bits);
-        le::putU32(w, 40, static_cast<std::uint32_t>(dataBytes));
-        for (std::size_t i = 0; i < dataBytes; ++i) {
-            w[44 + i] = std::byte(static_cast<unsigned char>((i * 37 + 11) % 251));
-        }
-        return w;
+        return test::waveFile(rate, channels, bits, dataBytes);
     }
 
     /// Clicks row `row` of lstSounds with the mouse, as the user does.
