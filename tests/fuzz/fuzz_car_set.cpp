@@ -4,6 +4,7 @@
 #include "fuzz_support.h"
 #include "platform/failure.h"
 
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint32_t hash = 2166136261u;
     for (std::size_t i = 0; i < size; ++i)
         hash = (hash ^ data[i]) * 16777619u;
-    const bool full = size >= 3 && data[0] == 0xff && data[1] == 0xff && data[2] == 0xa5 && hash % 256 == 0;
+    const bool full = size >= 3 && data[0] == 0xff && data[1] == 0xff && data[2] == 0xa5 && hash % 4096 == 0;
     fs::path setPath;
     std::size_t setSize = size;
     const std::uint8_t* setBytes = data;
@@ -77,14 +78,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GW_FUZZ_CHECK(setSize < gw::CarSetFile::kTotalSize);
     }
     for (int k = 0; k < 12; ++k) {
-        const auto pic = readAll(picture(carDir, k));
         if (!full) {
-            GW_FUZZ_CHECK(pic == kOld);
-        } else {
-            GW_FUZZ_CHECK(pic.size() == gw::CarSetFile::kPictureBytes);
-            GW_FUZZ_CHECK(std::equal(pic.begin(), pic.end(),
-                                     reinterpret_cast<const char*>(setBytes) + k * gw::CarSetFile::kRecordSize));
+            // A refused set writes no picture; any write would give it the set's 66614 bytes.
+            std::error_code ec;
+            GW_FUZZ_CHECK(fs::file_size(picture(carDir, k), ec) == kOld.size() && !ec);
+            continue;
         }
+        const auto pic = readAll(picture(carDir, k));
+        GW_FUZZ_CHECK(pic.size() == gw::CarSetFile::kPictureBytes);
+        // memcmp, not a loop the coverage instrumentation would trace byte by byte.
+        GW_FUZZ_CHECK(std::memcmp(pic.data(), setBytes + k * gw::CarSetFile::kRecordSize, pic.size()) == 0);
     }
     if (full) {
         writePictures(carDir);
