@@ -1,53 +1,92 @@
 #include "ui/wave_player.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include "ui/message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QStringList>
 
 namespace gw::ui {
 
 namespace {
 
-class SoundEffectPlayer : public WavePlayer {
-public:
-    void prepare() override {
-        if (!effect_) {
-            effect_ = std::make_unique<QSoundEffect>();
-            effect_->setLoopCount(1);
-            effect_->setVolume(1.0);
-            QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] {
-                if (effect_->status() == QSoundEffect::Error && unplayable_) {
-                    unplayable_(last_);
-                }
-            });
-        }
+using MakePlayer = WavePlayer* (*)();
+
+// Where the module is looked for: beside the program, then where the build put it (so the
+// programs of the build tree, tests among them, find it without an install).
+QStringList playerCandidates() {
+    const QString file = QStringLiteral(GRIDWERK_PLAYER_FILE);
+    QStringList paths{QDir(QCoreApplication::applicationDirPath()).filePath(file)};
+    const QString built = QDir(QStringLiteral(GRIDWERK_PLAYER_BUILD_DIR)).filePath(file);
+    if (!paths.contains(built)) {
+        paths << built;
     }
+    return paths;
+}
+
+// Stands for the module's player until the first PLAY loads the module. prepare() only marks
+// the player ready: loading Qt Multimedia at start-up is what this class is there to avoid.
+class ModulePlayer : public WavePlayer {
+public:
+    void prepare() override { prepared_ = true; }
 
     void play(const QString& hostPath) override {
-        prepare();
+        prepared_ = true;
         last_ = hostPath;
-        effect_->stop();
-        // Setting the same source again would keep the sample loaded before, so a wave that
-        // REPLACE has just put in place would play as it was; clearing it loads the file anew.
-        effect_->setSource(QUrl());
-        // QSoundEffect loads in the background and starts once the file is loaded.
-        effect_->setSource(QUrl::fromLocalFile(hostPath));
-        effect_->play();
+        if (!backend_ && !load()) {
+            return;
+        }
+        backend_->play(hostPath);
     }
 
-    bool prepared() const override { return effect_ != nullptr; }
+    bool prepared() const override { return prepared_; }
     QString lastPath() const override { return last_; }
     void setUnplayableHandler(std::function<void(const QString&)> handler) override {
         unplayable_ = std::move(handler);
+        if (backend_) {
+            backend_->setUnplayableHandler(unplayable_);
+        }
     }
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    // Loads the module and makes its player; on failure says so in a box and leaves the
+    // player silent (the next PLAY tries again, in case the module has been put back).
+    bool load() {
+        QString why;
+        for (const QString& path : playerCandidates()) {
+            QLibrary lib(path);
+            // The module is never unloaded: its player's code must outlive every QLibrary.
+            if (!lib.load()) {
+                why = lib.errorString();
+                continue;
+            }
+            const auto make = reinterpret_cast<MakePlayer>(lib.resolve("gridwerk_make_wave_player"));
+            if (!make) {
+                why = lib.errorString();
+                continue;
+            }
+            backend_.reset(make());
+            backend_->prepare();
+            backend_->setUnplayableHandler(unplayable_);
+            return true;
+        }
+        showMessage(QApplication::activeWindow(),
+                    QStringLiteral("The sound player %1 could not be loaded, so sounds cannot be "
+                                   "played. Put it back beside the program.\n\n%2")
+                        .arg(QStringLiteral(GRIDWERK_PLAYER_FILE), why),
+                    QStringLiteral("Gridwerk"), MsgIcon::Warning);
+        return false;
+    }
+
+    std::unique_ptr<WavePlayer> backend_;
+    bool prepared_ = false;
     QString last_;
     std::function<void(const QString&)> unplayable_;
 };
 
 } // namespace
 
-std::unique_ptr<WavePlayer> makeWavePlayer() { return std::make_unique<SoundEffectPlayer>(); }
+std::unique_ptr<WavePlayer> makeWavePlayer() { return std::make_unique<ModulePlayer>(); }
 
 } // namespace gw::ui

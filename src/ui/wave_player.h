@@ -11,7 +11,8 @@ class WavePlayer {
 public:
     virtual ~WavePlayer() = default;
     /// Gets the output ready (once, at start-up). Never fails: without a sound device
-    /// playing stays silent.
+    /// playing stays silent. The windows' player loads its sound output only at the first
+    /// play().
     virtual void prepare() = 0;
     /// Starts playing the file and returns at once; a sound still playing is stopped first.
     /// Does not check the file first: an unplayable one stays silent (see setUnplayableHandler).
@@ -27,7 +28,9 @@ public:
     }
 };
 
-/// The player of the windows, backed by QSoundEffect.
+/// The player of the windows: QSoundEffect, in the module gridwerk-player, loaded at the
+/// first play(). If the module cannot be loaded, play() shows a box saying so and stays
+/// silent.
 std::unique_ptr<WavePlayer> makeWavePlayer();
 
 } // namespace gw::ui
