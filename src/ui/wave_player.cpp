@@ -28,7 +28,7 @@ QStringList playerCandidates() {
 // Stands for the module's player until the first PLAY loads the module. prepare() only marks
 // the player ready: loading Qt Multimedia at start-up is what this class is there to avoid.
 class ModulePlayer : public WavePlayer {
-public:
+  public:
     void prepare() override { prepared_ = true; }
 
     void play(const QString& hostPath) override {
@@ -49,7 +49,7 @@ public:
         }
     }
 
-private:
+  private:
     // Loads the module and makes its player; on failure says so in a box and leaves the
     // player silent (the next PLAY tries again, in case the module has been put back).
     bool load() {
@@ -61,7 +61,8 @@ private:
                 why = lib.errorString();
                 continue;
             }
-            const auto make = reinterpret_cast<MakePlayer>(lib.resolve("gridwerk_make_wave_player"));
+            const auto make =
+                reinterpret_cast<MakePlayer>(lib.resolve("gridwerk_make_wave_player"));
             if (!make) {
                 why = lib.errorString();
                 continue;
@@ -87,6 +88,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<WavePlayer> makeWavePlayer() { return std::make_unique<ModulePlayer>(); }
+std::unique_ptr<WavePlayer> makeWavePlayer() {
+    return std::make_unique<ModulePlayer>();
+}
 
 } // namespace gw::ui

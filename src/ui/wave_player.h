@@ -8,7 +8,7 @@
 namespace gw::ui {
 
 class WavePlayer {
-public:
+  public:
     virtual ~WavePlayer() = default;
     /// Gets the output ready (once, at start-up). Never fails: without a sound device
     /// playing stays silent. The windows' player loads its sound output only at the first

@@ -11,7 +11,7 @@
 namespace {
 
 class SoundEffectPlayer : public gw::ui::WavePlayer {
-public:
+  public:
     void prepare() override {
         if (!effect_) {
             effect_ = std::make_unique<QSoundEffect>();
@@ -43,7 +43,7 @@ public:
         unplayable_ = std::move(handler);
     }
 
-private:
+  private:
     std::unique_ptr<QSoundEffect> effect_;
     QString last_;
     std::function<void(const QString&)> unplayable_;
