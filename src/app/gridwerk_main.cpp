@@ -3,6 +3,7 @@
 
 #include "platform/failure.h"
 #include "platform/host_paths.h"
+#include "ui/artwork.h"
 #include "ui/frm_main.h"
 #include "ui/frm_splash.h"
 #include "ui/message_box.h"
@@ -42,6 +43,8 @@ bool saveScreenshots(frmMain& w, const QString& dir) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The splash and INFO pictures are drawn on other threads while start-up goes on.
+    const gw::ui::ArtworkInAdvance artwork;
     QApplication::setApplicationName("Gridwerk");
     QApplication::setApplicationVersion("1.5");
 

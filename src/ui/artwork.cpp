@@ -1,12 +1,19 @@
 #include "ui/artwork.h"
 
+#include "ui/twips.h"
+
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
+#include <utility>
 
 namespace gw::ui {
 
 namespace {
+
+ArtworkInAdvance* inAdvance = nullptr;
 
 // A chequered flag band across the picture, tilted like a waving flag.
 void chequers(QPainter& p, QRectF band, int cells) {
@@ -38,44 +45,112 @@ void circuit(QPainter& p, const QRectF& r) {
     p.drawPath(road);
 }
 
-} // namespace
-
-QPixmap splashPicture(QSize size) {
-    QPixmap pm(size);
-    QPainter p(&pm);
+// Everything of the splash but its text: no fonts, so it can be drawn on any thread.
+QImage splashBackground(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0, QColor(250, 250, 235));
     sky.setColorAt(1, QColor(200, 205, 190));
-    p.fillRect(pm.rect(), sky);
+    p.fillRect(img.rect(), sky);
     circuit(p, QRectF(0, size.height() * 0.33, size.width(), size.height() * 0.38));
     chequers(p, QRectF(0, 0, size.width(), size.height() * 0.12), 16);
-    p.setPen(QColor(20, 20, 20));
-    QFont f("Verdana");
-    f.setBold(true);
-    f.setPixelSize(std::max(12, size.height() / 6));
-    p.setFont(f);
-    p.drawText(QRectF(0, size.height() * 0.14, size.width(), size.height() * 0.3), Qt::AlignCenter,
-               "GRIDWERK");
-    return pm;
+    return img;
 }
 
-QPixmap infoPicture(QSize size) {
-    QPixmap pm(size);
-    QPainter p(&pm);
+QImage infoImage(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient dusk(0, 0, 0, size.height());
     dusk.setColorAt(0, QColor(10, 20, 60));
     dusk.setColorAt(0.6, QColor(70, 40, 90));
     dusk.setColorAt(1, QColor(200, 90, 40));
-    p.fillRect(pm.rect(), dusk);
+    p.fillRect(img.rect(), dusk);
     circuit(p, QRectF(0, size.height() * 0.4, size.width(), size.height() * 0.6));
     // A low sun behind the track.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 200, 80, 180));
     p.drawEllipse(QPointF(size.width() * 0.78, size.height() * 0.62), size.height() * 0.12,
                   size.height() * 0.12);
-    return pm;
+    return img;
+}
+
+} // namespace
+
+QSize splashPictureSize() {
+    return {tw(4485), tw(3000)};
+}
+QSize infoPictureSize() {
+    return {tw(8880), tw(3720)};
+}
+
+ArtworkInAdvance::ArtworkInAdvance() {
+    if (inAdvance != nullptr) {
+        return; // one at a time; this one stays idle
+    }
+    const QSize splashSize = splashPictureSize();
+    const QSize infoSize = infoPictureSize();
+    splash_.thread.reset(
+        QThread::create([this, splashSize] { splash_.image = splashBackground(splashSize); }));
+    info_.thread.reset(QThread::create([this, infoSize] { info_.image = infoImage(infoSize); }));
+    splash_.thread->start();
+    info_.thread->start();
+    inAdvance = this;
+}
+
+ArtworkInAdvance::~ArtworkInAdvance() {
+    for (Drawing* d : {&splash_, &info_}) {
+        if (d->thread) {
+            d->thread->wait();
+        }
+    }
+    if (inAdvance == this) {
+        inAdvance = nullptr;
+    }
+}
+
+QImage ArtworkInAdvance::Drawing::take(QSize size) {
+    if (!thread) {
+        return {};
+    }
+    thread->wait(); // at once if it is done, and then the image is this thread's to read
+    return image.size() == size ? std::exchange(image, QImage()) : QImage();
+}
+
+QImage ArtworkInAdvance::takeSplash(QSize size) {
+    return splash_.take(size);
+}
+QImage ArtworkInAdvance::takeInfo(QSize size) {
+    return info_.take(size);
+}
+
+QPixmap splashPicture(QSize size) {
+    QFont f("Verdana");
+    f.setBold(true);
+    f.setPixelSize(std::max(12, size.height() / 6));
+    const QString title = QStringLiteral("GRIDWERK");
+    // Laying the text out first finds the font (at the first text, the whole font database)
+    // while the background may still be drawing.
+    (void)QFontMetricsF(f).horizontalAdvance(title);
+    QImage img = inAdvance != nullptr ? inAdvance->takeSplash(size) : QImage();
+    if (img.isNull()) {
+        img = splashBackground(size);
+    }
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(20, 20, 20));
+    p.setFont(f);
+    p.drawText(QRectF(0, size.height() * 0.14, size.width(), size.height() * 0.3), Qt::AlignCenter,
+               title);
+    p.end();
+    return QPixmap::fromImage(std::move(img));
+}
+
+QPixmap infoPicture(QSize size) {
+    QImage img = inAdvance != nullptr ? inAdvance->takeInfo(size) : QImage();
+    return QPixmap::fromImage(img.isNull() ? infoImage(size) : std::move(img));
 }
 
 QPixmap bannerPicture(QSize size) {

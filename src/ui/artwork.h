@@ -2,13 +2,49 @@
 // The program's own pictures, drawn at run time: the splash background and the two pictures
 // of the INFO tab.
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <memory>
+
+class QThread;
 
 namespace gw::ui {
 
 QPixmap splashPicture(QSize size);
 QPixmap infoPicture(QSize size);
 QPixmap bannerPicture(QSize size);
+
+/// The sizes the splash window and the INFO tab's picture have.
+QSize splashPictureSize();
+QSize infoPictureSize();
+
+/// Draws the splash's background and the INFO picture at their sizes on threads of their own
+/// while it lives, so that start-up does not wait for them: splashPicture and infoPicture take
+/// them from here when the size matches (waiting for its thread if it is not done yet), and
+/// draw for themselves otherwise. One at a time; the threads are joined at the end of its life.
+/// Needs the QGuiApplication. Never fails: a picture not drawn ahead is drawn in place.
+class ArtworkInAdvance {
+  public:
+    ArtworkInAdvance();
+    ~ArtworkInAdvance();
+    ArtworkInAdvance(const ArtworkInAdvance&) = delete;
+    ArtworkInAdvance& operator=(const ArtworkInAdvance&) = delete;
+
+    /// The drawn background of that size, once; a null image if there is none (any more).
+    QImage takeSplash(QSize size);
+    QImage takeInfo(QSize size);
+
+  private:
+    // One picture being drawn on its own thread.
+    struct Drawing {
+        std::unique_ptr<QThread> thread;
+        QImage image;
+        QImage take(QSize size);
+    };
+
+    Drawing splash_;
+    Drawing info_;
+};
 
 } // namespace gw::ui

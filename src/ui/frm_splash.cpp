@@ -14,7 +14,7 @@ frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("frmSplash");
     setAccessibleName("Gridwerk is loading");
-    setFixedSize(tw(4485), tw(3000));
+    setFixedSize(gw::ui::splashPictureSize());
 
     auto* background = new QLabel(this);
     background->setObjectName("picSplash");
