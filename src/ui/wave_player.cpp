@@ -29,6 +29,8 @@ QStringList playerCandidates() {
 // the player ready: loading Qt Multimedia at start-up is what this class is there to avoid.
 class ModulePlayer : public WavePlayer {
   public:
+    explicit ModulePlayer(QStringList paths) : paths_(std::move(paths)) {}
+
     void prepare() override { prepared_ = true; }
 
     void play(const QString& hostPath) override {
@@ -54,7 +56,7 @@ class ModulePlayer : public WavePlayer {
     // player silent (the next PLAY tries again, in case the module has been put back).
     bool load() {
         QString why;
-        for (const QString& path : playerCandidates()) {
+        for (const QString& path : paths_) {
             QLibrary lib(path);
             // The module is never unloaded: its player's code must outlive every QLibrary.
             if (!lib.load()) {
@@ -80,6 +82,7 @@ class ModulePlayer : public WavePlayer {
         return false;
     }
 
+    QStringList paths_;
     std::unique_ptr<WavePlayer> backend_;
     bool prepared_ = false;
     QString last_;
@@ -89,7 +92,11 @@ class ModulePlayer : public WavePlayer {
 } // namespace
 
 std::unique_ptr<WavePlayer> makeWavePlayer() {
-    return std::make_unique<ModulePlayer>();
+    return std::make_unique<ModulePlayer>(playerCandidates());
+}
+
+std::unique_ptr<WavePlayer> makeWavePlayer(QStringList modulePaths) {
+    return std::make_unique<ModulePlayer>(std::move(modulePaths));
 }
 
 } // namespace gw::ui

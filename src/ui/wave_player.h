@@ -2,6 +2,7 @@
 // Playing a wave file by its host path: the editor's multimedia control.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -32,5 +33,8 @@ class WavePlayer {
 /// first play(). If the module cannot be loaded, play() shows a box saying so and stays
 /// silent.
 std::unique_ptr<WavePlayer> makeWavePlayer();
+
+/// The same player, looking for its module at `modulePaths` in turn instead.
+std::unique_ptr<WavePlayer> makeWavePlayer(QStringList modulePaths);
 
 } // namespace gw::ui
