@@ -22,7 +22,7 @@ void saveCarSet(const HostPaths& paths, const std::string& carDir, const FileRef
     // temp.cat and the chosen file as they were.
     std::vector<std::byte> set(CarSetFile::kTotalSize, std::byte{0});
     for (int k = 0; k < CarSetFile::kRecords; ++k) {
-        const FileRef picture = paths.file(carDir + carFileName(k));
+        const FileRef picture = paths.file(carPicturePath(carDir, carFileName(k)));
         const auto bytes = readFilePrefix(picture, CarSetFile::kRecordSize);
         std::copy(bytes.begin(), bytes.end(),
                   set.begin() + static_cast<std::ptrdiff_t>(CarSetFile::kRecordSize * k));
@@ -50,7 +50,7 @@ void loadCarSet(const HostPaths& paths, const std::string& carDir, const FileRef
     for (int k = 0; k < CarSetFile::kRecords; ++k) {
         const auto record = all.subspan(CarSetFile::kRecordSize * static_cast<std::size_t>(k),
                                         CarSetFile::kPictureBytes);
-        writeWholeFile(paths.file(carDir + carFileName(k)), record);
+        writeWholeFile(paths.file(carPicturePath(carDir, carFileName(k))), record);
         if (progress)
             progress->recordDone(k);
     }

@@ -71,8 +71,8 @@ void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState&
 
     // The unconverted picture is replaced only by a converted one that is there, in one
     // rename, so a conversion that failed or has not finished never loses the picture.
-    const FileRef converted = paths.file(carDir + "n" + carFile);
-    const FileRef picture = paths.file(carDir + carFile);
+    const FileRef converted = paths.file(carPicturePath(carDir, "n" + carFile));
+    const FileRef picture = paths.file(carPicturePath(carDir, carFile));
     if (!isRegularFile(converted.host))
         throw Failure(err::FileNotFound, "File not found (the converted picture " +
                                              converted.shown + " is not there; " + carFile +

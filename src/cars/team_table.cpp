@@ -39,4 +39,8 @@ std::string carFileName(int index) {
     return "car" + twoDigits(index) + ".bmp";
 }
 
+std::string carPicturePath(const std::string& carDir, const std::string& carFile) {
+    return carDir + carFile;
+}
+
 } // namespace gw

@@ -24,4 +24,8 @@ class TeamTable {
 /// without a directory. Throws Failure 5 when `index` is not 0 to 11.
 std::string carFileName(int index);
 
+/// The full game-form path of a car picture: CarDir (which ends in a backslash) followed
+/// directly by the file name. Never fails.
+std::string carPicturePath(const std::string& carDir, const std::string& carFile);
+
 } // namespace gw

@@ -1,6 +1,7 @@
 // The chooser's picture procedures: open a picture into the car, track or sky slot, and save
 // a copy of the slot's picture.
 
+#include "cars/team_table.h"
 #include "platform/failure.h"
 #include "platform/game_file_writer.h"
 #include "state/chosen_path.h"
@@ -27,7 +28,7 @@ struct Slot {
 std::optional<Slot> slotOf(const gw::EditorState& st, frmMain* main) {
     switch (st.ImageSlot) {
     case 1:
-        return Slot{st.CarDir + st.CarFile, main ? main->picCar : nullptr};
+        return Slot{gw::carPicturePath(st.CarDir, st.CarFile), main ? main->picCar : nullptr};
     case 2:
         return Slot{gw::circuitPicturePath(st.CircuitsDir, st.TrackFile),
                     main ? main->picTrack : nullptr};

@@ -160,7 +160,7 @@ void frmMain::SelectTeam() {
     }
     st.TeamIndex = std::uint8_t(row);                             // 1
     st.CarFile = gw::carFileName(row);                            // 2
-    picCar->load(Module1::paths().file(st.CarDir + st.CarFile));  // 3
+    picCar->load(Module1::paths().file(gw::carPicturePath(st.CarDir, st.CarFile)));  // 3
     Command2->setText("INSERT - " + LstTeams->item(row)->text()); // 4
 }
 
