@@ -1,5 +1,7 @@
 #include "bench_support.h"
 
+#include "sample_installation.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +63,18 @@ void printFigure(std::string_view name, double value) {
 void printDetail(const std::string& text) {
     std::printf("detail %s\n", text.c_str());
     std::fflush(stdout);
+}
+
+fs::path ownFolder() {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+fs::path writeSampleGame(const fs::path& dir) {
+    gw::sample::SampleOptions options;
+    options.toolsDir = ownFolder();
+    gw::sample::writeSampleInstallation(dir / "install", options);
+    return dir / "install" / "windows";
 }
 
 } // namespace gw::bench

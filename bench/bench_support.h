@@ -35,6 +35,14 @@ std::int64_t monotonicNs();
 /// std::runtime_error when it cannot.
 void writeFiller(const std::filesystem::path& file, std::size_t size, std::uint32_t seed);
 
+/// The folder of the running benchmark program, where the other built programs lie.
+std::filesystem::path ownFolder();
+
+/// Writes a sample installation under `dir`/install with the stand-in tools from ownFolder()
+/// and returns its Windows folder (the one holding ubisoft/Ubi.ini). Throws gw::Failure
+/// when it cannot be written.
+std::filesystem::path writeSampleGame(const std::filesystem::path& dir);
+
 /// Prints "figure NAME VALUE" on standard output: the line bench/run turns into a BENCH line.
 void printFigure(std::string_view name, double value);
 

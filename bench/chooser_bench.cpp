@@ -58,27 +58,34 @@ double seconds(std::chrono::steady_clock::duration d) {
 // As NEW CAR opens it the first time: the window is built at the current folder, the caller
 // sets mode, pattern and caption and shows it modally; the clock stops at the list's first
 // paint, when a timer inside the modal loop hides the window again.
+// Shows the chooser modally and returns when its file list first painted; a timer inside the
+// modal loop then presses CANCEL, which hides the window and ends showModal.
+std::chrono::steady_clock::time_point showUntilListPainted(frmfiles& chooser) {
+    PaintCounter counter;
+    chooser.File1->viewport()->installEventFilter(&counter);
+    std::chrono::steady_clock::time_point painted{};
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (counter.paints > 0 && painted == std::chrono::steady_clock::time_point{}) {
+            painted = std::chrono::steady_clock::now();
+            chooser.Command2->click();
+        }
+    });
+    poll.start();
+    chooser.showModal();
+    poll.stop();
+    chooser.File1->viewport()->removeEventFilter(&counter);
+    return painted;
+}
+
 double openChooserOnce(frmfiles*& out) {
     const auto t0 = std::chrono::steady_clock::now();
     auto* chooser = new frmfiles(nullptr);
     chooser->cmd1->setText("&OPEN");
     chooser->File1->setPattern("*.BMP");
     chooser->setWindowTitle("Select Replacement Car bitmap for image  0");
-    PaintCounter counter;
-    chooser->File1->viewport()->installEventFilter(&counter);
-    std::chrono::steady_clock::time_point t1{};
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (counter.paints > 0 && t1 == std::chrono::steady_clock::time_point{}) {
-            t1 = std::chrono::steady_clock::now();
-            chooser->Command2->click(); // CANCEL hides it and ends showModal
-        }
-    });
-    poll.start();
-    chooser->showModal();
-    poll.stop();
-    chooser->File1->viewport()->removeEventFilter(&counter);
+    const auto t1 = showUntilListPainted(*chooser);
     if (chooser->File1->count() != kFiles)
         throw std::runtime_error("the chooser listed " + std::to_string(chooser->File1->count()) +
                                  " files, not " + std::to_string(kFiles));
@@ -103,23 +110,10 @@ void BM_ChooserLaterOpen(benchmark::State& s) {
     openChooserOnce(chooser);
     std::unique_ptr<frmfiles> keep(chooser);
     for (auto _ : s) {
-        PaintCounter counter;
-        chooser->File1->viewport()->installEventFilter(&counter);
-        std::chrono::steady_clock::time_point t1{};
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (counter.paints > 0 && t1 == std::chrono::steady_clock::time_point{}) {
-                t1 = std::chrono::steady_clock::now();
-                chooser->Command2->click();
-            }
-        });
         const auto t0 = std::chrono::steady_clock::now();
         chooser->cmd1->setText("&OPEN");
         chooser->File1->setPattern("*.BMP");
-        poll.start();
-        chooser->showModal();
-        chooser->File1->viewport()->removeEventFilter(&counter);
+        const auto t1 = showUntilListPainted(*chooser);
         s.SetIterationTime(seconds(t1 - t0));
     }
 }

@@ -6,7 +6,6 @@
 // Usage: gridwerk-bench-process [RUNS]
 
 #include "bench_support.h"
-#include "sample_installation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -71,11 +70,6 @@ RunResult runOnce(const std::vector<std::string>& argv, const fs::path& log) {
     return {static_cast<double>(t1 - t0) / 1e6, static_cast<double>(ru.ru_maxrss)};
 }
 
-fs::path ownFolder() {
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,17 +77,14 @@ int main(int argc, char** argv) {
         const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 9;
         const fs::path bin = ownFolder();
         ScratchDir dir("gw-bench-process");
-        gw::sample::SampleOptions options;
-        options.toolsDir = bin;
-        gw::sample::writeSampleInstallation(dir.path() / "install", options);
+        const fs::path windowsDir = writeSampleGame(dir.path());
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
         ::unsetenv("GRIDWERK_STANDIN_LOG");
         ::unsetenv("GRIDWERK_STANDIN_FAIL");
 
         const std::vector<std::string> editor{(bin / "gridwerk").string(), "--windows-dir",
-                                              (dir.path() / "install" / "windows").string(),
-                                              "--quit-after-start"};
+                                              windowsDir.string(), "--quit-after-start"};
         const std::vector<std::string> minimal{(bin / "gridwerk-bench-minimal-qt").string()};
         const fs::path log = dir.path() / "stderr.txt";
 

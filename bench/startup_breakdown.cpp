@@ -3,7 +3,6 @@
 // lines only; the figure itself is the whole process's (gridwerk-bench-process).
 
 #include "bench_support.h"
-#include "sample_installation.h"
 #include "state/ubi_ini.h"
 #include "tools/tool_command.h"
 #include "ui/frm_main.h"
@@ -23,11 +22,6 @@ namespace fs = std::filesystem;
 using namespace gw::bench;
 
 namespace {
-
-fs::path ownFolder() {
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path();
-}
 
 class Steps {
   public:
@@ -54,11 +48,8 @@ int main(int argc, char** argv) {
     steps.mark("QApplication");
     try {
         ScratchDir dir("gw-bench-breakdown");
-        gw::sample::SampleOptions options;
-        options.toolsDir = ownFolder();
-        gw::sample::writeSampleInstallation(dir.path() / "install", options);
         gw::HostConfig config;
-        config.windowsDir = dir.path() / "install" / "windows";
+        config.windowsDir = writeSampleGame(dir.path());
         Module1::configure(config);
         std::string message;
         gw::ui::setMessageHook([&message](const gw::ui::MessageRecord& m) {

@@ -3,7 +3,6 @@
 // the wait), and the UI's runner on a tool that stamps the moment it ends (latency).
 
 #include "bench_support.h"
-#include "sample_installation.h"
 #include "state/game_paths.h"
 #include "tools/tool_command.h"
 #include "ui/frm_main.h"
@@ -36,11 +35,6 @@ double cpuSeconds() {
     ::getrusage(RUSAGE_SELF, &ru); // every thread of the editor
     auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return s(ru.ru_utime) + s(ru.ru_stime);
-}
-
-fs::path ownFolder() {
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path();
 }
 
 void waitCpuRatio(frmMain& w) {
@@ -109,11 +103,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     try {
         ScratchDir dir("gw-bench-wait");
-        gw::sample::SampleOptions options;
-        options.toolsDir = ownFolder();
-        gw::sample::writeSampleInstallation(dir.path() / "install", options);
         gw::HostConfig config;
-        config.windowsDir = dir.path() / "install" / "windows";
+        config.windowsDir = writeSampleGame(dir.path());
         Module1::configure(config);
         // A message box would wait for a user; here any message means the run went wrong.
         std::string message;
