@@ -128,23 +128,25 @@ void BM_BankRecordWrite(benchmark::State& s) {
     }
 }
 
-// What the disk alone asks of a record write: one 60-byte write at a record's place in the
-// bank and its flush, with no mapping, reading or checking around it.
-void BM_BankFlushFloor(benchmark::State& s) {
+// The bare system calls of a record write: open the bank, read and write a record's span,
+// close, with no path mapping or checks around them; the floor the editor's write stands on.
+void BM_BankWriteFloor(benchmark::State& s) {
     Installation& i = inst();
-    const int fd = ::open(i.bank.c_str(), O_RDWR | O_CLOEXEC);
     char rec[gw::SoundTable::usedSpan];
     int row = 0;
     for (auto _ : s) {
         const auto at = static_cast<off_t>(gw::SoundTable::recordOffset(row));
-        if (::pread(fd, rec, sizeof rec, at) != sizeof rec ||
-            ::pwrite(fd, rec, sizeof rec, at) != sizeof rec || ::fsync(fd) != 0) {
+        const int fd = ::open(i.bank.c_str(), O_RDWR | O_CLOEXEC);
+        const bool ok = fd >= 0 && ::pread(fd, rec, sizeof rec, at) == sizeof rec &&
+                        ::pwrite(fd, rec, sizeof rec, at) == sizeof rec;
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok) {
             s.SkipWithError("the bank could not be written");
             break;
         }
         row = (row + 1) % gw::SoundTable::rowCount;
     }
-    ::close(fd);
 }
 
 BENCHMARK(BM_CarSetSave)->Unit(benchmark::kMicrosecond);
@@ -152,7 +154,7 @@ BENCHMARK(BM_CarSetLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CarSetCopyBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BankRecordRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BankRecordWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BankFlushFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BankWriteFloor)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

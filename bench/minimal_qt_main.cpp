@@ -1,9 +1,12 @@
 // The yardstick of the start-up and memory figures: the least Qt Widgets program with a
-// five-tab window, ending once the window is shown, as gridwerk --quit-after-start does.
+// five-tab window, printing when the window stands painted and ending, as
+// gridwerk --quit-after-start does.
 
 #include <QApplication>
 #include <QTabWidget>
 #include <QWidget>
+#include <chrono>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,5 +17,9 @@ int main(int argc, char** argv) {
     window.resize(605, 391);
     window.show();
     QCoreApplication::processEvents(); // the window's first paint
+    const auto shown = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("shown %lld\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count()));
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
                                    "DIR");
     screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
     // For the start-up benchmark: the run ends once the main window has been shown.
-    QCommandLineOption quitAfterStart("quit-after-start", "Ends once the main window is shown.");
+    QCommandLineOption quitAfterStart("quit-after-start",
+                                      "Ends once the main window is shown, printing when.");
     quitAfterStart.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({windowsDir, drive, launcher, screenshots, quitAfterStart});
     parser.process(app);
@@ -116,6 +118,12 @@ int main(int argc, char** argv) {
     }
     if (parser.isSet(quitAfterStart)) {
         QCoreApplication::processEvents(); // the window's first paint
+        // The moment the window stood painted, for the benchmark to measure up to.
+        const auto shown = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("shown %lld\n", static_cast<long long>(
+                                        std::chrono::duration_cast<std::chrono::nanoseconds>(shown)
+                                            .count()));
+        std::fflush(stdout);
         return 0;
     }
     return QApplication::exec();

@@ -233,7 +233,6 @@ void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size
     if (_lseeki64(fd, static_cast<long long>(offset), SEEK_SET) < 0)
         throw fileFailureErrno(errno, "write", target.shown, target.host);
     writeAll(fd, span, target);
-    flushFd(fd, target);
 #else
     std::size_t got = 0;
     while (got < size) {
@@ -255,10 +254,17 @@ void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size
         }
         done += static_cast<std::size_t>(n);
     }
-    // The file's length is unchanged, so flushing its data is enough.
-    if (::fdatasync(fd) != 0)
-        throw fileFailureErrno(errno, "write", target.shown, target.host);
 #endif
+    // No flush: the span is one write into the system's cache, so a killed editor cannot tear
+    // it, and an in-place write cannot be made atomic against a power cut by flushing either.
+    // Close is checked, as some file systems report a failed write only there.
+    guard.fd = -1;
+#ifdef _WIN32
+    if (_close(fd) != 0)
+#else
+    if (::close(fd) != 0)
+#endif
+        throw fileFailureErrno(errno, "write", target.shown, target.host);
 }
 
 void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data) {

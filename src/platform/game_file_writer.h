@@ -21,13 +21,13 @@ void writeWholeFile(const FileRef& target, std::span<const std::byte> data);
 /// cannot be read, naming the target when it cannot be written.
 void copyFileOver(const FileRef& source, const FileRef& target);
 
-/// Writes `data` at `offset` of the existing file `target` in one write and flushes it.
+/// Writes `data` at `offset` of the existing file `target` in one write.
 /// Throws Failure 53/76 when the file is missing, 62 when it ends before offset + size;
 /// the file is never created or lengthened.
 void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data);
 
 /// Reads `size` bytes at `offset` of the existing file `target`, lets `patch` change them and
-/// writes them back in one write, all through one open of the file, then flushes it. Throws
+/// writes them back in one write, all through one open of the file. Throws
 /// Failure 53/76 when the file is missing, 62 when it ends before offset + size (`patch` is
 /// then not run), 70 when it may not be written; the file is never created or lengthened.
 void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size,

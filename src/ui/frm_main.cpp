@@ -116,34 +116,23 @@ void frmMain::GetLocation() {
 }
 
 void frmMain::fillStartupLists() {
-    for (std::string_view t : gw::TeamTable::texts()) {
-        LstTeams->addItem(gw::ui::qs(std::string(t)));
-    }
-    for (std::string_view t : gw::CircuitTable::texts()) {
-        lstTrack->addItem(gw::ui::qs(std::string(t)));
-    }
+    using gw::ui::numberTexts;
+    using gw::ui::qsList;
+    LstTeams->addItems(qsList(gw::TeamTable::texts()));
+    lstTrack->addItems(qsList(gw::CircuitTable::texts()));
     fillSoundLists(); // lstSounds, cboSndUsed, cboSndRate, cboSndChan, cboSndReso
-    for (int n = 0; n <= 255; ++n) {
-        cboRed->addItem(QString::number(n));
-        cboGrn->addItem(QString::number(n));
-        cboBlu->addItem(QString::number(n));
+    const QStringList levels = numberTexts(0, 255);
+    for (QComboBox* c : {cboRed, cboGrn, cboBlu}) {
+        c->addItems(levels);
     }
     cboRed->setCurrentIndex(255);
     cboGrn->setCurrentIndex(0);
     cboBlu->setCurrentIndex(255);
-    for (int n = 4; n <= 8; ++n) {
-        cboDepth->addItem(QString::number(n));
-    }
+    cboDepth->addItems(numberTexts(4, 8));
     cboDepth->setCurrentIndex(2);
-    for (int n = 1; n <= gw::kFadeMax; ++n) {
-        cboFade->addItem(QString::number(n));
-    }
-    for (int n = 1; n <= gw::kSaturMax; ++n) {
-        cboVolCar->addItem(QString::number(n));
-    }
-    for (std::string_view e : gw::kMusicEntries) {
-        cboMusic->addItem(gw::ui::qs(std::string(e)));
-    }
+    cboFade->addItems(numberTexts(1, gw::kFadeMax));
+    cboVolCar->addItems(numberTexts(1, gw::kSaturMax));
+    cboMusic->addItems(qsList(gw::kMusicEntries));
     // The option lists stay without a selection until the game's values are read.
     cboFade->setCurrentIndex(-1);
     cboVolCar->setCurrentIndex(-1);

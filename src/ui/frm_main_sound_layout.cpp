@@ -287,13 +287,9 @@ void frmMain::buildSoundTab(QWidget* page) {
 }
 
 void frmMain::fillSoundLists() {
-    for (std::string_view name : gw::SoundTable::names) {
-        lstSounds->addItem(gw::ui::qs(std::string(name)));
-    }
+    lstSounds->addItems(gw::ui::qsList(gw::SoundTable::names));
     auto fill = [](QComboBox* combo, const auto& entries) {
-        for (std::string_view e : entries) {
-            combo->addItem(gw::ui::qs(std::string(e)));
-        }
+        combo->addItems(gw::ui::qsList(entries));
         // A drop-down list selects its first entry by itself; the panel starts empty.
         combo->setCurrentIndex(-1);
     };
