@@ -51,6 +51,6 @@ windows:
 
 bench:
 	@scripts/ensure-packages $(BUILD_PKGS)
-	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDWERK_BENCH=ON >/dev/null
+	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDWERK_BENCH=ON -DGRIDWERK_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@bench/run $(BUILD)-bench

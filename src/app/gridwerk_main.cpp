@@ -120,9 +120,9 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(); // the window's first paint
         // The moment the window stood painted, for the benchmark to measure up to.
         const auto shown = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("shown %lld\n", static_cast<long long>(
-                                        std::chrono::duration_cast<std::chrono::nanoseconds>(shown)
-                                            .count()));
+        std::printf("shown %lld\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count()));
         std::fflush(stdout);
         return 0;
     }

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <random>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr auto kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+constexpr auto kWriteBits =
+    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 bool noWriteBits(const fs::file_status& st) {
     return fs::exists(st) && (st.permissions() & kWriteBits) == fs::perms::none;
@@ -36,7 +37,8 @@ bool noWriteBits(const fs::file_status& st) {
 void requireWritable(const FileRef& target, bool needFolder) {
     std::error_code ec;
     if (needFolder) {
-        const fs::path dir = target.host.has_parent_path() ? target.host.parent_path() : fs::path(".");
+        const fs::path dir =
+            target.host.has_parent_path() ? target.host.parent_path() : fs::path(".");
         if (noWriteBits(fs::status(dir, ec)))
             throw fileFailureErrno(EACCES, "write", target.shown, target.host);
     }
@@ -87,7 +89,8 @@ void createTemp(TempFile& t, const FileRef& target) {
     if (!fs::is_directory(dir, ec))
         throw fileFailureErrno(ENOENT, "write", target.shown, target.host);
     for (int attempt = 0; attempt < 20; ++attempt) {
-        fs::path candidate = dir / ("." + target.host.filename().string() + ".gw-" + randomSuffix());
+        fs::path candidate =
+            dir / ("." + target.host.filename().string() + ".gw-" + randomSuffix());
 #ifdef _WIN32
         int fd = _wopen(candidate.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
                         _S_IREAD | _S_IWRITE);
@@ -222,8 +225,8 @@ void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size
     if (length < 0)
         throw fileFailureErrno(errno, "read", target.shown, target.host);
     if (offset + size > static_cast<std::uint64_t>(length))
-        throw Failure(err::PastEnd, "Input past end of file (" + target.shown + " ends before byte " +
-                                        std::to_string(offset + size) + ")");
+        throw Failure(err::PastEnd, "Input past end of file (" + target.shown +
+                                        " ends before byte " + std::to_string(offset + size) + ")");
     std::vector<std::byte> span(size);
 #ifdef _WIN32
     if (_lseeki64(fd, static_cast<long long>(offset), SEEK_SET) < 0 ||
@@ -246,7 +249,8 @@ void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size
     patch(span);
     std::size_t done = 0;
     while (done < size) {
-        ssize_t n = ::pwrite(fd, span.data() + done, size - done, static_cast<off_t>(offset + done));
+        ssize_t n =
+            ::pwrite(fd, span.data() + done, size - done, static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -268,8 +272,9 @@ void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size
 }
 
 void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data) {
-    patchFileSpan(target, offset, data.size(),
-                  [&](std::span<std::byte> span) { std::copy(data.begin(), data.end(), span.begin()); });
+    patchFileSpan(target, offset, data.size(), [&](std::span<std::byte> span) {
+        std::copy(data.begin(), data.end(), span.begin());
+    });
 }
 
 void renameFileOver(const FileRef& from, const FileRef& to) {

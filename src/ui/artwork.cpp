@@ -1,5 +1,6 @@
 #include "ui/artwork.h"
 
+#include "ui/design_font.h"
 #include "ui/twips.h"
 
 #include <QFontMetricsF>
@@ -127,7 +128,7 @@ QImage ArtworkInAdvance::takeInfo(QSize size) {
 }
 
 QPixmap splashPicture(QSize size) {
-    QFont f("Verdana");
+    QFont f = designFont("Verdana");
     f.setBold(true);
     f.setPixelSize(std::max(12, size.height() / 6));
     const QString title = QStringLiteral("GRIDWERK");

@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "state/chosen_path.h"
+#include "ui/design_font.h"
 #include "ui/frm_files_lists.h"
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
@@ -34,7 +35,7 @@ constexpr int kPreviewWidthTwips = 3015;
 constexpr int kPreviewHeightTwips = 2655;
 
 QFont listFont() {
-    QFont f("Arial");
+    QFont f = gw::ui::designFont("Arial");
     f.setPointSizeF(8.25);
     f.setBold(true);
     return f;

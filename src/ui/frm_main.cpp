@@ -147,10 +147,10 @@ void frmMain::SelectTeam() {
     if (row < 0) {
         return; // nothing selected (the list was cleared): nothing to show
     }
-    st.TeamIndex = std::uint8_t(row);                             // 1
-    st.CarFile = gw::carFileName(row);                            // 2
-    picCar->load(Module1::paths().file(gw::carPicturePath(st.CarDir, st.CarFile)));  // 3
-    Command2->setText("INSERT - " + LstTeams->item(row)->text()); // 4
+    st.TeamIndex = std::uint8_t(row);                                               // 1
+    st.CarFile = gw::carFileName(row);                                              // 2
+    picCar->load(Module1::paths().file(gw::carPicturePath(st.CarDir, st.CarFile))); // 3
+    Command2->setText("INSERT - " + LstTeams->item(row)->text());                   // 4
 }
 
 void frmMain::LstTeams_Click() {

@@ -2,6 +2,7 @@
 // place (in twips, as the window was designed), and the connection of the handlers.
 
 #include "ui/button_busy.h"
+#include "ui/design_font.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_layout_helpers.h"
 #include "ui/twips.h"
@@ -27,7 +28,7 @@ void frmMain::buildWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont font("Verdana");
+    QFont font = gw::ui::designFont("Verdana");
     font.setPointSizeF(6.75);
     setFont(font);
     setFixedSize(tw(9075), tw(5865));
@@ -180,7 +181,7 @@ void frmMain::buildTracksTab(QWidget* page) {
         gw::ui::makeGraphical(b, kButtonFace);
     }
 
-    QFont small("Small Fonts");
+    QFont small = gw::ui::designFont("Small Fonts");
     small.setPointSize(6);
     lstTrack = blackGreenList(Frame3, "lstTrack", "Circuits", small);
     place(lstTrack, x, 150 + 7 * pitch + 60, w, 5295 - (150 + 7 * pitch + 60));

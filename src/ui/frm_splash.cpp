@@ -1,6 +1,7 @@
 #include "ui/frm_splash.h"
 
 #include "ui/artwork.h"
+#include "ui/design_font.h"
 #include "ui/frm_main.h"
 #include "ui/twips.h"
 
@@ -25,7 +26,7 @@ frmSplash::frmSplash(QWidget* parent)
     lblLoading = new QLabel(" Loading.....", this);
     lblLoading->setObjectName("lblLoading");
     lblLoading->setAccessibleName(" Loading.....");
-    QFont loading("Arial");
+    QFont loading = gw::ui::designFont("Arial");
     loading.setPointSizeF(9.75);
     loading.setBold(true);
     loading.setItalic(true);
@@ -36,7 +37,7 @@ frmSplash::frmSplash(QWidget* parent)
     lblVersion = new QLabel("Version 1.5  March, 1998", this);
     lblVersion->setObjectName("lblVersion");
     lblVersion->setAccessibleName("Version 1.5  March, 1998");
-    QFont version("Arial");
+    QFont version = gw::ui::designFont("Arial");
     version.setPointSizeF(9);
     version.setItalic(true);
     lblVersion->setFont(version);

@@ -2,9 +2,12 @@
 // help texts, accessible names and tab order.
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/design_font.h"
 #include "ui/twips.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -31,7 +34,8 @@ TEST_F(LookTest, MainWindowHasItsDesignedLook) {
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(w.font().family(), "Verdana");
+    // Verdana, or on a system without it the very face Qt's own search would give it.
+    EXPECT_EQ(QFontInfo(w.font()).family(), QFontInfo(QFont("Verdana")).family());
     EXPECT_DOUBLE_EQ(w.font().pointSizeF(), 6.75);
     const QStringList captions{"  CARS  ", "  TRACKS  ", "  SOUND ", " HELP ", "INFO"};
     ASSERT_EQ(w.SSTab1->count(), 5);
@@ -133,6 +137,15 @@ TEST_F(LookTest, ControlsCarryTheirCaptionsAndTips) {
     EXPECT_TRUE(main().LstTeams->font().bold());
     EXPECT_TRUE(main().LstTeams->styleSheet().contains("background-color: black"));
     EXPECT_EQ(main().lstTrack->font().pointSize(), 6);
+    // The designed families, or the faces Qt's own search gives them here.
+    const std::pair<QWidget*, const char*> families[] = {{splash().lblLoading, "Arial"},
+                                                         {splash().lblVersion, "Arial"},
+                                                         {main().LstTeams, "Verdana"},
+                                                         {main().lstTrack, "Small Fonts"}};
+    for (const auto& [widget, family] : families) {
+        EXPECT_EQ(QFontInfo(widget->font()).family(), QFontInfo(QFont(family)).family())
+            << widget->objectName().toStdString();
+    }
     // Graphical buttons show their own colour; car tools stay off until they work.
     for (const char* name :
          {"Command2", "cmdExtract", "cmdInsertAll", "cmdInsertT", "cmdExtractt", "cmdExtractAll"}) {
@@ -174,6 +187,23 @@ TEST_F(LookTest, EveryControlHasAnAccessibleName) {
     EXPECT_EQ(main().LstTeams->accessibleName(), "Teams");
     EXPECT_EQ(main().lstTrack->accessibleName(), "Circuits");
     EXPECT_EQ(main().picCar->accessibleName(), "Car picture");
+}
+
+TEST(DesignFont, KeepsInstalledAndUnknownFamiliesAndReplacesMissingOnesAsQtWould) {
+    const QString installed = QFontDatabase::families().value(0);
+    ASSERT_FALSE(installed.isEmpty());
+    EXPECT_EQ(gw::ui::designFont(installed).family(), installed);
+    // A family neither installed nor in the table is left to Qt.
+    EXPECT_EQ(gw::ui::designFont("No Such Family 7").family(), "No Such Family 7");
+    for (const char* family : {"Arial", "Verdana", "Small Fonts", "arial"}) {
+        const QFont f = gw::ui::designFont(family);
+        // The family itself or an installed look-alike (the family's name only when the
+        // system has neither); each gives the face Qt's own search picks.
+        if (!QFontDatabase::hasFamily(f.family())) {
+            EXPECT_EQ(f.family(), family);
+        }
+        EXPECT_EQ(QFontInfo(f).family(), QFontInfo(QFont(family)).family()) << family;
+    }
 }
 
 } // namespace
