@@ -3,6 +3,7 @@
 #include "ui/design_font.h"
 #include "ui/twips.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -127,24 +128,34 @@ QImage ArtworkInAdvance::takeInfo(QSize size) {
     return info_.take(size);
 }
 
-QPixmap splashPicture(QSize size) {
+QFont headingFont() {
     QFont f = designFont("Verdana");
+    f.setPointSizeF(12);
     f.setBold(true);
-    f.setPixelSize(std::max(12, size.height() / 6));
+    return f;
+}
+
+QPixmap splashPicture(QSize size) {
+    const QFont f = headingFont();
     const QString title = QStringLiteral("GRIDWERK");
     // Laying the text out first finds the font (at the first text, the whole font database)
     // while the background may still be drawing.
+    const int fontPixels = std::max(1, QFontInfo(f).pixelSize());
     (void)QFontMetricsF(f).horizontalAdvance(title);
     QImage img = inAdvance != nullptr ? inAdvance->takeSplash(size) : QImage();
     if (img.isNull()) {
         img = splashBackground(size);
     }
+    // The title is a sixth of the picture high: the heading font, scaled.
+    const qreal scale = qreal(std::max(12, size.height() / 6)) / fontPixels;
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(20, 20, 20));
     p.setFont(f);
-    p.drawText(QRectF(0, size.height() * 0.14, size.width(), size.height() * 0.3), Qt::AlignCenter,
-               title);
+    p.scale(scale, scale);
+    p.drawText(
+        QRectF(0, size.height() * 0.14 / scale, size.width() / scale, size.height() * 0.3 / scale),
+        Qt::AlignCenter, title);
     p.end();
     return QPixmap::fromImage(std::move(img));
 }

@@ -2,6 +2,7 @@
 // The program's own pictures, drawn at run time: the splash background and the two pictures
 // of the INFO tab.
 
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -10,6 +11,11 @@
 class QThread;
 
 namespace gw::ui {
+
+/// The heading font: 12-point bold Verdana (or its look-alike), the INFO tab's heading. The
+/// splash title is drawn with it too, enlarged, so that start-up sets up one font for both
+/// (each font size costs fontconfig a search of its settings, about half a millisecond).
+QFont headingFont();
 
 QPixmap splashPicture(QSize size);
 QPixmap infoPicture(QSize size);

@@ -45,12 +45,9 @@ void frmMain::buildInfoTab(QWidget* page) {
     place(picBanner, 60, 3840, 8880, 1500);
     picBanner->setPicture(gw::ui::bannerPicture(picBanner->size()));
 
-    QFont versionFont = font();
-    versionFont.setPointSizeF(12);
-    versionFont.setBold(true);
     lblVersion =
         label(page, "lblVersion", "Gridwerk Version 1.5 - an editor for F1RS", 300, 240, 8400, 420);
-    lblVersion->setFont(versionFont);
+    lblVersion->setFont(gw::ui::headingFont());
     lblThanks = label(page, "lblThanks",
                       "Thanks to everyone who paints cars and tracks and records sounds for F1RS,\n"
                       "to the players who try the editor under Windows and Wine and report what "
