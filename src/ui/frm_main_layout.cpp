@@ -6,6 +6,7 @@
 #include "ui/frm_main.h"
 #include "ui/frm_main_layout_helpers.h"
 #include "ui/twips.h"
+#include "ui/widget_colours.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,7 +64,7 @@ void frmMain::buildCarsTab(QWidget* page) {
 
     picCar = named(new gw::ui::PictureBox(page, gw::ui::PictureBox::Mode::Fixed), "picCar",
                    "Car picture");
-    picCar->setStyleSheet("background-color: black;");
+    gw::ui::setBackgroundColour(picCar, Qt::black);
     place(picCar, 120, 120, 3900, 3900);
 
     LstTeams = blackGreenList(page, "LstTeams", "Teams", bold);
@@ -140,7 +141,7 @@ void frmMain::buildTracksTab(QWidget* page) {
     place(picParent, 90, 150, 4185, 5145);
     picTrack = named(new gw::ui::PictureBox(picParent, gw::ui::PictureBox::Mode::AutoSize),
                      "picTrack", "Track picture");
-    picTrack->setStyleSheet("background-color: black;");
+    gw::ui::setBackgroundColour(picTrack, Qt::black);
     place(picTrack, 0, 0, 3847, 5190);
     VScroll1 = named(new QScrollBar(Qt::Vertical, picParent), "VScroll1", "Track picture scroll");
     place(VScroll1, 4185 - 240, 0, 240, 5100);

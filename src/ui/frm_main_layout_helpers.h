@@ -4,6 +4,7 @@
 
 #include "tools/busy_flash.h"
 #include "ui/twips.h"
+#include "ui/widget_colours.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -53,9 +54,15 @@ inline QListWidget* blackGreenList(QWidget* parent, const char* name, const QStr
                                    const QFont& font) {
     auto* l = named(new QListWidget(parent), name, accessible);
     l->setFont(font);
-    l->setStyleSheet("QListWidget { background-color: black; color: rgb(0, 255, 0); }"
-                     "QListWidget::item:selected { background-color: rgb(0, 0, 128); "
-                     "color: rgb(0, 255, 0); }");
+    QPalette p = l->palette();
+    p.setColor(QPalette::Base, Qt::black);
+    p.setColor(QPalette::Text, QColor(0, 255, 0));
+    p.setColor(QPalette::Highlight, QColor(0, 0, 128)); // in every state, focused or not
+    p.setColor(QPalette::HighlightedText, QColor(0, 255, 0));
+    p.setColor(QPalette::WindowText, Qt::black); // the frame: part of the black field
+    l->setPalette(p);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(1);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setUniformItemSizes(true);
     return l;
@@ -64,7 +71,8 @@ inline QListWidget* blackGreenList(QWidget* parent, const char* name, const QStr
 inline QFrame* line(QWidget* parent, int left, int top, int width, int height) {
     auto* f = new QFrame(parent);
     f->setFrameShape(width > height ? QFrame::HLine : QFrame::VLine);
-    f->setStyleSheet("color: black;");
+    f->setFrameShadow(QFrame::Plain); // one line in the text colour
+    gw::ui::setTextColour(f, Qt::black);
     place(f, left, top, width, height);
     return f;
 }

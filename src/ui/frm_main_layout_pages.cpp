@@ -4,6 +4,7 @@
 #include "ui/artwork.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_layout_helpers.h"
+#include "ui/widget_colours.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -55,7 +56,7 @@ void frmMain::buildInfoTab(QWidget* page) {
                       300, 3960, 8400, 1260);
     lblThanks->setWordWrap(true);
     for (QLabel* l : {lblVersion, lblThanks}) {
-        l->setStyleSheet("color: white; background: transparent;");
+        gw::ui::setTextColour(l, Qt::white); // on the pictures, without a background
         l->raise();
     }
 }

@@ -4,6 +4,7 @@
 #include "ui/design_font.h"
 #include "ui/frm_main.h"
 #include "ui/twips.h"
+#include "ui/widget_colours.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -31,7 +32,7 @@ frmSplash::frmSplash(QWidget* parent)
     loading.setBold(true);
     loading.setItalic(true);
     lblLoading->setFont(loading);
-    lblLoading->setStyleSheet("color: rgb(128, 0, 0); background: transparent;");
+    gw::ui::setTextColour(lblLoading, QColor(128, 0, 0)); // on the picture: no background
     lblLoading->setGeometry(tw(240), tw(2160), tw(2400), tw(300));
 
     lblVersion = new QLabel("Version 1.5  March, 1998", this);
@@ -41,7 +42,7 @@ frmSplash::frmSplash(QWidget* parent)
     version.setPointSizeF(9);
     version.setItalic(true);
     lblVersion->setFont(version);
-    lblVersion->setStyleSheet("color: black; background: transparent;");
+    gw::ui::setTextColour(lblVersion, Qt::black);
     lblVersion->setGeometry(tw(240), tw(2520), tw(4000), tw(300));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -135,7 +135,14 @@ TEST_F(LookTest, ControlsCarryTheirCaptionsAndTips) {
     EXPECT_DOUBLE_EQ(splash().lblVersion->font().pointSizeF(), 9);
     EXPECT_FALSE(splash().lblVersion->font().bold());
     EXPECT_TRUE(main().LstTeams->font().bold());
-    EXPECT_TRUE(main().LstTeams->styleSheet().contains("background-color: black"));
+    for (const QListWidget* list : {main().LstTeams, main().lstTrack}) {
+        const QPalette& p = list->palette();
+        EXPECT_EQ(p.color(QPalette::Base), QColor(Qt::black)) << list->objectName().toStdString();
+        EXPECT_EQ(p.color(QPalette::Text), QColor(0, 255, 0));
+        // The selection keeps its colours when the list loses the focus.
+        EXPECT_EQ(p.color(QPalette::Inactive, QPalette::Highlight), QColor(0, 0, 128));
+        EXPECT_EQ(p.color(QPalette::Inactive, QPalette::HighlightedText), QColor(0, 255, 0));
+    }
     EXPECT_EQ(main().lstTrack->font().pointSize(), 6);
     // The designed families, or the faces Qt's own search gives them here.
     const std::pair<QWidget*, const char*> families[] = {{splash().lblLoading, "Arial"},
