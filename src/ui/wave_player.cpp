@@ -13,12 +13,12 @@ namespace {
 
 using MakePlayer = WavePlayer* (*)();
 
-// Where the module is looked for: beside the program, then where the build put it (so the
-// programs of the build tree, tests among them, find it without an install).
+// Where the module is looked for: the program's own places, then where the build put it (so
+// the programs of the build tree, tests among them, find it without an install).
 QStringList playerCandidates() {
-    const QString file = QStringLiteral(GRIDWERK_PLAYER_FILE);
-    QStringList paths{QDir(QCoreApplication::applicationDirPath()).filePath(file)};
-    const QString built = QDir(QStringLiteral(GRIDWERK_PLAYER_BUILD_DIR)).filePath(file);
+    QStringList paths = playerModulePlaces(QCoreApplication::applicationDirPath());
+    const QString built = QDir(QStringLiteral(GRIDWERK_PLAYER_BUILD_DIR))
+                              .filePath(QStringLiteral(GRIDWERK_PLAYER_FILE));
     if (!paths.contains(built)) {
         paths << built;
     }
@@ -90,6 +90,13 @@ class ModulePlayer : public WavePlayer {
 };
 
 } // namespace
+
+QStringList playerModulePlaces(const QString& programDir) {
+    const QString file = QStringLiteral(GRIDWERK_PLAYER_FILE);
+    const QDir dir(programDir);
+    return {dir.filePath(file),
+            QDir::cleanPath(dir.filePath(QStringLiteral(GRIDWERK_PLAYER_FROM_PROGRAM "/") + file))};
+}
 
 std::unique_ptr<WavePlayer> makeWavePlayer() {
     return std::make_unique<ModulePlayer>(playerCandidates());

@@ -34,6 +34,10 @@ class WavePlayer {
 /// silent.
 std::unique_ptr<WavePlayer> makeWavePlayer();
 
+/// Where a program in `programDir` has its player module: beside it, or installed in the
+/// library folder's gridwerk/ (lib/gridwerk/ beside bin/). Paths only; nothing is loaded.
+QStringList playerModulePlaces(const QString& programDir);
+
 /// The same player, looking for its module at `modulePaths` in turn instead.
 std::unique_ptr<WavePlayer> makeWavePlayer(QStringList modulePaths);
 

@@ -1,6 +1,7 @@
 // The windows' player loads its module only at the first play; without a module it says so
 // in a box and stays silent.
 
+#include "tests/e2e/child_process.h"
 #include "tests/support/test_support.h"
 #include "ui/message_box.h"
 #include "ui/wave_player.h"
@@ -66,6 +67,46 @@ TEST(WavePlayerModule, TheBuiltModuleIsFoundAndPlaysWithoutABox) {
     player->play(qpath(wave));
     EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(player->lastPath(), qpath(wave));
+}
+
+TEST(WavePlayerModule, AnInstalledEditorFindsItsModuleAndStarts) {
+    test::TempDir dir;
+    const auto prefix = dir.path() / "prefix";
+    const test::ChildResult install = test::runChild(
+        GRIDWERK_TEST_CMAKE, {"--install", GRIDWERK_TEST_BUILD_DIR, "--prefix", prefix.string()});
+    ASSERT_EQ(install.exitCode, 0) << install.err;
+    const auto bin = prefix / "bin";
+    ASSERT_TRUE(std::filesystem::exists(bin / "gridwerk"));
+    ASSERT_TRUE(std::filesystem::exists(bin / "gridwerk-cli"));
+
+    // Installed, the module is not beside the program but in the library folder.
+    const QStringList places = ui::playerModulePlaces(qpath(bin));
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_FALSE(std::filesystem::exists(places[0].toStdString()));
+    EXPECT_TRUE(std::filesystem::exists(places[1].toStdString())) << places[1].toStdString();
+    const auto wave = dir.path() / "sound.wav";
+    test::writeText(wave, "no wave, but the player only finds that out while loading");
+    ui::MessageRecorder messages;
+    auto player = ui::makeWavePlayer(places);
+    player->prepare();
+    player->play(qpath(wave));
+    EXPECT_TRUE(messages.records.empty());
+
+    // The installed programs run on a game installation without the build tree.
+    const auto game = dir.path() / "game";
+    const test::ChildResult sample =
+        test::runChild(std::filesystem::path(GRIDWERK_TEST_BUILD_DIR) / "bin" / "gridwerk-sample",
+                       {game.string()});
+    ASSERT_EQ(sample.exitCode, 0) << sample.err;
+    const std::string windows = (game / "windows").string();
+    const test::ChildResult started =
+        test::runChild(bin / "gridwerk", {"--windows-dir", windows, "--quit-after-start"},
+                       {{"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(started.exitCode, 0) << started.err;
+    EXPECT_NE(started.out.find("shown "), std::string::npos);
+    const test::ChildResult listed =
+        test::runChild(bin / "gridwerk-cli", {"--windows-dir", windows, "locate"});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
 }
 
 } // namespace
