@@ -46,11 +46,12 @@ ConvertOptions convertOptionsFrom(const ToolOptions& o) {
     return c;
 }
 
-// Nobody is there to ask whether to keep waiting: a run past the limit is stopped.
+// Nobody is there to ask whether to keep waiting: a run past the limit is stopped, and so is
+// one that a signal asks the command to end.
 class StopAtLimit : public ToolWait {
   public:
     explicit StopAtLimit(std::ostream& err) : err_(err) {}
-    void pump() override {}
+    void pump() override { StopOnSignal::check(); }
     bool keepWaiting(const ToolCommand& command, std::chrono::seconds waited) override {
         err_ << "gridwerk-cli: " << command.programName() << " still runs after " << waited.count()
              << " seconds; stopping it\n";
@@ -70,10 +71,17 @@ void withTools(Session& s, const ToolOptions& o, int expectedRuns, Steps steps) 
     StopAtLimit wait(s.err());
     ToolRunnerOptions options;
     const int limit = s.timeLimitSeconds();
-    options.timeLimit = limit > 0 ? std::chrono::seconds(limit) : std::chrono::hours(24 * 365 * 100);
+    options.timeLimit =
+        limit > 0 ? std::chrono::seconds(limit) : std::chrono::hours(24 * 365 * 100);
     ToolRunner runner(host, wait, defaultRandomSource(), options);
-    steps(runner, host, state);
-    host.waitForAll();
+    const StopOnSignal stopOnSignal;
+    try {
+        steps(runner, host, state);
+        host.waitForAll();
+    } catch (const StopRequested&) {
+        host.stopAll();
+        throw;
+    }
     host.report();
 }
 

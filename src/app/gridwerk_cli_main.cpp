@@ -2,8 +2,10 @@
 // machines without a display.
 
 #include "app/gridwerk_cli.h"
+#include "app/gridwerk_cli_tools.h"
 #include "platform/failure.h"
 
+#include <csignal>
 #include <iostream>
 #include <ostream>
 
@@ -27,8 +29,9 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.add_option("--tool-launcher", globals.toolLauncher,
                    "Program that runs the game's Windows tools (default: wine)");
     app.add_flag("--json", globals.json, "Print one JSON document instead of text lines");
-    app.add_option("--time-limit", globals.timeLimitSeconds,
-                   "Seconds a tool may run before it is stopped and the command fails (0: no limit)")
+    app.add_option(
+           "--time-limit", globals.timeLimitSeconds,
+           "Seconds a tool may run before it is stopped and the command fails (0: no limit)")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
 
@@ -51,6 +54,10 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
             chosen(session);
         out.flush();
         return kExitOk;
+    } catch (const StopRequested& s) {
+        out.flush();
+        err << "gridwerk-cli: " << s.what() << "; the tools it started are stopped\n";
+        return kExitFailure;
     } catch (const UsageError& e) {
         out.flush();
         err << "gridwerk-cli: " << e.what() << '\n' << "Run with --help for more information.\n";
@@ -73,5 +80,11 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 } // namespace gw::cli
 
 int main(int argc, char** argv) {
-    return gw::cli::runCli(argc, argv, std::cout, std::cerr);
+    const int status = gw::cli::runCli(argc, argv, std::cout, std::cerr);
+    // Stopped by a signal: end by that signal, as the one who sent it expects.
+    if (const int sig = gw::cli::StopOnSignal::requested()) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    }
+    return status;
 }

@@ -2,10 +2,23 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <string>
 
 namespace gw::cli {
 
 namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+#ifndef _WIN32
+constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
+struct sigaction previous[std::size(kStopSignals)];
+
+extern "C" void noteStop(int signal) {
+    stopSignal = signal;
+}
+#endif
 
 // A run that is only recorded: it has ended at once, with success.
 class EndedProcess : public ChildProcess {
@@ -29,6 +42,36 @@ class SharedProcess : public ChildProcess {
 };
 
 } // namespace
+
+StopRequested::StopRequested(int sig)
+    : std::runtime_error("stopped by signal " + std::to_string(sig)), signal(sig) {}
+
+StopOnSignal::StopOnSignal() {
+#ifndef _WIN32
+    struct sigaction stop {};
+    stop.sa_handler = noteStop;
+    sigemptyset(&stop.sa_mask);
+    stop.sa_flags = 0; // no restart: a wait on a tool wakes at once
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+        ::sigaction(kStopSignals[i], &stop, &previous[i]);
+#endif
+}
+
+StopOnSignal::~StopOnSignal() {
+#ifndef _WIN32
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+        ::sigaction(kStopSignals[i], &previous[i], nullptr);
+#endif
+}
+
+int StopOnSignal::requested() noexcept {
+    return stopSignal;
+}
+
+void StopOnSignal::check() {
+    if (const int sig = stopSignal)
+        throw StopRequested(sig);
+}
 
 CliToolHost::CliToolHost(Session& session, bool dryRun, int expectedRuns)
     : session_(session), system_(session.paths()), dryRun_(dryRun), expectedRuns_(expectedRuns) {}
@@ -65,8 +108,13 @@ bool CliToolHost::findWindow(const std::string& title) {
 
 void CliToolHost::waitForAll() {
     for (const auto& child : started_)
-        while (!child->waitFor(std::chrono::seconds(1))) {
-        }
+        while (!child->waitFor(std::chrono::milliseconds(100)))
+            StopOnSignal::check();
+}
+
+void CliToolHost::stopAll() {
+    for (const auto& child : started_)
+        child->kill();
 }
 
 void CliToolHost::report() {

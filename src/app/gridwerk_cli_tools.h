@@ -7,10 +7,35 @@
 #include "tools/tool_runner.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace gw::cli {
+
+/// Thrown from a tool wait once SIGTERM, SIGHUP or SIGINT asked the command to stop.
+struct StopRequested : std::runtime_error {
+    explicit StopRequested(int signal);
+    int signal;
+};
+
+/// While it lives, SIGTERM, SIGHUP and SIGINT do not end the command at once but make the
+/// tool waits throw StopRequested, so that the command stops its tools before it ends (a
+/// killed command would leave a running tool writing into the game). The handlers before
+/// it are put back at its end. Does nothing on Windows.
+class StopOnSignal {
+  public:
+    StopOnSignal();
+    ~StopOnSignal();
+    StopOnSignal(const StopOnSignal&) = delete;
+    StopOnSignal& operator=(const StopOnSignal&) = delete;
+
+    /// The signal that asked to stop, or 0. Stays set after the guard's end, so that the
+    /// program can end by that signal once it has cleaned up.
+    static int requested() noexcept;
+    /// Throws StopRequested if a signal asked to stop.
+    static void check();
+};
 
 /// One tool run as the command line reports it.
 struct PlannedRun {
@@ -31,8 +56,12 @@ class CliToolHost : public ToolHost {
     /// Records a run that the command line plans itself (a dry run of a conversion).
     void plan(const ToolCommand& command);
 
-    /// Blocks until every started tool process has ended.
+    /// Blocks until every started tool process has ended. Throws StopRequested when a
+    /// signal asks to stop meanwhile.
     void waitForAll();
+
+    /// Kills every started tool process that still runs, and waits for its end.
+    void stopAll();
 
     const std::vector<PlannedRun>& runs() const noexcept { return runs_; }
     bool dryRun() const noexcept { return dryRun_; }

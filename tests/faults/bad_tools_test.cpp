@@ -15,9 +15,17 @@
 #include "tracks/track_tool_steps.h"
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
 
 namespace gw::test {
 namespace {
@@ -204,6 +212,65 @@ TEST_F(BadTools, TheCommandLineReportsTheMissingPicturesAfterABadExtraction) {
     EXPECT_EQ(save.exitCode, 0) << save.err;
     EXPECT_EQ(fs::file_size(set), CarSetFile::kTotalSize);
     EXPECT_NE(contentOf(set), carSetBytes(300));
+}
+
+// Waits up to `seconds` for `done`, looking every 10 ms.
+template <class Done> bool within(double seconds, Done done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+TEST_F(BadTools, ACommandLineAskedToStopStopsItsToolAndEndsByTheSignal) {
+    const fs::path program = inst_.host(state_.CarDir + "f1rstex.exe");
+    const fs::path errors = dir_ / "cli-stderr.txt";
+    const std::string cli = (binDir() / "gridwerk-cli").string();
+    const std::string windows = (inst_.root() / "windows").string();
+    const std::string drive = "C=" + inst_.root().string();
+    ::setenv("GRIDWERK_STANDIN_FAIL", "hang", 1);
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(sig);
+        const Snapshot before = snapshotOf(inst_.root());
+        std::vector<char*> argv{
+            const_cast<char*>(cli.c_str()),     const_cast<char*>("--windows-dir"),
+            const_cast<char*>(windows.c_str()), const_cast<char*>("--drive"),
+            const_cast<char*>(drive.c_str()),   const_cast<char*>("cars"),
+            const_cast<char*>("extract"),       nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+
+        std::vector<int> tools;
+        EXPECT_TRUE(within(20, [&] { return !(tools = processesRunning(program)).empty(); }))
+            << "the tool was not seen running";
+        ::kill(pid, sig);
+        int status = 0;
+        const bool ended = within(20, [&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+        if (!ended) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(ended) << "the command did not end";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
+        EXPECT_NE(readText(errors).find("stopped by signal"), std::string::npos)
+            << readText(errors);
+        // The tool ended before the command did: nothing is left to write into the game.
+        for (int tool : tools)
+            EXPECT_FALSE(fs::exists("/proc/" + std::to_string(tool))) << "pid " << tool;
+        EXPECT_EQ(processesRunning(program), std::vector<int>{});
+        EXPECT_EQ(differences(before, snapshotOf(inst_.root())), std::vector<std::string>{});
+        for (int tool : processesRunning(program))
+            ::kill(tool, SIGKILL); // a failed case leaves no tool hanging for the next
+    }
 }
 
 } // namespace
