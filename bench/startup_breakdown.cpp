@@ -2,13 +2,13 @@
 // in a cold process, on a sample installation whose extractor ends at once. Prints "detail"
 // lines only; the figure itself is the whole process's (gridwerk-bench-process).
 
-#include "bench_support.h"
 #include "state/ubi_ini.h"
 #include "tools/tool_command.h"
 #include "ui/frm_main.h"
 #include "ui/frm_splash.h"
 #include "ui/message_box.h"
 #include "ui/module1.h"
+#include "windows_bench_support.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -48,14 +48,8 @@ int main(int argc, char** argv) {
     steps.mark("QApplication");
     try {
         ScratchDir dir("gw-bench-breakdown");
-        gw::HostConfig config;
-        config.windowsDir = writeSampleGame(dir.path());
-        Module1::configure(config);
         std::string message;
-        gw::ui::setMessageHook([&message](const gw::ui::MessageRecord& m) {
-            message = m.text.toStdString();
-            return false;
-        });
+        startWindowsOnSample(dir, message);
         // The pictures are extracted once beforehand, with no window yet, so the steps below
         // are those of a cold start whose extractor ends at once.
         const std::string carDir = gw::locateCarDir(Module1::paths());

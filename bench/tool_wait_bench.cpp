@@ -2,7 +2,6 @@
 // installation, EXTRACT ALL with a stand-in that takes three seconds (CPU over wall time of
 // the wait), and the UI's runner on a tool that stamps the moment it ends (latency).
 
-#include "bench_support.h"
 #include "state/game_paths.h"
 #include "tools/tool_command.h"
 #include "ui/frm_main.h"
@@ -10,6 +9,7 @@
 #include "ui/message_box.h"
 #include "ui/module1.h"
 #include "ui/ui_tool_wait.h"
+#include "windows_bench_support.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -103,15 +103,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     try {
         ScratchDir dir("gw-bench-wait");
-        gw::HostConfig config;
-        config.windowsDir = writeSampleGame(dir.path());
-        Module1::configure(config);
-        // A message box would wait for a user; here any message means the run went wrong.
         std::string message;
-        gw::ui::setMessageHook([&message](const gw::ui::MessageRecord& m) {
-            message = m.text.toStdString();
-            return false;
-        });
+        startWindowsOnSample(dir, message);
         frmSplash splash;
         splash.Form_Load();
         if (splash.exitCode() != 0 || !splash.mainWindow())

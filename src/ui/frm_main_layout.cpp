@@ -143,12 +143,7 @@ void frmMain::buildTracksTab(QWidget* page) {
                      "picTrack", "Track picture");
     gw::ui::setBackgroundColour(picTrack, Qt::black);
     place(picTrack, 0, 0, 3847, 5190);
-    VScroll1 = named(new QScrollBar(Qt::Vertical, picParent), "VScroll1", "Track picture scroll");
-    place(VScroll1, 4185 - 240, 0, 240, 5100);
-    VScroll1->setSingleStep(60);
-    VScroll1->setPageStep(200);
-    VScroll1->setInvertedAppearance(true);
-    VScroll1->setInvertedControls(true);
+    VScroll1 = viewportScrollBar(picParent, "VScroll1", "Track picture scroll", 4185, 240, 200);
 
     picParent2 = named(new QFrame(Frame3), "picParent2", "Sky picture viewport");
     picParent2->setFrameShape(QFrame::Box);
@@ -156,15 +151,7 @@ void frmMain::buildTracksTab(QWidget* page) {
     picSky = named(new gw::ui::PictureBox(picParent2, gw::ui::PictureBox::Mode::AutoSize), "picSky",
                    "Sky picture");
     place(picSky, 0, 0, 1020, 4920);
-    VScroll2 = named(new QScrollBar(Qt::Vertical, picParent2), "VScroll2", "Sky picture scroll");
-    place(VScroll2, 1365 - 285, 0, 285, 5100);
-    VScroll2->setSingleStep(60);
-    VScroll2->setPageStep(90);
-    VScroll2->setInvertedAppearance(true);
-    VScroll2->setInvertedControls(true);
-    // The bars take the keyboard, so the pictures can be scrolled without a mouse.
-    VScroll1->setFocusPolicy(Qt::StrongFocus);
-    VScroll2->setFocusPolicy(Qt::StrongFocus);
+    VScroll2 = viewportScrollBar(picParent2, "VScroll2", "Sky picture scroll", 1365, 285, 90);
     // Keep the bars above the pictures they move.
     VScroll1->raise();
     VScroll2->raise();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace gw::ui::layout {
 
@@ -66,6 +67,21 @@ inline QListWidget* blackGreenList(QWidget* parent, const char* name, const QStr
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setUniformItemSizes(true);
     return l;
+}
+
+/// The bar at the right of a picture viewport `viewportWidth` twips wide: its range runs
+/// from the bound up to 0, so the appearance and the controls are inverted. The bar takes the
+/// keyboard, so the picture can be scrolled without a mouse.
+inline QScrollBar* viewportScrollBar(QWidget* viewport, const char* name, const QString& accessible,
+                                     int viewportWidth, int width, int pageStep) {
+    auto* bar = named(new QScrollBar(Qt::Vertical, viewport), name, accessible);
+    place(bar, viewportWidth - width, 0, width, 5100);
+    bar->setSingleStep(60);
+    bar->setPageStep(pageStep);
+    bar->setInvertedAppearance(true);
+    bar->setInvertedControls(true);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
 }
 
 inline QFrame* line(QWidget* parent, int left, int top, int width, int height) {

@@ -1,0 +1,27 @@
+#pragma once
+// What the benchmarks of the windows share: the editor pointed at a fresh sample
+// installation, with no message box left waiting for a user.
+
+#include "bench_support.h"
+#include "ui/message_box.h"
+#include "ui/module1.h"
+
+#include <string>
+
+namespace gw::bench {
+
+/// Writes a sample installation into `dir` and points the windows at it. Every message box
+/// is recorded into `message` instead of shown (a box would wait for a user; in a benchmark
+/// any message means the run went wrong). Throws std::runtime_error when the installation
+/// cannot be written.
+inline void startWindowsOnSample(const ScratchDir& dir, std::string& message) {
+    gw::HostConfig config;
+    config.windowsDir = writeSampleGame(dir.path());
+    Module1::configure(config);
+    gw::ui::setMessageHook([&message](const gw::ui::MessageRecord& m) {
+        message = m.text.toStdString();
+        return false;
+    });
+}
+
+} // namespace gw::bench
