@@ -51,7 +51,8 @@ void writeArchive(const fs::path& target, const SampleOptions& options,
         build(target.parent_path());
         return;
     }
-    const fs::path cached = *options.cacheDir / (options.cacheKey + "-" + target.filename().string());
+    const fs::path cached =
+        *options.cacheDir / (options.cacheKey + "-" + target.filename().string());
     if (!isRegularFile(cached)) {
         // Another run may fill the cache at the same time: each builds in a folder of its own
         // (named with the key, so no run prunes another's) and renames the archive into place.

@@ -26,12 +26,12 @@ inline constexpr int InvalidPicture = 481;
 } // namespace err
 
 class Failure : public std::runtime_error {
-public:
+  public:
     Failure(int number, std::string description);
     int number() const noexcept { return number_; }
     const std::string& description() const noexcept { return description_; }
 
-private:
+  private:
     int number_;
     std::string description_;
 };

@@ -7,7 +7,9 @@
 
 namespace gw {
 
-FileRef hostFile(const std::filesystem::path& p) { return {p, p.string()}; }
+FileRef hostFile(const std::filesystem::path& p) {
+    return {p, p.string()};
+}
 
 FilePtr openFile(const FileRef& f, const char* mode, const std::string& action) {
     errno = 0;
@@ -45,8 +47,9 @@ std::vector<std::byte> readUpTo(const FileRef& f, std::uint64_t offset, std::siz
     // read without copying it about.
     std::error_code ec;
     const auto length = std::filesystem::file_size(f.host, ec);
-    std::size_t expect = ec ? 65536 : static_cast<std::size_t>(std::min<std::uint64_t>(
-                                          length > offset ? length - offset : 0, max));
+    std::size_t expect = ec ? 65536
+                            : static_cast<std::size_t>(std::min<std::uint64_t>(
+                                  length > offset ? length - offset : 0, max));
     std::vector<std::byte> out;
     out.reserve(expect < max ? expect + 1 : expect); // room to see the end without growing
     while (out.size() < max) {
@@ -69,7 +72,9 @@ std::vector<std::byte> readUpTo(const FileRef& f, std::uint64_t offset, std::siz
 
 } // namespace
 
-std::vector<std::byte> readWholeFile(const FileRef& f) { return readUpTo(f, 0, SIZE_MAX); }
+std::vector<std::byte> readWholeFile(const FileRef& f) {
+    return readUpTo(f, 0, SIZE_MAX);
+}
 
 std::vector<std::byte> readFilePrefix(const FileRef& f, std::size_t max) {
     return readUpTo(f, 0, max);

@@ -69,7 +69,8 @@ HostConfig HostConfig::fromEnvironment() {
 }
 
 void HostConfig::addDrive(std::string_view mapping) {
-    if (mapping.size() < 3 || !std::isalpha(static_cast<unsigned char>(mapping[0])) || mapping[1] != '=')
+    if (mapping.size() < 3 || !std::isalpha(static_cast<unsigned char>(mapping[0])) ||
+        mapping[1] != '=')
         throw Failure(err::InvalidArgument,
                       "Invalid drive mapping \"" + std::string(mapping) + "\" (expected X=DIR)");
     drives[static_cast<char>(std::toupper(static_cast<unsigned char>(mapping[0])))] =

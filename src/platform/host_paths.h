@@ -20,7 +20,7 @@ struct HostConfig {
     std::optional<std::filesystem::path> windowsDir; ///< --windows-dir, else GRIDWERK_WINDOWS_DIR
     std::map<char, std::filesystem::path> drives;    ///< --drive X=DIR, keys in upper case
     std::optional<std::filesystem::path> winePrefix; ///< WINEPREFIX, else ~/.wine
-    std::optional<std::string> toolLauncher;         ///< --tool-launcher, else GRIDWERK_TOOL_LAUNCHER
+    std::optional<std::string> toolLauncher; ///< --tool-launcher, else GRIDWERK_TOOL_LAUNCHER
 
     /// The values the environment gives (GRIDWERK_WINDOWS_DIR, WINEPREFIX,
     /// GRIDWERK_TOOL_LAUNCHER); command-line values are set over them by the caller.
@@ -31,7 +31,7 @@ struct HostConfig {
 };
 
 class HostPaths {
-public:
+  public:
     /// Relative folders of the configuration are made absolute here, against the current
     /// folder of this moment. Never fails.
     explicit HostPaths(HostConfig config = HostConfig::fromEnvironment());
@@ -41,7 +41,9 @@ public:
     std::filesystem::path toHost(std::string_view gamePath) const;
 
     /// A FileRef for a game-form text, shown to the user in its game form.
-    FileRef file(std::string_view gamePath) const { return {toHost(gamePath), std::string(gamePath)}; }
+    FileRef file(std::string_view gamePath) const {
+        return {toHost(gamePath), std::string(gamePath)};
+    }
 
     /// The Windows directory as a game-form text: GetWindowsDirectoryA on Windows; elsewhere
     /// --windows-dir, GRIDWERK_WINDOWS_DIR, else the Wine prefix's drive_c/windows (a host path).
@@ -52,7 +54,7 @@ public:
 
     const HostConfig& config() const noexcept { return config_; }
 
-private:
+  private:
     std::filesystem::path driveRoot(char letter) const;
     HostConfig config_;
 };

@@ -15,7 +15,8 @@ inline std::uint16_t u16(std::span<const std::byte> b, std::size_t at) {
     return static_cast<std::uint16_t>(u8(b, at) | (u8(b, at + 1) << 8));
 }
 inline std::uint32_t u32(std::span<const std::byte> b, std::size_t at) {
-    return static_cast<std::uint32_t>(u8(b, at)) | (static_cast<std::uint32_t>(u8(b, at + 1)) << 8) |
+    return static_cast<std::uint32_t>(u8(b, at)) |
+           (static_cast<std::uint32_t>(u8(b, at + 1)) << 8) |
            (static_cast<std::uint32_t>(u8(b, at + 2)) << 16) |
            (static_cast<std::uint32_t>(u8(b, at + 3)) << 24);
 }

@@ -15,17 +15,17 @@ namespace gw {
 enum class WindowStyle { Hidden, NormalFocus };
 
 struct LaunchRequest {
-    std::filesystem::path program;   ///< host path of the program file
-    std::vector<std::string> args;   ///< arguments, as the program is to receive them
-    std::string commandLine;         ///< the whole command text for CreateProcess (Windows)
-    std::filesystem::path workdir;   ///< host path of the working directory
+    std::filesystem::path program; ///< host path of the program file
+    std::vector<std::string> args; ///< arguments, as the program is to receive them
+    std::string commandLine;       ///< the whole command text for CreateProcess (Windows)
+    std::filesystem::path workdir; ///< host path of the working directory
     WindowStyle style = WindowStyle::Hidden;
-    std::string shown;               ///< the program as the user knows it, for messages
+    std::string shown;                   ///< the program as the user knows it, for messages
     std::optional<std::string> launcher; ///< runs "MZ" programs on non-Windows hosts ("wine")
 };
 
 class ChildProcess {
-public:
+  public:
     virtual ~ChildProcess() = default;
     /// Blocks up to `timeout` for the process to end; true once it has ended.
     virtual bool waitFor(std::chrono::milliseconds timeout) = 0;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class PosixChild : public ChildProcess {
-public:
+  public:
     explicit PosixChild(pid_t pid) : pid_(pid) {
 #ifdef SYS_pidfd_open
         pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
@@ -59,9 +59,11 @@ public:
         reap(true);
     }
 
-    int exitCode() const override { return ended_ ? code_ : -1; }
+    int exitCode() const override {
+        return ended_ ? code_ : -1;
+    }
 
-private:
+  private:
     bool reap(bool block) {
         if (ended_)
             return true;
@@ -98,8 +100,8 @@ std::unique_ptr<ChildProcess> startProcess(const LaunchRequest& request) {
                                              ": its working folder " + request.workdir.string() +
                                              " does not exist)");
     if (!fs::is_regular_file(request.program, ec))
-        throw Failure(err::FileNotFound, "File not found (could not start " + request.shown +
-                                             ": " + request.program.string() + " does not exist)");
+        throw Failure(err::FileNotFound, "File not found (could not start " + request.shown + ": " +
+                                             request.program.string() + " does not exist)");
 
     std::vector<std::string> argv;
     bool viaLauncher = isWindowsExecutable(request.program);
@@ -144,8 +146,12 @@ std::unique_ptr<ChildProcess> startProcess(const LaunchRequest& request) {
     return std::make_unique<PosixChild>(pid);
 }
 
-bool topLevelWindowExists(const std::string&) { return false; }
+bool topLevelWindowExists(const std::string&) {
+    return false;
+}
 
-bool hostSeesToolWindows() { return false; }
+bool hostSeesToolWindows() {
+    return false;
+}
 
 } // namespace gw

@@ -17,7 +17,8 @@ char hostSeparator() {
 }
 
 std::string ensureEnding(const std::string& path, const std::string& ending) {
-    if (path.size() >= ending.size() && path.compare(path.size() - ending.size(), ending.size(), ending) == 0)
+    if (path.size() >= ending.size() &&
+        path.compare(path.size() - ending.size(), ending.size(), ending) == 0)
         return path;
     return path + ending;
 }

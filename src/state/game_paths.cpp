@@ -4,7 +4,9 @@
 
 namespace gw {
 
-std::string carDirFromGameDir(const std::string& gameDir) { return gameDir + kCarDirTail; }
+std::string carDirFromGameDir(const std::string& gameDir) {
+    return gameDir + kCarDirTail;
+}
 
 std::string gameDirFromCarDir(const std::string& carDir) {
     const std::size_t tail = std::strlen(kCarDirTail);
@@ -23,7 +25,9 @@ std::string soundIniPathFromCarDir(const std::string& carDir) {
     return gameDirFromCarDir(carDir) + "cpa\\dll\\Snd_cpa.ini";
 }
 
-std::string bankPath(const std::string& dataDir) { return dataDir + "resson\\bnk_0.bnm"; }
+std::string bankPath(const std::string& dataDir) {
+    return dataDir + "resson\\bnk_0.bnm";
+}
 
 std::string soundWaveName(const std::string& dataDir, const std::string& soundName) {
     return dataDir + "resson\\" + soundName + ".wav";

@@ -28,11 +28,13 @@ std::string findDirectoryItem(std::string_view text, const std::string& shown) {
             return std::string(item.substr(kKey.size()));
         start = end + 1;
     }
-    throw Failure(err::PastEnd,
-                  "Input past end of file: " + shown + " has no \"Directory=\" entry naming the game's folder");
+    throw Failure(err::PastEnd, "Input past end of file: " + shown +
+                                    " has no \"Directory=\" entry naming the game's folder");
 }
 
-std::string ubiIniPath(const std::string& windowsDir) { return windowsDir + "\\ubisoft\\Ubi.ini"; }
+std::string ubiIniPath(const std::string& windowsDir) {
+    return windowsDir + "\\ubisoft\\Ubi.ini";
+}
 
 std::string locateCarDir(const HostPaths& paths) {
     const std::string iniText = ubiIniPath(paths.windowsDirectory());

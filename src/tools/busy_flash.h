@@ -27,7 +27,7 @@ int busyFlashIndex(double random01);
 
 /// A button whose background colour can be read and set (and is repainted at once).
 class BusyButton {
-public:
+  public:
     virtual ~BusyButton() = default;
     virtual Rgb background() const = 0;
     virtual void setBackground(Rgb colour) = 0;

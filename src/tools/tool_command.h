@@ -17,11 +17,11 @@ struct ToolArg {
 };
 
 struct ToolCommand {
-    std::string program;          ///< as written in the command text ("C:\...\f1rstex.exe", "f1rspal.exe")
+    std::string program; ///< as written in the command text ("C:\...\f1rstex.exe", "f1rspal.exe")
     std::vector<ToolArg> args;
-    std::string workdir;          ///< game-form working directory
+    std::string workdir; ///< game-form working directory
     WindowStyle style = WindowStyle::Hidden;
-    std::string windowTitle;      ///< "f1rstex", "f1tradv"; empty: no window wait
+    std::string windowTitle; ///< "f1rstex", "f1tradv"; empty: no window wait
 
     /// The exact command text: program, then each argument after its blanks.
     std::string text() const;

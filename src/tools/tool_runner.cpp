@@ -14,8 +14,8 @@ void SystemToolHost::setCurrentDirectory(const std::string& gameDir) {
     std::error_code ec;
     fs::current_path(paths_.toHost(gameDir), ec);
     if (ec)
-        throw Failure(err::PathNotFound,
-                      "Path not found (the folder " + gameDir + " does not exist or cannot be entered)");
+        throw Failure(err::PathNotFound, "Path not found (the folder " + gameDir +
+                                             " does not exist or cannot be entered)");
 }
 
 LaunchRequest SystemToolHost::launchRequest(const ToolCommand& command) const {
@@ -42,18 +42,23 @@ std::unique_ptr<ChildProcess> SystemToolHost::start(const ToolCommand& command) 
     return startProcess(launchRequest(command));
 }
 
-bool SystemToolHost::seesWindows() const { return hostSeesToolWindows(); }
+bool SystemToolHost::seesWindows() const {
+    return hostSeesToolWindows();
+}
 
-bool SystemToolHost::findWindow(const std::string& title) { return topLevelWindowExists(title); }
+bool SystemToolHost::findWindow(const std::string& title) {
+    return topLevelWindowExists(title);
+}
 
-ToolRunner::ToolRunner(ToolHost& host, ToolWait& wait, RandomSource random, ToolRunnerOptions options)
+ToolRunner::ToolRunner(ToolHost& host, ToolWait& wait, RandomSource random,
+                       ToolRunnerOptions options)
     : host_(host), wait_(wait), random_(std::move(random)), options_(options) {}
 
 namespace {
 
 // Gives the busy button its colour back however the wait ends.
 class ColourRestore {
-public:
+  public:
     explicit ColourRestore(BusyButton* b) : button_(b) {}
     void remember() {
         if (button_ && !colour_)
@@ -64,7 +69,7 @@ public:
             button_->setBackground(*colour_);
     }
 
-private:
+  private:
     BusyButton* button_;
     std::optional<Rgb> colour_;
 };
@@ -88,7 +93,8 @@ void ToolRunner::run(const ToolCommand& command, BusyButton* busy) {
         }
         child->kill();
         throw Failure(err::DeviceIO, command.programName() + " was stopped after running for " +
-                                         std::to_string(waited.count()) + " seconds without finishing");
+                                         std::to_string(waited.count()) +
+                                         " seconds without finishing");
     };
 
     ColourRestore restore(busy);
@@ -135,7 +141,8 @@ void ToolRunner::run(const ToolCommand& command, BusyButton* busy) {
 }
 
 ChildProcess& ToolRunner::startDetached(const ToolCommand& command) {
-    std::erase_if(detached_, [](const auto& c) { return c->waitFor(std::chrono::milliseconds(0)); });
+    std::erase_if(detached_,
+                  [](const auto& c) { return c->waitFor(std::chrono::milliseconds(0)); });
     host_.setCurrentDirectory(command.workdir);
     detached_.push_back(host_.start(command));
     return *detached_.back();
@@ -153,7 +160,8 @@ void ToolRunner::flashFor(BusyButton& button, std::chrono::milliseconds duration
         }
         wait_.pump();
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-        std::this_thread::sleep_for(std::clamp(left, std::chrono::milliseconds(0), options_.pollInterval));
+        std::this_thread::sleep_for(
+            std::clamp(left, std::chrono::milliseconds(0), options_.pollInterval));
     }
 }
 

@@ -18,7 +18,7 @@ namespace gw {
 
 /// The platform seam of a tool run; tests fake it.
 class ToolHost {
-public:
+  public:
     virtual ~ToolHost() = default;
     /// Makes the game-form directory the process's current directory. Throws Failure 76.
     virtual void setCurrentDirectory(const std::string& gameDir) = 0;
@@ -32,7 +32,7 @@ public:
 
 /// The host of this machine: HostPaths for the mapping, startProcess, FindWindowA.
 class SystemToolHost : public ToolHost {
-public:
+  public:
     explicit SystemToolHost(const HostPaths& paths) : paths_(paths) {}
     void setCurrentDirectory(const std::string& gameDir) override;
     std::unique_ptr<ChildProcess> start(const ToolCommand& command) override;
@@ -43,13 +43,13 @@ public:
     /// working directory), arguments (paths mapped for native programs), launcher.
     LaunchRequest launchRequest(const ToolCommand& command) const;
 
-private:
+  private:
     const HostPaths& paths_;
 };
 
 /// What the front end does while a tool runs.
 class ToolWait {
-public:
+  public:
     virtual ~ToolWait() = default;
     /// Lets the windows paint without taking user input; returns without blocking.
     virtual void pump() = 0;
@@ -60,7 +60,7 @@ public:
 
 /// A ToolWait that paints nothing and always keeps waiting (the command line, tests).
 class PatientWait : public ToolWait {
-public:
+  public:
     void pump() override {}
     bool keepWaiting(const ToolCommand&, std::chrono::seconds) override { return true; }
 };
@@ -72,7 +72,7 @@ struct ToolRunnerOptions {
 };
 
 class ToolRunner {
-public:
+  public:
     ToolRunner(ToolHost& host, ToolWait& wait, RandomSource random = defaultRandomSource(),
                ToolRunnerOptions options = {});
 
@@ -92,7 +92,7 @@ public:
     ToolRunnerOptions& options() noexcept { return options_; }
     ToolHost& host() noexcept { return host_; }
 
-private:
+  private:
     ToolHost& host_;
     ToolWait& wait_;
     RandomSource random_;

@@ -122,7 +122,8 @@ TEST_F(CliToolsTest, CarsExtractWritesTheTwelvePictures) {
 }
 
 TEST_F(CliToolsTest, AToolPastTheTimeLimitIsStoppedAndTheCommandFails) {
-    const ChildResult r = cli({"--time-limit", "1", "cars", "extract"}, {{"GRIDWERK_STANDIN_FAIL", "hang"}});
+    const ChildResult r =
+        cli({"--time-limit", "1", "cars", "extract"}, {{"GRIDWERK_STANDIN_FAIL", "hang"}});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Error  57 - f1rstex.exe was stopped"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(carDir() / "car00.bmp"));

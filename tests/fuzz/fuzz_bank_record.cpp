@@ -27,7 +27,8 @@ bool inWrittenField(std::size_t offsetInRecord) {
     struct Span {
         std::size_t at, width;
     };
-    static const Span written[] = {{0, 4}, {4, 4}, {8, 4}, {12, 1}, {44, 4}, {48, 4}, {52, 4}, {56, 2}, {58, 2}};
+    static const Span written[] = {{0, 4},  {4, 4},  {8, 4},  {12, 1}, {44, 4},
+                                   {48, 4}, {52, 4}, {56, 2}, {58, 2}};
     for (auto s : written)
         if (offsetInRecord >= s.at && offsetInRecord < s.at + s.width)
             return true;

@@ -34,7 +34,8 @@ fs::path picture(const fs::path& carDir, int k) {
 
 void writePictures(const fs::path& carDir) {
     for (int k = 0; k < 12; ++k)
-        std::ofstream(picture(carDir, k), std::ios::binary | std::ios::trunc).write(kOld.data(), 100);
+        std::ofstream(picture(carDir, k), std::ios::binary | std::ios::trunc)
+            .write(kOld.data(), 100);
 }
 } // namespace
 
@@ -58,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint32_t hash = 2166136261u;
     for (std::size_t i = 0; i < size; ++i)
         hash = (hash ^ data[i]) * 16777619u;
-    const bool full = size >= 3 && data[0] == 0xff && data[1] == 0xff && data[2] == 0xa5 && hash % 4096 == 0;
+    const bool full =
+        size >= 3 && data[0] == 0xff && data[1] == 0xff && data[2] == 0xa5 && hash % 4096 == 0;
     fs::path setPath;
     std::size_t setSize = size;
     const std::uint8_t* setBytes = data;
@@ -87,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto pic = readAll(picture(carDir, k));
         GW_FUZZ_CHECK(pic.size() == gw::CarSetFile::kPictureBytes);
         // memcmp, not a loop the coverage instrumentation would trace byte by byte.
-        GW_FUZZ_CHECK(std::memcmp(pic.data(), setBytes + k * gw::CarSetFile::kRecordSize, pic.size()) == 0);
+        GW_FUZZ_CHECK(
+            std::memcmp(pic.data(), setBytes + k * gw::CarSetFile::kRecordSize, pic.size()) == 0);
     }
     if (full) {
         writePictures(carDir);

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string hs = host.string();
     GW_FUZZ_CHECK(hs.compare(0, root.string().size(), root.string()) == 0);
     // Backslashes all become separators, and ".." never climbs above the drive's root.
-    GW_FUZZ_CHECK(std::count(hs.begin() + static_cast<long>(root.string().size()), hs.end(), '\\') == 0);
+    GW_FUZZ_CHECK(
+        std::count(hs.begin() + static_cast<long>(root.string().size()), hs.end(), '\\') == 0);
     for (const auto& part : host)
         GW_FUZZ_CHECK(part != "..");
 

@@ -8,7 +8,8 @@ namespace fs = std::filesystem;
 
 const fs::path& scratchDir() {
     static const fs::path dir = [] {
-        fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        fs::path base =
+            fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
         fs::path d = base / ("gw-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(d);
         return d;

@@ -14,7 +14,8 @@ namespace gw::fuzz {
 const std::filesystem::path& scratchDir();
 
 /// Writes the bytes to scratchDir()/name, replacing it, and returns the path.
-std::filesystem::path scratchFile(const std::string& name, const std::uint8_t* data, std::size_t size);
+std::filesystem::path scratchFile(const std::string& name, const std::uint8_t* data,
+                                  std::size_t size);
 
 [[noreturn]] inline void propertyFailed(const char* what, const char* file, int line) {
     std::fprintf(stderr, "property failed: %s at %s:%d\n", what, file, line);
@@ -23,8 +24,8 @@ std::filesystem::path scratchFile(const std::string& name, const std::uint8_t* d
 
 } // namespace gw::fuzz
 
-#define GW_FUZZ_CHECK(cond)                                                                         \
-    do {                                                                                            \
-        if (!(cond))                                                                                \
-            ::gw::fuzz::propertyFailed(#cond, __FILE__, __LINE__);                                  \
+#define GW_FUZZ_CHECK(cond)                                                                        \
+    do {                                                                                           \
+        if (!(cond))                                                                               \
+            ::gw::fuzz::propertyFailed(#cond, __FILE__, __LINE__);                                 \
     } while (0)

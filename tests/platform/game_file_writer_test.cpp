@@ -9,7 +9,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class GameFileWriterTest : public ::testing::Test {
-protected:
+  protected:
     test::TempDir dir;
     FileRef ref(const std::string& name) { return hostFile(dir / name); }
     int entries() {
@@ -57,10 +57,12 @@ TEST_F(GameFileWriterTest, MissingFolderIs76AndNothingIsCreated) {
 TEST_F(GameFileWriterTest, ReadOnlyTargetOrFolderIs70AndUnchanged) {
     // Holds for an administrator too, who would otherwise write over the marks.
     test::writeText(dir / "ro.ini", "keep");
-    fs::permissions(dir / "ro.ini", fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
+    fs::permissions(dir / "ro.ini", fs::perms::owner_read | fs::perms::group_read,
+                    fs::perm_options::replace);
     fs::create_directory(dir / "rodir");
     test::writeText(dir / "rodir/a.ini", "keep too");
-    fs::permissions(dir / "rodir", fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    fs::permissions(dir / "rodir", fs::perms::owner_read | fs::perms::owner_exec,
+                    fs::perm_options::replace);
     for (const char* name : {"ro.ini", "rodir/a.ini"}) {
         try {
             writeWholeFile(ref(name), test::bytesOf("x"));
@@ -77,7 +79,8 @@ TEST_F(GameFileWriterTest, ReadOnlyTargetOrFolderIs70AndUnchanged) {
 
 TEST_F(GameFileWriterTest, KeepsTheTargetsPermissions) {
     test::writeText(dir / "t.bmp", "old");
-    fs::permissions(dir / "t.bmp", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read,
+    fs::permissions(dir / "t.bmp",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read,
                     fs::perm_options::replace);
     writeWholeFile(ref("t.bmp"), test::bytesOf("new"));
     EXPECT_EQ(fs::status(dir / "t.bmp").permissions() & fs::perms::all,

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 #ifndef _WIN32
 class HostPathsTest : public ::testing::Test {
-protected:
+  protected:
     test::TempDir dir;
 };
 
@@ -99,7 +99,8 @@ TEST_F(HostPathsTest, RelativeFoldersOfTheConfigurationSurviveAChangeOfFolder) {
 TEST_F(HostPathsTest, HostAbsolutePathWithBackslashTail) {
     fs::create_directories(dir / "F1RS/f1datab/voitures");
     HostPaths p(HostConfig{});
-    EXPECT_EQ(p.toHost((dir / "F1RS/").string() + "f1datab\\voitures\\"), dir / "F1RS/f1datab/voitures/");
+    EXPECT_EQ(p.toHost((dir / "F1RS/").string() + "f1datab\\voitures\\"),
+              dir / "F1RS/f1datab/voitures/");
 }
 
 TEST(HostConfigTest, BadDriveSpecIsRefused) {

@@ -31,12 +31,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FindDirectoryItem,
     ::testing::Values(
         UbiCase{"FirstLine", "Directory=C:\\F1RS\\\r\n", "C:\\F1RS\\"},
-        UbiCase{"BehindSectionHeader", "[F1 Racing Simulation]\r\nLanguage=English\r\nDirectory=C:\\F1RS\\\r\n",
+        UbiCase{"BehindSectionHeader",
+                "[F1 Racing Simulation]\r\nLanguage=English\r\nDirectory=C:\\F1RS\\\r\n",
                 "C:\\F1RS\\"},
         UbiCase{"CommasBefore", "A=1,B=2,C=3\nDirectory=D:\\Games\\F1RS\\\n", "D:\\Games\\F1RS\\"},
         UbiCase{"KeyInsideCommaLine", "X=1,Directory=E:\\F1\\,Y=2\n", "E:\\F1\\"},
         UbiCase{"EmptyValue", "Directory=\r\n", ""},
-        UbiCase{"NoFinalLineEnd", "[x]\nDirectory=C:\\Program Files\\F1RS\\", "C:\\Program Files\\F1RS\\"},
+        UbiCase{"NoFinalLineEnd", "[x]\nDirectory=C:\\Program Files\\F1RS\\",
+                "C:\\Program Files\\F1RS\\"},
         UbiCase{"AfterFortyItems", manyItems(45) + "\nDirectory=C:\\Late\\\n", "C:\\Late\\"},
         UbiCase{"FirstOfTwo", "Directory=C:\\A\\\nDirectory=C:\\B\\\n", "C:\\A\\"},
         UbiCase{"LeadingBlanksDropped", "[x]\n   Directory=C:\\F1RS\\\n", "C:\\F1RS\\"},
@@ -45,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindDirectoryItemFailures, NoKeyIsPastEndNamingTheFile) {
-    for (const char* text : {"", "directory=C:\\F1RS\\\r\n", "[x]\r\nDIRECTORY=C:\\\r\n", "Directory C:\\\n"}) {
+    for (const char* text :
+         {"", "directory=C:\\F1RS\\\r\n", "[x]\r\nDIRECTORY=C:\\\r\n", "Directory C:\\\n"}) {
         try {
             findDirectoryItem(text, "C:\\WINDOWS\\ubisoft\\Ubi.ini");
             FAIL() << "accepted: " << text;
@@ -57,7 +60,7 @@ TEST(FindDirectoryItemFailures, NoKeyIsPastEndNamingTheFile) {
 }
 
 class LocateCarDir : public ::testing::Test {
-protected:
+  protected:
     test::TempDir dir;
     HostPaths paths() const {
         HostConfig c;
@@ -125,7 +128,8 @@ TEST(GamePaths, CuttingSeventeenCharactersGivesTheDirectoryBack) {
 
 TEST(GamePaths, BankAndWaveNames) {
     EXPECT_EQ(bankPath("C:\\F1RS\\f1datab\\"), "C:\\F1RS\\f1datab\\resson\\bnk_0.bnm");
-    EXPECT_EQ(soundWaveName("C:\\F1RS\\f1datab\\", "old 9-1"), "C:\\F1RS\\f1datab\\resson\\old 9-1.wav");
+    EXPECT_EQ(soundWaveName("C:\\F1RS\\f1datab\\", "old 9-1"),
+              "C:\\F1RS\\f1datab\\resson\\old 9-1.wav");
 }
 
 } // namespace

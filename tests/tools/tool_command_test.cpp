@@ -12,15 +12,17 @@ const std::string kCarDir = "C:\\F1RS\\f1datab\\voitures\\";
 
 TEST(ToolCommandText, CarCommandsAsTheGameToolExpects) {
     auto extract = carExtractAllCommand(kCarDir);
-    EXPECT_EQ(extract.text(), "C:\\F1RS\\f1datab\\voitures\\f1rstex.exe C:\\F1RS\\f1datab\\voitures\\ all");
+    EXPECT_EQ(extract.text(),
+              "C:\\F1RS\\f1datab\\voitures\\f1rstex.exe C:\\F1RS\\f1datab\\voitures\\ all");
     EXPECT_EQ(extract.workdir, "C:\\F1RS\\f1datab\\voitures");
     EXPECT_EQ(extract.windowTitle, "f1rstex");
     EXPECT_EQ(extract.style, WindowStyle::Hidden);
 
     EXPECT_EQ(carInsertCommand(kCarDir, 3, "car03.bmp").text(),
               "C:\\F1RS\\f1datab\\voitures\\f1rstex.exe C:\\F1RS\\f1datab\\voitures\\ 3 car03.bmp");
-    EXPECT_EQ(carInsertCommand(kCarDir, 11, "car11.bmp").text(),
-              "C:\\F1RS\\f1datab\\voitures\\f1rstex.exe C:\\F1RS\\f1datab\\voitures\\ 11 car11.bmp");
+    EXPECT_EQ(
+        carInsertCommand(kCarDir, 11, "car11.bmp").text(),
+        "C:\\F1RS\\f1datab\\voitures\\f1rstex.exe C:\\F1RS\\f1datab\\voitures\\ 11 car11.bmp");
 }
 
 TEST(ToolCommandText, ConvertHasTwoBlanksBeforeTheColour) {
@@ -33,10 +35,13 @@ TEST(ToolCommandText, ConvertHasTwoBlanksBeforeTheColour) {
 
 TEST(ToolCommandText, TrackCommands) {
     const std::string circuits = "C:\\G\\f1datab\\Circuits";
-    EXPECT_EQ(trackExtractCommand(circuits, 1).text(), "C:\\G\\f1datab\\Circuits\\f1tradv.exe C:\\G\\f1datab\\Circuits 1");
-    EXPECT_EQ(trackExtractCommand(circuits, 16).text(), "C:\\G\\f1datab\\Circuits\\f1tradv.exe C:\\G\\f1datab\\Circuits 16");
+    EXPECT_EQ(trackExtractCommand(circuits, 1).text(),
+              "C:\\G\\f1datab\\Circuits\\f1tradv.exe C:\\G\\f1datab\\Circuits 1");
+    EXPECT_EQ(trackExtractCommand(circuits, 16).text(),
+              "C:\\G\\f1datab\\Circuits\\f1tradv.exe C:\\G\\f1datab\\Circuits 16");
     auto ins = trackInsertCommand(circuits, 10, "track10.bmp", "skylin10.bmp");
-    EXPECT_EQ(ins.text(), "C:\\G\\f1datab\\Circuits\\f1tradv.exe C:\\G\\f1datab\\Circuits 10 track10.bmp skylin10.bmp");
+    EXPECT_EQ(ins.text(), "C:\\G\\f1datab\\Circuits\\f1tradv.exe C:\\G\\f1datab\\Circuits 10 "
+                          "track10.bmp skylin10.bmp");
     EXPECT_EQ(ins.workdir, circuits);
     EXPECT_EQ(ins.windowTitle, "f1tradv");
 }
@@ -46,8 +51,10 @@ TEST(QuoteWindowsArgument, BlanksQuotedAndClosingBackslashesDoubled) {
         const char *in, *out;
     } cases[] = {
         {"C:\\F1RS\\f1datab\\voitures\\", "C:\\F1RS\\f1datab\\voitures\\"},
-        {"C:\\Program Files\\F1RS\\f1datab\\voitures\\", "\"C:\\Program Files\\F1RS\\f1datab\\voitures\\\\\""},
-        {"C:\\Program Files\\F1RS\\f1datab\\Circuits", "\"C:\\Program Files\\F1RS\\f1datab\\Circuits\""},
+        {"C:\\Program Files\\F1RS\\f1datab\\voitures\\",
+         "\"C:\\Program Files\\F1RS\\f1datab\\voitures\\\\\""},
+        {"C:\\Program Files\\F1RS\\f1datab\\Circuits",
+         "\"C:\\Program Files\\F1RS\\f1datab\\Circuits\""},
         {"", "\"\""},
         {"a\"b", "\"a\\\"b\""},
         {"x\\\"y", "\"x\\\\\\\"y\""},
@@ -79,17 +86,18 @@ TEST(LaunchRequest, NativeProgramsGetHostPathsAndABareNameIsFoundInTheWorkdir) {
 TEST(LaunchRequest, CommandLineQuotesAFolderWithBlanks) {
     HostPaths paths(HostConfig{});
     SystemToolHost host(paths);
-    auto r = host.launchRequest(carInsertCommand("C:\\Program Files\\F1RS\\f1datab\\voitures\\", 3, "car03.bmp"));
-    EXPECT_EQ(r.commandLine,
-              "\"C:\\Program Files\\F1RS\\f1datab\\voitures\\f1rstex.exe\" "
-              "\"C:\\Program Files\\F1RS\\f1datab\\voitures\\\\\" 3 car03.bmp");
+    auto r = host.launchRequest(
+        carInsertCommand("C:\\Program Files\\F1RS\\f1datab\\voitures\\", 3, "car03.bmp"));
+    EXPECT_EQ(r.commandLine, "\"C:\\Program Files\\F1RS\\f1datab\\voitures\\f1rstex.exe\" "
+                             "\"C:\\Program Files\\F1RS\\f1datab\\voitures\\\\\" 3 car03.bmp");
 }
 
 TEST(BusyFlashIndex, RoundsTheRandomTimesFifteen) {
     struct {
         double r;
         int index;
-    } cases[] = {{0.0, 0}, {0.0333, 0}, {0.0334, 1}, {0.5, 8}, {0.9666, 14}, {0.9667, 15}, {0.999999, 15}};
+    } cases[] = {{0.0, 0},     {0.0333, 0},  {0.0334, 1},   {0.5, 8},
+                 {0.9666, 14}, {0.9667, 15}, {0.999999, 15}};
     for (auto& c : cases)
         EXPECT_EQ(busyFlashIndex(c.r), c.index) << c.r;
     EXPECT_EQ(kPcPalette[13], (Rgb{255, 0, 255}));

@@ -22,7 +22,7 @@ struct Log {
 };
 
 class FakeChild : public ChildProcess {
-public:
+  public:
     FakeChild(Log& log, int endAfter) : log_(log), left_(endAfter) {}
     bool waitFor(std::chrono::milliseconds) override {
         if (log_.killed)
@@ -32,13 +32,13 @@ public:
     void kill() override { log_.killed = true; }
     int exitCode() const override { return 0; }
 
-private:
+  private:
     Log& log_;
     int left_;
 };
 
 class FakeHost : public ToolHost {
-public:
+  public:
     FakeHost(Log& log, Script s) : log_(log), s_(s) {}
     void setCurrentDirectory(const std::string& d) override { log_.events.push_back("cd " + d); }
     std::unique_ptr<ChildProcess> start(const ToolCommand& c) override {
@@ -56,13 +56,13 @@ public:
     }
     bool failStart = false;
 
-private:
+  private:
     Log& log_;
     Script s_;
 };
 
 class FakeButton : public BusyButton {
-public:
+  public:
     explicit FakeButton(Log& log) : log_(log) {}
     Rgb background() const override { return colour; }
     void setBackground(Rgb c) override {
@@ -71,12 +71,12 @@ public:
     }
     Rgb colour{10, 20, 30};
 
-private:
+  private:
     Log& log_;
 };
 
 class FakeWait : public ToolWait {
-public:
+  public:
     void pump() override { ++pumps; }
     bool keepWaiting(const ToolCommand&, std::chrono::seconds) override {
         ++asked;
@@ -107,13 +107,13 @@ TEST(ToolRunnerTest, TwoPhasesFlashOnlyWhileTheWindowIsThere) {
     ToolRunner runner(host, wait, fixedRandom(), fast());
     runner.run(kCmd, &button);
 
-    std::vector<std::string> expected = {"cd C:\\F1RS\\f1datab\\voitures", "start " + kCmd.text(),
-                                         "look f1rstex 0", "look f1rstex 0", "look f1rstex 1",
-                                         // vanish phase: a look, then a flash, until the window has gone
-                                         "look f1rstex 1", "flash", "look f1rstex 1", "flash",
-                                         "look f1rstex 1", "flash",
-                                         // gone: the remembered colour is set back
-                                         "look f1rstex 0", "flash"};
+    std::vector<std::string> expected = {
+        "cd C:\\F1RS\\f1datab\\voitures", "start " + kCmd.text(), "look f1rstex 0",
+        "look f1rstex 0", "look f1rstex 1",
+        // vanish phase: a look, then a flash, until the window has gone
+        "look f1rstex 1", "flash", "look f1rstex 1", "flash", "look f1rstex 1", "flash",
+        // gone: the remembered colour is set back
+        "look f1rstex 0", "flash"};
     EXPECT_EQ(log.events, expected);
     // The colour from when the window appeared is back.
     EXPECT_EQ(button.colour, (Rgb{10, 20, 30}));
@@ -148,7 +148,8 @@ TEST(ToolRunnerTest, WithoutWindowsTheWaitIsForTheProcess) {
     ToolRunner runner(host, wait, fixedRandom(), fast());
     runner.run(kCmd, &button);
     EXPECT_EQ(log.looks, 0);
-    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "flash"), 3 + 1); // three waits, one restore
+    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "flash"),
+              3 + 1); // three waits, one restore
     EXPECT_EQ(button.colour, (Rgb{10, 20, 30}));
 }
 
@@ -201,7 +202,8 @@ TEST(ToolRunnerTest, FlashForFlashesThenRestores) {
     FakeHost host(log, Script{});
     FakeWait wait;
     FakeButton button(log);
-    ToolRunner runner(host, wait, [] { return 0.5; }, fast());
+    ToolRunner runner(
+        host, wait, [] { return 0.5; }, fast());
     runner.flashFor(button, std::chrono::milliseconds(20));
     EXPECT_GE(std::count(log.events.begin(), log.events.end(), "flash"), 2);
     EXPECT_EQ(button.colour, (Rgb{10, 20, 30}));

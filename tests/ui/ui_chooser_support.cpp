@@ -30,7 +30,8 @@ std::vector<std::byte> bitmapBytes(int width, int height, int bitsPerPixel, int 
 
 std::vector<std::byte> waveBytes(std::int32_t sampleRate, std::int16_t bitsPerSample,
                                  std::int16_t channels, std::size_t totalSize) {
-    return gw::test::waveFile(sampleRate, channels, bitsPerSample, totalSize > 44 ? totalSize - 44 : 0);
+    return gw::test::waveFile(sampleRate, channels, bitsPerSample,
+                              totalSize > 44 ? totalSize - 44 : 0);
 }
 
 QImage shownImage(const gw::ui::PictureBox* box) {

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
         // A private runtime folder keeps Qt from warning on every test.
         const QString dir = QDir::tempPath() + "/gridwerk-uitest-runtime";
         QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir.toUtf8());
     }
     QApplication app(argc, argv);
