@@ -2,7 +2,9 @@
 // machines without a display.
 
 #include "app/gridwerk_cli.h"
+#include "app/gridwerk_cli_docs.h"
 #include "app/gridwerk_cli_tools.h"
+#include "gridwerk_version.h"
 #include "platform/failure.h"
 
 #include <csignal>
@@ -17,17 +19,21 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     // Global options may also follow the command ("gridwerk-cli sounds --json").
     app.fallthrough();
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("gridwerk-cli ") + kVersion,
+                         "Print the program's version and exit");
     app.footer("Exit status: 0 done; 1 a failure, its \"Error N - ...\" line on standard error;\n"
                "2 a usage error, such as a row or circuit out of range or a value that is not\n"
                "one of a list's entries.");
 
     Globals globals;
     app.add_option("--windows-dir", globals.windowsDir,
-                   "The Windows directory that holds ubisoft/Ubi.ini");
+                   "The Windows directory that holds ubisoft/Ubi.ini")
+        ->type_name("DIR");
     app.add_option("--drive", globals.drives, "Map a drive letter to a host folder (repeatable)")
         ->type_name("X=DIR");
     app.add_option("--tool-launcher", globals.toolLauncher,
-                   "Program that runs the game's Windows tools (default: wine)");
+                   "Program that runs the game's Windows tools (default: wine)")
+        ->type_name("PROGRAM");
     app.add_flag("--json", globals.json, "Print one JSON document instead of text lines");
     app.add_option(
            "--time-limit", globals.timeLimitSeconds,
@@ -41,6 +47,9 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     addOptionsCommand(app, chosen);
     addCarSetCommands(app, chosen);
     addToolCommands(app, chosen);
+    // The build writes the bash completion and the manual's command list from this table.
+    if (writeDocument(app, argc, argv, out))
+        return kExitOk;
 
     try {
         app.parse(argc, argv);

@@ -1,14 +1,17 @@
 // gridwerk: the editor. Takes the global options of the command line (--windows-dir,
 // --drive X=DIR, --tool-launcher) besides Qt's own, then starts with the splash window.
 
+#include "gridwerk_version.h"
 #include "platform/failure.h"
 #include "platform/host_paths.h"
+#include "ui/app_icon.h"
 #include "ui/artwork.h"
 #include "ui/frm_main.h"
 #include "ui/frm_splash.h"
 #include "ui/message_box.h"
 #include "ui/module1.h"
 #include "ui/qt_text.h"
+#include "ui/wave_player.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -44,10 +47,11 @@ bool saveScreenshots(frmMain& w, const QString& dir) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The splash and INFO pictures are drawn on other threads while start-up goes on.
-    const gw::ui::ArtworkInAdvance artwork;
     QApplication::setApplicationName("Gridwerk");
-    QApplication::setApplicationVersion("1.5");
+    QApplication::setApplicationVersion(gw::kVersion);
+    // The desktop file and the icon under one name, so that the desktop shows the right icon.
+    QGuiApplication::setDesktopFileName(gw::kAppId);
+    QApplication::setWindowIcon(gw::ui::applicationIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Gridwerk: an editor for the cars, tracks and sounds of F1RS");
@@ -65,8 +69,25 @@ int main(int argc, char** argv) {
     QCommandLineOption quitAfterStart("quit-after-start",
                                       "Ends once the main window is shown, printing when.");
     quitAfterStart.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({windowsDir, drive, launcher, screenshots, quitAfterStart});
+    const QCommandLineOption checkPlayer(
+        "check-player", "Loads the sound player of PLAY, says where it was found, and ends.");
+    parser.addOptions({windowsDir, drive, launcher, screenshots, quitAfterStart, checkPlayer});
+    // --help and --version end the program here, so no thread may have started before.
     parser.process(app);
+    if (parser.isSet(checkPlayer)) {
+        QString why;
+        const QString found = gw::ui::loadPlayerModule(
+            gw::ui::playerModulePlaces(QCoreApplication::applicationDirPath()), &why);
+        if (found.isEmpty()) {
+            std::fprintf(stderr, "gridwerk: the sound player cannot be loaded: %s\n",
+                         qPrintable(why));
+            return 1;
+        }
+        std::printf("sound player: %s\n", qPrintable(QDir::toNativeSeparators(found)));
+        return 0;
+    }
+    // The splash and INFO pictures are drawn on other threads while start-up goes on.
+    const gw::ui::ArtworkInAdvance artwork;
 
     gw::HostConfig config = gw::HostConfig::fromEnvironment();
     try {

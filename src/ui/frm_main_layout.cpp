@@ -1,6 +1,7 @@
 // The main window's design: every control with its name, caption, tool tip, colours and
 // place (in twips, as the window was designed), and the connection of the handlers.
 
+#include "gridwerk_version.h"
 #include "ui/button_busy.h"
 #include "ui/design_font.h"
 #include "ui/frm_main.h"
@@ -23,8 +24,9 @@ using gw::ui::tw;
 using namespace gw::ui::layout;
 
 void frmMain::buildWindow() {
-    setWindowTitle("Gridwerk V1.5");
-    setAccessibleName("Gridwerk V1.5");
+    const QString caption = QString("Gridwerk V") + gw::kVersion;
+    setWindowTitle(caption);
+    setAccessibleName(caption);
     // Fixed single border with a minimise button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -1,5 +1,6 @@
 #include "ui/frm_splash.h"
 
+#include "gridwerk_version.h"
 #include "ui/artwork.h"
 #include "ui/design_font.h"
 #include "ui/frm_main.h"
@@ -35,9 +36,10 @@ frmSplash::frmSplash(QWidget* parent)
     gw::ui::setTextColour(lblLoading, QColor(128, 0, 0)); // on the picture: no background
     lblLoading->setGeometry(tw(240), tw(2160), tw(2400), tw(300));
 
-    lblVersion = new QLabel("Version 1.5  March, 1998", this);
+    const QString versionLine = QString("Version %1  %2").arg(gw::kVersion, gw::kReleaseMonth);
+    lblVersion = new QLabel(versionLine, this);
     lblVersion->setObjectName("lblVersion");
-    lblVersion->setAccessibleName("Version 1.5  March, 1998");
+    lblVersion->setAccessibleName(versionLine);
     QFont version = gw::ui::designFont("Arial");
     version.setPointSizeF(9);
     version.setItalic(true);

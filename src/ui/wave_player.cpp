@@ -14,15 +14,45 @@ namespace {
 using MakePlayer = WavePlayer* (*)();
 
 // Where the module is looked for: the program's own places, then where the build put it (so
-// the programs of the build tree, tests among them, find it without an install).
+// the programs of the build tree, tests among them, find it without an install). A build for
+// a package leaves the build tree out.
 QStringList playerCandidates() {
     QStringList paths = playerModulePlaces(QCoreApplication::applicationDirPath());
+#ifdef GRIDWERK_PLAYER_BUILD_DIR
     const QString built = QDir(QStringLiteral(GRIDWERK_PLAYER_BUILD_DIR))
                               .filePath(QStringLiteral(GRIDWERK_PLAYER_FILE));
     if (!paths.contains(built)) {
         paths << built;
     }
+#endif
     return paths;
+}
+
+struct LoadedModule {
+    MakePlayer make = nullptr; // null when no path held a loadable module
+    QString path;
+    QString why; // the last load's error when none could be loaded
+};
+
+// The first of `paths` that loads and has the player's entry point.
+LoadedModule loadModule(const QStringList& paths) {
+    LoadedModule module;
+    for (const QString& path : paths) {
+        QLibrary lib(path);
+        // The module is never unloaded: its player's code must outlive every QLibrary.
+        if (!lib.load()) {
+            module.why = lib.errorString();
+            continue;
+        }
+        module.make = reinterpret_cast<MakePlayer>(lib.resolve("gridwerk_make_wave_player"));
+        if (!module.make) {
+            module.why = lib.errorString();
+            continue;
+        }
+        module.path = path;
+        return module;
+    }
+    return module;
 }
 
 // Stands for the module's player until the first PLAY loads the module. prepare() only marks
@@ -55,31 +85,19 @@ class ModulePlayer : public WavePlayer {
     // Loads the module and makes its player; on failure says so in a box and leaves the
     // player silent (the next PLAY tries again, in case the module has been put back).
     bool load() {
-        QString why;
-        for (const QString& path : paths_) {
-            QLibrary lib(path);
-            // The module is never unloaded: its player's code must outlive every QLibrary.
-            if (!lib.load()) {
-                why = lib.errorString();
-                continue;
-            }
-            const auto make =
-                reinterpret_cast<MakePlayer>(lib.resolve("gridwerk_make_wave_player"));
-            if (!make) {
-                why = lib.errorString();
-                continue;
-            }
-            backend_.reset(make());
-            backend_->prepare();
-            backend_->setUnplayableHandler(unplayable_);
-            return true;
+        const LoadedModule module = loadModule(paths_);
+        if (!module.make) {
+            showMessage(QApplication::activeWindow(),
+                        QStringLiteral("The sound player %1 could not be loaded, so sounds cannot "
+                                       "be played. Put it back beside the program.\n\n%2")
+                            .arg(QStringLiteral(GRIDWERK_PLAYER_FILE), module.why),
+                        QStringLiteral("Gridwerk"), MsgIcon::Warning);
+            return false;
         }
-        showMessage(QApplication::activeWindow(),
-                    QStringLiteral("The sound player %1 could not be loaded, so sounds cannot be "
-                                   "played. Put it back beside the program.\n\n%2")
-                        .arg(QStringLiteral(GRIDWERK_PLAYER_FILE), why),
-                    QStringLiteral("Gridwerk"), MsgIcon::Warning);
-        return false;
+        backend_.reset(module.make());
+        backend_->prepare();
+        backend_->setUnplayableHandler(unplayable_);
+        return true;
     }
 
     QStringList paths_;
@@ -96,6 +114,14 @@ QStringList playerModulePlaces(const QString& programDir) {
     const QDir dir(programDir);
     return {dir.filePath(file),
             QDir::cleanPath(dir.filePath(QStringLiteral(GRIDWERK_PLAYER_FROM_PROGRAM "/") + file))};
+}
+
+QString loadPlayerModule(const QStringList& modulePaths, QString* why) {
+    const LoadedModule module = loadModule(modulePaths);
+    if (why != nullptr) {
+        *why = module.why;
+    }
+    return module.path;
 }
 
 std::unique_ptr<WavePlayer> makeWavePlayer() {

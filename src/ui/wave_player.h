@@ -38,6 +38,11 @@ std::unique_ptr<WavePlayer> makeWavePlayer();
 /// library folder's gridwerk/ (lib/gridwerk/ beside bin/). Paths only; nothing is loaded.
 QStringList playerModulePlaces(const QString& programDir);
 
+/// Loads the player module from the first of `modulePaths` that holds one, as the first PLAY
+/// does, and returns the path it came from; an empty path when none could be loaded, with the
+/// last error in `why` (if given). The module stays loaded.
+QString loadPlayerModule(const QStringList& modulePaths, QString* why = nullptr);
+
 /// The same player, looking for its module at `modulePaths` in turn instead.
 std::unique_ptr<WavePlayer> makeWavePlayer(QStringList modulePaths);
 

@@ -1,0 +1,43 @@
+# The packages of `make package` (CPack): on Linux a .deb of the editor, gridwerk-cli and what
+# a desktop needs; in the Windows cross build a zip of gridwerk-cli.exe with the README and the
+# licence.
+set(CPACK_PACKAGE_NAME gridwerk)
+set(CPACK_PACKAGE_VENDOR "The Gridwerk developers")
+set(CPACK_PACKAGE_CONTACT "The Gridwerk developers <gridwerk@users.noreply.github.com>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the cars, tracks and sounds of F1RS")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+set(CPACK_RESOURCE_FILE_README ${CMAKE_SOURCE_DIR}/README.md)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/packages)
+
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME gridwerk-cli-${PROJECT_VERSION}-windows-x86_64)
+    install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION .)
+else()
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION games)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    # The libraries of the programs and of the player module, as dpkg-shlibdeps finds them:
+    # Qt Widgets for the editor, Qt Multimedia (with its sound output) for PLAY's module.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # The game's own texture tools are Windows programs; on Linux wine runs them.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine")
+    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+        "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+ Gridwerk works directly on an installation of the racing game F1RS, on
+ Windows or under Wine: it replaces and inserts the car paint textures
+ (converting 24-bit pictures to the game's palette), packs them into car
+ set files, extracts and inserts the track and sky textures of the sixteen
+ circuits, edits the records of the game's sound bank, replaces sounds with
+ checked waves and plays them, and changes the game's sound options.
+ .
+ Every write is careful: a failure never leaves a game file half written.
+ The package holds the editor, gridwerk, and gridwerk-cli, which does the
+ same work on the command line.")
+endif()
+
+include(CPack)

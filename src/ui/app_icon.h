@@ -1,0 +1,12 @@
+#pragma once
+// The program's icon, drawn for it (dist/icons): the windows' title and task bar picture.
+
+#include <QIcon>
+
+namespace gw::ui {
+
+/// The icon in each size that ships with the program, 16 to 256 pixels square, from the
+/// program's resources. Never fails: a size whose picture is missing is left out.
+QIcon applicationIcon();
+
+} // namespace gw::ui
