@@ -5,8 +5,9 @@ CMAKE_FLAGS ?=
 WIN_BUILD ?= build-windows
 
 BUILD_PKGS = build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev libgtest-dev \
-             libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core
-TEST_PKGS  = $(BUILD_PKGS) clang clang-format libclang-rt-14-dev pulseaudio pulseaudio-utils sox
+             libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core help2man
+TEST_PKGS  = $(BUILD_PKGS) clang clang-format libclang-rt-14-dev pulseaudio pulseaudio-utils sox \
+             appstream desktop-file-utils man-db
 DEMO_PKGS  = $(BUILD_PKGS) qt6-qpa-plugins
 
 .PHONY: build test demo bench deps configure fuzz windows screenshots
