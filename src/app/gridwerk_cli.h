@@ -99,6 +99,7 @@ void addSoundCommands(CLI::App& app, Action& chosen);
 void addOptionsCommand(CLI::App& app, Action& chosen);
 void addCarSetCommands(CLI::App& app, Action& chosen);
 void addToolCommands(CLI::App& app, Action& chosen);
+void addPictureCommands(CLI::App& app, Action& chosen);
 
 /// Runs the program on its arguments and returns its exit code. Never throws.
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

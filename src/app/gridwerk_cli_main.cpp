@@ -47,6 +47,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     addOptionsCommand(app, chosen);
     addCarSetCommands(app, chosen);
     addToolCommands(app, chosen);
+    addPictureCommands(app, chosen);
     // The build writes the bash completion and the manual's command list from this table.
     if (writeDocument(app, argc, argv, out))
         return kExitOk;

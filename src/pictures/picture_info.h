@@ -1,0 +1,33 @@
+#pragma once
+// What a picture file is, from its headers alone, and whether a slot takes it as it is; and
+// the check of the chooser's plain open, which puts only Windows bitmaps into a slot.
+
+#include "pictures/game_bitmap.h"
+#include "pictures/picture_file.h"
+#include "platform/file_io.h"
+
+#include <string>
+
+namespace gw {
+
+struct PictureInfo {
+    PictureFormat format = PictureFormat::Unknown;
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;   ///< as stored: a bitmap's depth, a PNG's samples times depth
+    std::string kind;       ///< "8-bit palette, no compression", "RGB with alpha", ...
+    bool alpha = false;     ///< the file can hold transparent pixels
+    bool takenAsIs = false; ///< the slot takes the file as it is
+};
+
+/// Reads the file's headers. Throws Failure 53/76/70 naming the file when it cannot be read,
+/// 481 when it is no picture that can be read (unknown kind, damaged or cut-short header,
+/// size of no pixels or above 16384 x 16384).
+PictureInfo pictureInfo(const FileRef& file, const SlotFormat& slot);
+
+/// Refuses, before anything is copied, a file that is not a Windows bitmap by its header
+/// (whatever its name says): Failure 481 naming the file and what it is instead. Throws
+/// Failure 53/76/70 when the file cannot be read.
+void requireWindowsBitmap(const FileRef& file);
+
+} // namespace gw

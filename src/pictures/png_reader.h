@@ -1,0 +1,37 @@
+#pragma once
+// Reader of PNG pictures through libpng: every colour type and depth, interlaced or not,
+// with transparency, gamma brought to sRGB; pixels come out as 8-bit RGBA.
+
+#include "pictures/picture.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+namespace gw {
+
+/// True when the bytes start with the PNG signature.
+bool looksLikePng(std::span<const std::byte> bytes);
+
+/// Width, height, bits per sample, and what the file's colour type holds.
+struct PngHeader {
+    int width = 0;
+    int height = 0;
+    int bitDepth = 0;
+    bool colour = false;  ///< not grey
+    bool palette = false; ///< palette-based
+    bool alpha = false;   ///< an alpha channel or a transparency chunk
+};
+
+/// The header of a PNG. Throws Failure 481 naming `shown` when it is no PNG, its header is
+/// damaged, or its size is outside `limits`.
+PngHeader parsePngHeader(std::span<const std::byte> bytes, const std::string& shown,
+                         const PictureLimits& limits = {});
+
+/// Decodes the whole PNG. Throws Failure 481 naming `shown` for a damaged or cut-short file,
+/// or one whose size is outside `limits`; a file whose compressed pixels are too few to hold
+/// the size its header claims is refused before the pixels are allocated.
+Picture decodePng(std::span<const std::byte> bytes, const std::string& shown,
+                  const PictureLimits& limits = {});
+
+} // namespace gw
