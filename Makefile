@@ -5,7 +5,8 @@ CMAKE_FLAGS ?=
 WIN_BUILD ?= build-windows
 
 BUILD_PKGS = build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev libgtest-dev \
-             libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core help2man
+             libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core help2man \
+             libpng-dev libjpeg-dev libimagequant-dev
 TEST_PKGS  = $(BUILD_PKGS) clang clang-format libclang-rt-14-dev pulseaudio pulseaudio-utils sox \
              appstream desktop-file-utils man-db
 DEMO_PKGS  = $(BUILD_PKGS) qt6-qpa-plugins
@@ -51,7 +52,7 @@ windows:
 	@JOBS=$(JOBS) scripts/windows-build $(WIN_BUILD) $(BUILD)/bin
 
 bench:
-	@scripts/ensure-packages $(BUILD_PKGS)
+	@scripts/ensure-packages $(BUILD_PKGS) imagemagick
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDWERK_BENCH=ON -DGRIDWERK_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@bench/run $(BUILD)-bench
