@@ -173,10 +173,19 @@ int main(int argc, char** argv) {
             for (int dithered = 1; dithered >= 0; --dithered) {
                 const fs::path mine = dir.path() / ("ours" + n + ".bmp");
                 const fs::path theirs = dir.path() / ("im" + n + ".png");
-                const std::vector<std::string> ourCommand = {
-                    cli,         "picture", "convert", input.string(), "--slot",      "car", "0",
-                    "--depth",   std::to_string(depth),  "--dither",   dithered ? "on" : "off",
-                    "--out",     mine.string()};
+                const std::vector<std::string> ourCommand = {cli,
+                                                             "picture",
+                                                             "convert",
+                                                             input.string(),
+                                                             "--slot",
+                                                             "car",
+                                                             "0",
+                                                             "--depth",
+                                                             std::to_string(depth),
+                                                             "--dither",
+                                                             dithered ? "on" : "off",
+                                                             "--out",
+                                                             mine.string()};
                 // ImageMagick's -colors dithers unless +dither says not to.
                 std::vector<std::string> theirCommand = {"convert", input.string()};
                 if (!dithered)
