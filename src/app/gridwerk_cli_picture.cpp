@@ -209,6 +209,8 @@ void addPictureCommands(CLI::App& app, Action& chosen) {
         "picture",
         "Picture conversion: not part of this build (no libpng, libjpeg, libimagequant)");
     picture->footer(kLeftOut);
+    picture->fallthrough(false);
+    picture->allow_extras();
     picture->prefix_command();
     picture->callback([&chosen] { chosen = [](Session&) { throw Refusal(kLeftOut); }; });
 }
