@@ -1,4 +1,4 @@
-# The project's commands: make build | make test | make demo | make bench
+# The project's commands: make build | make test | make demo | make bench | make package
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -7,11 +7,13 @@ WIN_BUILD ?= build-windows
 BUILD_PKGS = build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev libgtest-dev \
              libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core help2man \
              libpng-dev libjpeg-dev libimagequant-dev
-TEST_PKGS  = $(BUILD_PKGS) clang clang-format libclang-rt-14-dev pulseaudio pulseaudio-utils sox \
-             appstream desktop-file-utils man-db
+# The .deb's dependencies are worked out by dpkg-shlibdeps (dpkg-dev), which needs file.
+PACKAGE_PKGS = $(BUILD_PKGS) dpkg-dev file
+TEST_PKGS  = $(PACKAGE_PKGS) clang clang-format libclang-rt-14-dev pulseaudio pulseaudio-utils sox \
+             appstream desktop-file-utils man-db lintian g++-mingw-w64-x86-64-posix
 DEMO_PKGS  = $(BUILD_PKGS) qt6-qpa-plugins
 
-.PHONY: build test demo bench deps configure fuzz windows screenshots
+.PHONY: build test demo bench deps configure fuzz windows screenshots package
 
 deps:
 	@scripts/ensure-packages $(BUILD_PKGS)
@@ -50,6 +52,11 @@ screenshots: build
 # The core, gridwerk-cli, the stand-in tools and the core tests cross-built for Windows.
 windows:
 	@JOBS=$(JOBS) scripts/windows-build $(WIN_BUILD) $(BUILD)/bin
+
+# The Debian package and the Windows zip of gridwerk-cli, into packages/.
+package:
+	@scripts/ensure-packages $(PACKAGE_PKGS)
+	@JOBS=$(JOBS) scripts/make-packages packages
 
 bench:
 	@scripts/ensure-packages $(BUILD_PKGS) imagemagick

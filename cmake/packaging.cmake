@@ -19,25 +19,25 @@ if(WIN32)
 else()
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-    set(CPACK_DEBIAN_PACKAGE_SECTION games)
+    set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
     # The libraries of the programs and of the player module, as dpkg-shlibdeps finds them:
     # Qt Widgets for the editor, Qt Multimedia (with its sound output) for PLAY's module.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     # The game's own texture tools are Windows programs; on Linux wine runs them.
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine")
-    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-        "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Gridwerk works directly on an installation of the racing game F1RS, on
- Windows or under Wine: it replaces and inserts the car paint textures
- (converting 24-bit pictures to the game's palette), packs them into car
- set files, extracts and inserts the track and sky textures of the sixteen
- circuits, edits the records of the game's sound bank, replaces sounds with
- checked waves and plays them, and changes the game's sound options.
- .
- Every write is careful: a failure never leaves a game file half written.
- The package holds the editor, gridwerk, and gridwerk-cli, which does the
- same work on the command line.")
+    # The summary is the synopsis line; this is the long description below it.
+    set(CPACK_PACKAGE_DESCRIPTION
+        "Gridwerk works directly on an installation of the racing game F1RS, on
+Windows or under Wine: it replaces and inserts the car paint textures
+(converting 24-bit pictures to the game's palette), packs them into car
+set files, extracts and inserts the track and sky textures of the sixteen
+circuits, edits the records of the game's sound bank, replaces sounds with
+checked waves and plays them, and changes the game's sound options.
+
+Every write is careful: a failure never leaves a game file half written.
+The package holds the editor, gridwerk, and gridwerk-cli, which does the
+same work on the command line.")
 endif()
 
 include(CPack)
