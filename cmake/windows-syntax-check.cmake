@@ -1,0 +1,100 @@
+# Writes a Ninja file that compiles every source under src/ui and src/app with the mingw-w64
+# compiler, syntax only, against the host's Qt headers and with the flags the native build
+# gives each file, so that nothing POSIX-only enters the window code. No Qt libraries for
+# Windows are needed for that; the headers decide on the platform by the compiler's macros.
+#   cmake -DBUILD_DIR=build -DSOURCE_DIR=. -DOUT_DIR=build/windows-syntax -P windows-syntax-check.cmake
+#   ninja -C build/windows-syntax
+foreach(_var BUILD_DIR SOURCE_DIR OUT_DIR)
+    if(NOT DEFINED ${_var})
+        message(FATAL_ERROR "${_var} is not given")
+    endif()
+endforeach()
+set(_compiler x86_64-w64-mingw32-g++-posix)
+set(_commands_file ${BUILD_DIR}/compile_commands.json)
+if(NOT EXISTS ${_commands_file})
+    message(FATAL_ERROR "${_commands_file} is missing: configure and build ${BUILD_DIR} first")
+endif()
+file(READ ${_commands_file} _commands)
+get_filename_component(SOURCE_DIR ${SOURCE_DIR} ABSOLUTE)
+get_filename_component(OUT_DIR ${OUT_DIR} ABSOLUTE)
+
+# The flags of each compiled file that matter for its meaning: definitions, include folders and
+# the language standard. The host's own system folders never come along.
+string(JSON _count LENGTH "${_commands}")
+math(EXPR _last "${_count} - 1")
+set(_known_files)
+foreach(_i RANGE ${_last})
+    string(JSON _file GET "${_commands}" ${_i} file)
+    get_filename_component(_file ${_file} ABSOLUTE)
+    if(NOT _file MATCHES "^${SOURCE_DIR}/src/(ui|app)/")
+        continue()
+    endif()
+    string(JSON _command GET "${_commands}" ${_i} command)
+    separate_arguments(_args UNIX_COMMAND "${_command}")
+    set(_flags)
+    set(_take_next FALSE)
+    foreach(_arg IN LISTS _args)
+        if(_take_next)
+            if(NOT _arg MATCHES "^/usr(/local)?/include/?$")
+                list(APPEND _flags "${_arg}")
+            else()
+                list(POP_BACK _flags)
+            endif()
+            set(_take_next FALSE)
+        elseif(_arg STREQUAL "-isystem" OR _arg STREQUAL "-I")
+            list(APPEND _flags "${_arg}")
+            set(_take_next TRUE)
+        elseif(_arg MATCHES "^-(D|I|std=)")
+            list(APPEND _flags "${_arg}")
+        endif()
+    endforeach()
+    # Ninja runs the command through the shell: each flag goes in single quotes, as it was
+    # one word of the build's own command (definitions hold quotes of their own).
+    set(_quoted)
+    foreach(_flag IN LISTS _flags)
+        string(REPLACE "'" "'\\''" _flag "${_flag}")
+        list(APPEND _quoted "'${_flag}'")
+    endforeach()
+    list(JOIN _quoted " " _flags)
+    set(_flags_of_${_file} "${_flags}")
+    list(APPEND _known_files ${_file})
+    # A source that no target compiles (yet) takes the flags of its folder's others.
+    get_filename_component(_dir ${_file} DIRECTORY)
+    if(NOT DEFINED _flags_of_dir_${_dir})
+        set(_flags_of_dir_${_dir} "${_flags}")
+    endif()
+endforeach()
+
+# The header-only packages of the command line, and nothing else of the host's include folder.
+set(_include ${OUT_DIR}/include)
+file(MAKE_DIRECTORY ${_include})
+foreach(_dir CLI nlohmann)
+    if(EXISTS /usr/include/${_dir} AND NOT EXISTS ${_include}/${_dir})
+        file(CREATE_LINK /usr/include/${_dir} ${_include}/${_dir} SYMBOLIC)
+    endif()
+endforeach()
+
+# Qt's own CMake files give every Windows build these definitions.
+set(_windows_flags "-DUNICODE -D_UNICODE -DWIN32 -DMINGW_HAS_SECURE_API=1")
+file(GLOB_RECURSE _sources ${SOURCE_DIR}/src/ui/*.cpp ${SOURCE_DIR}/src/app/*.cpp)
+list(SORT _sources)
+string(CONCAT _ninja "# Written by cmake/windows-syntax-check.cmake\n"
+           "rule syntax\n"
+           "  command = ${_compiler} -fsyntax-only -Wall -Wextra -Werror ${_windows_flags} $flags -isystem ${_include} $in && touch $out\n"
+           "  description = Windows syntax $in\n")
+foreach(_source IN LISTS _sources)
+    get_filename_component(_dir ${_source} DIRECTORY)
+    if(DEFINED _flags_of_${_source})
+        set(_flags "${_flags_of_${_source}}")
+    elseif(DEFINED _flags_of_dir_${_dir})
+        set(_flags "${_flags_of_dir_${_dir}}")
+    else()
+        message(FATAL_ERROR "${_source}: no file of its folder is in ${_commands_file}")
+    endif()
+    file(RELATIVE_PATH _name ${SOURCE_DIR} ${_source})
+    string(REPLACE "/" "_" _stamp "${_name}")
+    string(APPEND _ninja "build ${_stamp}.ok: syntax ${_source}\n  flags = ${_flags}\n")
+endforeach()
+file(WRITE ${OUT_DIR}/build.ninja "${_ninja}")
+list(LENGTH _sources _n)
+message(STATUS "${_n} sources of src/ui and src/app to check")
