@@ -34,7 +34,10 @@ fuzz:
 	@cmake --build $(BUILD)-fuzz -j $(JOBS)
 	@tests/fuzz/run-fuzzers $(BUILD)-fuzz $(or $(FUZZ_SECONDS),300)
 
-demo: build
+# Only the programs the demo runs: the editor (with its sound player), the sample generator and
+# the stand-in tools.
+demo: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target gridwerk gridwerk-sample f1rstex f1rspal f1tradv
 	@rm -rf $(BUILD)/demo
 	@$(BUILD)/bin/gridwerk-sample $(BUILD)/demo
 	@$(BUILD)/bin/gridwerk --windows-dir $(BUILD)/demo/windows
