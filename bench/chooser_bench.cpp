@@ -4,6 +4,7 @@
 
 #include "bench_collector.h"
 #include "bench_support.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files.h"
 #include "ui/frm_files_lists.h"
 #include "ui/picture_box.h"
@@ -79,9 +80,15 @@ std::chrono::steady_clock::time_point showUntilListPainted(frmfiles& chooser) {
     return painted;
 }
 
+// The chooser needs a context; its host configuration plays no part in listing a folder.
+gw::ui::EditorContext& benchContext() {
+    static gw::ui::EditorContext context{gw::HostConfig{}};
+    return context;
+}
+
 double openChooserOnce(frmfiles*& out) {
     const auto t0 = std::chrono::steady_clock::now();
-    auto* chooser = new frmfiles(nullptr);
+    auto* chooser = new frmfiles(nullptr, benchContext());
     chooser->cmd1->setText("&OPEN");
     chooser->File1->setPattern("*.BMP");
     chooser->setWindowTitle("Select Replacement Car bitmap for image  0");

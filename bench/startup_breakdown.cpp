@@ -7,7 +7,6 @@
 #include "ui/frm_main.h"
 #include "ui/frm_splash.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 #include "windows_bench_support.h"
 
 #include <QApplication>
@@ -49,25 +48,25 @@ int main(int argc, char** argv) {
     try {
         ScratchDir dir("gw-bench-breakdown");
         std::string message;
-        startWindowsOnSample(dir, message);
+        auto context = startWindowsOnSample(dir, message);
         // The pictures are extracted once beforehand, with no window yet, so the steps below
         // are those of a cold start whose extractor ends at once.
-        const std::string carDir = gw::locateCarDir(Module1::paths());
-        Module1::runner().run(gw::carExtractAllCommand(carDir), nullptr);
-        Module1::reset();
+        const std::string carDir = gw::locateCarDir(context->paths());
+        context->runner().run(gw::carExtractAllCommand(carDir), nullptr);
+        context = std::make_unique<gw::ui::EditorContext>(context->paths().config());
         ::setenv("GRIDWERK_STANDIN_FAIL", "nowrite", 1);
         steps.mark("(sample installation, extraction)");
 
         // Every Qt program pays for its first text: the font database is filled then.
         (void)QFontMetrics(QApplication::font()).height();
         steps.mark("font database (first text)");
-        frmSplash splash;
+        frmSplash splash(*context);
         steps.mark("frmSplash built (its picture)");
         splash.show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         splash.repaint();
         steps.mark("splash shown and painted");
-        auto main = std::make_unique<frmMain>();
+        auto main = std::make_unique<frmMain>(*context);
         steps.mark("frmMain built");
         main->setSplash(&splash);
         main->Form_Load();
@@ -79,7 +78,7 @@ int main(int argc, char** argv) {
         main.reset();
         steps.mark("frmMain destroyed");
         // The share of Form_Load that is the extractor's run itself (start, wait, reap).
-        Module1::runner().run(gw::carExtractAllCommand(carDir), nullptr);
+        context->runner().run(gw::carExtractAllCommand(carDir), nullptr);
         steps.mark("(one more extractor run alone)");
         fs::current_path("/");
         return 0;

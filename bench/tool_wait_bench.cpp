@@ -7,7 +7,6 @@
 #include "ui/frm_main.h"
 #include "ui/frm_splash.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 #include "ui/ui_tool_wait.h"
 #include "windows_bench_support.h"
 
@@ -37,14 +36,14 @@ double cpuSeconds() {
     return s(ru.ru_utime) + s(ru.ru_stime);
 }
 
-void waitCpuRatio(frmMain& w) {
+void waitCpuRatio(frmMain& w, gw::ui::EditorContext& context) {
     // EXTRACT ALL with the cars tab in front, so the flashing button is really painted.
     w.SSTab1->setCurrentIndex(0);
     QCoreApplication::processEvents();
     ::setenv("GRIDWERK_STANDIN_DELAY_MS", "3000", 1);
     std::vector<double> ratios;
     for (int i = 0; i < kWaitRuns; ++i) {
-        const int pumpsBefore = Module1::toolWait().pumps();
+        const int pumpsBefore = context.toolWait().pumps();
         const double cpu0 = cpuSeconds();
         const std::int64_t t0 = monotonicNs();
         w.cmdExtract->click();
@@ -55,13 +54,13 @@ void waitCpuRatio(frmMain& w) {
         ratios.push_back(cpu / wall);
         printDetail("EXTRACT ALL wait: wall " + std::to_string(wall) + " s, CPU " +
                     std::to_string(cpu) + " s, " +
-                    std::to_string(Module1::toolWait().pumps() - pumpsBefore) + " pumps");
+                    std::to_string(context.toolWait().pumps() - pumpsBefore) + " pumps");
     }
     // The same wait without a busy button: what the flashing itself costs.
     {
         const double cpu0 = cpuSeconds();
         const std::int64_t t0 = monotonicNs();
-        Module1::runner().run(gw::carExtractAllCommand(Module1::state().CarDir), nullptr);
+        context.runner().run(gw::carExtractAllCommand(context.state().CarDir), nullptr);
         const double wall = static_cast<double>(monotonicNs() - t0) / 1e9;
         printDetail("the same wait with no button flashing: CPU/wall " +
                     std::to_string((cpuSeconds() - cpu0) / wall));
@@ -70,7 +69,7 @@ void waitCpuRatio(frmMain& w) {
     printFigure("wait_cpu_ratio", median(ratios));
 }
 
-void toolLatency(const fs::path& scratch) {
+void toolLatency(const fs::path& scratch, gw::ui::EditorContext& context) {
     const fs::path stampFile = scratch / "stamp.txt";
     gw::ToolCommand cmd;
     cmd.program = (ownFolder() / "gridwerk-bench-stamp-tool").string();
@@ -80,7 +79,7 @@ void toolLatency(const fs::path& scratch) {
     std::vector<double> ms;
     for (int i = 0; i < kLatencyRuns; ++i) {
         fs::remove(stampFile);
-        Module1::runner().run(cmd, nullptr);
+        context.runner().run(cmd, nullptr);
         const std::int64_t back = monotonicNs();
         long long ended = 0;
         std::ifstream(stampFile) >> ended;
@@ -104,13 +103,13 @@ int main(int argc, char** argv) {
     try {
         ScratchDir dir("gw-bench-wait");
         std::string message;
-        startWindowsOnSample(dir, message);
-        frmSplash splash;
+        auto context = startWindowsOnSample(dir, message);
+        frmSplash splash(*context);
         splash.Form_Load();
         if (splash.exitCode() != 0 || !splash.mainWindow())
             throw std::runtime_error("the editor did not start: " + message);
-        waitCpuRatio(*splash.mainWindow());
-        toolLatency(dir.path());
+        waitCpuRatio(*splash.mainWindow(), *context);
+        toolLatency(dir.path(), *context);
         if (!message.empty())
             throw std::runtime_error("the editor reported: " + message);
         fs::current_path("/");

@@ -3,25 +3,27 @@
 // installation, with no message box left waiting for a user.
 
 #include "bench_support.h"
+#include "ui/editor_context.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 
+#include <memory>
 #include <string>
 
 namespace gw::bench {
 
-/// Writes a sample installation into `dir` and points the windows at it. Every message box
-/// is recorded into `message` instead of shown (a box would wait for a user; in a benchmark
-/// any message means the run went wrong). Throws std::runtime_error when the installation
-/// cannot be written.
-inline void startWindowsOnSample(const ScratchDir& dir, std::string& message) {
+/// Writes a sample installation into `dir` and returns a context of the windows on it. Every
+/// message box is recorded into `message` instead of shown (a box would wait for a user; in a
+/// benchmark any message means the run went wrong). Throws std::runtime_error when the
+/// installation cannot be written.
+inline std::unique_ptr<gw::ui::EditorContext> startWindowsOnSample(const ScratchDir& dir,
+                                                                   std::string& message) {
     gw::HostConfig config;
     config.windowsDir = writeSampleGame(dir.path());
-    Module1::configure(config);
     gw::ui::setMessageHook([&message](const gw::ui::MessageRecord& m) {
         message = m.text.toStdString();
         return false;
     });
+    return std::make_unique<gw::ui::EditorContext>(config);
 }
 
 } // namespace gw::bench

@@ -6,10 +6,10 @@
 #include "platform/host_paths.h"
 #include "ui/app_icon.h"
 #include "ui/artwork.h"
+#include "ui/editor_context.h"
 #include "ui/frm_main.h"
 #include "ui/frm_splash.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 #include "ui/qt_text.h"
 #include "ui/wave_player.h"
 
@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
     for (auto& [letter, root] : config.drives) {
         root = std::filesystem::absolute(root);
     }
-    Module1::configure(std::move(config));
+    // The one context of the run, handed to every window.
+    gw::ui::EditorContext context(std::move(config));
     const QString shotDir = QFileInfo(parser.value(screenshots)).absoluteFilePath();
 
     if (parser.isSet(screenshots)) {
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
         });
     }
 
-    frmSplash splash;
+    frmSplash splash(context);
     splash.Form_Load();
     if (splash.exitCode() != 0) {
         return splash.exitCode(); // start-up reported its failure; the program ends

@@ -23,11 +23,15 @@ struct SoundEntry {
     friend bool operator==(const SoundEntry&, const SoundEntry&) = default;
 };
 
+/// Which picture the chooser's picture modes open into or save: the car of the selected team,
+/// the track or the sky of the selected circuit. None until a picture button sets it.
+enum class ImageSlot : std::uint8_t { None = 0, Car = 1, Track = 2, Sky = 3 };
+
 struct EditorState {
     std::string CarDir;
     std::string DataDir;
     std::string CircuitsDir;
-    std::uint8_t ImageSlot = 0;
+    gw::ImageSlot ImageSlot = gw::ImageSlot::None;
     std::uint8_t TeamIndex = 0;
     std::uint8_t CircuitNumber = 0;
     std::string CarFile;

@@ -3,10 +3,10 @@
 #include "platform/failure.h"
 #include "state/chosen_path.h"
 #include "ui/design_font.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files_lists.h"
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 #include "ui/picture_box.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
@@ -63,7 +63,8 @@ QLabel* captionFor(const QString& text, QWidget* buddy, QWidget* parent) {
 
 } // namespace
 
-frmfiles::frmfiles(frmMain* main) : QDialog(main), main_(main) {
+frmfiles::frmfiles(frmMain* main, gw::ui::EditorContext& context)
+    : QDialog(main), main_(main), ctx_(context) {
     setObjectName("frmfiles");
     // A fixed single border: close box only, no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -265,7 +266,7 @@ void frmfiles::cmd1_Click() {
 
     if (main_) {
         try {
-            main_->selectTeamRow(Module1::state().ChooserTeamIndex);
+            main_->selectTeamRow(ctx_.state().ChooserTeamIndex);
         } catch (const gw::Failure& f) {
             gw::ui::showMessage(this, gw::ui::qs(gw::errorReport(f)));
         }

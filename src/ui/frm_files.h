@@ -19,6 +19,10 @@ class QPushButton;
 class frmMain;
 
 namespace gw::ui {
+class EditorContext;
+}
+
+namespace gw::ui {
 class DirListBox;
 class DriveListBox;
 class FileListBox;
@@ -28,7 +32,7 @@ class PictureBox;
 class frmfiles : public QDialog {
     Q_OBJECT
   public:
-    explicit frmfiles(frmMain* main);
+    frmfiles(frmMain* main, gw::ui::EditorContext& context);
     ~frmfiles() override;
 
     QPushButton* cmd1 = nullptr;
@@ -91,6 +95,7 @@ class frmfiles : public QDialog {
     void hideChooser();
 
     frmMain* main_;
+    gw::ui::EditorContext& ctx_;
     bool discarded_ = false;
     bool shownOnce_ = false;
     bool building_ = false;

@@ -3,11 +3,11 @@
 
 #include "cars/car_set_file.h"
 #include "platform/failure.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files.h"
 #include "ui/frm_files_carset_progress.h"
 #include "ui/frm_files_lists.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 #include "ui/qt_text.h"
 
 #include <QFrame>
@@ -38,7 +38,7 @@ void frmfiles::LoadCarSet() {
         const gw::FileRef set = ChosenFile();
         File1->refresh();
         cmd1->setText("LOADING CARSET...");
-        gw::loadCarSet(Module1::paths(), Module1::state().CarDir, set, &bar);
+        gw::loadCarSet(ctx_.paths(), ctx_.state().CarDir, set, &bar);
     } catch (const gw::Failure& f) {
         gw::ui::showMessage(this, gw::ui::qs(gw::errorReport(f)));
         // A bar left standing would greet the next opening as if a set were on its way.
@@ -52,7 +52,7 @@ void frmfiles::SaveCarSet() {
         cmd1->setText("SAVING CARSET...");
         cmd1->repaint();
         const gw::FileRef target = gw::hostFile(gw::carSetTargetName(ChosenPath()));
-        gw::saveCarSet(Module1::paths(), Module1::state().CarDir, target, &bar);
+        gw::saveCarSet(ctx_.paths(), ctx_.state().CarDir, target, &bar);
         File1->refresh();
     } catch (const gw::Failure& f) {
         gw::ui::showMessage(this, gw::ui::qs(gw::errorReport(f)));

@@ -6,11 +6,11 @@
 #include "platform/game_file_writer.h"
 #include "state/chosen_path.h"
 #include "tracks/circuit_table.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files.h"
 #include "ui/frm_files_lists.h"
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 #include "ui/picture_box.h"
 #include "ui/qt_text.h"
 
@@ -24,15 +24,15 @@ struct Slot {
     gw::ui::PictureBox* box; ///< where it is shown
 };
 
-// ImageSlot 1 car, 2 track, 3 sky; any other value has no slot.
+// The car, track or sky slot; any other value has none.
 std::optional<Slot> slotOf(const gw::EditorState& st, frmMain* main) {
     switch (st.ImageSlot) {
-    case 1:
+    case gw::ImageSlot::Car:
         return Slot{gw::carPicturePath(st.CarDir, st.CarFile), main ? main->picCar : nullptr};
-    case 2:
+    case gw::ImageSlot::Track:
         return Slot{gw::circuitPicturePath(st.CircuitsDir, st.TrackFile),
                     main ? main->picTrack : nullptr};
-    case 3:
+    case gw::ImageSlot::Sky:
         return Slot{gw::circuitPicturePath(st.CircuitsDir, st.SkyFile),
                     main ? main->picSky : nullptr};
     default:
@@ -53,12 +53,12 @@ void requirePicture(const gw::FileRef& file) {
 } // namespace
 
 void frmfiles::OpenSlotPicture() {
-    const auto slot = slotOf(Module1::state(), main_);
+    const auto slot = slotOf(ctx_.state(), main_);
     if (!slot)
         return;
     try {
         const gw::FileRef source = ChosenFile();
-        const gw::FileRef target = Module1::paths().file(slot->picture);
+        const gw::FileRef target = ctx_.paths().file(slot->picture);
         requirePicture(source);
         gw::copyFileOver(source, target);
         if (slot->box)
@@ -70,12 +70,12 @@ void frmfiles::OpenSlotPicture() {
 }
 
 void frmfiles::SaveSlotPicture() {
-    const auto slot = slotOf(Module1::state(), main_);
+    const auto slot = slotOf(ctx_.state(), main_);
     if (!slot)
         return;
     try {
         const gw::FileRef target = gw::hostFile(gw::ensureEnding(ChosenPath(), ".bmp"));
-        gw::copyFileOver(Module1::paths().file(slot->picture), target);
+        gw::copyFileOver(ctx_.paths().file(slot->picture), target);
         File1->refresh();
     } catch (const gw::Failure& f) {
         gw::ui::showMessage(this, gw::ui::qs(gw::errorReport(f)));

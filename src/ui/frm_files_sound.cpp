@@ -3,12 +3,12 @@
 
 #include "platform/failure.h"
 #include "sounds/sound_replacement.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files.h"
 #include "ui/frm_files_lists.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_sound_panel.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 #include "ui/qt_text.h"
 
 #include <QCheckBox>
@@ -27,8 +27,8 @@ void frmfiles::ReplaceSound() {
     gw::SoundPanel panel = gw::ui::readSoundPanel(m);
     try {
         // No box follows the choice of 44100: an empty message would tell the user nothing.
-        gw::replaceSound(Module1::paths(), Module1::state(), gw::ui::selectedSoundRow(m),
-                         ChosenFile(), m.chkAutoInsert->isChecked(), details, panel);
+        gw::replaceSound(ctx_.paths(), ctx_.state(), gw::ui::selectedSoundRow(m), ChosenFile(),
+                         m.chkAutoInsert->isChecked(), details, panel);
         gw::ui::showSoundPanel(m, panel);
         File1->refresh();
         m.cmdDummy->setFocus();

@@ -10,9 +10,9 @@
 #include "state/ubi_ini.h"
 #include "tools/tool_command.h"
 #include "tracks/circuit_table.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
 
@@ -26,11 +26,6 @@
 
 namespace {
 
-frmMain*& theInstance() {
-    static frmMain* w = nullptr;
-    return w;
-}
-
 const QString kStartupMessage =
     "An error has occured. Its likely that you havent extracted the required files into the "
     "f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  "
@@ -38,8 +33,8 @@ const QString kStartupMessage =
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : QWidget(parent), MMControl1(gw::ui::makeWavePlayer()) {
-    theInstance() = this;
+frmMain::frmMain(gw::ui::EditorContext& context, QWidget* parent)
+    : QWidget(parent), MMControl1(gw::ui::makeWavePlayer()), ctx_(context) {
     setObjectName("frmMain");
     buildWindow();
     connectHandlers();
@@ -48,15 +43,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent), MMControl1(gw::ui::makeWave
     setupTrackTools();
 }
 
-frmMain::~frmMain() {
-    if (theInstance() == this) {
-        theInstance() = nullptr;
-    }
-}
-
-frmMain* frmMain::instance() {
-    return theInstance();
-}
+frmMain::~frmMain() = default;
 
 frmfiles* frmMain::filesIfLoaded() const {
     if (files_ && !files_->discarded()) {
@@ -69,7 +56,7 @@ frmfiles* frmMain::filesIfLoaded() const {
 
 void frmMain::Form_Load() {
     startedOk_ = false;
-    gw::EditorState& st = Module1::state();
+    gw::EditorState& st = ctx_.state();
     try {
         MMControl1->prepare();                         // 2
         GetLocation();                                 // 3
@@ -84,8 +71,8 @@ void frmMain::Form_Load() {
     }
     ReadSoundOptions(); // 11: reports its own failures and carries on
     try {               // 12
-        Module1::runner().run(gw::carExtractAllCommand(st.CarDir), nullptr); // 13
-        selectTeamRow(0);                                                    // 14
+        ctx_.runner().run(gw::carExtractAllCommand(st.CarDir), nullptr); // 13
+        selectTeamRow(0);                                                // 14
         lstTrackSelectRan_ = false;
         lstTrack->setCurrentRow(0); // 15
         if (!lstTrackSelectRan_) {
@@ -112,7 +99,7 @@ void frmMain::reportStartupFailure(const gw::Failure& f, bool caught) {
 }
 
 void frmMain::GetLocation() {
-    Module1::state().CarDir = gw::locateCarDir(Module1::paths());
+    ctx_.state().CarDir = gw::locateCarDir(ctx_.paths());
 }
 
 void frmMain::fillStartupLists() {
@@ -142,15 +129,15 @@ void frmMain::fillStartupLists() {
 // ---------------------------------------------------------------- cars
 
 void frmMain::SelectTeam() {
-    gw::EditorState& st = Module1::state();
+    gw::EditorState& st = ctx_.state();
     const int row = LstTeams->currentRow();
     if (row < 0) {
         return; // nothing selected (the list was cleared): nothing to show
     }
-    st.TeamIndex = std::uint8_t(row);                                               // 1
-    st.CarFile = gw::carFileName(row);                                              // 2
-    picCar->load(Module1::paths().file(gw::carPicturePath(st.CarDir, st.CarFile))); // 3
-    Command2->setText("INSERT - " + LstTeams->item(row)->text());                   // 4
+    st.TeamIndex = std::uint8_t(row);                                           // 1
+    st.CarFile = gw::carFileName(row);                                          // 2
+    picCar->load(ctx_.paths().file(gw::carPicturePath(st.CarDir, st.CarFile))); // 3
+    Command2->setText("INSERT - " + LstTeams->item(row)->text());               // 4
 }
 
 void frmMain::LstTeams_Click() {
@@ -190,7 +177,7 @@ void frmMain::selectTeamRow(int row) {
 // ---------------------------------------------------------------- circuits
 
 void frmMain::SelectCircuit() {
-    gw::EditorState& st = Module1::state();
+    gw::EditorState& st = ctx_.state();
     const int row = lstTrack->currentRow();
     if (row < 0) {
         return;
@@ -200,8 +187,8 @@ void frmMain::SelectCircuit() {
         st.CircuitNumber = std::uint8_t(gw::CircuitTable::circuitNumber(row)); // 1
         st.TrackFile = gw::trackFileName(st.CircuitNumber);                    // 2
         st.SkyFile = gw::skyFileName(st.CircuitNumber);
-        picTrack->load(Module1::paths().file(gw::circuitPicturePath(st.CircuitsDir, st.TrackFile)));
-        picSky->load(Module1::paths().file(gw::circuitPicturePath(st.CircuitsDir, st.SkyFile)));
+        picTrack->load(ctx_.paths().file(gw::circuitPicturePath(st.CircuitsDir, st.TrackFile)));
+        picSky->load(ctx_.paths().file(gw::circuitPicturePath(st.CircuitsDir, st.SkyFile)));
         cmdInsertT->setText("INSERT - " + number); // 4
         cmdExtractt->setText("EXTRACT - " + number);
     } catch (const gw::Failure&) {

@@ -24,14 +24,18 @@ class QScrollBar;
 class QTabWidget;
 class frmfiles;
 
+namespace gw::ui {
+class EditorContext;
+}
+
 class frmMain : public QWidget {
     Q_OBJECT
   public:
-    explicit frmMain(QWidget* parent = nullptr);
+    explicit frmMain(gw::ui::EditorContext& context, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    /// The one main window of the run (null before it is made and after it is gone).
-    static frmMain* instance();
+    /// The context the window works in (state, paths, tool runner).
+    gw::ui::EditorContext& context() { return ctx_; }
 
     /// The file chooser, created at its first use and again after its close box discarded it.
     frmfiles& files();
@@ -215,6 +219,7 @@ class frmMain : public QWidget {
     void reportStartupFailure(const gw::Failure& f, bool caught);
     void showTeamFailure(const gw::Failure& f);
 
+    gw::ui::EditorContext& ctx_;
     QPointer<frmfiles> files_;
     QPointer<QWidget> splash_;
     bool startedOk_ = false;

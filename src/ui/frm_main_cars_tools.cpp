@@ -5,11 +5,11 @@
 #include "platform/failure.h"
 #include "tools/tool_runner.h"
 #include "ui/button_busy.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files.h"
 #include "ui/frm_files_lists.h"
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 #include "ui/qt_text.h"
 #include "ui/ui_tool_wait.h"
 
@@ -41,7 +41,7 @@ void frmMain::cmdExtract_Click() {
     cmdDummy->setFocus();
     try {
         gw::ui::ButtonBusy busy(cmdExtract);
-        gw::extractAllCars(Module1::runner(), Module1::state(), &busy);
+        gw::extractAllCars(ctx_.runner(), ctx_.state(), &busy);
         selectTeamRow(0);
     } catch (const gw::Failure&) {
         gw::ui::showMessage(this, kCarToolsMessage);
@@ -51,19 +51,19 @@ void frmMain::cmdExtract_Click() {
 // Converts the shown car (TeamIndex, CarFile) with the chosen options, lets the user say when
 // the converter is done, and inserts the converted picture while INSERT flashes.
 static void convertAndInsertShownCar(frmMain& w) {
+    gw::ui::EditorContext& ctx = w.context();
     const gw::ConvertOptions options{
         gw::ui::ss(w.cboRed->currentText()), gw::ui::ss(w.cboGrn->currentText()),
         gw::ui::ss(w.cboBlu->currentText()), gw::ui::ss(w.cboDepth->currentText())};
-    auto waitForUser = [&w](gw::ChildProcess& converter) {
+    auto waitForUser = [&w, &ctx](gw::ChildProcess& converter) {
         gw::ui::showMessage(&w, "Once Conversion is Completed then click OK to Insert into Game");
         const auto until = std::chrono::steady_clock::now() + kConverterGrace;
         while (!converter.waitFor(std::chrono::milliseconds(20)) &&
                std::chrono::steady_clock::now() < until)
-            Module1::toolWait().pump();
+            ctx.toolWait().pump();
     };
     gw::ui::ButtonBusy busy(w.Command2);
-    gw::insertConvertedCar(Module1::runner(), Module1::paths(), Module1::state(), options,
-                           waitForUser, &busy);
+    gw::insertConvertedCar(ctx.runner(), ctx.paths(), ctx.state(), options, waitForUser, &busy);
 }
 
 void frmMain::Command2_Click() {
@@ -72,9 +72,9 @@ void frmMain::Command2_Click() {
         const int row = LstTeams->currentRow();
         if (!optConvert->isChecked()) {
             gw::ui::ButtonBusy busy(Command2);
-            gw::insertCar(Module1::runner(), Module1::state(), row, &busy);
+            gw::insertCar(ctx_.runner(), ctx_.state(), row, &busy);
         } else {
-            gw::selectCarRow(Module1::state(), row);
+            gw::selectCarRow(ctx_.state(), row);
             convertAndInsertShownCar(*this);
         }
     } catch (const gw::Failure&) {
@@ -92,7 +92,7 @@ void frmMain::cmdInsertAll_Click() {
             convertAndInsertShownCar(*this);
         } else {
             gw::ui::ButtonBusy busy(cmdInsertAll);
-            gw::insertAllCars(Module1::runner(), Module1::state(), &busy,
+            gw::insertAllCars(ctx_.runner(), ctx_.state(), &busy,
                               [this](int row) { selectTeamRow(row); });
         }
     } catch (const gw::Failure&) {

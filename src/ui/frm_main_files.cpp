@@ -5,7 +5,7 @@
 
 frmfiles& frmMain::files() {
     if (!files_ || files_->discarded()) {
-        files_ = new frmfiles(this);
+        files_ = new frmfiles(this, ctx_);
     }
     return *files_;
 }

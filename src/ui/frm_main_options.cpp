@@ -3,9 +3,9 @@
 // open is reported and leaves the file as it was.
 
 #include "sounds/sound_options.h"
+#include "ui/editor_context.h"
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 #include "ui/qt_text.h"
 
 #include <QComboBox>
@@ -15,9 +15,9 @@
 #include <string>
 
 void frmMain::ReadSoundOptions() {
-    gw::EditorState& st = Module1::state();
+    gw::EditorState& st = ctx_.state();
     try {
-        gw::readSoundOptions(Module1::paths(), st);
+        gw::readSoundOptions(ctx_.paths(), st);
     } catch (const gw::Failure& f) {
         gw::ui::showMessage(
             nullptr, "The game's sound options could not be read, so the Current Sound Options "
@@ -60,8 +60,8 @@ void frmMain::Command3_Click() {
         return gw::ui::ss(c->currentText());
     };
     try {
-        gw::writeSoundOptions(Module1::paths(), Module1::state(), selected(cboMusic),
-                              selected(cboVolCar), selected(cboFade));
+        gw::writeSoundOptions(ctx_.paths(), ctx_.state(), selected(cboMusic), selected(cboVolCar),
+                              selected(cboFade));
     } catch (const gw::Failure& f) {
         gw::ui::showMessage(this, "The sound options were not written; the game's file is "
                                   "unchanged.\n\n" +

@@ -2,11 +2,11 @@
 // waits for it, and then shows the slot's pictures afresh.
 
 #include "platform/failure.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files.h"
 #include "ui/frm_files_lists.h"
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 #include "ui/qt_text.h"
 
 #include <QListWidget>
@@ -24,20 +24,20 @@ void prepareChooser(frmfiles& f, const QString& mode, const QString& caption) {
 
 // NEW CAR and SAVE CAR differ only in the chooser's mode and caption.
 static void openCarChooser(frmMain& w, const QString& mode, const QString& captionStart) {
-    gw::EditorState& st = Module1::state();
+    gw::EditorState& st = w.context().state();
     frmfiles& f = w.files();
     prepareChooser(f, mode, captionStart + gw::ui::qs(gw::signedDecimal(st.TeamIndex)));
     if (w.LstTeams->currentRow() >= 0)
         st.ChooserTeamIndex = static_cast<std::uint8_t>(w.LstTeams->currentRow());
-    st.ImageSlot = 1;
+    st.ImageSlot = gw::ImageSlot::Car;
     f.showModal();
 }
 
 static void openCircuitChooser(frmMain& w, const QString& mode, const QString& caption,
-                               std::uint8_t slot) {
+                               gw::ImageSlot slot) {
     frmfiles& f = w.files();
     prepareChooser(f, mode, caption);
-    Module1::state().ImageSlot = slot;
+    w.context().state().ImageSlot = slot;
     f.showModal();
     w.SelectCircuit();
     w.cmdDummy->setFocus();
@@ -47,7 +47,7 @@ void frmMain::Command1_Click() {
     openCarChooser(*this, "&OPEN", "Select Replacement Car bitmap for image ");
     try {
         // Selecting the row runs SelectTeam, which reloads a replaced picture from its file.
-        selectTeamRow(Module1::state().ChooserTeamIndex);
+        selectTeamRow(ctx_.state().ChooserTeamIndex);
     } catch (const gw::Failure& e) {
         showTeamFailure(e);
     }
@@ -58,7 +58,7 @@ void frmMain::Command4_Click() {
     openCarChooser(*this, "&SAVE", "Save Current CAR Image ");
     try {
         // Selecting the row runs SelectTeam, which reloads a replaced picture from its file.
-        selectTeamRow(Module1::state().ChooserTeamIndex);
+        selectTeamRow(ctx_.state().ChooserTeamIndex);
     } catch (const gw::Failure& e) {
         showTeamFailure(e);
     }
@@ -66,19 +66,19 @@ void frmMain::Command4_Click() {
 }
 
 void frmMain::cmdNewTrack_Click() {
-    openCircuitChooser(*this, "&OPEN", "Select Replacement TRACK bitmap", 2);
+    openCircuitChooser(*this, "&OPEN", "Select Replacement TRACK bitmap", gw::ImageSlot::Track);
 }
 
 void frmMain::cmdSaveTrack_Click() {
-    openCircuitChooser(*this, "&SAVE", "Save Current Track Image", 2);
+    openCircuitChooser(*this, "&SAVE", "Save Current Track Image", gw::ImageSlot::Track);
 }
 
 void frmMain::cmdNewSky_Click() {
-    openCircuitChooser(*this, "&OPEN", "Select Replacement SKY bitmap", 3);
+    openCircuitChooser(*this, "&OPEN", "Select Replacement SKY bitmap", gw::ImageSlot::Sky);
 }
 
 void frmMain::cmdSaveSky_Click() {
-    openCircuitChooser(*this, "&SAVE", "Save Current SKY Image", 3);
+    openCircuitChooser(*this, "&SAVE", "Save Current SKY Image", gw::ImageSlot::Sky);
 }
 
 void frmMain::setupPictureButtons() {

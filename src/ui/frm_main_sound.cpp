@@ -7,12 +7,12 @@
 #include "sounds/sound_settings.h"
 #include "sounds/wave_facts.h"
 #include "state/game_paths.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files.h"
 #include "ui/frm_files_lists.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_sound_panel.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 #include "ui/qt_text.h"
 
 #include <QComboBox>
@@ -81,13 +81,13 @@ void frmMain::ReadSoundRecord() {
     if (row < 0) {
         return;
     }
-    gw::EditorState& st = Module1::state();
+    gw::EditorState& st = ctx_.state();
     try {
-        const gw::SoundEntry e = gw::loadSoundRow(Module1::paths(), st, row);
+        const gw::SoundEntry e = gw::loadSoundRow(ctx_.paths(), st, row);
         gw::ui::showSoundPanel(*this, gw::panelFromEntry(e, gw::ui::readSoundPanel(*this)));
         const std::string name(gw::soundName(row));
         const std::int64_t actual =
-            gw::waveSizeExcludingHeader(Module1::paths().file(gw::soundWaveName(st.DataDir, name)));
+            gw::waveSizeExcludingHeader(ctx_.paths().file(gw::soundWaveName(st.DataDir, name)));
         txtSndSizeA->setText(QString::number(actual));
         cmdSndPlay->setText("PLAY - " + gw::ui::soundCaption(row));
         cmdReplace->setText("REPLACE - " + gw::ui::soundCaption(row));
@@ -99,8 +99,7 @@ void frmMain::ReadSoundRecord() {
 void frmMain::WriteSoundSettings() {
     const int row = gw::ui::selectedSoundRow(*this);
     if (row >= 0) {
-        gw::writeSoundSettings(Module1::paths(), Module1::state(), row,
-                               gw::ui::readSoundPanel(*this));
+        gw::writeSoundSettings(ctx_.paths(), ctx_.state(), row, gw::ui::readSoundPanel(*this));
     }
     cmdDummy->setFocus();
 }
@@ -141,8 +140,8 @@ void frmMain::cmdReplace_Click() {
 void frmMain::cmdSndPlay_Click() {
     const int row = gw::ui::selectedSoundRow(*this);
     if (row >= 0) {
-        const gw::FileRef wave = Module1::paths().file(
-            gw::soundWaveName(Module1::state().DataDir, std::string(gw::soundName(row))));
+        const gw::FileRef wave = ctx_.paths().file(
+            gw::soundWaveName(ctx_.state().DataDir, std::string(gw::soundName(row))));
         // The player stays silent on a file it cannot open, so a missing wave, one that
         // cannot be read and one without a single sample byte are caught here.
         bool playable = false;

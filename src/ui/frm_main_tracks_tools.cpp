@@ -3,9 +3,9 @@
 
 #include "tracks/track_tool_steps.h"
 #include "ui/button_busy.h"
+#include "ui/editor_context.h"
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
-#include "ui/module1.h"
 #include "ui/qt_text.h"
 
 #include <QListWidget>
@@ -18,8 +18,8 @@ const char* const kNoCircuit = "No circuit selected. Select a circuit in the lis
 // One message for a run that failed (f1tradv.exe missing or not startable, or stopped by
 // the user after the time limit), naming the tool and where it was looked for; the action
 // stops there.
-void reportTrackToolFailure(QWidget* parent, const gw::Failure& f) {
-    const std::string tool = Module1::state().CircuitsDir + "\\f1tradv.exe";
+void reportTrackToolFailure(QWidget* parent, const std::string& circuitsDir, const gw::Failure& f) {
+    const std::string tool = circuitsDir + "\\f1tradv.exe";
     const std::string what = f.number() == gw::err::DeviceIO
                                  ? "The track tool " + tool + " was stopped before it finished."
                                  : "The track tool f1tradv.exe could not be run from " + tool + ".";
@@ -47,9 +47,9 @@ void frmMain::cmdInsertT_Click() {
     }
     gw::ui::ButtonBusy busy(cmdInsertT);
     try {
-        gw::insertTrack(Module1::runner(), Module1::state(), row, &busy);
+        gw::insertTrack(ctx_.runner(), ctx_.state(), row, &busy);
     } catch (const gw::Failure& f) {
-        reportTrackToolFailure(this, f);
+        reportTrackToolFailure(this, ctx_.state().CircuitsDir, f);
         return;
     }
     lstTrack->setFocus();
@@ -67,9 +67,9 @@ void frmMain::ExtractTracks() {
     }
     gw::ui::ButtonBusy busy(cmdExtractt);
     try {
-        gw::extractTrack(Module1::runner(), Module1::state(), lstTrack->currentRow(), &busy);
+        gw::extractTrack(ctx_.runner(), ctx_.state(), lstTrack->currentRow(), &busy);
     } catch (const gw::Failure& f) {
-        reportTrackToolFailure(this, f);
+        reportTrackToolFailure(this, ctx_.state().CircuitsDir, f);
         return;
     }
     SelectCircuit();
@@ -79,7 +79,7 @@ void frmMain::cmdExtractAll_Click() {
     cmdDummy->setFocus();
     gw::ui::ButtonBusy busy(cmdExtractAll);
     try {
-        gw::extractAllTracks(Module1::runner(), Module1::state(), &busy, [this](int row) {
+        gw::extractAllTracks(ctx_.runner(), ctx_.state(), &busy, [this](int row) {
             lstTrackSelectRan_ = false;
             lstTrack->setCurrentRow(row);
             if (!lstTrackSelectRan_) {
@@ -87,7 +87,7 @@ void frmMain::cmdExtractAll_Click() {
             }
         });
     } catch (const gw::Failure& f) {
-        reportTrackToolFailure(this, f);
+        reportTrackToolFailure(this, ctx_.state().CircuitsDir, f);
         return;
     }
     lstTrack->setFocus();

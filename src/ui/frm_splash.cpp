@@ -13,8 +13,9 @@
 
 using gw::ui::tw;
 
-frmSplash::frmSplash(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+frmSplash::frmSplash(gw::ui::EditorContext& context, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      ctx_(context) {
     setObjectName("frmSplash");
     setAccessibleName("Gridwerk is loading");
     setFixedSize(gw::ui::splashPictureSize());
@@ -61,7 +62,7 @@ void frmSplash::Form_Load() {
     // the event loop until the main window is ready.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
-    main_ = std::make_unique<frmMain>();
+    main_ = std::make_unique<frmMain>(ctx_);
     main_->setSplash(this);
     main_->Form_Load();
     exitCode_ = main_->startedOk() ? 0 : 1;

@@ -7,10 +7,14 @@
 class QLabel;
 class frmMain;
 
+namespace gw::ui {
+class EditorContext;
+}
+
 class frmSplash : public QWidget {
     Q_OBJECT
   public:
-    explicit frmSplash(QWidget* parent = nullptr);
+    explicit frmSplash(gw::ui::EditorContext& context, QWidget* parent = nullptr);
     ~frmSplash() override;
 
     /// Shows the splash, paints it at once, then loads the main window (its Form_Load).
@@ -26,6 +30,7 @@ class frmSplash : public QWidget {
     QLabel* lblVersion = nullptr;
 
   private:
+    gw::ui::EditorContext& ctx_;
     std::unique_ptr<frmMain> main_;
     int exitCode_ = 1;
 };

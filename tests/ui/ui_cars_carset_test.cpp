@@ -5,10 +5,10 @@
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_chooser_support.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files.h"
 #include "ui/frm_files_carset_progress.h"
 #include "ui/frm_files_lists.h"
-#include "ui/module1.h"
 #include "ui/twips.h"
 
 #include <QFrame>

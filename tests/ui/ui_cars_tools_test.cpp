@@ -7,8 +7,8 @@
 #include "tests/ui/ui_chooser_support.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/button_busy.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files.h"
-#include "ui/module1.h"
 #include "ui/ui_tool_wait.h"
 
 #include <QCheckBox>
@@ -98,7 +98,7 @@ TEST_F(CarsToolsTest, InsertOfRowElevenNamesTheIndexWithoutAndTheFileWithPadding
     const auto runs = newRuns();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_TRUE(commandText(runs[0]).ends_with(" 11 car11.bmp")) << commandText(runs[0]);
-    EXPECT_EQ(Module1::state().CarFile, "car11.bmp");
+    EXPECT_EQ(context().state().CarFile, "car11.bmp");
 }
 
 TEST_F(CarsToolsTest, InsertAllRunsTheToolForEveryRowAndEndsOnRowEleven) {
@@ -116,7 +116,7 @@ TEST_F(CarsToolsTest, InsertAllRunsTheToolForEveryRowAndEndsOnRowEleven) {
     }
     EXPECT_EQ(main().LstTeams->currentRow(), 11);
     EXPECT_EQ(main().Command2->text(), "INSERT - TYRELL");
-    EXPECT_EQ(Module1::state().TeamIndex, 11);
+    EXPECT_EQ(context().state().TeamIndex, 11);
 }
 
 TEST_F(CarsToolsTest, InsertAllWithoutTheToolFailsOnRowZeroAndInsertsNothing) {
@@ -129,7 +129,7 @@ TEST_F(CarsToolsTest, InsertAllWithoutTheToolFailsOnRowZeroAndInsertsNothing) {
     EXPECT_TRUE(newRuns().empty());
     EXPECT_EQ(readBytes(carDir() / "F1tdc.gar"), archive);
     EXPECT_EQ(main().LstTeams->currentRow(), 4);
-    EXPECT_EQ(Module1::state().CarFile, "car00.bmp"); // it had begun on row 0
+    EXPECT_EQ(context().state().CarFile, "car00.bmp"); // it had begun on row 0
 }
 
 TEST_F(CarsToolsTest, ExtractAllAfterNewCarRestoresTheArchivePictureAndSelectsWheel) {
@@ -170,7 +170,7 @@ TEST_F(CarsToolsTest, TwentyFourBitInsertConvertsThePictureThenInsertsIt) {
     EXPECT_EQ(fs::path(runs[0].cwd), carDir());
     EXPECT_EQ(runs[1].program(), "f1rstex.exe");
     EXPECT_EQ(tail(runs[1], 2), (std::vector<std::string>{"3", "car03.bmp"}));
-    EXPECT_EQ(Module1::state().InsertWaitSeconds, 4);
+    EXPECT_EQ(context().state().InsertWaitSeconds, 4);
     EXPECT_EQ(gw::ui::buttonBackground(main().Command2), colour);
 }
 
@@ -212,7 +212,7 @@ TEST_F(CarsToolsTest, InsertAllWithTheBoxTickedConvertsAndInsertsOnlyTheShownRow
 TEST_F(CarsToolsTest, ThePressedButtonFlashesWhileTheToolWorksAndGetsItsColourBack) {
     ::setenv("GRIDWERK_STANDIN_DELAY_MS", "400", 1);
     const gw::Rgb colour = gw::ui::buttonBackground(main().cmdExtract);
-    const int pumpsBefore = Module1::toolWait().pumps();
+    const int pumpsBefore = context().toolWait().pumps();
     std::vector<gw::Rgb> seen;
     QTimer sampler; // runs only because the wait keeps the window's events going
     sampler.setInterval(5);
@@ -224,14 +224,14 @@ TEST_F(CarsToolsTest, ThePressedButtonFlashesWhileTheToolWorksAndGetsItsColourBa
     ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
 
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
-    EXPECT_GT(Module1::toolWait().pumps(), pumpsBefore);
+    EXPECT_GT(context().toolWait().pumps(), pumpsBefore);
     EXPECT_NE(std::find_if(seen.begin(), seen.end(), [&](gw::Rgb c) { return c != colour; }),
               seen.end());
     EXPECT_EQ(gw::ui::buttonBackground(main().cmdExtract), colour);
 }
 
 TEST_F(CarsToolsTest, AToolPastTheTimeLimitIsStoppedWhenTheUserSaysSoAndTheMessageFollows) {
-    Module1::runner().options().timeLimit = std::chrono::seconds(1);
+    context().runner().options().timeLimit = std::chrono::seconds(1);
     setStandinFail("hang");
     messages.answers = {false}; // stop it
     main().LstTeams->setCurrentRow(2);

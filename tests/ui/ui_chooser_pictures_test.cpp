@@ -5,9 +5,9 @@
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_chooser_support.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files.h"
 #include "ui/frm_files_lists.h"
-#include "ui/module1.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -55,8 +55,8 @@ TEST_F(ChooserPictureTest, NewCarReplacesTheCarPictureFileAndShowsIt) {
     EXPECT_EQ(readBytes(carDir() / "car04.bmp"), readBytes(mine));
     EXPECT_EQ(shownImage(main().picCar), fileImage(mine));
     EXPECT_EQ(main().LstTeams->currentRow(), 4);
-    EXPECT_EQ(Module1::state().ImageSlot, 1);
-    EXPECT_EQ(Module1::state().ChooserTeamIndex, 4);
+    EXPECT_EQ(context().state().ImageSlot, gw::ImageSlot::Car);
+    EXPECT_EQ(context().state().ChooserTeamIndex, 4);
     EXPECT_FALSE(main().files().imgPreview->hasPicture()); // OPEN clears the preview
 }
 
@@ -107,7 +107,7 @@ TEST_F(ChooserPictureTest, NewTrackReplacesTheTrackFileAndReturnsTheTeamListToTh
     EXPECT_EQ(shownImage(main().picTrack), fileImage(track));
     EXPECT_EQ(main().cmdInsertT->text(), "INSERT - 01");
     EXPECT_EQ(main().LstTeams->currentRow(), 5);
-    EXPECT_EQ(Module1::state().ImageSlot, 2);
+    EXPECT_EQ(context().state().ImageSlot, gw::ImageSlot::Track);
 }
 
 TEST_F(ChooserPictureTest, NewSkyWritesTheSkyFileOfTheSelectedCircuit) {
@@ -118,7 +118,7 @@ TEST_F(ChooserPictureTest, NewSkyWritesTheSkyFileOfTheSelectedCircuit) {
     click("cmdNewSky");
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(readBytes(circuitsDir() / "skylin10.bmp"), readBytes(sky));
-    EXPECT_EQ(Module1::state().ImageSlot, 3);
+    EXPECT_EQ(context().state().ImageSlot, gw::ImageSlot::Sky);
     // Without its track picture the circuit still reads N/A.
     EXPECT_EQ(main().cmdInsertT->text(), "INSERT - N/A");
 }
@@ -178,7 +178,7 @@ TEST_F(ChooserPictureTest, AnImageSlotOutsideOneToThreeDoesNothing) {
     f.Dir1->setPath(mine.parent_path());
     f.txtFileName->setText("mine.bmp");
     for (int slot : {0, 4, 255}) {
-        Module1::state().ImageSlot = std::uint8_t(slot);
+        context().state().ImageSlot = static_cast<gw::ImageSlot>(slot);
         f.OpenSlotPicture();
         f.SaveSlotPicture();
     }

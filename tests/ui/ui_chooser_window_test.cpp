@@ -4,9 +4,9 @@
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_chooser_support.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files.h"
 #include "ui/frm_files_lists.h"
-#include "ui/module1.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,6 @@
 #include "platform/host_paths.h"
 #include "ui/frm_files.h"
 #include "ui/frm_files_lists.h"
-#include "ui/module1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,7 +23,6 @@ std::string ToolRun::program() const {
 }
 
 void UiTest::SetUp() {
-    Module1::reset();
     const auto sample = gw::test::binDir() / "gridwerk-sample";
     const int rc = QProcess::execute(QString::fromStdString(sample.string()),
                                      {QString::fromStdString(root().string())});
@@ -34,19 +32,19 @@ void UiTest::SetUp() {
     ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
     gw::HostConfig config;
     config.windowsDir = windowsDir();
-    Module1::configure(config);
+    context_ = std::make_unique<gw::ui::EditorContext>(config);
 }
 
 void UiTest::TearDown() {
     splash_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Module1::reset();
+    context_.reset();
     ::unsetenv("GRIDWERK_STANDIN_FAIL");
     ::unsetenv("GRIDWERK_STANDIN_LOG");
 }
 
 void UiTest::start() {
-    splash_ = std::make_unique<frmSplash>();
+    splash_ = std::make_unique<frmSplash>(*context_);
     splash_->Form_Load();
 }
 
@@ -126,10 +124,9 @@ void UiTest::click(const QString& name) {
 }
 
 void UiTest::queueChooser(std::function<void(frmfiles&)> step) {
-    QTimer::singleShot(0, [step] {
-        frmMain* m = frmMain::instance();
-        ASSERT_NE(m, nullptr);
-        frmfiles* f = m->filesIfLoaded();
+    QTimer::singleShot(0, [this, step] {
+        ASSERT_TRUE(splash_ && splash_->mainWindow()) << "the editor was not started";
+        frmfiles* f = main().filesIfLoaded();
         ASSERT_NE(f, nullptr) << "the chooser is not open";
         step(*f);
     });

@@ -1,10 +1,11 @@
 #pragma once
-// The UI tests' fixture: a fresh sample installation in a temporary folder, the shared state
-// configured for it (Windows directory TEMP/windows), every message box recorded instead of
+// The UI tests' fixture: a fresh sample installation in a temporary folder, a context made for
+// it (Windows directory TEMP/windows), every message box recorded instead of
 // shown, and the editor started the way the program starts it (splash, then frmMain's
 // Form_Load). Helpers find controls by objectName, click them, and drive the modal chooser.
 
 #include "tests/support/test_support.h"
+#include "ui/editor_context.h"
 #include "ui/frm_main.h"
 #include "ui/frm_splash.h"
 #include "ui/message_box.h"
@@ -31,7 +32,7 @@ struct ToolRun {
 
 class UiTest : public ::testing::Test {
   protected:
-    /// Makes the sample installation and configures the shared state; does not start.
+    /// Makes the sample installation and a context on it; does not start.
     void SetUp() override;
     void TearDown() override;
 
@@ -40,6 +41,8 @@ class UiTest : public ::testing::Test {
     bool started() const;
     frmSplash& splash();
     frmMain& main();
+    /// The context of this case's editor (made afresh for every case).
+    gw::ui::EditorContext& context() { return *context_; }
 
     // Places of the sample installation (host paths).
     std::filesystem::path root() const { return temp_.path(); }
@@ -79,6 +82,7 @@ class UiTest : public ::testing::Test {
 
   private:
     gw::test::TempDir temp_{"gw-ui"};
+    std::unique_ptr<gw::ui::EditorContext> context_;
     std::unique_ptr<frmSplash> splash_;
 };
 

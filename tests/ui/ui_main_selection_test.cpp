@@ -2,7 +2,7 @@
 // scrolling of the track and sky pictures.
 
 #include "tests/ui/ui_fixture.h"
-#include "ui/module1.h"
+#include "ui/editor_context.h"
 #include "ui/twips.h"
 
 #include <QImage>
@@ -44,7 +44,7 @@ class SelectionTest : public StartedUiTest {
 TEST_F(SelectionTest, ClickingATeamShowsItsPictureAndNamesItOnInsert) {
     frmMain& w = main();
     w.LstTeams->setCurrentRow(3);
-    const gw::EditorState& st = Module1::state();
+    const gw::EditorState& st = context().state();
     EXPECT_EQ(st.TeamIndex, 3);
     EXPECT_EQ(st.CarFile, "car03.bmp");
     EXPECT_EQ(w.Command2->text(), "INSERT - WILLIAMS");
@@ -63,8 +63,8 @@ TEST_F(SelectionTest, ATeamWhosePictureIsMissingIsReportedAndTheOldPictureStays)
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.contains("car05.bmp"))
         << messages.records[0].text.toStdString();
-    EXPECT_EQ(Module1::state().TeamIndex, 5);
-    EXPECT_EQ(Module1::state().CarFile, "car05.bmp");
+    EXPECT_EQ(context().state().TeamIndex, 5);
+    EXPECT_EQ(context().state().CarFile, "car05.bmp");
     EXPECT_EQ(w.Command2->text(), "INSERT - WILLIAMS");
     EXPECT_EQ(rgb(w.picCar->pixmap()), rgbOfFile(carDir() / "car03.bmp"));
     // The program carries on: another row shows.
@@ -135,7 +135,7 @@ TEST_F(SelectionTest, Row9IsCircuit10) {
     frmMain& w = main();
     giveCircuitPictures(10, true, true);
     w.lstTrack->setCurrentRow(9);
-    const gw::EditorState& st = Module1::state();
+    const gw::EditorState& st = context().state();
     EXPECT_EQ(st.CircuitNumber, 10);
     EXPECT_EQ(st.TrackFile, "track10.bmp");
     EXPECT_EQ(st.SkyFile, "skylin10.bmp");

@@ -2,8 +2,8 @@
 // and the two failure paths that end the program.
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/editor_context.h"
 #include "ui/frm_files.h"
-#include "ui/module1.h"
 #include "ui/ui_tool_wait.h"
 
 #include <QComboBox>
@@ -85,7 +85,7 @@ TEST_F(StartupTest, NormalStartShowsTheMainWindowOnInfoWithEverythingSelected) {
     }
 
     // The paths as the game writes them.
-    const gw::EditorState& st = Module1::state();
+    const gw::EditorState& st = context().state();
     const std::string game = gameDir().string() + "/";
     EXPECT_EQ(st.CarDir, game + "f1datab\\voitures\\");
     EXPECT_EQ(st.DataDir, game + "f1datab\\");
@@ -140,15 +140,15 @@ TEST_F(StartupTest, TheSplashStaysPaintedAndDeafWhileTheCarsAreExtracted) {
         QCoreApplication::postEvent(
             &splash(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     });
-    const int droppedBefore = Module1::toolWait().droppedInput();
-    const int pumpsBefore = Module1::toolWait().pumps();
+    const int droppedBefore = context().toolWait().droppedInput();
+    const int pumpsBefore = context().toolWait().pumps();
     start();
     ASSERT_TRUE(started());
     EXPECT_TRUE(fired);
     EXPECT_TRUE(splashShown);
     EXPECT_FALSE(mainShown);
-    EXPECT_GT(Module1::toolWait().pumps(), pumpsBefore);
-    EXPECT_GT(Module1::toolWait().droppedInput(), droppedBefore);
+    EXPECT_GT(context().toolWait().pumps(), pumpsBefore);
+    EXPECT_GT(context().toolWait().droppedInput(), droppedBefore);
     EXPECT_TRUE(main().MMControl1->prepared());
 }
 

@@ -3,7 +3,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "tools/tool_command.h"
 #include "ui/button_busy.h"
-#include "ui/module1.h"
+#include "ui/editor_context.h"
 
 #include <QApplication>
 #include <QImage>
@@ -45,7 +45,7 @@ class TracksToolsTest : public StartedUiTest {
         }
         return out;
     }
-    std::string circuitsGameDir() const { return Module1::state().CircuitsDir; }
+    std::string circuitsGameDir() { return context().state().CircuitsDir; }
 };
 
 TEST_F(TracksToolsTest, InsertOnACircuitWithoutPicturesAnswersAndStartsNothing) {
@@ -136,7 +136,7 @@ TEST_F(TracksToolsTest, ANewTrackInsertedIntoCircuit10ComesBackFromExtract) {
     EXPECT_EQ(insertArgs, (std::vector<std::string>{circuitsDir().string(), "10", "track10.bmp",
                                                     "skylin10.bmp"}));
     EXPECT_EQ(fs::path(runs[1].cwd), circuitsDir());
-    const gw::EditorState& st = Module1::state();
+    const gw::EditorState& st = context().state();
     EXPECT_EQ(
         gw::trackInsertCommand(st.CircuitsDir, st.CircuitNumber, st.TrackFile, st.SkyFile).text(),
         circuitsGameDir() + "\\f1tradv.exe " + circuitsGameDir() + " 10 track10.bmp skylin10.bmp");
@@ -179,10 +179,10 @@ TEST_F(TracksToolsTest, ExtractAllRunsSixteenTimesAndEndsOnSuzuka) {
 }
 
 TEST_F(TracksToolsTest, ExtractAndExtractAllDeriveTheCircuitsFolderAfresh) {
-    Module1::state().CircuitsDir = "C:\\nowhere";
+    context().state().CircuitsDir = "C:\\nowhere";
     main().lstTrack->setCurrentRow(0);
     click("cmdExtractt");
-    EXPECT_EQ(Module1::state().CircuitsDir, gameDir().string() + "/f1datab\\Circuits");
+    EXPECT_EQ(context().state().CircuitsDir, gameDir().string() + "/f1datab\\Circuits");
     EXPECT_EQ(trackRuns().size(), 1u);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }
@@ -217,7 +217,7 @@ TEST_F(TracksToolsTest, AMissingToolIsReportedOnceAndTheTabStaysUsable) {
 
 TEST_F(TracksToolsTest, TheButtonFlashesAndInputIsDroppedWhileTheToolWorks) {
     frmMain& w = main();
-    Module1::setRandomSource([] { return 0.0; }); // every flash is palette colour 0, black
+    context().setRandomSource([] { return 0.0; }); // every flash is palette colour 0, black
     ::setenv("GRIDWERK_STANDIN_DELAY_MS", "400", 1);
     w.lstTrack->setCurrentRow(1);
     gw::Rgb during{1, 2, 3};
@@ -247,7 +247,7 @@ TEST_F(TracksToolsTest, TheButtonFlashesAndInputIsDroppedWhileTheToolWorks) {
 }
 
 TEST_F(TracksToolsTest, ARunPastTheTimeLimitAsksAndStoppingEndsTheAction) {
-    Module1::runner().options().timeLimit = std::chrono::seconds(1);
+    context().runner().options().timeLimit = std::chrono::seconds(1);
     setStandinFail("hang");
     messages.answers = {false}; // stop it
     click("cmdExtractAll");

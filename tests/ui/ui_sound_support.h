@@ -6,8 +6,8 @@
 #include "sounds/sound_table.h"
 #include "state/editor_state.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/editor_context.h"
 #include "ui/frm_main.h"
-#include "ui/module1.h"
 
 #include <QApplication>
 #include <QComboBox>
