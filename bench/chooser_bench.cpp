@@ -8,6 +8,7 @@
 #include "ui/frm_files.h"
 #include "ui/frm_files_lists.h"
 #include "ui/picture_box.h"
+#include "ui/window_driver.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,6 +22,7 @@
 #include <memory>
 
 namespace fs = std::filesystem;
+namespace ch = gw::ui::names::chooser;
 using namespace gw::bench;
 
 namespace {
@@ -39,6 +41,10 @@ ScratchDir& bigFolder() {
     }();
     (void)filled;
     return dir;
+}
+
+gw::ui::FileListBox& fileList(frmfiles& chooser) {
+    return gw::ui::WindowDriver(chooser).get<gw::ui::FileListBox>(ch::kFileList);
 }
 
 // Counts the paints of a widget: the list counts as shown once its rows were painted.
@@ -62,21 +68,23 @@ double seconds(std::chrono::steady_clock::duration d) {
 // Shows the chooser modally and returns when its file list first painted; a timer inside the
 // modal loop then presses CANCEL, which hides the window and ends showModal.
 std::chrono::steady_clock::time_point showUntilListPainted(frmfiles& chooser) {
+    const gw::ui::WindowDriver controls(chooser);
+    QWidget* list = controls.list(ch::kFileList).viewport();
     PaintCounter counter;
-    chooser.File1->viewport()->installEventFilter(&counter);
+    list->installEventFilter(&counter);
     std::chrono::steady_clock::time_point painted{};
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (counter.paints > 0 && painted == std::chrono::steady_clock::time_point{}) {
             painted = std::chrono::steady_clock::now();
-            chooser.Command2->click();
+            controls.click(ch::kCancelButton);
         }
     });
     poll.start();
     chooser.showModal();
     poll.stop();
-    chooser.File1->viewport()->removeEventFilter(&counter);
+    list->removeEventFilter(&counter);
     return painted;
 }
 
@@ -89,13 +97,14 @@ gw::ui::EditorContext& benchContext() {
 double openChooserOnce(frmfiles*& out) {
     const auto t0 = std::chrono::steady_clock::now();
     auto* chooser = new frmfiles(nullptr, benchContext());
-    chooser->cmd1->setText("&OPEN");
-    chooser->File1->setPattern("*.BMP");
+    gw::ui::WindowDriver(*chooser).button(ch::kOpenButton).setText("&OPEN");
+    fileList(*chooser).setPattern("*.BMP");
     chooser->setWindowTitle("Select Replacement Car bitmap for image  0");
     const auto t1 = showUntilListPainted(*chooser);
-    if (chooser->File1->count() != kFiles)
-        throw std::runtime_error("the chooser listed " + std::to_string(chooser->File1->count()) +
-                                 " files, not " + std::to_string(kFiles));
+    if (fileList(*chooser).count() != kFiles)
+        throw std::runtime_error("the chooser listed " +
+                                 std::to_string(fileList(*chooser).count()) + " files, not " +
+                                 std::to_string(kFiles));
     out = chooser;
     return seconds(t1 - t0);
 }
@@ -118,8 +127,8 @@ void BM_ChooserLaterOpen(benchmark::State& s) {
     std::unique_ptr<frmfiles> keep(chooser);
     for (auto _ : s) {
         const auto t0 = std::chrono::steady_clock::now();
-        chooser->cmd1->setText("&OPEN");
-        chooser->File1->setPattern("*.BMP");
+        gw::ui::WindowDriver(*chooser).button(ch::kOpenButton).setText("&OPEN");
+        fileList(*chooser).setPattern("*.BMP");
         const auto t1 = showUntilListPainted(*chooser);
         s.SetIterationTime(seconds(t1 - t0));
     }
@@ -133,12 +142,12 @@ void BM_ChooserRefresh(benchmark::State& s) {
     std::unique_ptr<frmfiles> keep(chooser);
     chooser->show();
     QCoreApplication::processEvents();
-    chooser->File1->setCurrentRow(kFiles / 2); // a clicked name, which the refresh keeps
+    fileList(*chooser).setCurrentRow(kFiles / 2); // a clicked name, which the refresh keeps
     for (auto _ : s) {
-        chooser->File1->refresh();
-        chooser->imgPreview->clear();
+        fileList(*chooser).refresh();
+        gw::ui::WindowDriver(*chooser).picture(ch::kPreview).clear();
     }
-    if (chooser->File1->count() != kFiles || chooser->File1->selectedName().isEmpty())
+    if (fileList(*chooser).count() != kFiles || fileList(*chooser).selectedName().isEmpty())
         s.SkipWithError("the refresh lost the list or its selection");
     chooser->hide();
 }

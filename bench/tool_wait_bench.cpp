@@ -8,6 +8,7 @@
 #include "ui/frm_splash.h"
 #include "ui/message_box.h"
 #include "ui/ui_tool_wait.h"
+#include "ui/window_driver.h"
 #include "windows_bench_support.h"
 
 #include <QApplication>
@@ -38,7 +39,9 @@ double cpuSeconds() {
 
 void waitCpuRatio(frmMain& w, gw::ui::EditorContext& context) {
     // EXTRACT ALL with the cars tab in front, so the flashing button is really painted.
-    w.SSTab1->setCurrentIndex(0);
+    const gw::ui::WindowDriver controls(w);
+    namespace mw = gw::ui::names::main_window;
+    controls.tabs(mw::kTabs).setCurrentIndex(0);
     QCoreApplication::processEvents();
     ::setenv("GRIDWERK_STANDIN_DELAY_MS", "3000", 1);
     std::vector<double> ratios;
@@ -46,7 +49,7 @@ void waitCpuRatio(frmMain& w, gw::ui::EditorContext& context) {
         const int pumpsBefore = context.toolWait().pumps();
         const double cpu0 = cpuSeconds();
         const std::int64_t t0 = monotonicNs();
-        w.cmdExtract->click();
+        controls.click(mw::kExtractAllCarsButton);
         const double wall = static_cast<double>(monotonicNs() - t0) / 1e9;
         const double cpu = cpuSeconds() - cpu0;
         if (wall < 3.0)

@@ -12,6 +12,7 @@
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/wave_player.h"
+#include "ui/window_driver.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -28,10 +29,11 @@ namespace {
 // Grabs each tab of the main window into DIR/screenshot-<tab>.png (the README's pictures).
 bool saveScreenshots(frmMain& w, const QString& dir) {
     const char* names[] = {"cars", "tracks", "sound", "help", "info"};
+    QTabWidget& tabs = gw::ui::WindowDriver(w).tabs(gw::ui::names::main_window::kTabs);
     QDir().mkpath(dir);
     bool ok = true;
-    for (int i = 0; i < w.SSTab1->count(); ++i) {
-        w.SSTab1->setCurrentIndex(i);
+    for (int i = 0; i < tabs.count(); ++i) {
+        tabs.setCurrentIndex(i);
         QCoreApplication::processEvents();
         const QString file = QDir(dir).filePath(QString("screenshot-%1.png").arg(names[i]));
         if (!w.grab().save(file)) {
@@ -39,7 +41,7 @@ bool saveScreenshots(frmMain& w, const QString& dir) {
             ok = false;
         }
     }
-    w.SSTab1->setCurrentIndex(4);
+    tabs.setCurrentIndex(4);
     return ok;
 }
 

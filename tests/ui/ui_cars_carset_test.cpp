@@ -44,61 +44,61 @@ TEST_F(CarSetTest, SaveThenLoadRoundTripsAllTwelvePictures) {
     for (const auto& p : original)
         ASSERT_EQ(p.size(), 66614u);
     QString savingCaption, titleSave;
-    queueChooser(thenClose([&](frmfiles& f) {
-        titleSave = f.windowTitle();
-        f.Dir1->setPath(setsDir());
-        f.txtFileName->setText("paint");
-        f.cmd1->click();
-        savingCaption = f.cmd1->text();
+    queueChooser(thenClose([&](ChooserDriver& f) {
+        titleSave = f.chooser.windowTitle();
+        f.folders().setPath(setsDir());
+        f.textBox(ch::kFileNameBox).setText("paint");
+        f.click(ch::kOpenButton);
+        savingCaption = f.button(ch::kOpenButton).text();
     }));
-    click("cmdSaveCarset");
+    click(mw::kSaveCarSetButton);
     ASSERT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(titleSave, "Save Current CARSET");
     EXPECT_EQ(savingCaption, "SAVING CARSET...");
     ASSERT_EQ(fs::file_size(setsDir() / "paint.cst"), 799392u);
-    EXPECT_TRUE(main().files().speCarset->isHidden());
+    EXPECT_TRUE(chooserWindow().get<QFrame>(ch::kCarSetProgress).isHidden());
 
     for (int k = 0; k < 12; ++k)
         writeBytes(carDir() / gw::carFileName(k), bitmapBytes(256, 256, 8, 100 + k));
-    main().LstTeams->setCurrentRow(6); // NEW CARSET shows the chooser's row, 0 here
+    mainWindow().list(mw::kTeamList).setCurrentRow(6); // NEW CARSET shows the chooser's row, 0 here
     QString loadingCaption, titleLoad, pattern;
-    queueChooser(thenClose([&](frmfiles& f) {
-        titleLoad = f.windowTitle();
-        pattern = f.File1->pattern();
-        const int row = rowOf(f.File1, "paint.cst");
+    queueChooser(thenClose([&](ChooserDriver& f) {
+        titleLoad = f.chooser.windowTitle();
+        pattern = f.files().pattern();
+        const int row = rowOf(f.list(ch::kFileList), "paint.cst");
         ASSERT_GE(row, 0);
-        f.File1->setCurrentRow(row);
-        f.cmd1->click();
-        loadingCaption = f.cmd1->text();
+        f.files().setCurrentRow(row);
+        f.click(ch::kOpenButton);
+        loadingCaption = f.button(ch::kOpenButton).text();
     }));
-    click("cmdNewCarset");
+    click(mw::kNewCarSetButton);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(titleLoad, "Open new CARSET");
     EXPECT_EQ(pattern, "*.cst");
     EXPECT_EQ(loadingCaption, "LOADING CARSET...");
     EXPECT_TRUE(pictures() == original);
-    EXPECT_EQ(main().LstTeams->currentRow(), 0);
-    EXPECT_EQ(shownImage(main().picCar), fileImage(carDir() / "car00.bmp"));
-    EXPECT_TRUE(main().files().speCarset->isHidden());
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 0);
+    EXPECT_EQ(shownImage(mainWindow().picture(mw::kCarPicture)), fileImage(carDir() / "car00.bmp"));
+    EXPECT_TRUE(chooserWindow().get<QFrame>(ch::kCarSetProgress).isHidden());
 }
 
 TEST_F(CarSetTest, AShortSetIsRefusedAndNoPictureChanges) {
     const auto before = pictures();
     writeBytes(setsDir() / "short.cst", std::vector<std::byte>(66616 * 11, std::byte{7}));
     queueChooserFile(setsDir() / "short.cst");
-    click("cmdNewCarset");
+    click(mw::kNewCarSetButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.startsWith("Error  62 - "))
         << messages.records[0].text.toStdString();
     EXPECT_TRUE(messages.records[0].text.contains("short.cst"));
     EXPECT_EQ(messages.records[0].icon, gw::ui::MsgIcon::None);
     EXPECT_TRUE(pictures() == before);
-    EXPECT_TRUE(main().files().speCarset->isHidden());
+    EXPECT_TRUE(chooserWindow().get<QFrame>(ch::kCarSetProgress).isHidden());
 }
 
 TEST_F(CarSetTest, AMissingSetIsReportedAndNotCreated) {
     queueChooserFile(setsDir() / "none.cst");
-    click("cmdNewCarset");
+    click(mw::kNewCarSetButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.startsWith("Error  53 - "))
         << messages.records[0].text.toStdString();
@@ -108,7 +108,7 @@ TEST_F(CarSetTest, AMissingSetIsReportedAndNotCreated) {
 TEST_F(CarSetTest, SaveWithAMissingPictureIsReportedAndTheTargetIsNotWritten) {
     fs::remove(carDir() / "car07.bmp");
     queueChooserFile(setsDir() / "paint.cst");
-    click("cmdSaveCarset");
+    click(mw::kSaveCarSetButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.startsWith("Error  53 - "))
         << messages.records[0].text.toStdString();
@@ -117,30 +117,31 @@ TEST_F(CarSetTest, SaveWithAMissingPictureIsReportedAndTheTargetIsNotWritten) {
 }
 
 TEST_F(CarSetTest, CancelOnNewCarsetStillReloadsTheShownPicture) {
-    main().LstTeams->setCurrentRow(0);
+    mainWindow().list(mw::kTeamList).setCurrentRow(0);
     const auto changed = bitmapBytes(256, 256, 8, 77);
-    queueChooser(thenClose([&](frmfiles& f) {
+    queueChooser(thenClose([&](ChooserDriver& f) {
         writeBytes(carDir() / "car00.bmp", changed);
-        f.Command2->click();
+        f.click(ch::kCancelButton);
     }));
-    click("cmdNewCarset");
+    click(mw::kNewCarSetButton);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
-    EXPECT_EQ(shownImage(main().picCar), fileImage(carDir() / "car00.bmp"));
+    EXPECT_EQ(shownImage(mainWindow().picture(mw::kCarPicture)), fileImage(carDir() / "car00.bmp"));
 }
 
 TEST_F(CarSetTest, TheProgressBarStartsAt130TwipsAndGrows260ARecord) {
     frmfiles& f = main().files();
+    const QFrame& progress = WindowDriver(f).get<QFrame>(ch::kCarSetProgress);
     gw::ui::CarsetBar bar(f);
     bar.started();
-    EXPECT_TRUE(f.speCarset->isVisibleTo(&f));
-    EXPECT_EQ(f.speCarset->width(), gw::ui::tw(130));
+    EXPECT_TRUE(progress.isVisibleTo(&f));
+    EXPECT_EQ(progress.width(), gw::ui::tw(130));
     for (int k = 0; k < 12; ++k) {
         bar.recordDone(k);
-        EXPECT_EQ(f.speCarset->width(), gw::ui::tw(260 * (k + 1))) << k;
+        EXPECT_EQ(progress.width(), gw::ui::tw(260 * (k + 1))) << k;
     }
-    EXPECT_EQ(f.speCarset->width(), gw::ui::tw(3120));
+    EXPECT_EQ(progress.width(), gw::ui::tw(3120));
     bar.finished();
-    EXPECT_TRUE(f.speCarset->isHidden());
+    EXPECT_TRUE(progress.isHidden());
 }
 
 } // namespace

@@ -55,9 +55,9 @@ class CarsToolsTest : public StartedUiTest {
     }
 
     void replaceCarThroughChooser(int row, const fs::path& picture) {
-        main().LstTeams->setCurrentRow(row);
+        mainWindow().list(mw::kTeamList).setCurrentRow(row);
         queueChooserFile(picture);
-        click("Command1");
+        click(mw::kNewCarButton);
         ASSERT_EQ(readBytes(carDir() / gw::carFileName(row)), readBytes(picture));
     }
 
@@ -75,26 +75,26 @@ TEST_F(CarsToolsTest, InsertStoresTheReplacedPictureInTheArchive) {
     const fs::path mine = userPicture("mine.bmp", 8, 71);
     replaceCarThroughChooser(3, mine);
     markRuns();
-    main().Command2->click();
+    mainWindow().button(mw::kInsertCarButton).click();
     ASSERT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     auto runs = newRuns();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].program(), "f1rstex.exe");
     EXPECT_EQ(tail(runs[0], 2), (std::vector<std::string>{"3", "car03.bmp"}));
     EXPECT_EQ(fs::path(runs[0].cwd), carDir());
-    EXPECT_EQ(main().LstTeams->currentRow(), 3); // INSERT leaves the selection
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 3); // INSERT leaves the selection
 
     // Spoil the file, then take the archive's version back out.
     writeBytes(carDir() / "car03.bmp", bitmapBytes(256, 256, 8, 5));
-    click("cmdExtract");
+    click(mw::kExtractAllCarsButton);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(readBytes(carDir() / "car03.bmp"), readBytes(mine));
 }
 
 TEST_F(CarsToolsTest, InsertOfRowElevenNamesTheIndexWithoutAndTheFileWithPadding) {
-    main().LstTeams->setCurrentRow(11);
+    mainWindow().list(mw::kTeamList).setCurrentRow(11);
     markRuns();
-    main().Command2->click();
+    mainWindow().button(mw::kInsertCarButton).click();
     const auto runs = newRuns();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_TRUE(commandText(runs[0]).ends_with(" 11 car11.bmp")) << commandText(runs[0]);
@@ -102,9 +102,9 @@ TEST_F(CarsToolsTest, InsertOfRowElevenNamesTheIndexWithoutAndTheFileWithPadding
 }
 
 TEST_F(CarsToolsTest, InsertAllRunsTheToolForEveryRowAndEndsOnRowEleven) {
-    main().LstTeams->setCurrentRow(4);
+    mainWindow().list(mw::kTeamList).setCurrentRow(4);
     markRuns();
-    click("cmdInsertAll");
+    click(mw::kInsertAllCarsButton);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     const auto runs = newRuns();
     ASSERT_EQ(runs.size(), 12u);
@@ -114,50 +114,50 @@ TEST_F(CarsToolsTest, InsertAllRunsTheToolForEveryRowAndEndsOnRowEleven) {
         EXPECT_EQ(tail(runs[std::size_t(i)], 2),
                   (std::vector<std::string>{std::to_string(i), gw::carFileName(i)}));
     }
-    EXPECT_EQ(main().LstTeams->currentRow(), 11);
-    EXPECT_EQ(main().Command2->text(), "INSERT - TYRELL");
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 11);
+    EXPECT_EQ(mainWindow().button(mw::kInsertCarButton).text(), "INSERT - TYRELL");
     EXPECT_EQ(context().state().TeamIndex, 11);
 }
 
 TEST_F(CarsToolsTest, InsertAllWithoutTheToolFailsOnRowZeroAndInsertsNothing) {
-    main().LstTeams->setCurrentRow(4);
+    mainWindow().list(mw::kTeamList).setCurrentRow(4);
     const auto archive = readBytes(carDir() / "F1tdc.gar");
     fs::remove(carDir() / "f1rstex.exe");
     markRuns();
-    click("cmdInsertAll");
+    click(mw::kInsertAllCarsButton);
     EXPECT_EQ(messages.texts(), QStringList{kToolsMessage});
     EXPECT_TRUE(newRuns().empty());
     EXPECT_EQ(readBytes(carDir() / "F1tdc.gar"), archive);
-    EXPECT_EQ(main().LstTeams->currentRow(), 4);
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 4);
     EXPECT_EQ(context().state().CarFile, "car00.bmp"); // it had begun on row 0
 }
 
 TEST_F(CarsToolsTest, ExtractAllAfterNewCarRestoresTheArchivePictureAndSelectsWheel) {
     const auto original = readBytes(carDir() / "car05.bmp");
     replaceCarThroughChooser(5, userPicture("mine.bmp", 8, 13));
-    click("cmdExtract");
+    click(mw::kExtractAllCarsButton);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(readBytes(carDir() / "car05.bmp"), original);
-    EXPECT_EQ(main().LstTeams->currentRow(), 0);
-    EXPECT_EQ(main().LstTeams->currentItem()->text(), "WHEEL");
-    EXPECT_EQ(shownImage(main().picCar), fileImage(carDir() / "car00.bmp"));
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 0);
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).currentItem()->text(), "WHEEL");
+    EXPECT_EQ(shownImage(mainWindow().picture(mw::kCarPicture)), fileImage(carDir() / "car00.bmp"));
 }
 
 TEST_F(CarsToolsTest, ExtractAllWithoutTheToolShowsTheMessage) {
     fs::remove(carDir() / "f1rstex.exe");
-    main().LstTeams->setCurrentRow(6);
-    click("cmdExtract");
+    mainWindow().list(mw::kTeamList).setCurrentRow(6);
+    click(mw::kExtractAllCarsButton);
     EXPECT_EQ(messages.texts(), QStringList{kToolsMessage});
-    EXPECT_EQ(main().LstTeams->currentRow(), 6);
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 6);
 }
 
 TEST_F(CarsToolsTest, TwentyFourBitInsertConvertsThePictureThenInsertsIt) {
     writeBytes(carDir() / "car03.bmp", bitmapBytes(256, 256, 24, 3));
-    main().LstTeams->setCurrentRow(3);
-    main().optConvert->setChecked(true);
-    const gw::Rgb colour = gw::ui::buttonBackground(main().Command2);
+    mainWindow().list(mw::kTeamList).setCurrentRow(3);
+    mainWindow().checkBox(mw::kConvertBox).setChecked(true);
+    const gw::Rgb colour = gw::ui::buttonBackground(&mainWindow().button(mw::kInsertCarButton));
     markRuns();
-    main().Command2->click();
+    mainWindow().button(mw::kInsertCarButton).click();
 
     EXPECT_EQ(messages.texts(), QStringList{kConvertPrompt});
     EXPECT_EQ(gw::sample::BmpImage::load(carDir() / "car03.bmp").bitsPerPixel(), 8);
@@ -171,17 +171,17 @@ TEST_F(CarsToolsTest, TwentyFourBitInsertConvertsThePictureThenInsertsIt) {
     EXPECT_EQ(runs[1].program(), "f1rstex.exe");
     EXPECT_EQ(tail(runs[1], 2), (std::vector<std::string>{"3", "car03.bmp"}));
     EXPECT_EQ(context().state().InsertWaitSeconds, 4);
-    EXPECT_EQ(gw::ui::buttonBackground(main().Command2), colour);
+    EXPECT_EQ(gw::ui::buttonBackground(&mainWindow().button(mw::kInsertCarButton)), colour);
 }
 
 TEST_F(CarsToolsTest, AConverterThatWritesNothingLeavesThePictureAndInsertsNothing) {
     const auto picture = bitmapBytes(256, 256, 24, 9);
     writeBytes(carDir() / "car03.bmp", picture);
-    main().LstTeams->setCurrentRow(3);
-    main().optConvert->setChecked(true);
+    mainWindow().list(mw::kTeamList).setCurrentRow(3);
+    mainWindow().checkBox(mw::kConvertBox).setChecked(true);
     setStandinFail("nowrite");
     markRuns();
-    main().Command2->click();
+    mainWindow().button(mw::kInsertCarButton).click();
 
     EXPECT_EQ(messages.texts(), (QStringList{kConvertPrompt, kToolsMessage}));
     EXPECT_EQ(readBytes(carDir() / "car03.bmp"), picture);
@@ -192,12 +192,12 @@ TEST_F(CarsToolsTest, AConverterThatWritesNothingLeavesThePictureAndInsertsNothi
 
 TEST_F(CarsToolsTest, InsertAllWithTheBoxTickedConvertsAndInsertsOnlyTheShownRow) {
     writeBytes(carDir() / "car07.bmp", bitmapBytes(256, 256, 24, 7));
-    main().LstTeams->setCurrentRow(7);
-    main().optConvert->setChecked(true);
-    main().cboDepth->setCurrentText("8");
-    main().cboGrn->setCurrentText("12");
+    mainWindow().list(mw::kTeamList).setCurrentRow(7);
+    mainWindow().checkBox(mw::kConvertBox).setChecked(true);
+    mainWindow().dropDown(mw::kDepthList).setCurrentText("8");
+    mainWindow().dropDown(mw::kGreenList).setCurrentText("12");
     markRuns();
-    click("cmdInsertAll");
+    click(mw::kInsertAllCarsButton);
 
     EXPECT_EQ(messages.texts(), QStringList{kConvertPrompt});
     const auto runs = newRuns();
@@ -206,20 +206,22 @@ TEST_F(CarsToolsTest, InsertAllWithTheBoxTickedConvertsAndInsertsOnlyTheShownRow
               (std::vector<std::string>{"car07.bmp", "ncar07.bmp", "255,12,255", "8"}));
     EXPECT_EQ(tail(runs[1], 2), (std::vector<std::string>{"7", "car07.bmp"}));
     EXPECT_EQ(gw::sample::BmpImage::load(carDir() / "car07.bmp").bitsPerPixel(), 8);
-    EXPECT_EQ(main().LstTeams->currentRow(), 7);
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 7);
 }
 
 TEST_F(CarsToolsTest, ThePressedButtonFlashesWhileTheToolWorksAndGetsItsColourBack) {
     ::setenv("GRIDWERK_STANDIN_DELAY_MS", "400", 1);
-    const gw::Rgb colour = gw::ui::buttonBackground(main().cmdExtract);
+    const gw::Rgb colour =
+        gw::ui::buttonBackground(&mainWindow().button(mw::kExtractAllCarsButton));
     const int pumpsBefore = context().toolWait().pumps();
     std::vector<gw::Rgb> seen;
     QTimer sampler; // runs only because the wait keeps the window's events going
     sampler.setInterval(5);
-    QObject::connect(&sampler, &QTimer::timeout,
-                     [&] { seen.push_back(gw::ui::buttonBackground(main().cmdExtract)); });
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        seen.push_back(gw::ui::buttonBackground(&mainWindow().button(mw::kExtractAllCarsButton)));
+    });
     sampler.start();
-    click("cmdExtract");
+    click(mw::kExtractAllCarsButton);
     sampler.stop();
     ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
 
@@ -227,20 +229,20 @@ TEST_F(CarsToolsTest, ThePressedButtonFlashesWhileTheToolWorksAndGetsItsColourBa
     EXPECT_GT(context().toolWait().pumps(), pumpsBefore);
     EXPECT_NE(std::find_if(seen.begin(), seen.end(), [&](gw::Rgb c) { return c != colour; }),
               seen.end());
-    EXPECT_EQ(gw::ui::buttonBackground(main().cmdExtract), colour);
+    EXPECT_EQ(gw::ui::buttonBackground(&mainWindow().button(mw::kExtractAllCarsButton)), colour);
 }
 
 TEST_F(CarsToolsTest, AToolPastTheTimeLimitIsStoppedWhenTheUserSaysSoAndTheMessageFollows) {
     context().runner().options().timeLimit = std::chrono::seconds(1);
     setStandinFail("hang");
     messages.answers = {false}; // stop it
-    main().LstTeams->setCurrentRow(2);
-    main().Command2->click();
+    mainWindow().list(mw::kTeamList).setCurrentRow(2);
+    mainWindow().button(mw::kInsertCarButton).click();
     ASSERT_EQ(messages.records.size(), 2u) << messages.texts().join("|").toStdString();
     EXPECT_TRUE(messages.records[0].question);
     EXPECT_TRUE(messages.records[0].text.contains("f1rstex.exe"));
     EXPECT_EQ(messages.records[1].text, kToolsMessage);
-    EXPECT_EQ(main().LstTeams->currentRow(), 2);
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 2);
 }
 
 } // namespace

@@ -34,40 +34,41 @@ class ChooserPictureTest : public StartedUiTest {
 
     // Goes to the file's folder, clicks it in the file list and presses OPEN or SAVE.
     void queueClickAndOpen(const fs::path& file) {
-        queueChooser(thenClose([file](frmfiles& f) {
-            f.Dir1->setPath(file.parent_path());
-            const int row = rowOf(f.File1, QString::fromStdString(file.filename().string()));
+        queueChooser(thenClose([file](ChooserDriver& f) {
+            f.folders().setPath(file.parent_path());
+            const int row =
+                rowOf(f.list(ch::kFileList), QString::fromStdString(file.filename().string()));
             ASSERT_GE(row, 0);
-            f.File1->setCurrentRow(row);
-            f.cmd1->click();
+            f.files().setCurrentRow(row);
+            f.click(ch::kOpenButton);
         }));
     }
 };
 
 TEST_F(ChooserPictureTest, NewCarReplacesTheCarPictureFileAndShowsIt) {
-    main().LstTeams->setCurrentRow(4);
+    mainWindow().list(mw::kTeamList).setCurrentRow(4);
     const fs::path mine = userDir() / "mine.bmp";
     writeBytes(mine, bitmapBytes(256, 256, 8, 17));
     queueClickAndOpen(mine);
-    click("Command1");
+    click(mw::kNewCarButton);
 
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(readBytes(carDir() / "car04.bmp"), readBytes(mine));
-    EXPECT_EQ(shownImage(main().picCar), fileImage(mine));
-    EXPECT_EQ(main().LstTeams->currentRow(), 4);
+    EXPECT_EQ(shownImage(mainWindow().picture(mw::kCarPicture)), fileImage(mine));
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 4);
     EXPECT_EQ(context().state().ImageSlot, gw::ImageSlot::Car);
     EXPECT_EQ(context().state().ChooserTeamIndex, 4);
-    EXPECT_FALSE(main().files().imgPreview->hasPicture()); // OPEN clears the preview
+    EXPECT_FALSE(chooserWindow().picture(ch::kPreview).hasPicture()); // OPEN clears the preview
 }
 
 TEST_F(ChooserPictureTest, NewCarRefusesAFileThatIsNoPictureAndKeepsTheCar) {
-    main().LstTeams->setCurrentRow(4);
+    mainWindow().list(mw::kTeamList).setCurrentRow(4);
     const auto before = readBytes(carDir() / "car04.bmp");
-    const QImage shownBefore = shownImage(main().picCar);
+    const QImage shownBefore = shownImage(mainWindow().picture(mw::kCarPicture));
     const fs::path fake = userDir() / "fake.bmp";
     gw::test::writeText(fake, "this is no bitmap");
     queueChooserFile(fake);
-    click("Command1");
+    click(mw::kNewCarButton);
 
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.startsWith("Error  481 - "))
@@ -76,12 +77,12 @@ TEST_F(ChooserPictureTest, NewCarRefusesAFileThatIsNoPictureAndKeepsTheCar) {
     EXPECT_EQ(messages.records[0].title, "Gridwerk");
     EXPECT_EQ(messages.records[0].icon, gw::ui::MsgIcon::None);
     EXPECT_EQ(readBytes(carDir() / "car04.bmp"), before);
-    EXPECT_EQ(shownImage(main().picCar), shownBefore);
+    EXPECT_EQ(shownImage(mainWindow().picture(mw::kCarPicture)), shownBefore);
 }
 
 TEST_F(ChooserPictureTest, NewCarWithAMissingFileReportsItAndStillHides) {
     queueChooserFile(userDir() / "not there.bmp");
-    click("Command1");
+    click(mw::kNewCarButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.startsWith("Error  53 - "))
         << messages.records[0].text.toStdString();
@@ -90,37 +91,37 @@ TEST_F(ChooserPictureTest, NewCarWithAMissingFileReportsItAndStillHides) {
 
 TEST_F(ChooserPictureTest, NewTrackReplacesTheTrackFileAndReturnsTheTeamListToTheChooserRow) {
     // The row remembered by the last NEW CAR is where every chooser leaves LstTeams.
-    main().LstTeams->setCurrentRow(5);
+    mainWindow().list(mw::kTeamList).setCurrentRow(5);
     queueChooserCancel();
-    click("Command1");
-    main().LstTeams->setCurrentRow(2);
+    click(mw::kNewCarButton);
+    mainWindow().list(mw::kTeamList).setCurrentRow(2);
 
     writeBytes(circuitsDir() / "skylin01.bmp", bitmapBytes(68, 328, 8, 9));
-    main().lstTrack->setCurrentRow(0);
+    mainWindow().list(mw::kCircuitList).setCurrentRow(0);
     const fs::path track = userDir() / "track.bmp";
     writeBytes(track, bitmapBytes(256, 346, 8, 23));
     queueClickAndOpen(track);
-    click("cmdNewTrack");
+    click(mw::kNewTrackButton);
 
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(readBytes(circuitsDir() / "track01.bmp"), readBytes(track));
-    EXPECT_EQ(shownImage(main().picTrack), fileImage(track));
-    EXPECT_EQ(main().cmdInsertT->text(), "INSERT - 01");
-    EXPECT_EQ(main().LstTeams->currentRow(), 5);
+    EXPECT_EQ(shownImage(mainWindow().picture(mw::kTrackPicture)), fileImage(track));
+    EXPECT_EQ(mainWindow().button(mw::kInsertTrackButton).text(), "INSERT - 01");
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 5);
     EXPECT_EQ(context().state().ImageSlot, gw::ImageSlot::Track);
 }
 
 TEST_F(ChooserPictureTest, NewSkyWritesTheSkyFileOfTheSelectedCircuit) {
-    main().lstTrack->setCurrentRow(9);
+    mainWindow().list(mw::kCircuitList).setCurrentRow(9);
     const fs::path sky = userDir() / "sky.bmp";
     writeBytes(sky, bitmapBytes(68, 328, 8, 29));
     queueChooserFile(sky);
-    click("cmdNewSky");
+    click(mw::kNewSkyButton);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(readBytes(circuitsDir() / "skylin10.bmp"), readBytes(sky));
     EXPECT_EQ(context().state().ImageSlot, gw::ImageSlot::Sky);
     // Without its track picture the circuit still reads N/A.
-    EXPECT_EQ(main().cmdInsertT->text(), "INSERT - N/A");
+    EXPECT_EQ(mainWindow().button(mw::kInsertTrackButton).text(), "INSERT - N/A");
 }
 
 TEST_F(ChooserPictureTest, SaveAppendsBmpUnlessTheNameEndsInExactlyThat) {
@@ -135,7 +136,7 @@ TEST_F(ChooserPictureTest, SaveAppendsBmpUnlessTheNameEndsInExactlyThat) {
         SCOPED_TRACE(c.typed);
         const fs::path dir = userDir("save " + std::to_string(n++));
         queueChooserFile(dir / c.typed);
-        click("Command4");
+        click(mw::kSaveCarButton);
         EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
         ASSERT_TRUE(fs::exists(dir / c.written));
         EXPECT_EQ(readBytes(dir / c.written), readBytes(carDir() / "car00.bmp"));
@@ -146,24 +147,24 @@ TEST_F(ChooserPictureTest, SaveAppendsBmpUnlessTheNameEndsInExactlyThat) {
 TEST_F(ChooserPictureTest, SaveTrackCopiesTheTrackPictureAndSaveSkyTheSkyPicture) {
     writeBytes(circuitsDir() / "track02.bmp", bitmapBytes(256, 346, 8, 31));
     writeBytes(circuitsDir() / "skylin02.bmp", bitmapBytes(68, 328, 8, 37));
-    main().lstTrack->setCurrentRow(1);
+    mainWindow().list(mw::kCircuitList).setCurrentRow(1);
     const fs::path dir = userDir();
     queueChooserFile(dir / "t");
-    click("cmdSaveTrack");
+    click(mw::kSaveTrackButton);
     queueChooserFile(dir / "s");
-    click("cmdSaveSky");
+    click(mw::kSaveSkyButton);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(readBytes(dir / "t.bmp"), readBytes(circuitsDir() / "track02.bmp"));
     EXPECT_EQ(readBytes(dir / "s.bmp"), readBytes(circuitsDir() / "skylin02.bmp"));
 }
 
 TEST_F(ChooserPictureTest, SaveIntoAMissingFolderReportsItAndWritesNothing) {
-    queueChooser(thenClose([this](frmfiles& f) {
-        f.Dir1->setPath(root());
-        f.txtFileName->setText("no such folder/shot");
-        f.cmd1->click();
+    queueChooser(thenClose([this](ChooserDriver& f) {
+        f.folders().setPath(root());
+        f.textBox(ch::kFileNameBox).setText("no such folder/shot");
+        f.click(ch::kOpenButton);
     }));
-    click("Command4");
+    click(mw::kSaveCarButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.startsWith("Error  76 - "))
         << messages.records[0].text.toStdString();
@@ -174,13 +175,14 @@ TEST_F(ChooserPictureTest, AnImageSlotOutsideOneToThreeDoesNothing) {
     const fs::path mine = userDir() / "mine.bmp";
     writeBytes(mine, bitmapBytes(256, 256, 8, 17));
     const auto before = readBytes(carDir() / "car00.bmp");
-    frmfiles& f = main().files();
-    f.Dir1->setPath(mine.parent_path());
-    f.txtFileName->setText("mine.bmp");
+    frmfiles& chooser = main().files();
+    const ChooserDriver f(chooser);
+    f.folders().setPath(mine.parent_path());
+    f.textBox(ch::kFileNameBox).setText("mine.bmp");
     for (int slot : {0, 4, 255}) {
         context().state().ImageSlot = static_cast<gw::ImageSlot>(slot);
-        f.OpenSlotPicture();
-        f.SaveSlotPicture();
+        chooser.OpenSlotPicture();
+        chooser.SaveSlotPicture();
     }
     EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(readBytes(carDir() / "car00.bmp"), before);
@@ -188,12 +190,12 @@ TEST_F(ChooserPictureTest, AnImageSlotOutsideOneToThreeDoesNothing) {
 }
 
 TEST_F(ChooserPictureTest, ATeamRowThatCannotBeShownAfterOpenIsReportedAndTheChooserHides) {
-    main().lstTrack->setCurrentRow(2);
+    mainWindow().list(mw::kCircuitList).setCurrentRow(2);
     fs::remove(carDir() / "car00.bmp"); // the chooser's row, 0 before any NEW CAR
     const fs::path track = userDir() / "track.bmp";
     writeBytes(track, bitmapBytes(256, 346, 8, 23));
     queueChooserFile(track);
-    click("cmdNewTrack");
+    click(mw::kNewTrackButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.contains("car00.bmp"))
         << messages.records[0].text.toStdString();

@@ -3,6 +3,7 @@
 #include "bmp_image.h"
 #include "test_support.h"
 #include "ui/frm_files.h"
+#include "ui/window_driver.h"
 
 #include <QPixmap>
 #include <QPushButton>
@@ -34,8 +35,8 @@ std::vector<std::byte> waveBytes(std::int32_t sampleRate, std::int16_t bitsPerSa
                               totalSize > 44 ? totalSize - 44 : 0);
 }
 
-QImage shownImage(const gw::ui::PictureBox* box) {
-    const QPixmap pm = box->pixmap();
+QImage shownImage(const gw::ui::PictureBox& box) {
+    const QPixmap pm = box.pixmap();
     return pm.isNull() ? QImage() : pm.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -44,18 +45,18 @@ QImage fileImage(const std::filesystem::path& file) {
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
-int rowOf(const QListWidget* list, const QString& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text)
+int rowOf(const QListWidget& list, const QString& text) {
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->text() == text)
             return i;
     return -1;
 }
 
-std::function<void(frmfiles&)> thenClose(std::function<void(frmfiles&)> step) {
-    return [step = std::move(step)](frmfiles& f) {
-        step(f);
-        if (f.isVisible())
-            f.Command2->click();
+ChooserStep thenClose(ChooserStep step) {
+    return [step = std::move(step)](ChooserDriver& c) {
+        step(c);
+        if (c.chooser.isVisible())
+            c.click(ch::kCancelButton);
     };
 }
 

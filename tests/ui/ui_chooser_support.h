@@ -3,6 +3,7 @@
 // with a recognisable pattern, wave files with chosen header fields, and the picture a box
 // shows, for comparison with a file.
 
+#include "tests/ui/ui_fixture.h"
 #include "ui/picture_box.h"
 
 #include <QImage>
@@ -14,8 +15,6 @@
 #include <functional>
 #include <vector>
 
-class frmfiles;
-
 namespace gw::uitest {
 
 /// A width x height bitmap file of 8 or 24 bits whose pixels follow `seed`.
@@ -26,16 +25,16 @@ std::vector<std::byte> waveBytes(std::int32_t sampleRate, std::int16_t bitsPerSa
                                  std::int16_t channels, std::size_t totalSize);
 
 /// The picture a box shows, in one pixel format (null when it shows none).
-QImage shownImage(const gw::ui::PictureBox* box);
+QImage shownImage(const gw::ui::PictureBox& box);
 
 /// The picture of a file, in the same format (null when it is none).
 QImage fileImage(const std::filesystem::path& file);
 
 /// The row of a list whose text is `text`, -1 when there is none.
-int rowOf(const QListWidget* list, const QString& text);
+int rowOf(const QListWidget& list, const QString& text);
 
 /// A chooser step that always lets the chooser go: when the step leaves it open (a failed
 /// assertion returns early), CANCEL is pressed, so the test fails instead of waiting forever.
-std::function<void(frmfiles&)> thenClose(std::function<void(frmfiles&)> step);
+ChooserStep thenClose(ChooserStep step);
 
 } // namespace gw::uitest

@@ -33,43 +33,50 @@ class ChooserTest : public StartedUiTest {
     }
 
     // Opens the chooser the way REPLACE does, without needing a sound row.
-    void openSoundChooser(std::function<void(frmfiles&)> step) {
+    void openSoundChooser(ChooserStep step) {
         frmfiles& f = main().files();
-        f.fraDetails->show();
-        for (QLabel* l : {f.lblSndRate, f.lblSndChan, f.lblSndReso, f.lblSndSize, f.lblStatus})
-            l->clear();
-        f.cmd1->setText("&OPEN SOUND");
-        f.File1->setPattern("*.wav");
+        const WindowDriver c(f);
+        c.frame(ch::kDetailsFrame).show();
+        for (const auto& value : kDetailValues)
+            c.label(value).clear();
+        c.button(ch::kOpenButton).setText("&OPEN SOUND");
+        c.get<gw::ui::FileListBox>(ch::kFileList).setPattern("*.wav");
         f.setWindowTitle("Select Replacement SOUND");
         queueChooser(thenClose(std::move(step)));
         f.showModal();
     }
 
-    static void clickFile(frmfiles& f, const QString& name) {
-        const int row = rowOf(f.File1, name);
+    static void clickFile(ChooserDriver& f, const QString& name) {
+        const int row = rowOf(f.list(ch::kFileList), name);
         ASSERT_GE(row, 0) << name.toStdString() << " is not listed";
-        f.File1->setCurrentRow(row);
+        f.list(ch::kFileList).setCurrentRow(row);
     }
 
-    static QStringList details(const frmfiles& f) {
-        return {f.lblSndRate->text(), f.lblSndChan->text(), f.lblSndReso->text(),
-                f.lblSndSize->text(), f.lblStatus->text()};
+    static constexpr std::array kDetailValues{ch::kRateValue, ch::kChannelsValue,
+                                              ch::kResolutionValue, ch::kSizeValue,
+                                              ch::kVerdictValue};
+
+    static QStringList details(const WindowDriver& f) {
+        QStringList texts;
+        for (const auto& value : kDetailValues)
+            texts << f.label(value).text();
+        return texts;
     }
 };
 
 TEST_F(ChooserTest, EmptyNameIsRefusedAndCancelStillRunsTheAfterCloseSteps) {
-    main().LstTeams->setCurrentRow(3);
+    mainWindow().list(mw::kTeamList).setCurrentRow(3);
     const auto replacement = bitmapBytes(256, 256, 8, 41);
     bool stayedOpen = false;
-    queueChooser(thenClose([&](frmfiles& f) {
-        f.txtFileName->clear();
-        f.cmd1->click();
-        stayedOpen = f.isVisible();
+    queueChooser(thenClose([&](ChooserDriver& f) {
+        f.textBox(ch::kFileNameBox).clear();
+        f.click(ch::kOpenButton);
+        stayedOpen = f.chooser.isVisible();
         // The picture changes behind the editor's back; CANCEL's after-close steps show it.
         writeBytes(carDir() / "car03.bmp", replacement);
-        f.Command2->click();
+        f.click(ch::kCancelButton);
     }));
-    click("Command1");
+    click(mw::kNewCarButton);
 
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(messages.records.size(), 1u);
@@ -77,57 +84,58 @@ TEST_F(ChooserTest, EmptyNameIsRefusedAndCancelStillRunsTheAfterCloseSteps) {
     EXPECT_EQ(messages.records[0].title, "Error");
     EXPECT_EQ(messages.records[0].icon, MsgIcon::Warning);
     EXPECT_FALSE(main().files().isVisible());
-    EXPECT_EQ(main().LstTeams->currentRow(), 3);
-    EXPECT_EQ(shownImage(main().picCar), fileImage(carDir() / "car03.bmp"));
-    EXPECT_EQ(main().Command2->text(), "INSERT - WILLIAMS");
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 3);
+    EXPECT_EQ(shownImage(mainWindow().picture(mw::kCarPicture)), fileImage(carDir() / "car03.bmp"));
+    EXPECT_EQ(mainWindow().button(mw::kInsertCarButton).text(), "INSERT - WILLIAMS");
 }
 
 TEST_F(ChooserTest, SecondOpeningShowsThePreviousFolderAndNameAndRowZeroHasASignColumn) {
     const fs::path dir = userDir();
     QString title;
-    queueChooser(thenClose([&](frmfiles& f) {
-        title = f.windowTitle();
-        f.Dir1->setPath(dir);
-        f.txtFileName->setText("paint.bmp");
-        f.Command2->click();
+    queueChooser(thenClose([&](ChooserDriver& f) {
+        title = f.chooser.windowTitle();
+        f.folders().setPath(dir);
+        f.textBox(ch::kFileNameBox).setText("paint.bmp");
+        f.click(ch::kCancelButton);
     }));
-    click("Command1");
+    click(mw::kNewCarButton);
     EXPECT_EQ(title, "Select Replacement Car bitmap for image  0");
     EXPECT_TRUE(title.endsWith("image  0"));
 
     fs::path shownDir;
     QString shownName, saveTitle;
-    queueChooser(thenClose([&](frmfiles& f) {
-        shownDir = f.File1->path();
-        shownName = f.txtFileName->text();
-        saveTitle = f.windowTitle();
-        f.Command2->click();
+    queueChooser(thenClose([&](ChooserDriver& f) {
+        shownDir = f.files().path();
+        shownName = f.textBox(ch::kFileNameBox).text();
+        saveTitle = f.chooser.windowTitle();
+        f.click(ch::kCancelButton);
     }));
-    click("Command4");
+    click(mw::kSaveCarButton);
     EXPECT_EQ(shownDir, dir);
     EXPECT_EQ(shownName, "paint.bmp");
     EXPECT_EQ(saveTitle, "Save Current CAR Image  0");
 }
 
 TEST_F(ChooserTest, CloseBoxDiscardsTheWindowAndTheNextUseStartsInItsDesignState) {
-    main().LstTeams->setCurrentRow(2);
-    queueChooser(thenClose([](frmfiles& f) {
-        f.txtFileName->setText("something.bmp");
-        f.fraDetails->show();
-        f.close();
+    mainWindow().list(mw::kTeamList).setCurrentRow(2);
+    queueChooser(thenClose([](ChooserDriver& f) {
+        f.textBox(ch::kFileNameBox).setText("something.bmp");
+        f.frame(ch::kDetailsFrame).show();
+        f.chooser.close();
     }));
-    click("Command1");
+    click(mw::kNewCarButton);
     EXPECT_EQ(main().filesIfLoaded(), nullptr);
-    EXPECT_EQ(main().LstTeams->currentRow(), 2); // the after-close steps ran
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 2); // the after-close steps ran
 
-    frmfiles& fresh = main().files();
-    EXPECT_EQ(fresh.windowTitle(), "F1RS");
-    EXPECT_EQ(fresh.ChooserMode(), "&OPEN");
-    EXPECT_EQ(fresh.File1->pattern(), "*.f1c");
-    EXPECT_TRUE(fresh.txtFileName->text().isEmpty());
-    EXPECT_TRUE(fresh.fraDetails->isHidden());
-    EXPECT_TRUE(fresh.speCarset->isHidden());
-    EXPECT_FALSE(fresh.imgPreview->hasPicture());
+    frmfiles& chooser = main().files();
+    const WindowDriver fresh(chooser);
+    EXPECT_EQ(chooser.windowTitle(), "F1RS");
+    EXPECT_EQ(fresh.button(ch::kOpenButton).text(), "&OPEN");
+    EXPECT_EQ(fresh.get<gw::ui::FileListBox>(ch::kFileList).pattern(), "*.f1c");
+    EXPECT_TRUE(fresh.textBox(ch::kFileNameBox).text().isEmpty());
+    EXPECT_TRUE(fresh.frame(ch::kDetailsFrame).isHidden());
+    EXPECT_TRUE(fresh.get<QFrame>(ch::kCarSetProgress).isHidden());
+    EXPECT_FALSE(fresh.picture(ch::kPreview).hasPicture());
 }
 
 TEST_F(ChooserTest, WaveDetailsGiveTheVerdictAndOpenRefusesOnlyAClickedNo) {
@@ -139,15 +147,15 @@ TEST_F(ChooserTest, WaveDetailsGiveTheVerdictAndOpenRefusesOnlyAClickedNo) {
 
     QStringList quad, mono;
     bool refusedStayedOpen = false;
-    openSoundChooser([&](frmfiles& f) {
-        f.Dir1->setPath(dir);
+    openSoundChooser([&](ChooserDriver& f) {
+        f.folders().setPath(dir);
         clickFile(f, "quad.wav");
         quad = details(f);
-        f.cmd1->click();
-        refusedStayedOpen = f.isVisible();
+        f.click(ch::kOpenButton);
+        refusedStayedOpen = f.chooser.isVisible();
         clickFile(f, "mono.wav");
         mono = details(f);
-        f.Command2->click();
+        f.click(ch::kCancelButton);
     });
     EXPECT_EQ(quad, (QStringList{"22050", "4", "16", "2000", "NO"}));
     EXPECT_EQ(mono, (QStringList{"44100", "1", "8", "50000", "YES"}));
@@ -159,9 +167,9 @@ TEST_F(ChooserTest, WaveDetailsGiveTheVerdictAndOpenRefusesOnlyAClickedNo) {
 
     // A typed name is not inspected, so nothing refuses it.
     messages.clear();
-    openSoundChooser([&](frmfiles& f) {
-        f.txtFileName->setText("quad.wav");
-        f.cmd1->click();
+    openSoundChooser([&](ChooserDriver& f) {
+        f.textBox(ch::kFileNameBox).setText("quad.wav");
+        f.click(ch::kOpenButton);
     });
     EXPECT_FALSE(messages.texts().contains(refusal));
     EXPECT_FALSE(main().files().isVisible());
@@ -171,16 +179,16 @@ TEST_F(ChooserTest, PictureModesReadNoWaveDetails) {
     const fs::path dir = userDir();
     writeBytes(dir / "quad.wav", waveBytes(22050, 16, 4, 2044));
     QStringList shown;
-    queueChooser(thenClose([&](frmfiles& f) {
-        for (QLabel* l : {f.lblSndRate, f.lblSndChan, f.lblSndReso, f.lblSndSize, f.lblStatus})
-            l->clear();
-        f.File1->setPattern("*.wav");
-        f.Dir1->setPath(dir);
+    queueChooser(thenClose([&](ChooserDriver& f) {
+        for (const auto& value : kDetailValues)
+            f.label(value).clear();
+        f.files().setPattern("*.wav");
+        f.folders().setPath(dir);
         clickFile(f, "quad.wav");
         shown = details(f);
-        f.Command2->click();
+        f.click(ch::kCancelButton);
     }));
-    click("Command1");
+    click(mw::kNewCarButton);
     EXPECT_EQ(shown, (QStringList{"", "", "", "", ""}));
 }
 
@@ -188,13 +196,13 @@ TEST_F(ChooserTest, UnreadableWaveLeavesNoDetailsAndNoVerdict) {
     const fs::path dir = userDir();
     writeBytes(dir / "gone.wav", waveBytes(44100, 16, 2, 1044));
     QStringList shown;
-    openSoundChooser([&](frmfiles& f) {
-        f.Dir1->setPath(dir);
-        f.lblStatus->setText("YES");
+    openSoundChooser([&](ChooserDriver& f) {
+        f.folders().setPath(dir);
+        f.label(ch::kVerdictValue).setText("YES");
         fs::remove(dir / "gone.wav"); // vanished after it was listed
         clickFile(f, "gone.wav");
         shown = details(f);
-        f.Command2->click();
+        f.click(ch::kCancelButton);
     });
     EXPECT_EQ(shown, (QStringList{"", "", "", "", ""}));
 }
@@ -207,20 +215,20 @@ TEST_F(ChooserTest, PreviewOnlyForBmpInSmallOrCapitalLetters) {
     QStringList listed;
     bool mixedShown = true, upperShown = false, brokenShown = true;
     QString nameAfterMixed;
-    queueChooser(thenClose([&](frmfiles& f) {
-        f.Dir1->setPath(dir);
-        for (int i = 0; i < f.File1->count(); ++i)
-            listed << f.File1->item(i)->text();
+    queueChooser(thenClose([&](ChooserDriver& f) {
+        f.folders().setPath(dir);
+        for (int i = 0; i < f.files().count(); ++i)
+            listed << f.files().item(i)->text();
         clickFile(f, "mixed.Bmp");
-        mixedShown = f.imgPreview->hasPicture();
-        nameAfterMixed = f.txtFileName->text();
+        mixedShown = f.picture(ch::kPreview).hasPicture();
+        nameAfterMixed = f.textBox(ch::kFileNameBox).text();
         clickFile(f, "upper.BMP");
-        upperShown = f.imgPreview->hasPicture();
+        upperShown = f.picture(ch::kPreview).hasPicture();
         clickFile(f, "broken.bmp");
-        brokenShown = f.imgPreview->hasPicture();
-        f.Command2->click();
+        brokenShown = f.picture(ch::kPreview).hasPicture();
+        f.click(ch::kCancelButton);
     }));
-    click("Command1");
+    click(mw::kNewCarButton);
     EXPECT_EQ(listed, (QStringList{"broken.bmp", "mixed.Bmp", "upper.BMP"}));
     EXPECT_FALSE(mixedShown);
     EXPECT_EQ(nameAfterMixed, "mixed.Bmp");
@@ -233,16 +241,16 @@ TEST_F(ChooserTest, AnInaccessibleDriveIsReportedAndTheDriveListPutBack) {
     const fs::path dir = userDir();
     fs::path dirAfter;
     QString driveBefore, driveAfter;
-    queueChooser(thenClose([&](frmfiles& f) {
-        f.Dir1->setPath(dir);
-        driveBefore = f.Drive1->currentText();
-        f.Drive1->addItem("/no such drive", "/no such drive");
-        f.Drive1->setCurrentIndex(f.Drive1->count() - 1);
-        dirAfter = f.Dir1->path();
-        driveAfter = f.Drive1->currentText();
-        f.Command2->click();
+    queueChooser(thenClose([&](ChooserDriver& f) {
+        f.folders().setPath(dir);
+        driveBefore = f.drives().currentText();
+        f.drives().addItem("/no such drive", "/no such drive");
+        f.drives().setCurrentIndex(f.drives().count() - 1);
+        dirAfter = f.folders().path();
+        driveAfter = f.drives().currentText();
+        f.click(ch::kCancelButton);
     }));
-    click("Command1");
+    click(mw::kNewCarButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_EQ(messages.records[0].text, "An Error occured whilst trying to access this Drive");
     EXPECT_EQ(messages.records[0].title, "Drive Error");
@@ -255,21 +263,21 @@ TEST_F(ChooserTest, AnInaccessibleDriveIsReportedAndTheDriveListPutBack) {
 TEST_F(ChooserTest, ADriveChangeOpensItsRootAndTheChosenPathHasOneSeparatorThere) {
     fs::path dirAfter, fileDir;
     std::string chosen;
-    queueChooser(thenClose([&](frmfiles& f) {
-        const int rootRow = f.Drive1->findData("/");
+    queueChooser(thenClose([&](ChooserDriver& f) {
+        const int rootRow = f.drives().findData("/");
         ASSERT_GE(rootRow, 0);
         {
-            QSignalBlocker quiet(f.Drive1);
-            f.Drive1->setCurrentIndex(rootRow);
+            QSignalBlocker quiet(&f.drives());
+            f.drives().setCurrentIndex(rootRow);
         }
-        f.Drive1_Change(); // as the user's pick of the row does
-        dirAfter = f.Dir1->path();
-        fileDir = f.File1->path();
-        f.txtFileName->setText("sky");
-        chosen = f.ChosenPath();
-        f.Command2->click();
+        emit f.drives().driveChosen(); // as the user's pick does
+        dirAfter = f.folders().path();
+        fileDir = f.files().path();
+        f.textBox(ch::kFileNameBox).setText("sky");
+        chosen = f.chooser.ChosenPath();
+        f.click(ch::kCancelButton);
     }));
-    click("Command1");
+    click(mw::kNewCarButton);
     EXPECT_EQ(dirAfter, fs::path("/"));
     EXPECT_EQ(fileDir, fs::path("/"));
     EXPECT_EQ(chosen, "/sky");
@@ -282,20 +290,20 @@ TEST_F(ChooserTest, DirectoryChangeListsTheFolderAndEmptiesTheName) {
     writeBytes(dir / "sub" / "a.bmp", bitmapBytes(8, 8, 8, 1));
     QString nameAfter;
     int listedAfter = -1;
-    queueChooser(thenClose([&](frmfiles& f) {
-        f.Dir1->setPath(dir);
-        f.txtFileName->setText("left over");
-        for (int i = 0; i < f.Dir1->count(); ++i)
-            if (f.Dir1->rowPath(i) == dir / "sub") {
-                emit f.Dir1->itemDoubleClicked(f.Dir1->item(i));
+    queueChooser(thenClose([&](ChooserDriver& f) {
+        f.folders().setPath(dir);
+        f.textBox(ch::kFileNameBox).setText("left over");
+        for (int i = 0; i < f.folders().count(); ++i)
+            if (f.folders().rowPath(i) == dir / "sub") {
+                emit f.folders().itemDoubleClicked(f.folders().item(i));
                 break;
             }
-        nameAfter = f.txtFileName->text();
-        listedAfter = f.File1->count();
-        EXPECT_EQ(f.File1->path(), dir / "sub");
-        f.Command2->click();
+        nameAfter = f.textBox(ch::kFileNameBox).text();
+        listedAfter = f.files().count();
+        EXPECT_EQ(f.files().path(), dir / "sub");
+        f.click(ch::kCancelButton);
     }));
-    click("Command1");
+    click(mw::kNewCarButton);
     EXPECT_TRUE(nameAfter.isEmpty());
     EXPECT_EQ(listedAfter, 1);
 }
@@ -307,33 +315,33 @@ TEST_F(ChooserTest, KeyboardOpensWithEnterAndDoubleClickAndCancelsWithEscape) {
 
     // Escape is CANCEL: the car picture stays.
     const auto before = readBytes(carDir() / "car00.bmp");
-    queueChooser(thenClose([&](frmfiles& f) {
-        f.Dir1->setPath(dir);
-        f.txtFileName->setText("a.bmp");
-        QTest::keyClick(&f, Qt::Key_Escape);
+    queueChooser(thenClose([&](ChooserDriver& f) {
+        f.folders().setPath(dir);
+        f.textBox(ch::kFileNameBox).setText("a.bmp");
+        QTest::keyClick(&f.chooser, Qt::Key_Escape);
     }));
-    click("Command1");
+    click(mw::kNewCarButton);
     EXPECT_FALSE(main().files().isVisible());
     EXPECT_EQ(readBytes(carDir() / "car00.bmp"), before);
 
     // Enter in the name box is OPEN.
-    queueChooser(thenClose([](frmfiles& f) {
-        f.txtFileName->setText("a.bmp");
-        QTest::keyClick(f.txtFileName, Qt::Key_Return);
+    queueChooser(thenClose([](ChooserDriver& f) {
+        f.textBox(ch::kFileNameBox).setText("a.bmp");
+        QTest::keyClick(&f.textBox(ch::kFileNameBox), Qt::Key_Return);
     }));
-    click("Command1");
+    click(mw::kNewCarButton);
     EXPECT_EQ(readBytes(carDir() / "car00.bmp"), readBytes(dir / "a.bmp"));
 
     // The list follows the keyboard, and a double click on a file is OPEN.
     QString afterDown;
-    queueChooser(thenClose([&](frmfiles& f) {
-        f.File1->setFocus();
-        f.File1->setCurrentRow(0);
-        QTest::keyClick(f.File1, Qt::Key_Down);
-        afterDown = f.txtFileName->text();
-        emit f.File1->itemDoubleClicked(f.File1->currentItem());
+    queueChooser(thenClose([&](ChooserDriver& f) {
+        f.files().setFocus();
+        f.files().setCurrentRow(0);
+        QTest::keyClick(&f.files(), Qt::Key_Down);
+        afterDown = f.textBox(ch::kFileNameBox).text();
+        emit f.files().itemDoubleClicked(f.files().currentItem());
     }));
-    click("Command1");
+    click(mw::kNewCarButton);
     EXPECT_EQ(afterDown, "b.bmp");
     EXPECT_FALSE(main().files().isVisible());
     EXPECT_EQ(readBytes(carDir() / "car00.bmp"), readBytes(dir / "b.bmp"));

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -54,6 +55,10 @@ bool UiTest::started() const {
 
 frmSplash& UiTest::splash() {
     return *splash_;
+}
+
+WindowDriver UiTest::chooserWindow() {
+    return WindowDriver(main().files());
 }
 
 frmMain& UiTest::main() {
@@ -104,57 +109,63 @@ void UiTest::setStandinFail(const std::string& mode) {
     }
 }
 
-QWidget* UiTest::findWidget(const QString& name) {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == name) {
-            return top;
-        }
-        if (auto* w = top->findChild<QWidget*>(name)) {
-            return w;
-        }
+void UiTest::click(gw::ui::ControlName name) {
+    try {
+        mainWindow().click(name);
+    } catch (const gw::ui::ControlMissing& e) {
+        FAIL() << e.what();
     }
-    return nullptr;
 }
 
-void UiTest::click(const QString& name) {
-    auto* b = find<QAbstractButton>(name);
-    ASSERT_NE(b, nullptr) << "no button " << name.toStdString();
-    ASSERT_TRUE(b->isEnabled()) << name.toStdString() << " is disabled";
-    b->click();
+ChooserDriver::ChooserDriver(frmfiles& f) : WindowDriver(f), chooser(f) {}
+
+gw::ui::FileListBox& ChooserDriver::files() const {
+    return get<gw::ui::FileListBox>(ch::kFileList);
 }
 
-void UiTest::queueChooser(std::function<void(frmfiles&)> step) {
+gw::ui::DirListBox& ChooserDriver::folders() const {
+    return get<gw::ui::DirListBox>(ch::kFolderList);
+}
+
+gw::ui::DriveListBox& ChooserDriver::drives() const {
+    return get<gw::ui::DriveListBox>(ch::kDriveList);
+}
+
+void UiTest::queueChooser(ChooserStep step) {
     QTimer::singleShot(0, [this, step] {
         ASSERT_TRUE(splash_ && splash_->mainWindow()) << "the editor was not started";
         frmfiles* f = main().filesIfLoaded();
         ASSERT_NE(f, nullptr) << "the chooser is not open";
-        step(*f);
+        ChooserDriver driver(*f);
+        try {
+            step(driver);
+        } catch (const gw::ui::ControlMissing& e) {
+            ADD_FAILURE() << e.what();
+        }
     });
 }
 
 void UiTest::queueChooserFile(const std::filesystem::path& file) {
-    queueChooser([file](frmfiles& f) {
-        f.Dir1->setPath(file.parent_path());
-        f.Dir1_Change();
-        f.txtFileName->setText(QString::fromStdString(file.filename().string()));
-        f.cmd1->click();
+    queueChooser([file](ChooserDriver& c) {
+        c.folders().setPath(file.parent_path());
+        c.textBox(ch::kFileNameBox).setText(QString::fromStdString(file.filename().string()));
+        c.click(ch::kOpenButton);
     });
 }
 
 void UiTest::queueChooserRow(const std::filesystem::path& dir, const QString& name) {
-    queueChooser([dir, name](frmfiles& f) {
-        f.Dir1->setPath(dir);
-        f.Dir1_Change();
-        const auto items = f.File1->findItems(name, Qt::MatchExactly);
+    queueChooser([dir, name](ChooserDriver& c) {
+        c.folders().setPath(dir);
+        QListWidget& files = c.list(ch::kFileList);
+        const auto items = files.findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << "no row " << name.toStdString() << " in File1";
-        f.File1->setCurrentItem(items.front());
-        f.File1_Click(name);
-        f.cmd1->click();
+        files.setCurrentItem(items.front()); // the chooser takes the name and previews it
+        c.click(ch::kOpenButton);
     });
 }
 
 void UiTest::queueChooserCancel() {
-    queueChooser([](frmfiles& f) { f.Command2->click(); });
+    queueChooser([](ChooserDriver& c) { c.click(ch::kCancelButton); });
 }
 
 void StartedUiTest::SetUp() {

@@ -1,14 +1,18 @@
 #pragma once
 // The UI tests' fixture: a fresh sample installation in a temporary folder, a context made for
-// it (Windows directory TEMP/windows), every message box recorded instead of
-// shown, and the editor started the way the program starts it (splash, then frmMain's
-// Form_Load). Helpers find controls by objectName, click them, and drive the modal chooser.
+// it (Windows directory TEMP/windows), every message box recorded instead of shown, and the
+// editor started the way the program starts it (splash, then the main window's start-up).
+// Tests find controls by objectName through a WindowDriver of a window, click them, and drive
+// the modal chooser with queued steps.
 
 #include "tests/support/test_support.h"
+#include "ui/control_names.h"
 #include "ui/editor_context.h"
+#include "ui/frm_files_lists.h"
 #include "ui/frm_main.h"
 #include "ui/frm_splash.h"
 #include "ui/message_box.h"
+#include "ui/window_driver.h"
 
 #include <QWidget>
 #include <filesystem>
@@ -22,6 +26,11 @@ class frmfiles;
 
 namespace gw::uitest {
 
+namespace mw = gw::ui::names::main_window;
+namespace ch = gw::ui::names::chooser;
+namespace sp = gw::ui::names::splash;
+using gw::ui::WindowDriver;
+
 /// One run of a stand-in tool as its log records it: working directory, then argv.
 struct ToolRun {
     std::string cwd;
@@ -29,6 +38,17 @@ struct ToolRun {
     /// The tool's file name without its folder ("f1tradv.exe").
     std::string program() const;
 };
+
+/// What a queued chooser step works with: the open chooser's controls, and the window.
+struct ChooserDriver : WindowDriver {
+    explicit ChooserDriver(frmfiles& f);
+    gw::ui::FileListBox& files() const;
+    gw::ui::DirListBox& folders() const;
+    gw::ui::DriveListBox& drives() const;
+    frmfiles& chooser;
+};
+
+using ChooserStep = std::function<void(ChooserDriver&)>;
 
 class UiTest : public ::testing::Test {
   protected:
@@ -43,6 +63,12 @@ class UiTest : public ::testing::Test {
     frmMain& main();
     /// The context of this case's editor (made afresh for every case).
     gw::ui::EditorContext& context() { return *context_; }
+
+    /// The controls of the main window and of the splash window.
+    WindowDriver mainWindow() { return WindowDriver(main()); }
+    WindowDriver splashWindow() { return WindowDriver(splash()); }
+    /// The chooser's controls (the chooser is made if it does not exist).
+    WindowDriver chooserWindow();
 
     // Places of the sample installation (host paths).
     std::filesystem::path root() const { return temp_.path(); }
@@ -59,16 +85,11 @@ class UiTest : public ::testing::Test {
     /// GRIDWERK_STANDIN_FAIL for the following runs ("" clears it).
     void setStandinFail(const std::string& mode);
 
-    /// The control with this objectName anywhere in the editor's windows (null if none).
-    template <class W = QWidget> W* find(const QString& name) {
-        return qobject_cast<W*>(findWidget(name));
-    }
-    QWidget* findWidget(const QString& name);
-    /// Clicks the button with this objectName (fails the test when it is missing).
-    void click(const QString& name);
+    /// Clicks a button of the main window (the test fails when it is missing or disabled).
+    void click(gw::ui::ControlName name);
 
     /// Queues `step` to run once the chooser is shown by the next click.
-    void queueChooser(std::function<void(frmfiles&)> step);
+    void queueChooser(ChooserStep step);
     /// Queues a chooser opening that goes to the file's folder, types its name and presses
     /// cmd1 (OPEN or SAVE, whatever the mode).
     void queueChooserFile(const std::filesystem::path& file);

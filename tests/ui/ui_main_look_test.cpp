@@ -23,29 +23,30 @@ using LookTest = UiTest;
 TEST_F(LookTest, MainWindowHasItsDesignedLook) {
     start();
     ASSERT_TRUE(started());
-    frmMain& w = main();
-    EXPECT_EQ(w.windowTitle(), "Gridwerk V1.5");
+    frmMain& win = main();
+    const WindowDriver w = mainWindow();
+    EXPECT_EQ(win.windowTitle(), "Gridwerk V1.5");
     // 9075 x 5865 twips in Qt's coordinates, whatever the screen's device pixel ratio.
-    EXPECT_EQ(w.size(), QSize(605, 391));
+    EXPECT_EQ(win.size(), QSize(605, 391));
     if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") {
-        EXPECT_DOUBLE_EQ(w.devicePixelRatioF(), 2.0); // the run that checks a ratio of 2
+        EXPECT_DOUBLE_EQ(win.devicePixelRatioF(), 2.0); // the run that checks a ratio of 2
         EXPECT_DOUBLE_EQ(gw::ui::devicePixelRatio(), 2.0);
     }
-    EXPECT_EQ(w.minimumSize(), w.maximumSize());
-    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(win.minimumSize(), win.maximumSize());
+    EXPECT_TRUE(win.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(win.windowFlags() & Qt::WindowMaximizeButtonHint);
     // Verdana, or on a system without it the very face Qt's own search would give it.
-    EXPECT_EQ(QFontInfo(w.font()).family(), QFontInfo(QFont("Verdana")).family());
-    EXPECT_DOUBLE_EQ(w.font().pointSizeF(), 6.75);
+    EXPECT_EQ(QFontInfo(win.font()).family(), QFontInfo(QFont("Verdana")).family());
+    EXPECT_DOUBLE_EQ(win.font().pointSizeF(), 6.75);
     const QStringList captions{"  CARS  ", "  TRACKS  ", "  SOUND ", " HELP ", "INFO"};
-    ASSERT_EQ(w.SSTab1->count(), 5);
+    ASSERT_EQ(w.tabs(mw::kTabs).count(), 5);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(w.SSTab1->tabText(i), captions[i]) << i;
+        EXPECT_EQ(w.tabs(mw::kTabs).tabText(i), captions[i]) << i;
     }
     EXPECT_EQ(splash().size(), QSize(299, 200)); // 4485 x 3000 twips
     EXPECT_TRUE(splash().windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(w.cmdDummy->size(), QSize(16, 12));
-    EXPECT_EQ(w.cmdDummy->text(), "Command5");
+    EXPECT_EQ(w.button(mw::kFocusHolder).size(), QSize(16, 12));
+    EXPECT_EQ(w.button(mw::kFocusHolder).text(), "Command5");
 }
 
 TEST_F(LookTest, TabOrderFollowsTheLayout) {
@@ -59,8 +60,8 @@ TEST_F(LookTest, TabOrderFollowsTheLayout) {
                              "cmdNewSky",     "cmdSaveSky", "cmdInsertT",  "cmdExtractt",
                              "cmdExtractAll", "lstTrack"};
     for (const QStringList& order : {cars, tracks}) {
-        QWidget* w = find(order.front());
-        ASSERT_NE(w, nullptr);
+        const QByteArray first = order.front().toUtf8();
+        QWidget* w = &mainWindow().widget(first.constData());
         for (int i = 1; i < order.size(); ++i) {
             QWidget* next = w->nextInFocusChain();
             while (next != nullptr && next != w && (next->focusPolicy() & Qt::TabFocus) == 0) {
@@ -100,17 +101,14 @@ TEST_F(LookTest, ControlsCarryTheirCaptionsAndTips) {
         {"cmdExtractAll", "EXTRACT ALL", "Extracting all tracks may take up to 3 mins"},
     };
     for (const Caption& c : table) {
-        auto* b = find<QAbstractButton>(c.name);
-        ASSERT_NE(b, nullptr) << c.name;
-        EXPECT_EQ(b->text().toStdString(), c.text) << c.name;
-        EXPECT_EQ(b->toolTip().toStdString(), c.tip) << c.name;
+        const QAbstractButton& b = mainWindow().get<QAbstractButton>(c.name);
+        EXPECT_EQ(b.text().toStdString(), c.text) << c.name;
+        EXPECT_EQ(b.toolTip().toStdString(), c.tip) << c.name;
     }
     const std::pair<const char*, const char*> frames[] = {{"Frame1", "Insert Options"},
                                                           {"Frame2", "Current Sound Options"}};
     for (const auto& [name, title] : frames) {
-        auto* f = find<QGroupBox>(name);
-        ASSERT_NE(f, nullptr) << name;
-        EXPECT_EQ(f->title().toStdString(), title);
+        EXPECT_EQ(mainWindow().frame(name).title().toStdString(), title);
     }
     const std::pair<const char*, const char*> labels[] = {
         {"lblFade", "Distance other Cars Engines can be heard"},
@@ -120,22 +118,23 @@ TEST_F(LookTest, ControlsCarryTheirCaptionsAndTips) {
         {"lblGreen", "Green"},
         {"lblBlue", "Blue"},
         {"lblDepth", "Depth Limit"},
-        {"lblTransparent", "Transparent Colour"},
-        {"lblLoading", " Loading....."},
-        {"lblVersion", "Version 1.5  March, 1998"}};
+        {"lblTransparent", "Transparent Colour"}};
     for (const auto& [name, text] : labels) {
-        // lblVersion names the splash's label here: the splash is searched first.
-        auto* l = name == std::string("lblVersion") ? splash().lblVersion : find<QLabel>(name);
-        ASSERT_NE(l, nullptr) << name;
-        EXPECT_EQ(l->text().toStdString(), text);
+        EXPECT_EQ(mainWindow().label(name).text().toStdString(), text);
     }
-    EXPECT_TRUE(splash().lblLoading->font().bold());
-    EXPECT_TRUE(splash().lblLoading->font().italic());
-    EXPECT_DOUBLE_EQ(splash().lblLoading->font().pointSizeF(), 9.75);
-    EXPECT_DOUBLE_EQ(splash().lblVersion->font().pointSizeF(), 9);
-    EXPECT_FALSE(splash().lblVersion->font().bold());
-    EXPECT_TRUE(main().LstTeams->font().bold());
-    for (const QListWidget* list : {main().LstTeams, main().lstTrack}) {
+    const WindowDriver splashControls = splashWindow();
+    const QLabel& loading = splashControls.label("lblLoading");
+    const QLabel& version = splashControls.label("lblVersion");
+    EXPECT_EQ(loading.text(), " Loading.....");
+    EXPECT_EQ(version.text(), "Version 1.5  March, 1998");
+    EXPECT_TRUE(loading.font().bold());
+    EXPECT_TRUE(loading.font().italic());
+    EXPECT_DOUBLE_EQ(loading.font().pointSizeF(), 9.75);
+    EXPECT_DOUBLE_EQ(version.font().pointSizeF(), 9);
+    EXPECT_FALSE(version.font().bold());
+    EXPECT_TRUE(mainWindow().list(mw::kTeamList).font().bold());
+    for (const QListWidget* list :
+         {&mainWindow().list(mw::kTeamList), &mainWindow().list(mw::kCircuitList)}) {
         const QPalette& p = list->palette();
         EXPECT_EQ(p.color(QPalette::Base), QColor(Qt::black)) << list->objectName().toStdString();
         EXPECT_EQ(p.color(QPalette::Text), QColor(0, 255, 0));
@@ -143,12 +142,13 @@ TEST_F(LookTest, ControlsCarryTheirCaptionsAndTips) {
         EXPECT_EQ(p.color(QPalette::Inactive, QPalette::Highlight), QColor(0, 0, 128));
         EXPECT_EQ(p.color(QPalette::Inactive, QPalette::HighlightedText), QColor(0, 255, 0));
     }
-    EXPECT_EQ(main().lstTrack->font().pointSize(), 6);
+    EXPECT_EQ(mainWindow().list(mw::kCircuitList).font().pointSize(), 6);
     // The designed families, or the faces Qt's own search gives them here.
-    const std::pair<QWidget*, const char*> families[] = {{splash().lblLoading, "Arial"},
-                                                         {splash().lblVersion, "Arial"},
-                                                         {main().LstTeams, "Verdana"},
-                                                         {main().lstTrack, "Small Fonts"}};
+    const std::pair<const QWidget*, const char*> families[] = {
+        {&loading, "Arial"},
+        {&version, "Arial"},
+        {&mainWindow().list(mw::kTeamList), "Verdana"},
+        {&mainWindow().list(mw::kCircuitList), "Small Fonts"}};
     for (const auto& [widget, family] : families) {
         EXPECT_EQ(QFontInfo(widget->font()).family(), QFontInfo(QFont(family)).family())
             << widget->objectName().toStdString();
@@ -156,7 +156,7 @@ TEST_F(LookTest, ControlsCarryTheirCaptionsAndTips) {
     // Graphical buttons show their own colour; car tools stay off until they work.
     for (const char* name :
          {"Command2", "cmdExtract", "cmdInsertAll", "cmdInsertT", "cmdExtractt", "cmdExtractAll"}) {
-        EXPECT_TRUE(find<QPushButton>(name)->styleSheet().contains("background-color")) << name;
+        EXPECT_TRUE(mainWindow().button(name).styleSheet().contains("background-color")) << name;
     }
 }
 
@@ -165,17 +165,21 @@ TEST_F(LookTest, HelpTabCarriesItsFourLines) {
     ASSERT_TRUE(started());
     const QString blanks14(14, ' '), blanks27(27, ' ');
     const std::pair<QLabel*, QString> lines[] = {
-        {main().lblHelp1, "If you are having problems with the editor please try the following:"},
-        {main().lblHelp2, "1. Read the entire readme file included with the editor "},
-        {main().lblHelp3, "2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ"},
-        {main().lblHelp4, "3. If none of above solve your problems and your confident that" +
-                              blanks14 + "youve performed everything correctly then email me:" +
-                              blanks27 + "gridwerk-support@users.noreply.github.com "}};
+        {&mainWindow().label(mw::kHelpLine1),
+         "If you are having problems with the editor please try the following:"},
+        {&mainWindow().label(mw::kHelpLine2),
+         "1. Read the entire readme file included with the editor "},
+        {&mainWindow().label(mw::kHelpLine3),
+         "2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ"},
+        {&mainWindow().label(mw::kHelpLine4),
+         "3. If none of above solve your problems and your confident that" + blanks14 +
+             "youve performed everything correctly then email me:" + blanks27 +
+             "gridwerk-support@users.noreply.github.com "}};
     for (const auto& [label, text] : lines) {
         EXPECT_EQ(label->text().toStdString(), text.toStdString());
     }
-    EXPECT_TRUE(main().lblHelp1->font().bold());
-    EXPECT_FALSE(main().lblHelp2->font().bold());
+    EXPECT_TRUE(mainWindow().label(mw::kHelpLine1).font().bold());
+    EXPECT_FALSE(mainWindow().label(mw::kHelpLine2).font().bold());
 }
 
 TEST_F(LookTest, EveryControlHasAnAccessibleName) {
@@ -189,11 +193,11 @@ TEST_F(LookTest, EveryControlHasAnAccessibleName) {
             EXPECT_FALSE(child->accessibleName().isEmpty()) << child->objectName().toStdString();
         }
     }
-    EXPECT_EQ(main().cboDepth->accessibleName(), "Depth Limit");
-    EXPECT_EQ(main().cboRed->accessibleName(), "Red");
-    EXPECT_EQ(main().LstTeams->accessibleName(), "Teams");
-    EXPECT_EQ(main().lstTrack->accessibleName(), "Circuits");
-    EXPECT_EQ(main().picCar->accessibleName(), "Car picture");
+    EXPECT_EQ(mainWindow().dropDown(mw::kDepthList).accessibleName(), "Depth Limit");
+    EXPECT_EQ(mainWindow().dropDown(mw::kRedList).accessibleName(), "Red");
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).accessibleName(), "Teams");
+    EXPECT_EQ(mainWindow().list(mw::kCircuitList).accessibleName(), "Circuits");
+    EXPECT_EQ(mainWindow().picture(mw::kCarPicture).accessibleName(), "Car picture");
 }
 
 TEST(DesignFont, KeepsInstalledAndUnknownFamiliesAndReplacesMissingOnesAsQtWould) {

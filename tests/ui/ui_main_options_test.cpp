@@ -56,9 +56,9 @@ class OptionsShown : public OptionsTest, public ::testing::WithParamInterface<Sh
 TEST_P(OptionsShown, AtStartUp) {
     const ShownCase& c = GetParam();
     startWith(iniText(c.music, c.satur, c.fade));
-    EXPECT_EQ(main().cboMusic->currentIndex(), c.musicRow);
-    EXPECT_EQ(main().cboVolCar->currentIndex(), c.saturRow);
-    EXPECT_EQ(main().cboFade->currentIndex(), c.fadeRow);
+    EXPECT_EQ(mainWindow().dropDown(mw::kLoadingMusicList).currentIndex(), c.musicRow);
+    EXPECT_EQ(mainWindow().dropDown(mw::kEngineVolumeList).currentIndex(), c.saturRow);
+    EXPECT_EQ(mainWindow().dropDown(mw::kEngineDistanceList).currentIndex(), c.fadeRow);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }
 
@@ -73,20 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionsTest, OffSevenFortyShowTheirTexts) {
     startWith(iniText("OFF", "7", "40"));
-    EXPECT_EQ(main().cboMusic->currentText(), "OFF");
-    EXPECT_EQ(main().cboVolCar->currentText(), "7");
-    EXPECT_EQ(main().cboFade->currentText(), "40");
+    EXPECT_EQ(mainWindow().dropDown(mw::kLoadingMusicList).currentText(), "OFF");
+    EXPECT_EQ(mainWindow().dropDown(mw::kEngineVolumeList).currentText(), "7");
+    EXPECT_EQ(mainWindow().dropDown(mw::kEngineDistanceList).currentText(), "40");
 }
 
 TEST_F(OptionsTest, InsertWritesTheChosenValuesKeepingEveryOtherLine) {
     startWith(iniText("OFF", "7", "40"));
-    choose(main().cboMusic, "ON");
-    choose(main().cboVolCar, "10");
-    choose(main().cboFade, "100");
-    click("Command3");
+    choose(&mainWindow().dropDown(mw::kLoadingMusicList), "ON");
+    choose(&mainWindow().dropDown(mw::kEngineVolumeList), "10");
+    choose(&mainWindow().dropDown(mw::kEngineDistanceList), "100");
+    click(mw::kInsertSoundOptionsButton);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
     EXPECT_EQ(gw::test::readText(soundIni()), iniText("ON", "10", "100"));
-    EXPECT_TRUE(main().cmdDummy->hasFocus() || !main().isActiveWindow());
+    EXPECT_TRUE(mainWindow().button(mw::kFocusHolder).hasFocus() || !main().isActiveWindow());
 }
 
 TEST_F(OptionsTest, InsertReadsTheFileAfreshSoOtherChangesSurvive) {
@@ -94,8 +94,8 @@ TEST_F(OptionsTest, InsertReadsTheFileAfreshSoOtherChangesSurvive) {
     std::string changed = iniText("OFF", "7", "40");
     changed.replace(changed.find("LINE1="), 6, "EDITED=");
     gw::test::writeText(soundIni(), changed);
-    choose(main().cboFade, "55");
-    click("Command3");
+    choose(&mainWindow().dropDown(mw::kEngineDistanceList), "55");
+    click(mw::kInsertSoundOptionsButton);
     std::string expected = iniText("OFF", "7", "55");
     expected.replace(expected.find("LINE1="), 6, "EDITED=");
     EXPECT_EQ(gw::test::readText(soundIni()), expected);
@@ -103,8 +103,8 @@ TEST_F(OptionsTest, InsertReadsTheFileAfreshSoOtherChangesSurvive) {
 
 TEST_F(OptionsTest, LinesAfterThe18thAreKept) {
     startWith(iniText("OFF", "7", "40", 20));
-    choose(main().cboVolCar, "2");
-    click("Command3");
+    choose(&mainWindow().dropDown(mw::kEngineVolumeList), "2");
+    click(mw::kInsertSoundOptionsButton);
     EXPECT_EQ(gw::test::readText(soundIni()), iniText("OFF", "2", "40", 20));
 }
 
@@ -116,14 +116,14 @@ TEST_F(OptionsTest, AMissingFileIsReportedAndTheProgramRuns) {
     EXPECT_TRUE(messages.records[0].text.contains("Snd_cpa.ini"))
         << messages.records[0].text.toStdString();
     EXPECT_TRUE(messages.records[0].text.contains("53"));
-    EXPECT_EQ(main().cboMusic->currentIndex(), -1);
-    EXPECT_EQ(main().cboVolCar->currentIndex(), -1);
+    EXPECT_EQ(mainWindow().dropDown(mw::kLoadingMusicList).currentIndex(), -1);
+    EXPECT_EQ(mainWindow().dropDown(mw::kEngineVolumeList).currentIndex(), -1);
     // INSERT without the file: reported, nothing created.
     messages.clear();
-    choose(main().cboMusic, "ON");
-    choose(main().cboVolCar, "3");
-    choose(main().cboFade, "3");
-    click("Command3");
+    choose(&mainWindow().dropDown(mw::kLoadingMusicList), "ON");
+    choose(&mainWindow().dropDown(mw::kEngineVolumeList), "3");
+    choose(&mainWindow().dropDown(mw::kEngineDistanceList), "3");
+    click(mw::kInsertSoundOptionsButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_FALSE(fs::exists(soundIni()));
 }
@@ -144,9 +144,9 @@ TEST_P(OptionsUnreadable, AtStartUpIsReportedAndTheProgramStarts) {
     EXPECT_TRUE(text.contains(QString("Error  %1 - ").arg(GetParam().number)))
         << text.toStdString();
     EXPECT_TRUE(text.contains("Snd_cpa.ini")) << text.toStdString();
-    EXPECT_EQ(main().cboMusic->currentIndex(), -1);
-    EXPECT_EQ(main().cboVolCar->currentIndex(), -1);
-    EXPECT_EQ(main().cboFade->currentIndex(), -1);
+    EXPECT_EQ(mainWindow().dropDown(mw::kLoadingMusicList).currentIndex(), -1);
+    EXPECT_EQ(mainWindow().dropDown(mw::kEngineVolumeList).currentIndex(), -1);
+    EXPECT_EQ(mainWindow().dropDown(mw::kEngineDistanceList).currentIndex(), -1);
     EXPECT_TRUE(main().isVisible());
     EXPECT_EQ(gw::test::readText(soundIni()), GetParam().file);
 }
@@ -181,16 +181,16 @@ TEST_P(OptionsUntouched, InsertReportsAndLeavesTheFileAsItWas) {
     EXPECT_EQ(int(messages.records.size()), c.messagesAtStart)
         << messages.texts().join(" | ").toStdString();
     if (c.music) {
-        choose(main().cboMusic, c.music);
+        choose(&mainWindow().dropDown(mw::kLoadingMusicList), c.music);
     }
     if (c.satur) {
-        choose(main().cboVolCar, c.satur);
+        choose(&mainWindow().dropDown(mw::kEngineVolumeList), c.satur);
     }
     if (c.fade) {
-        choose(main().cboFade, c.fade);
+        choose(&mainWindow().dropDown(mw::kEngineDistanceList), c.fade);
     }
     messages.clear();
-    click("Command3");
+    click(mw::kInsertSoundOptionsButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_FALSE(messages.records[0].question);
     EXPECT_EQ(gw::test::readText(soundIni()), c.file);

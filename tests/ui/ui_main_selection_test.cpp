@@ -42,39 +42,39 @@ class SelectionTest : public StartedUiTest {
 };
 
 TEST_F(SelectionTest, ClickingATeamShowsItsPictureAndNamesItOnInsert) {
-    frmMain& w = main();
-    w.LstTeams->setCurrentRow(3);
+    WindowDriver w = mainWindow();
+    w.list(mw::kTeamList).setCurrentRow(3);
     const gw::EditorState& st = context().state();
     EXPECT_EQ(st.TeamIndex, 3);
     EXPECT_EQ(st.CarFile, "car03.bmp");
-    EXPECT_EQ(w.Command2->text(), "INSERT - WILLIAMS");
-    EXPECT_EQ(rgb(w.picCar->pixmap()), rgbOfFile(carDir() / "car03.bmp"));
-    w.LstTeams->setCurrentRow(11);
+    EXPECT_EQ(w.button(mw::kInsertCarButton).text(), "INSERT - WILLIAMS");
+    EXPECT_EQ(rgb(w.picture(mw::kCarPicture).pixmap()), rgbOfFile(carDir() / "car03.bmp"));
+    w.list(mw::kTeamList).setCurrentRow(11);
     EXPECT_EQ(st.CarFile, "car11.bmp");
-    EXPECT_EQ(w.Command2->text(), "INSERT - TYRELL");
+    EXPECT_EQ(w.button(mw::kInsertCarButton).text(), "INSERT - TYRELL");
     EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(SelectionTest, ATeamWhosePictureIsMissingIsReportedAndTheOldPictureStays) {
-    frmMain& w = main();
-    w.LstTeams->setCurrentRow(3);
+    WindowDriver w = mainWindow();
+    w.list(mw::kTeamList).setCurrentRow(3);
     fs::remove(carDir() / "car05.bmp");
-    w.LstTeams->setCurrentRow(5);
+    w.list(mw::kTeamList).setCurrentRow(5);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.contains("car05.bmp"))
         << messages.records[0].text.toStdString();
     EXPECT_EQ(context().state().TeamIndex, 5);
     EXPECT_EQ(context().state().CarFile, "car05.bmp");
-    EXPECT_EQ(w.Command2->text(), "INSERT - WILLIAMS");
-    EXPECT_EQ(rgb(w.picCar->pixmap()), rgbOfFile(carDir() / "car03.bmp"));
+    EXPECT_EQ(w.button(mw::kInsertCarButton).text(), "INSERT - WILLIAMS");
+    EXPECT_EQ(rgb(w.picture(mw::kCarPicture).pixmap()), rgbOfFile(carDir() / "car03.bmp"));
     // The program carries on: another row shows.
-    w.LstTeams->setCurrentRow(6);
-    EXPECT_EQ(w.Command2->text(), "INSERT - LIGIER");
+    w.list(mw::kTeamList).setCurrentRow(6);
+    EXPECT_EQ(w.button(mw::kInsertCarButton).text(), "INSERT - LIGIER");
 }
 
 TEST_F(SelectionTest, ATeamPictureThatIsNoPictureIsReportedAsSuch) {
     gw::test::writeText(carDir() / "car07.bmp", "this is text");
-    main().LstTeams->setCurrentRow(7);
+    mainWindow().list(mw::kTeamList).setCurrentRow(7);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.contains("481")) << messages.records[0].text.toStdString();
     EXPECT_TRUE(messages.records[0].text.contains("car07.bmp"));
@@ -92,82 +92,83 @@ TEST_F(SelectionTest, ACallerWithItsOwnMessageGetsTheFailureInstead) {
     // Selecting the row that is already selected still runs SelectTeam once.
     fs::copy_file(carDir() / "car03.bmp", carDir() / "car04.bmp");
     main().selectTeamRow(4);
-    EXPECT_EQ(main().Command2->text(), "INSERT - ARROWS");
+    EXPECT_EQ(mainWindow().button(mw::kInsertCarButton).text(), "INSERT - ARROWS");
 }
 
 TEST_F(SelectionTest, CircuitsNeverExtractedShowEmptyBoxesWithoutAMessage) {
-    frmMain& w = main();
+    WindowDriver w = mainWindow();
     for (int row : {0, 7, 15}) {
-        w.lstTrack->setCurrentRow(row);
-        EXPECT_FALSE(w.picTrack->hasPicture()) << row;
-        EXPECT_FALSE(w.picSky->hasPicture()) << row;
-        EXPECT_EQ(w.cmdInsertT->text(), "INSERT - N/A");
-        EXPECT_EQ(w.cmdExtractt->text(), QString("EXTRACT - %1").arg(row + 1, 2, 10, QChar('0')));
+        w.list(mw::kCircuitList).setCurrentRow(row);
+        EXPECT_FALSE(w.picture(mw::kTrackPicture).hasPicture()) << row;
+        EXPECT_FALSE(w.picture(mw::kSkyPicture).hasPicture()) << row;
+        EXPECT_EQ(w.button(mw::kInsertTrackButton).text(), "INSERT - N/A");
+        EXPECT_EQ(w.button(mw::kExtractTrackButton).text(),
+                  QString("EXTRACT - %1").arg(row + 1, 2, 10, QChar('0')));
     }
     EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(SelectionTest, AStartBeforeAnyExtractionReadsExtract01) {
-    EXPECT_EQ(main().cmdInsertT->text(), "INSERT - N/A");
-    EXPECT_EQ(main().cmdExtractt->text(), "EXTRACT - 01");
-    EXPECT_FALSE(main().picTrack->hasPicture());
+    EXPECT_EQ(mainWindow().button(mw::kInsertTrackButton).text(), "INSERT - N/A");
+    EXPECT_EQ(mainWindow().button(mw::kExtractTrackButton).text(), "EXTRACT - 01");
+    EXPECT_FALSE(mainWindow().picture(mw::kTrackPicture).hasPicture());
 }
 
 TEST_F(SelectionTest, ACircuitWithATrackButNoSkyShowsNeither) {
-    frmMain& w = main();
+    WindowDriver w = mainWindow();
     giveCircuitPictures(5, true, false);
-    w.lstTrack->setCurrentRow(4);
-    EXPECT_FALSE(w.picTrack->hasPicture());
-    EXPECT_FALSE(w.picSky->hasPicture());
-    EXPECT_EQ(w.cmdInsertT->text(), "INSERT - N/A");
-    EXPECT_EQ(w.cmdExtractt->text(), "EXTRACT - 05");
+    w.list(mw::kCircuitList).setCurrentRow(4);
+    EXPECT_FALSE(w.picture(mw::kTrackPicture).hasPicture());
+    EXPECT_FALSE(w.picture(mw::kSkyPicture).hasPicture());
+    EXPECT_EQ(w.button(mw::kInsertTrackButton).text(), "INSERT - N/A");
+    EXPECT_EQ(w.button(mw::kExtractTrackButton).text(), "EXTRACT - 05");
     // With its sky as well, both show.
     giveCircuitPictures(5, false, true);
-    w.lstTrack->setCurrentRow(0);
-    w.lstTrack->setCurrentRow(4);
-    EXPECT_TRUE(w.picTrack->hasPicture());
-    EXPECT_TRUE(w.picSky->hasPicture());
-    EXPECT_EQ(w.cmdInsertT->text(), "INSERT - 05");
+    w.list(mw::kCircuitList).setCurrentRow(0);
+    w.list(mw::kCircuitList).setCurrentRow(4);
+    EXPECT_TRUE(w.picture(mw::kTrackPicture).hasPicture());
+    EXPECT_TRUE(w.picture(mw::kSkyPicture).hasPicture());
+    EXPECT_EQ(w.button(mw::kInsertTrackButton).text(), "INSERT - 05");
     EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(SelectionTest, Row9IsCircuit10) {
-    frmMain& w = main();
+    WindowDriver w = mainWindow();
     giveCircuitPictures(10, true, true);
-    w.lstTrack->setCurrentRow(9);
+    w.list(mw::kCircuitList).setCurrentRow(9);
     const gw::EditorState& st = context().state();
     EXPECT_EQ(st.CircuitNumber, 10);
     EXPECT_EQ(st.TrackFile, "track10.bmp");
     EXPECT_EQ(st.SkyFile, "skylin10.bmp");
-    EXPECT_EQ(w.cmdInsertT->text(), "INSERT - 10");
-    EXPECT_EQ(w.cmdExtractt->text(), "EXTRACT - 10");
-    EXPECT_EQ(rgb(w.picTrack->pixmap()), rgbOfFile(circuitsDir() / "track10.bmp"));
-    EXPECT_EQ(rgb(w.picSky->pixmap()), rgbOfFile(circuitsDir() / "skylin10.bmp"));
+    EXPECT_EQ(w.button(mw::kInsertTrackButton).text(), "INSERT - 10");
+    EXPECT_EQ(w.button(mw::kExtractTrackButton).text(), "EXTRACT - 10");
+    EXPECT_EQ(rgb(w.picture(mw::kTrackPicture).pixmap()), rgbOfFile(circuitsDir() / "track10.bmp"));
+    EXPECT_EQ(rgb(w.picture(mw::kSkyPicture).pixmap()), rgbOfFile(circuitsDir() / "skylin10.bmp"));
     // A picture box sizes itself to its picture.
-    EXPECT_EQ(w.picTrack->size(), QSize(256, 256));
+    EXPECT_EQ(w.picture(mw::kTrackPicture).size(), QSize(256, 256));
     // A failure afterwards clears both and keeps the number.
     fs::remove(circuitsDir() / "skylin10.bmp");
-    w.lstTrack->setCurrentRow(0);
-    w.lstTrack->setCurrentRow(9);
-    EXPECT_FALSE(w.picTrack->hasPicture());
+    w.list(mw::kCircuitList).setCurrentRow(0);
+    w.list(mw::kCircuitList).setCurrentRow(9);
+    EXPECT_FALSE(w.picture(mw::kTrackPicture).hasPicture());
     EXPECT_EQ(st.CircuitNumber, 10);
-    EXPECT_EQ(w.cmdInsertT->text(), "INSERT - N/A");
+    EXPECT_EQ(w.button(mw::kInsertTrackButton).text(), "INSERT - N/A");
 }
 
 TEST_F(SelectionTest, ScrollBarsRunFromTheirNegativeBoundToZero) {
-    frmMain& w = main();
+    WindowDriver w = mainWindow();
     // Picture heights of the design in device pixels (346 and 328 at a ratio of 1) less the
     // viewport's 5145 twips.
     const double dpr = gw::ui::devicePixelRatio();
-    EXPECT_EQ(w.VScroll1->minimum(), std::lround(346 * dpr) - 5145);
-    EXPECT_EQ(w.VScroll1->maximum(), 0);
-    EXPECT_EQ(w.VScroll2->minimum(), std::lround(328 * dpr) - 5145);
-    EXPECT_EQ(w.VScroll2->maximum(), 0);
-    EXPECT_TRUE(w.VScroll1->invertedAppearance());
-    EXPECT_EQ(w.VScroll1->singleStep(), 60);
-    EXPECT_EQ(w.VScroll1->pageStep(), 200);
-    EXPECT_EQ(w.VScroll2->pageStep(), 90);
-    EXPECT_EQ(w.VScroll1->value(), 0);
+    EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).minimum(), std::lround(346 * dpr) - 5145);
+    EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).maximum(), 0);
+    EXPECT_EQ(w.scrollBar(mw::kSkyScrollBar).minimum(), std::lround(328 * dpr) - 5145);
+    EXPECT_EQ(w.scrollBar(mw::kSkyScrollBar).maximum(), 0);
+    EXPECT_TRUE(w.scrollBar(mw::kTrackScrollBar).invertedAppearance());
+    EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).singleStep(), 60);
+    EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).pageStep(), 200);
+    EXPECT_EQ(w.scrollBar(mw::kSkyScrollBar).pageStep(), 90);
+    EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).value(), 0);
 }
 
 struct ScrollCase {
@@ -178,9 +179,10 @@ struct ScrollCase {
 class SkyScroll : public SelectionTest, public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(SkyScroll, PutsTheSkyTopAtValueOver6Point5) {
-    main().VScroll2->setValue(GetParam().value);
+    mainWindow().scrollBar(mw::kSkyScrollBar).setValue(GetParam().value);
     // The top is in device pixels; Qt's coordinates divide them by the ratio.
-    EXPECT_EQ(main().picSky->y(), std::lround(GetParam().top / gw::ui::devicePixelRatio()));
+    EXPECT_EQ(mainWindow().picture(mw::kSkyPicture).y(),
+              std::lround(GetParam().top / gw::ui::devicePixelRatio()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SkyScroll,
@@ -188,19 +190,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkyScroll,
                                            ScrollCase{0, 0}, ScrollCase{-4420, -680}));
 
 TEST_F(SelectionTest, TrackScrollPutsTheTopAtValueOver2Point46AndSurvivesAnotherCircuit) {
-    frmMain& w = main();
+    WindowDriver w = mainWindow();
     const double dpr = gw::ui::devicePixelRatio();
-    w.VScroll1->setValue(-246);
-    EXPECT_EQ(w.picTrack->y(), std::lround(-100 / dpr));
-    w.VScroll1->setValue(-4428);
-    EXPECT_EQ(w.picTrack->y(), std::lround(-1800 / dpr));
+    w.scrollBar(mw::kTrackScrollBar).setValue(-246);
+    EXPECT_EQ(w.picture(mw::kTrackPicture).y(), std::lround(-100 / dpr));
+    w.scrollBar(mw::kTrackScrollBar).setValue(-4428);
+    EXPECT_EQ(w.picture(mw::kTrackPicture).y(), std::lround(-1800 / dpr));
     giveCircuitPictures(3, true, true);
-    w.lstTrack->setCurrentRow(2);
-    EXPECT_EQ(w.picTrack->y(), std::lround(-1800 / dpr));
-    EXPECT_EQ(w.VScroll1->value(), -4428);
+    w.list(mw::kCircuitList).setCurrentRow(2);
+    EXPECT_EQ(w.picture(mw::kTrackPicture).y(), std::lround(-1800 / dpr));
+    EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).value(), -4428);
     // At the bottom of the bar (design ratio 1: -4799, about 1951 pixels up).
-    w.VScroll1->setValue(w.VScroll1->minimum());
-    EXPECT_EQ(w.picTrack->y(), std::lround(w.VScroll1->minimum() / 2.46 / dpr));
+    w.scrollBar(mw::kTrackScrollBar).setValue(w.scrollBar(mw::kTrackScrollBar).minimum());
+    EXPECT_EQ(w.picture(mw::kTrackPicture).y(),
+              std::lround(w.scrollBar(mw::kTrackScrollBar).minimum() / 2.46 / dpr));
 }
 
 } // namespace

@@ -39,37 +39,37 @@ TEST_F(StartupTest, NormalStartShowsTheMainWindowOnInfoWithEverythingSelected) {
     ASSERT_TRUE(started()) << messages.texts().join(" | ").toStdString();
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 
-    frmMain& w = main();
-    EXPECT_TRUE(w.isVisible());
+    WindowDriver w = mainWindow();
+    EXPECT_TRUE(main().isVisible());
     EXPECT_FALSE(splash().isVisible());
-    EXPECT_EQ(w.SSTab1->currentIndex(), 4);
+    EXPECT_EQ(w.tabs(mw::kTabs).currentIndex(), 4);
 
     // car00.bmp as the extraction wrote it, in picCar.
-    ASSERT_TRUE(w.picCar->hasPicture());
+    ASSERT_TRUE(w.picture(mw::kCarPicture).hasPicture());
     const QImage car00 = imageOfFile(carDir() / "car00.bmp");
     ASSERT_FALSE(car00.isNull());
-    EXPECT_EQ(w.picCar->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(w.picture(mw::kCarPicture).pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               car00.convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(w.Command2->text(), "INSERT - WHEEL");
+    EXPECT_EQ(w.button(mw::kInsertCarButton).text(), "INSERT - WHEEL");
 
-    EXPECT_EQ(w.LstTeams->count(), 12);
-    EXPECT_EQ(w.LstTeams->currentRow(), 0);
-    EXPECT_EQ(w.lstTrack->count(), 16);
-    EXPECT_EQ(w.lstTrack->currentRow(), 0);
-    EXPECT_EQ(w.lstSounds->count(), 30);
-    EXPECT_EQ(w.lstSounds->currentRow(), -1);
-    EXPECT_TRUE(w.lstSounds->selectedItems().isEmpty());
+    EXPECT_EQ(w.list(mw::kTeamList).count(), 12);
+    EXPECT_EQ(w.list(mw::kTeamList).currentRow(), 0);
+    EXPECT_EQ(w.list(mw::kCircuitList).count(), 16);
+    EXPECT_EQ(w.list(mw::kCircuitList).currentRow(), 0);
+    EXPECT_EQ(w.list(mw::kSoundList).count(), 30);
+    EXPECT_EQ(w.list(mw::kSoundList).currentRow(), -1);
+    EXPECT_TRUE(w.list(mw::kSoundList).selectedItems().isEmpty());
 
-    EXPECT_EQ(w.cboRed->count(), 256);
-    EXPECT_EQ(w.cboRed->currentText(), "255");
-    EXPECT_EQ(w.cboGrn->currentText(), "0");
-    EXPECT_EQ(w.cboBlu->currentText(), "255");
-    EXPECT_EQ(w.cboDepth->currentText(), "6");
-    EXPECT_EQ(w.cboDepth->currentIndex(), 2);
+    EXPECT_EQ(w.dropDown(mw::kRedList).count(), 256);
+    EXPECT_EQ(w.dropDown(mw::kRedList).currentText(), "255");
+    EXPECT_EQ(w.dropDown(mw::kGreenList).currentText(), "0");
+    EXPECT_EQ(w.dropDown(mw::kBlueList).currentText(), "255");
+    EXPECT_EQ(w.dropDown(mw::kDepthList).currentText(), "6");
+    EXPECT_EQ(w.dropDown(mw::kDepthList).currentIndex(), 2);
     // The sample's Snd_cpa.ini: CD_ON_OFF=ON, SXD_DIST_SATUR=7, SXD_DIST_FADE=40.
-    EXPECT_EQ(w.cboMusic->currentText(), "ON");
-    EXPECT_EQ(w.cboVolCar->currentText(), "7");
-    EXPECT_EQ(w.cboFade->currentText(), "40");
+    EXPECT_EQ(w.dropDown(mw::kLoadingMusicList).currentText(), "ON");
+    EXPECT_EQ(w.dropDown(mw::kEngineVolumeList).currentText(), "7");
+    EXPECT_EQ(w.dropDown(mw::kEngineDistanceList).currentText(), "40");
 
     // The extraction ran once, in the car folder, on the whole archive.
     const auto runs = toolRuns();
@@ -184,7 +184,8 @@ TEST_P(GameLocationFailure, IsReportedWithNumberAndDescriptionAndEnds) {
         << text.toStdString();
     EXPECT_TRUE(text.contains("Ubi.ini")) << text.toStdString();
     EXPECT_TRUE(toolRuns().empty());
-    EXPECT_EQ(main().LstTeams->count(), 0); // start-up stopped before filling the lists
+    EXPECT_EQ(mainWindow().list(mw::kTeamList).count(),
+              0); // start-up stopped before filling the lists
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameLocationFailure,
@@ -206,7 +207,7 @@ TEST_F(StartupTest, TheChooserIsMadeAtFirstUseAndAgainAfterItsCloseBox) {
     EXPECT_EQ(main().filesIfLoaded(), nullptr);
     frmfiles& second = main().files();
     EXPECT_FALSE(second.discarded());
-    EXPECT_EQ(second.ChooserMode(), "&OPEN");
+    EXPECT_EQ(WindowDriver(second).button(ch::kOpenButton).text(), "&OPEN");
     EXPECT_TRUE(first.isNull());
 }
 

@@ -40,17 +40,17 @@ class SoundInsert : public SoundTabTest {
     }
 
     void insert() {
-        QApplication::setActiveWindow(&m());
-        m().txtSndVol->setFocus();
-        click("cmdSndInsert");
+        QApplication::setActiveWindow(&main());
+        m().textBox(mw::kVolumeBox).setFocus();
+        click(mw::kInsertSettingsButton);
     }
 
-    bool focusOnDummy() { return QApplication::focusWidget() == m().cmdDummy; }
+    bool focusOnDummy() { return QApplication::focusWidget() == &m().button(mw::kFocusHolder); }
 };
 
 TEST_F(SoundInsert, WithNothingSelectedOnlyMovesTheFocus) {
     const auto before = test::readBytes(bank());
-    m().txtSndSize->setText("5");
+    m().textBox(mw::kSoundSizeBox).setText("5");
     insert();
     EXPECT_TRUE(focusOnDummy());
     EXPECT_EQ(test::readBytes(bank()), before);
@@ -71,7 +71,7 @@ TEST_F(SoundInsert, StorageWritesStoredAndDataStart) {
         clickSound(9);
         clickSound(8);
         const auto before = test::readBytes(bank());
-        m().cboSndUsed->setCurrentText(c.entry);
+        m().dropDown(mw::kStoredList).setCurrentText(c.entry);
         insert();
         EXPECT_EQ(i32(8, soundfield::stored), c.stored);
         EXPECT_EQ(i32(8, soundfield::dataStart), c.dataStart);
@@ -87,10 +87,10 @@ TEST_F(SoundInsert, SizesAreRoundedHalfToEven) {
         {"12.5", 12}, {"13.5", 14}, {"-2.5", -2}, {"7.6", 8}, {"+40", 40}};
     clickSound(12);
     for (const auto& [text, stored] : cases) {
-        m().txtSndSize->setText(text);
+        m().textBox(mw::kSoundSizeBox).setText(text);
         insert();
         EXPECT_EQ(i32(12, soundfield::size), stored) << text;
-        EXPECT_EQ(m().txtSndSize->text(), text) << "the box keeps what was typed";
+        EXPECT_EQ(m().textBox(mw::kSoundSizeBox).text(), text) << "the box keeps what was typed";
     }
     EXPECT_TRUE(messages.records.empty());
 }
@@ -98,22 +98,28 @@ TEST_F(SoundInsert, SizesAreRoundedHalfToEven) {
 TEST_F(SoundInsert, ABadBoxOrListIsReportedAndTheBankStaysAsItWas) {
     struct Case {
         const char* what;
-        std::function<void(frmMain&)> spoil;
+        std::function<void(const WindowDriver&)> spoil;
         int number;
         const char* named;
     };
     const Case cases[] = {
-        {"volume 256", [](frmMain& w) { w.txtSndVol->setText("256"); }, err::Overflow, "Volume"},
-        {"volume -1", [](frmMain& w) { w.txtSndVol->setText("-1"); }, err::Overflow, "Volume"},
-        {"size not a number", [](frmMain& w) { w.txtSndSize->setText("big"); }, err::TypeMismatch,
-         "Sound Size"},
-        {"empty loop start", [](frmMain& w) { w.txtSndStart->clear(); }, err::TypeMismatch,
-         "Loop Starts"},
-        {"loop end past 32 bits", [](frmMain& w) { w.txtSndEnd->setText("2147483648"); },
+        {"volume 256", [](const WindowDriver& w) { w.textBox(mw::kVolumeBox).setText("256"); },
+         err::Overflow, "Volume"},
+        {"volume -1", [](const WindowDriver& w) { w.textBox(mw::kVolumeBox).setText("-1"); },
+         err::Overflow, "Volume"},
+        {"size not a number",
+         [](const WindowDriver& w) { w.textBox(mw::kSoundSizeBox).setText("big"); },
+         err::TypeMismatch, "Sound Size"},
+        {"empty loop start", [](const WindowDriver& w) { w.textBox(mw::kLoopStartBox).clear(); },
+         err::TypeMismatch, "Loop Starts"},
+        {"loop end past 32 bits",
+         [](const WindowDriver& w) { w.textBox(mw::kLoopEndBox).setText("2147483648"); },
          err::Overflow, "Loop Ends"},
-        {"no sample rate", [](frmMain& w) { w.cboSndRate->setCurrentIndex(-1); },
+        {"no sample rate",
+         [](const WindowDriver& w) { w.dropDown(mw::kRateList).setCurrentIndex(-1); },
          err::InvalidArgument, "Sample Rate"},
-        {"no resolution", [](frmMain& w) { w.cboSndReso->setCurrentIndex(-1); },
+        {"no resolution",
+         [](const WindowDriver& w) { w.dropDown(mw::kResolutionList).setCurrentIndex(-1); },
          err::InvalidArgument, "Resolution"},
     };
     for (const Case& c : cases) {
@@ -123,7 +129,7 @@ TEST_F(SoundInsert, ABadBoxOrListIsReportedAndTheBankStaysAsItWas) {
         const auto before = test::readBytes(bank());
         messages.clear();
         // A change the write would make, so that a partial write would show.
-        m().txtSndSize->setText("31");
+        m().textBox(mw::kSoundSizeBox).setText("31");
         c.spoil(m());
         insert();
         ASSERT_EQ(messages.records.size(), 1u);
@@ -167,22 +173,22 @@ TEST_F(SoundInsert, TheWrittenValuesAreShownWhenTheRowIsSelectedAgain) {
     putI16(10, soundfield::looped, 1);
     clickSound(10);
     const auto before = test::readBytes(bank());
-    frmMain& w = m();
-    w.txtSndSize->setText("65536");
-    w.txtSndStart->setText("-1");
-    w.txtSndEnd->setText("007");
-    w.txtSndVol->setText("254.6");
-    w.cboSndUsed->setCurrentText("Internally");
-    w.cboSndRate->setCurrentText("44100");
-    w.cboSndChan->setCurrentText("Stereo");
-    w.cboSndReso->setCurrentText("8");
+    WindowDriver w = m();
+    w.textBox(mw::kSoundSizeBox).setText("65536");
+    w.textBox(mw::kLoopStartBox).setText("-1");
+    w.textBox(mw::kLoopEndBox).setText("007");
+    w.textBox(mw::kVolumeBox).setText("254.6");
+    w.dropDown(mw::kStoredList).setCurrentText("Internally");
+    w.dropDown(mw::kRateList).setCurrentText("44100");
+    w.dropDown(mw::kChannelsList).setCurrentText("Stereo");
+    w.dropDown(mw::kResolutionList).setCurrentText("8");
     insert();
     ASSERT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     expectOnlyRecordFieldsChanged(before, test::readBytes(bank()), 10);
 
     clickSound(11);
     clickSound(10);
-    const std::string actual = m().txtSndSizeA->text().toStdString();
+    const std::string actual = m().textBox(mw::kActualSizeBox).text().toStdString();
     EXPECT_EQ(shown(), (std::vector<std::string>{"65536", "-1", "7", "1", "255", "Internally",
                                                  "44100", "Stereo", "8", actual}));
     const SoundEntry& e = context().state().Sounds[10];

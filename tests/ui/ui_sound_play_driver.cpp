@@ -30,8 +30,8 @@ TEST_F(SoundPlaybackDriver, PressesPlayOnTheRowGiven) {
         ASSERT_GT(bytesPerSecond, 0);
         millis = static_cast<int>(facts.sizeExcludingHeader * 1000 / bytesPerSecond);
     }
-    QApplication::setActiveWindow(&m());
-    click("cmdSndPlay");
+    QApplication::setActiveWindow(&main());
+    click(mw::kPlayButton);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     // The player loads the file in the background; give it the sound's length and a margin.
     QTest::qWait(millis + 1500);

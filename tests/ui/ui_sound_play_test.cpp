@@ -31,13 +31,13 @@ class SoundPlay : public SoundTabTest {
         }
         auto fake = std::make_unique<RecordingPlayer>();
         player = fake.get();
-        m().MMControl1 = std::move(fake);
-        QApplication::setActiveWindow(&m());
+        main().MMControl1 = std::move(fake);
+        QApplication::setActiveWindow(&main());
     }
 
     void play() {
-        m().txtSndVol->setFocus();
-        click("cmdSndPlay");
+        m().textBox(mw::kVolumeBox).setFocus();
+        click(mw::kPlayButton);
     }
 
     static bool sameFile(const QString& played, const std::filesystem::path& expected) {
@@ -50,7 +50,7 @@ class SoundPlay : public SoundTabTest {
 TEST_F(SoundPlay, WithNothingSelectedOnlyMovesTheFocus) {
     play();
     EXPECT_TRUE(player->played.empty());
-    EXPECT_EQ(QApplication::focusWidget(), m().cmdDummy);
+    EXPECT_EQ(QApplication::focusWidget(), &m().button(mw::kFocusHolder));
     EXPECT_TRUE(messages.records.empty());
 }
 
@@ -60,12 +60,12 @@ TEST_F(SoundPlay, PlaysTheWaveInRessonWhereverTheSoundIsStored) {
         SCOPED_TRACE(row);
         putI32(row, soundfield::stored, stored);
         clickSound(row);
-        ASSERT_EQ(m().cboSndUsed->currentIndex(), stored);
+        ASSERT_EQ(m().dropDown(mw::kStoredList).currentIndex(), stored);
         player->played.clear();
         play();
         ASSERT_EQ(player->played.size(), 1u);
         EXPECT_TRUE(sameFile(player->played[0], wave(row))) << player->played[0].toStdString();
-        EXPECT_EQ(QApplication::focusWidget(), m().cmdDummy);
+        EXPECT_EQ(QApplication::focusWidget(), &m().button(mw::kFocusHolder));
     }
     EXPECT_TRUE(messages.records.empty());
 }
@@ -105,7 +105,8 @@ TEST_F(SoundPlay, AWaveThatCannotBePlayedShowsTheMessageAndKeepsTheFocus) {
         EXPECT_EQ(messages.records[0].text, kSoundMessage);
         EXPECT_EQ(messages.records[0].title, "Gridwerk");
         EXPECT_EQ(messages.records[0].icon, ui::MsgIcon::None);
-        EXPECT_EQ(QApplication::focusWidget(), m().txtSndVol) << "the focus is not moved";
+        EXPECT_EQ(QApplication::focusWidget(), &m().textBox(mw::kVolumeBox))
+            << "the focus is not moved";
         test::writeBytes(wave(20), waveBytes(22050, 1, 8, 100));
     }
 }
@@ -113,15 +114,15 @@ TEST_F(SoundPlay, AWaveThatCannotBePlayedShowsTheMessageAndKeepsTheFocus) {
 TEST_F(SoundPlay, ARealPlayerWithoutASoundServerStaysQuiet) {
     // The editor's own player: PLAY hands it the file and returns; without a sound device
     // it stays silent and nothing is shown.
-    m().MMControl1 = ui::makeWavePlayer();
-    m().MMControl1->prepare();
+    main().MMControl1 = ui::makeWavePlayer();
+    main().MMControl1->prepare();
     clickSound(27);
     play();
     play();
-    EXPECT_TRUE(sameFile(m().MMControl1->lastPath(), wave(27)));
+    EXPECT_TRUE(sameFile(main().MMControl1->lastPath(), wave(27)));
     QTest::qWait(500); // time to load: a good wave is never reported
     EXPECT_TRUE(messages.records.empty());
-    EXPECT_EQ(QApplication::focusWidget(), m().cmdDummy);
+    EXPECT_EQ(QApplication::focusWidget(), &m().button(mw::kFocusHolder));
 }
 
 TEST_F(SoundPlay, TheRealPlayerReportsAFileThatIsNoWaveOnEveryPress) {
@@ -129,8 +130,8 @@ TEST_F(SoundPlay, TheRealPlayerReportsAFileThatIsNoWaveOnEveryPress) {
     // it) passes the check before playing; the player finds it out while loading. Each press
     // loads the file anew, so the second press reports it again rather than reusing what the
     // first one loaded (which would also play a replaced wave as it was before).
-    m().MMControl1 = ui::makeWavePlayer();
-    m().MMControl1->prepare();
+    main().MMControl1 = ui::makeWavePlayer();
+    main().MMControl1->prepare();
     clickSound(21);
     std::string junk;
     while (junk.size() < 5000) {

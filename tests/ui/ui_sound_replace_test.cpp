@@ -38,36 +38,35 @@ class SoundReplace : public SoundTabTest {
     /// Queues the chooser's part of a REPLACE: go to the file's folder, click the file in
     /// File1 (or only type its name), then OPEN.
     void queueReplace(const std::filesystem::path& file, bool clickIt, ChooserSeen& seen) {
-        queueChooser([file, clickIt, &seen](frmfiles& f) {
+        queueChooser([file, clickIt, &seen](ChooserDriver& f) {
             seen.opened = true;
-            seen.detailsVisible = f.fraDetails->isVisible();
-            seen.mode = f.ChooserMode();
-            seen.pattern = f.File1->pattern();
-            seen.title = f.windowTitle();
-            for (QLabel* l :
-                 {f.lblSndRate, f.lblSndChan, f.lblSndReso, f.lblSndSize, f.lblStatus}) {
-                seen.details << l->text();
+            seen.detailsVisible = f.frame(ch::kDetailsFrame).isVisible();
+            seen.mode = f.button(ch::kOpenButton).text();
+            seen.pattern = f.files().pattern();
+            seen.title = f.chooser.windowTitle();
+            for (const auto& value : {ch::kRateValue, ch::kChannelsValue, ch::kResolutionValue,
+                                      ch::kSizeValue, ch::kVerdictValue}) {
+                seen.details << f.label(value).text();
             }
-            f.Dir1->setPath(file.parent_path());
-            f.Dir1_Change();
+            f.folders().setPath(file.parent_path());
             const QString name = QString::fromStdString(file.filename().string());
             if (clickIt) {
-                const auto items = f.File1->findItems(name, Qt::MatchExactly);
+                const auto items = f.files().findItems(name, Qt::MatchExactly);
                 ASSERT_EQ(items.size(), 1) << "File1 does not list " << file;
-                f.File1->scrollToItem(items[0]);
-                QTest::mouseClick(f.File1->viewport(), Qt::LeftButton, {},
-                                  f.File1->visualItemRect(items[0]).center());
-                ASSERT_EQ(f.txtFileName->text(), name);
+                f.files().scrollToItem(items[0]);
+                QTest::mouseClick(f.files().viewport(), Qt::LeftButton, {},
+                                  f.files().visualItemRect(items[0]).center());
+                ASSERT_EQ(f.textBox(ch::kFileNameBox).text(), name);
             } else {
-                f.txtFileName->setText(name);
+                f.textBox(ch::kFileNameBox).setText(name);
             }
-            f.cmd1->click();
+            f.click(ch::kOpenButton);
         });
     }
 
     void replace() {
-        QApplication::setActiveWindow(&m());
-        click("cmdReplace");
+        QApplication::setActiveWindow(&main());
+        click(mw::kReplaceButton);
         QCoreApplication::processEvents();
     }
 
@@ -81,8 +80,8 @@ class SoundReplace : public SoundTabTest {
     }
 
     bool detailsHidden() {
-        frmfiles* f = m().filesIfLoaded();
-        return f == nullptr || !f->fraDetails->isVisible();
+        frmfiles* f = main().filesIfLoaded();
+        return f == nullptr || !WindowDriver(*f).frame(ch::kDetailsFrame).isVisible();
     }
 };
 
@@ -95,8 +94,8 @@ TEST_F(SoundReplace, TickedTakesTheWavesFactsIntoThePanelAndTheRecord) {
     clickSound(row);
     const std::vector<std::string> before = shown();
     // Details left from an earlier opening must not survive into this one.
-    m().files().lblSndRate->setText("11025");
-    m().files().lblStatus->setText("NO");
+    main().files().lblSndRate->setText("11025");
+    main().files().lblStatus->setText("NO");
 
     ChooserSeen seen;
     queueReplace(source, true, seen);
@@ -122,7 +121,7 @@ TEST_F(SoundReplace, TickedTakesTheWavesFactsIntoThePanelAndTheRecord) {
     EXPECT_EQ(test::readBytes(wave(row)), test::readBytes(source));
     EXPECT_TRUE(detailsHidden());
     // The main window's focus returns to it once the chooser has gone.
-    EXPECT_EQ(m().focusWidget(), m().cmdDummy);
+    EXPECT_EQ(main().focusWidget(), &m().button(mw::kFocusHolder));
 }
 
 TEST_F(SoundReplace, ClearWritesThePanelAsItStoodAndShowsTheNewWavesSize) {
@@ -131,8 +130,9 @@ TEST_F(SoundReplace, ClearWritesThePanelAsItStoodAndShowsTheNewWavesSize) {
     clickSound(row);
     const std::vector<std::int64_t> old = record(row);
     const std::vector<std::string> before = shown();
-    m().chkAutoInsert->setChecked(false);
-    m().txtSndVol->setText("9"); // an edit not yet inserted goes in with the replacement
+    m().checkBox(mw::kAutoUpdateBox).setChecked(false);
+    m().textBox(mw::kVolumeBox)
+        .setText("9"); // an edit not yet inserted goes in with the replacement
     const auto source = writeMine("loud.wav", waveBytes(44100, 2, 16, 2000));
 
     ChooserSeen seen;
@@ -172,8 +172,8 @@ TEST_F(SoundReplace, RowsFourAndFiveShareTheWaveButOnlyTheSelectedRecordIsWritte
     EXPECT_EQ(wave(4), wave(5));
     EXPECT_EQ(test::readBytes(wave(4)), test::readBytes(source));
     clickSound(4);
-    EXPECT_EQ(m().txtSndSizeA->text(), "600");
-    EXPECT_NE(m().txtSndSize->text(), "600");
+    EXPECT_EQ(m().textBox(mw::kActualSizeBox).text(), "600");
+    EXPECT_NE(m().textBox(mw::kSoundSizeBox).text(), "600");
 }
 
 TEST_F(SoundReplace, ATypedNameWithTheBoxTickedFailsBeforeAnythingIsCopied) {
@@ -202,8 +202,8 @@ TEST_F(SoundReplace, ATypedNameWithTheBoxTickedFailsBeforeAnythingIsCopied) {
 
 TEST_F(SoundReplace, ATypedNameWithTheBoxClearIsCopiedAndTheRecordRewritten) {
     clickSound(7);
-    m().chkAutoInsert->setChecked(false);
-    m().txtSndSize->setText("4242");
+    m().checkBox(mw::kAutoUpdateBox).setChecked(false);
+    m().textBox(mw::kSoundSizeBox).setText("4242");
     const auto source = writeMine("typed.wav", waveBytes(22050, 1, 16, 300));
 
     ChooserSeen seen;
@@ -213,7 +213,7 @@ TEST_F(SoundReplace, ATypedNameWithTheBoxClearIsCopiedAndTheRecordRewritten) {
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(test::readBytes(wave(7)), test::readBytes(source));
     EXPECT_EQ(i32(7, soundfield::size), 4242);
-    EXPECT_EQ(m().txtSndSizeA->text(), "300");
+    EXPECT_EQ(m().textBox(mw::kActualSizeBox).text(), "300");
 }
 
 TEST_F(SoundReplace, FailuresAfterTheDetailsAreReportedAndWhatWasDoneStays) {
@@ -231,9 +231,9 @@ TEST_F(SoundReplace, FailuresAfterTheDetailsAreReportedAndWhatWasDoneStays) {
         std::filesystem::create_directories(mine());
         clickSound(3);
         clickSound(2);
-        m().chkAutoInsert->setChecked(false);
+        m().checkBox(mw::kAutoUpdateBox).setChecked(false);
         if (c.volume != nullptr) {
-            m().txtSndVol->setText(c.volume);
+            m().textBox(mw::kVolumeBox).setText(c.volume);
         }
         const auto bankBefore = test::readBytes(bank());
         const auto waveBefore = test::readBytes(wave(2));
@@ -263,9 +263,9 @@ TEST_F(SoundReplace, A44100HzWaveShowsNoEmptyMessage) {
     queueReplace(source, true, seen);
     replace();
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
-    EXPECT_EQ(m().cboSndRate->currentText(), "44100");
+    EXPECT_EQ(m().dropDown(mw::kRateList).currentText(), "44100");
     EXPECT_EQ(i32(0, soundfield::sampleRate), 44100);
-    EXPECT_EQ(m().txtSndSizeA->text(), "50000");
+    EXPECT_EQ(m().textBox(mw::kActualSizeBox).text(), "50000");
 }
 
 TEST_F(SoundReplace, CancelChangesNothingButShowsTheRecordAgain) {
@@ -273,7 +273,7 @@ TEST_F(SoundReplace, CancelChangesNothingButShowsTheRecordAgain) {
     const std::vector<std::string> before = shown();
     const auto bankBefore = test::readBytes(bank());
     const auto waveBefore = test::readBytes(wave(11));
-    m().txtSndSize->setText("1");
+    m().textBox(mw::kSoundSizeBox).setText("1");
     queueChooserCancel();
     replace();
     EXPECT_EQ(shown(), before);
@@ -287,12 +287,12 @@ TEST_F(SoundReplace, TheCloseBoxActsAsCancelAndTheNextReplaceBuildsTheChooserAga
     clickSound(11);
     const std::vector<std::string> before = shown();
     const auto bankBefore = test::readBytes(bank());
-    m().txtSndSize->setText("1");
-    queueChooser([](frmfiles& f) { f.close(); });
+    m().textBox(mw::kSoundSizeBox).setText("1");
+    queueChooser([](ChooserDriver& f) { f.chooser.close(); });
     replace();
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(test::readBytes(bank()), bankBefore);
-    EXPECT_EQ(m().filesIfLoaded(), nullptr);
+    EXPECT_EQ(main().filesIfLoaded(), nullptr);
 
     const auto source = writeMine("again.wav", waveBytes(22050, 1, 16, 640));
     ChooserSeen seen;
@@ -308,9 +308,9 @@ TEST_F(SoundReplace, TheCloseBoxActsAsCancelAndTheNextReplaceBuildsTheChooserAga
 
 TEST_F(SoundReplace, WithNothingSelectedOnlyMovesTheFocus) {
     replace();
-    EXPECT_EQ(m().filesIfLoaded(), nullptr) << "the chooser was never made";
-    EXPECT_EQ(QApplication::focusWidget(), m().cmdDummy);
-    EXPECT_EQ(m().cmdReplace->text(), "REPLACE");
+    EXPECT_EQ(main().filesIfLoaded(), nullptr) << "the chooser was never made";
+    EXPECT_EQ(QApplication::focusWidget(), &m().button(mw::kFocusHolder));
+    EXPECT_EQ(m().button(mw::kReplaceButton).text(), "REPLACE");
 }
 
 } // namespace

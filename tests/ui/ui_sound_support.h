@@ -31,11 +31,12 @@ class SoundTabTest : public StartedUiTest {
         if (HasFatalFailure()) {
             return;
         }
-        m().SSTab1->setCurrentIndex(2);
-        QApplication::setActiveWindow(&m());
+        m().tabs(mw::kTabs).setCurrentIndex(2);
+        QApplication::setActiveWindow(&main());
     }
 
-    frmMain& m() { return main(); }
+    /// The main window's controls.
+    WindowDriver m() { return mainWindow(); }
 
     std::filesystem::path bank() const { return ressonDir() / "bnk_0.bnm"; }
     std::filesystem::path wave(int row) const {
@@ -87,7 +88,7 @@ class SoundTabTest : public StartedUiTest {
 
     /// Clicks row `row` of lstSounds with the mouse, as the user does.
     void clickSound(int row) {
-        QListWidget* list = m().lstSounds;
+        QListWidget* list = &m().list(mw::kSoundList);
         QListWidgetItem* item = list->item(row);
         ASSERT_NE(item, nullptr);
         list->scrollToItem(item);
@@ -97,13 +98,18 @@ class SoundTabTest : public StartedUiTest {
 
     /// The texts of the nine shown fields and the actual size, in panel order.
     std::vector<std::string> shown() {
-        frmMain& w = m();
+        WindowDriver w = m();
         auto t = [](const QString& s) { return s.toStdString(); };
-        return {t(w.txtSndSize->text()),        t(w.txtSndStart->text()),
-                t(w.txtSndEnd->text()),         t(w.txtSndLooped->text()),
-                t(w.txtSndVol->text()),         t(w.cboSndUsed->currentText()),
-                t(w.cboSndRate->currentText()), t(w.cboSndChan->currentText()),
-                t(w.cboSndReso->currentText()), t(w.txtSndSizeA->text())};
+        return {t(w.textBox(mw::kSoundSizeBox).text()),
+                t(w.textBox(mw::kLoopStartBox).text()),
+                t(w.textBox(mw::kLoopEndBox).text()),
+                t(w.textBox(mw::kLoopedBox).text()),
+                t(w.textBox(mw::kVolumeBox).text()),
+                t(w.dropDown(mw::kStoredList).currentText()),
+                t(w.dropDown(mw::kRateList).currentText()),
+                t(w.dropDown(mw::kChannelsList).currentText()),
+                t(w.dropDown(mw::kResolutionList).currentText()),
+                t(w.textBox(mw::kActualSizeBox).text())};
     }
 
     static inline const QString kSoundMessage =

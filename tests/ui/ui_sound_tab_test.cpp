@@ -13,21 +13,21 @@ namespace {
 using SoundTab = SoundTabTest;
 
 TEST_F(SoundTab, StartsWithThirtySoundsAndAnEmptyPanel) {
-    frmMain& w = m();
-    ASSERT_EQ(w.lstSounds->count(), 30);
+    WindowDriver w = m();
+    ASSERT_EQ(w.list(mw::kSoundList).count(), 30);
     for (int row = 0; row < 30; ++row) {
-        EXPECT_EQ(w.lstSounds->item(row)->text().toStdString(), SoundTable::names[row]);
+        EXPECT_EQ(w.list(mw::kSoundList).item(row)->text().toStdString(), SoundTable::names[row]);
     }
-    EXPECT_EQ(w.lstSounds->item(4)->text(), "B30P1a");
-    EXPECT_EQ(w.lstSounds->item(5)->text(), "B30P1a");
-    EXPECT_EQ(w.lstSounds->item(27)->text(), "old 9-1");
-    EXPECT_TRUE(w.lstSounds->selectedItems().isEmpty());
+    EXPECT_EQ(w.list(mw::kSoundList).item(4)->text(), "B30P1a");
+    EXPECT_EQ(w.list(mw::kSoundList).item(5)->text(), "B30P1a");
+    EXPECT_EQ(w.list(mw::kSoundList).item(27)->text(), "old 9-1");
+    EXPECT_TRUE(w.list(mw::kSoundList).selectedItems().isEmpty());
 
     const std::vector<std::pair<QComboBox*, QStringList>> lists = {
-        {w.cboSndUsed, {"Externally", "Internally"}},
-        {w.cboSndRate, {"22050", "44100"}},
-        {w.cboSndChan, {"Mono", "Stereo"}},
-        {w.cboSndReso, {"8", "16"}}};
+        {&w.dropDown(mw::kStoredList), {"Externally", "Internally"}},
+        {&w.dropDown(mw::kRateList), {"22050", "44100"}},
+        {&w.dropDown(mw::kChannelsList), {"Mono", "Stereo"}},
+        {&w.dropDown(mw::kResolutionList), {"8", "16"}}};
     for (const auto& [combo, entries] : lists) {
         QStringList got;
         for (int i = 0; i < combo->count(); ++i) {
@@ -40,11 +40,11 @@ TEST_F(SoundTab, StartsWithThirtySoundsAndAnEmptyPanel) {
     for (const std::string& text : shown()) {
         EXPECT_EQ(text, "");
     }
-    EXPECT_EQ(w.cmdSndPlay->text(), "PLAY");
-    EXPECT_EQ(w.cmdReplace->text(), "REPLACE");
-    EXPECT_EQ(w.cmdSndInsert->text(), "INSERT SETTINGS");
-    EXPECT_TRUE(w.chkAutoInsert->isChecked());
-    EXPECT_EQ(w.chkAutoInsert->text(),
+    EXPECT_EQ(w.button(mw::kPlayButton).text(), "PLAY");
+    EXPECT_EQ(w.button(mw::kReplaceButton).text(), "REPLACE");
+    EXPECT_EQ(w.button(mw::kInsertSettingsButton).text(), "INSERT SETTINGS");
+    EXPECT_TRUE(w.checkBox(mw::kAutoUpdateBox).isChecked());
+    EXPECT_EQ(w.checkBox(mw::kAutoUpdateBox).text(),
               "When Replacing sounds  automatically update parameters and insert settings into "
               "the Bnm_0.bnm file (Recommeded)");
     EXPECT_TRUE(messages.records.empty());
@@ -75,13 +75,11 @@ TEST_F(SoundTab, EveryControlHasItsLabelTipAndColours) {
          "should be made to match this",
          false},
     };
-    auto* frame = find<QGroupBox>("Frame6");
-    ASSERT_NE(frame, nullptr);
+    const QGroupBox* frame = &m().frame("Frame6");
     int previousTop = -1;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.control);
-        QWidget* control = findWidget(r.control);
-        ASSERT_NE(control, nullptr);
+        const QWidget* control = &m().widget(r.control);
         EXPECT_EQ(control->parentWidget(), frame);
         EXPECT_GT(control->y(), previousTop) << "controls run top to bottom";
         previousTop = control->y();
@@ -95,17 +93,17 @@ TEST_F(SoundTab, EveryControlHasItsLabelTipAndColours) {
         EXPECT_EQ(label->text(), r.label);
         EXPECT_EQ(label->toolTip(), r.tip);
         EXPECT_EQ(control->accessibleName(), r.label);
-        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        if (auto* edit = qobject_cast<const QLineEdit*>(control)) {
             EXPECT_EQ(!edit->isReadOnly(), r.editable);
         }
         EXPECT_EQ(control->palette().color(QPalette::Text), QColor(0, 255, 0));
         EXPECT_EQ(control->palette().color(QPalette::Base), QColor(Qt::black));
     }
-    EXPECT_EQ(m().lstSounds->palette().color(QPalette::Text), QColor(0, 255, 0));
-    EXPECT_EQ(m().lstSounds->palette().color(QPalette::Base), QColor(Qt::black));
-    EXPECT_EQ(m().lstSounds->accessibleName(), "Bank 0 Sounds");
-    EXPECT_EQ(find<QLabel>("lblBankSounds")->text(), "Bank 0 Sounds");
-    EXPECT_EQ(find<QLabel>("lblSettings")->text(), "Settings");
+    EXPECT_EQ(m().list(mw::kSoundList).palette().color(QPalette::Text), QColor(0, 255, 0));
+    EXPECT_EQ(m().list(mw::kSoundList).palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(m().list(mw::kSoundList).accessibleName(), "Bank 0 Sounds");
+    EXPECT_EQ(m().label("lblBankSounds").text(), "Bank 0 Sounds");
+    EXPECT_EQ(m().label("lblSettings").text(), "Settings");
 
     struct Button {
         const char* name;
@@ -116,19 +114,16 @@ TEST_F(SoundTab, EveryControlHasItsLabelTipAndColours) {
                               {"cmdSndPlay", "Plays External regardless of setting"}};
     int previousButton = -1;
     for (const Button& b : buttons) {
-        auto* button = find<QPushButton>(b.name);
-        ASSERT_NE(button, nullptr) << b.name;
+        const QPushButton* button = &m().button(b.name);
         EXPECT_EQ(button->toolTip(), b.tip);
         EXPECT_EQ(button->accessibleName(), button->text());
         EXPECT_GT(button->x(), frame->x() + frame->width() - 1) << "right of the panel";
         EXPECT_GT(button->y(), previousButton);
         previousButton = button->y();
     }
-    auto* frame7 = find<QGroupBox>("Frame7");
-    auto* frame8 = find<QGroupBox>("Frame8");
-    ASSERT_NE(frame7, nullptr);
-    ASSERT_NE(frame8, nullptr);
-    EXPECT_EQ(m().chkAutoInsert->parentWidget(), frame7);
+    const QGroupBox* frame7 = &m().frame("Frame7");
+    const QGroupBox* frame8 = &m().frame("Frame8");
+    EXPECT_EQ(m().checkBox(mw::kAutoUpdateBox).parentWidget(), frame7);
     EXPECT_GT(frame7->y(), previousButton);
     EXPECT_GE(frame8->y(), frame->y() + frame->height()) << "the note lies below the panel";
     auto* note = frame8->findChild<QLabel*>();
@@ -139,12 +134,17 @@ TEST_F(SoundTab, EveryControlHasItsLabelTipAndColours) {
 }
 
 TEST_F(SoundTab, TabOrderFollowsTheLayout) {
-    frmMain& w = m();
+    WindowDriver w = m();
     const std::vector<QWidget*> order = {
-        w.lstSounds,   w.txtSndSize,   w.txtSndStart, w.txtSndEnd,  w.txtSndLooped,
-        w.txtSndVol,   w.cboSndUsed,   w.cboSndRate,  w.cboSndChan, w.cboSndReso,
-        w.txtSndSizeA, w.cmdSndInsert, w.cmdReplace,  w.cmdSndPlay, w.chkAutoInsert};
-    QApplication::setActiveWindow(&w);
+        &w.list(mw::kSoundList),        &w.textBox(mw::kSoundSizeBox),
+        &w.textBox(mw::kLoopStartBox),  &w.textBox(mw::kLoopEndBox),
+        &w.textBox(mw::kLoopedBox),     &w.textBox(mw::kVolumeBox),
+        &w.dropDown(mw::kStoredList),   &w.dropDown(mw::kRateList),
+        &w.dropDown(mw::kChannelsList), &w.dropDown(mw::kResolutionList),
+        &w.textBox(mw::kActualSizeBox), &w.button(mw::kInsertSettingsButton),
+        &w.button(mw::kReplaceButton),  &w.button(mw::kPlayButton),
+        &w.checkBox(mw::kAutoUpdateBox)};
+    QApplication::setActiveWindow(&main());
     order.front()->setFocus();
     for (std::size_t i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -161,17 +161,17 @@ TEST_F(SoundTab, RowsFourAndFiveShowTheirOwnRecordsAndTheSameWave) {
     test::writeBytes(wave(4), waveBytes(22050, 1, 16, 3000));
 
     clickSound(4);
-    EXPECT_EQ(m().txtSndSize->text(), "1111");
-    EXPECT_EQ(m().txtSndVol->text(), "44");
-    EXPECT_EQ(m().txtSndSizeA->text(), "3000");
-    EXPECT_EQ(m().cmdSndPlay->text(), "PLAY - B30P1a");
-    EXPECT_EQ(m().cmdReplace->text(), "REPLACE - B30P1a");
+    EXPECT_EQ(m().textBox(mw::kSoundSizeBox).text(), "1111");
+    EXPECT_EQ(m().textBox(mw::kVolumeBox).text(), "44");
+    EXPECT_EQ(m().textBox(mw::kActualSizeBox).text(), "3000");
+    EXPECT_EQ(m().button(mw::kPlayButton).text(), "PLAY - B30P1a");
+    EXPECT_EQ(m().button(mw::kReplaceButton).text(), "REPLACE - B30P1a");
     EXPECT_EQ(context().state().Sounds[4].size, 1111);
 
     clickSound(5);
-    EXPECT_EQ(m().txtSndSize->text(), "2222");
-    EXPECT_EQ(m().txtSndVol->text(), "55");
-    EXPECT_EQ(m().txtSndSizeA->text(), "3000");
+    EXPECT_EQ(m().textBox(mw::kSoundSizeBox).text(), "2222");
+    EXPECT_EQ(m().textBox(mw::kVolumeBox).text(), "55");
+    EXPECT_EQ(m().textBox(mw::kActualSizeBox).text(), "3000");
     EXPECT_EQ(context().state().Sounds[5].size, 2222);
     EXPECT_TRUE(messages.records.empty());
 }
@@ -191,8 +191,8 @@ TEST_F(SoundTab, ShowsEveryFieldOfTheRecord) {
     clickSound(row);
     EXPECT_EQ(shown(), (std::vector<std::string>{"123456", "-1", "70000", "1", "200", "Internally",
                                                  "44100", "Stereo", "8", "777"}));
-    EXPECT_EQ(m().cmdSndPlay->text(), "PLAY - old 9-1");
-    EXPECT_EQ(m().cmdReplace->text(), "REPLACE - old 9-1");
+    EXPECT_EQ(m().button(mw::kPlayButton).text(), "PLAY - old 9-1");
+    EXPECT_EQ(m().button(mw::kReplaceButton).text(), "REPLACE - old 9-1");
     const SoundEntry& e = context().state().Sounds[row];
     EXPECT_EQ(e.volume, 200);
     EXPECT_EQ(e.loopStart, -1);
@@ -245,33 +245,37 @@ TEST_F(SoundTab, ActualSizeIsTheWaveLengthLessItsHeader) {
         test::writeBytes(wave(2), w);
         clickSound(3);
         clickSound(2);
-        EXPECT_EQ(m().txtSndSizeA->text(), text) << length << " bytes";
+        EXPECT_EQ(m().textBox(mw::kActualSizeBox).text(), text) << length << " bytes";
     }
     EXPECT_TRUE(messages.records.empty());
 }
 
 TEST_F(SoundTab, SelectingFromCodeOrClickingTheSameRowReadsAgain) {
-    m().lstSounds->setCurrentRow(3);
-    EXPECT_EQ(m().txtSndSize->text().toStdString(), std::to_string(i32(3, soundfield::size)));
+    m().list(mw::kSoundList).setCurrentRow(3);
+    EXPECT_EQ(m().textBox(mw::kSoundSizeBox).text().toStdString(),
+              std::to_string(i32(3, soundfield::size)));
 
-    m().txtSndSize->setText("99");
-    m().txtSndVol->setText("7");
+    m().textBox(mw::kSoundSizeBox).setText("99");
+    m().textBox(mw::kVolumeBox).setText("7");
     clickSound(3);
-    EXPECT_EQ(m().txtSndSize->text().toStdString(), std::to_string(i32(3, soundfield::size)));
-    EXPECT_EQ(m().txtSndVol->text().toStdString(), std::to_string(u8(3, soundfield::volume)));
+    EXPECT_EQ(m().textBox(mw::kSoundSizeBox).text().toStdString(),
+              std::to_string(i32(3, soundfield::size)));
+    EXPECT_EQ(m().textBox(mw::kVolumeBox).text().toStdString(),
+              std::to_string(u8(3, soundfield::volume)));
 
     // A click that selects a new row reads it once: with its wave missing, each read
     // shows one message.
     std::filesystem::remove(wave(6));
     clickSound(6);
     EXPECT_EQ(messages.records.size(), 1u);
-    EXPECT_EQ(m().txtSndSize->text().toStdString(), std::to_string(i32(6, soundfield::size)));
+    EXPECT_EQ(m().textBox(mw::kSoundSizeBox).text().toStdString(),
+              std::to_string(i32(6, soundfield::size)));
 }
 
 TEST_F(SoundTab, AMissingWaveShowsTheMessageAndKeepsTheOldSizeAndCaptions) {
     test::writeBytes(wave(0), waveBytes(22050, 1, 16, 500));
     clickSound(0);
-    ASSERT_EQ(m().txtSndSizeA->text(), "500");
+    ASSERT_EQ(m().textBox(mw::kActualSizeBox).text(), "500");
     putI32(1, soundfield::size, 4321);
     std::filesystem::remove(wave(1));
 
@@ -281,10 +285,10 @@ TEST_F(SoundTab, AMissingWaveShowsTheMessageAndKeepsTheOldSizeAndCaptions) {
     EXPECT_EQ(messages.records[0].title, "Gridwerk");
     EXPECT_EQ(messages.records[0].icon, ui::MsgIcon::None);
     EXPECT_FALSE(messages.records[0].question);
-    EXPECT_EQ(m().txtSndSize->text(), "4321") << "the bank's values are shown";
-    EXPECT_EQ(m().txtSndSizeA->text(), "500");
-    EXPECT_EQ(m().cmdSndPlay->text(), "PLAY - Change11");
-    EXPECT_EQ(m().cmdReplace->text(), "REPLACE - Change11");
+    EXPECT_EQ(m().textBox(mw::kSoundSizeBox).text(), "4321") << "the bank's values are shown";
+    EXPECT_EQ(m().textBox(mw::kActualSizeBox).text(), "500");
+    EXPECT_EQ(m().button(mw::kPlayButton).text(), "PLAY - Change11");
+    EXPECT_EQ(m().button(mw::kReplaceButton).text(), "REPLACE - Change11");
 }
 
 TEST_F(SoundTab, ABankThatCannotBeReadShowsTheMessageAndChangesNothing) {
@@ -310,7 +314,7 @@ TEST_F(SoundTab, ABankThatCannotBeReadShowsTheMessageAndChangesNothing) {
         ASSERT_EQ(messages.records.size(), 1u);
         EXPECT_EQ(messages.records[0].text, kSoundMessage);
         EXPECT_EQ(shown(), before);
-        EXPECT_EQ(m().cmdSndPlay->text(), "PLAY - Change11");
+        EXPECT_EQ(m().button(mw::kPlayButton).text(), "PLAY - Change11");
         if (spoilt.empty()) {
             EXPECT_FALSE(std::filesystem::exists(bank())) << "reading never creates the bank";
         } else {

@@ -1,0 +1,280 @@
+#pragma once
+// The windows' controls, each written once: its objectName (the name the design gives it,
+// which tests and automation use to find it), the Qt class it is, and its caption as the
+// window is built (button or label text, frame title, window caption, tab caption; empty for a
+// control without one). A test checks it against the live windows: every name once per window,
+// with its class and caption, and no named control missing from it.
+
+#include <array>
+#include <string_view>
+
+namespace gw::ui::names {
+
+struct Control {
+    std::string_view objectName;
+    std::string_view className; ///< as the control's metaObject()->className() gives it
+    std::string_view caption;   ///< at design; empty when the control has none
+};
+
+namespace main_window {
+
+inline constexpr Control kWindow{"frmMain", "frmMain", "Gridwerk V1.5"};
+inline constexpr Control kTabs{"SSTab1", "QTabWidget", ""};
+inline constexpr Control kCarsTab{"SSTab1Page0", "QWidget", "  CARS  "};
+inline constexpr Control kTracksTab{"SSTab1Page1", "QWidget", "  TRACKS  "};
+inline constexpr Control kSoundTab{"SSTab1Page2", "QWidget", "  SOUND "};
+inline constexpr Control kHelpTab{"SSTab1Page3", "QWidget", " HELP "};
+inline constexpr Control kInfoTab{"SSTab1Page4", "QWidget", "INFO"};
+
+// CARS: the team pictures.
+inline constexpr Control kCarPicture{"picCar", "gw::ui::PictureBox", ""};
+inline constexpr Control kTeamList{"LstTeams", "QListWidget", ""};
+inline constexpr Control kNewCarButton{"Command1", "QPushButton", "NEW CAR"};
+inline constexpr Control kSaveCarButton{"Command4", "QPushButton", "SAVE CAR"};
+// CARS: insertion and extraction.
+inline constexpr Control kInsertOptionsFrame{"Frame1", "QGroupBox", "Insert Options"};
+inline constexpr Control kConvertBox{"optConvert", "QCheckBox",
+                                     "Car Image to be inserted is a 24bit image"};
+inline constexpr Control kTransparentLabel{"lblTransparent", "QLabel", "Transparent Colour"};
+inline constexpr Control kRedLabel{"lblRed", "QLabel", "Red"};
+inline constexpr Control kGreenLabel{"lblGreen", "QLabel", "Green"};
+inline constexpr Control kBlueLabel{"lblBlue", "QLabel", "Blue"};
+inline constexpr Control kRedList{"cboRed", "QComboBox", ""};
+inline constexpr Control kGreenList{"cboGrn", "QComboBox", ""};
+inline constexpr Control kBlueList{"cboBlu", "QComboBox", ""};
+inline constexpr Control kDepthLabel{"lblDepth", "QLabel", "Depth Limit"};
+inline constexpr Control kDepthList{"cboDepth", "QComboBox", ""};
+inline constexpr Control kExtractAllCarsButton{"cmdExtract", "QPushButton", "EXTRACT ALL"};
+inline constexpr Control kInsertAllCarsButton{"cmdInsertAll", "QPushButton", "INSERT ALL"};
+inline constexpr Control kInsertCarButton{"Command2", "QPushButton", "INSERT"};
+// CARS: car sets.
+inline constexpr Control kNewCarSetButton{"cmdNewCarset", "QPushButton", "NEW CARSET"};
+inline constexpr Control kSaveCarSetButton{"cmdSaveCarset", "QPushButton", "SAVE CARSET"};
+// CARS: the game's sound options.
+inline constexpr Control kSoundOptionsFrame{"Frame2", "QGroupBox", "Current Sound Options"};
+inline constexpr Control kEngineDistanceList{"cboFade", "QComboBox", ""};
+inline constexpr Control kEngineDistanceLabel{"lblFade", "QLabel",
+                                              "Distance other Cars Engines can be heard"};
+inline constexpr Control kEngineVolumeList{"cboVolCar", "QComboBox", ""};
+inline constexpr Control kEngineVolumeLabel{"lblVolCar", "QLabel", "Volume of Other Car Engines"};
+inline constexpr Control kLoadingMusicList{"cboMusic", "QComboBox", ""};
+inline constexpr Control kLoadingMusicLabel{"lblMusic", "QLabel", "Music during Loading of tracks"};
+inline constexpr Control kInsertSoundOptionsButton{"Command3", "QPushButton",
+                                                   "INSERT SOUND OPTIONS"};
+inline constexpr Control kFocusHolder{"cmdDummy", "QPushButton", "Command5"};
+
+// TRACKS.
+inline constexpr Control kPicturesFrame{"Frame3", "QGroupBox", ""};
+inline constexpr Control kTrackViewport{"picParent", "QFrame", ""};
+inline constexpr Control kTrackPicture{"picTrack", "gw::ui::PictureBox", ""};
+inline constexpr Control kTrackScrollBar{"VScroll1", "QScrollBar", ""};
+inline constexpr Control kSkyViewport{"picParent2", "QFrame", ""};
+inline constexpr Control kSkyPicture{"picSky", "gw::ui::PictureBox", ""};
+inline constexpr Control kSkyScrollBar{"VScroll2", "QScrollBar", ""};
+inline constexpr Control kNewTrackButton{"cmdNewTrack", "QPushButton", "NEW TRACK"};
+inline constexpr Control kSaveTrackButton{"cmdSaveTrack", "QPushButton", "SAVE TRACK"};
+inline constexpr Control kNewSkyButton{"cmdNewSky", "QPushButton", "NEW SKY"};
+inline constexpr Control kSaveSkyButton{"cmdSaveSky", "QPushButton", "SAVE SKY"};
+inline constexpr Control kInsertTrackButton{"cmdInsertT", "QPushButton", "INSERT"};
+inline constexpr Control kExtractTrackButton{"cmdExtractt", "QPushButton", "EXTRACT"};
+inline constexpr Control kExtractAllTracksButton{"cmdExtractAll", "QPushButton", "EXTRACT ALL"};
+inline constexpr Control kCircuitList{"lstTrack", "QListWidget", ""};
+
+// SOUND.
+inline constexpr Control kBankSoundsLabel{"lblBankSounds", "QLabel", "Bank 0 Sounds"};
+inline constexpr Control kSoundList{"lstSounds", "QListWidget", ""};
+inline constexpr Control kSettingsLabel{"lblSettings", "QLabel", "Settings"};
+inline constexpr Control kSettingsFrame{"Frame6", "QGroupBox", ""};
+inline constexpr Control kSoundSizeBox{"txtSndSize", "QLineEdit", ""};
+inline constexpr Control kSoundSizeLabel{"lblSndSizeCaption", "QLabel", "Sound Size"};
+inline constexpr Control kLoopStartBox{"txtSndStart", "QLineEdit", ""};
+inline constexpr Control kLoopStartLabel{"lblSndStartCaption", "QLabel", "Loop Starts"};
+inline constexpr Control kLoopEndBox{"txtSndEnd", "QLineEdit", ""};
+inline constexpr Control kLoopEndLabel{"lblSndEndCaption", "QLabel", "Loop Ends"};
+inline constexpr Control kLoopedBox{"txtSndLooped", "QLineEdit", ""};
+inline constexpr Control kLoopedLabel{"lblSndLoopedCaption", "QLabel", "Looped Sound"};
+inline constexpr Control kVolumeBox{"txtSndVol", "QLineEdit", ""};
+inline constexpr Control kVolumeLabel{"lblSndVolCaption", "QLabel", "Volume"};
+inline constexpr Control kStoredList{"cboSndUsed", "QComboBox", ""};
+inline constexpr Control kStoredLabel{"lblSndUsedCaption", "QLabel", "Sound Stored"};
+inline constexpr Control kRateList{"cboSndRate", "QComboBox", ""};
+inline constexpr Control kRateLabel{"lblSndRateCaption", "QLabel", "Sample Rate"};
+inline constexpr Control kChannelsList{"cboSndChan", "QComboBox", ""};
+inline constexpr Control kChannelsLabel{"lblSndChanCaption", "QLabel", "Channels"};
+inline constexpr Control kResolutionList{"cboSndReso", "QComboBox", ""};
+inline constexpr Control kResolutionLabel{"lblSndResoCaption", "QLabel", "Resolution"};
+inline constexpr Control kActualSizeBox{"txtSndSizeA", "QLineEdit", ""};
+inline constexpr Control kActualSizeLabel{"lblSndSizeACaption", "QLabel",
+                                          "Actual File Size (excluding header)"};
+inline constexpr Control kInsertSettingsButton{"cmdSndInsert", "QPushButton", "INSERT SETTINGS"};
+inline constexpr Control kReplaceButton{"cmdReplace", "QPushButton", "REPLACE"};
+inline constexpr Control kPlayButton{"cmdSndPlay", "QPushButton", "PLAY"};
+inline constexpr Control kAutoUpdateFrame{"Frame7", "QGroupBox", ""};
+inline constexpr Control kAutoUpdateBox{
+    "chkAutoInsert", "QCheckBox",
+    "When Replacing sounds  automatically update parameters and insert settings into the "
+    "Bnm_0.bnm file (Recommeded)"};
+inline constexpr Control kNoteFrame{"Frame8", "QGroupBox", ""};
+inline constexpr Control kNoteLabel{"lblSoundNote", "QLabel",
+                                    " If you want to use this editor for sounds made by others "
+                                    "then you will need to know the Settings for the above that "
+                                    "they recommend for their sound"};
+
+// HELP.
+inline constexpr Control kHelpFrame{"Frame4", "QGroupBox", ""};
+inline constexpr Control kHelpLine1{
+    "lblHelp1", "QLabel", "If you are having problems with the editor please try the following:"};
+inline constexpr Control kHelpLine2{"lblHelp2", "QLabel",
+                                    "1. Read the entire readme file included with the editor "};
+inline constexpr Control kHelpLine3{
+    "lblHelp3", "QLabel", "2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ"};
+inline constexpr Control kHelpLine4{
+    "lblHelp4", "QLabel",
+    "3. If none of above solve your problems and your confident that"
+    "              youve performed everything correctly then email me:"
+    "                           gridwerk-support@users.noreply.github.com "};
+
+// INFO.
+inline constexpr Control kInfoPicture{"picInfo", "gw::ui::PictureBox", ""};
+inline constexpr Control kBanner{"picBanner", "gw::ui::PictureBox", ""};
+inline constexpr Control kVersionLabel{"lblVersion", "QLabel",
+                                       "Gridwerk Version 1.5 - an editor for F1RS"};
+inline constexpr Control kThanksLabel{
+    "lblThanks", "QLabel",
+    "Thanks to everyone who paints cars and tracks and records sounds for F1RS,\n"
+    "to the players who try the editor under Windows and Wine and report what they find,\n"
+    "and to the Qt and GoogleTest projects."};
+
+inline constexpr std::array kAll{
+    kWindow,
+    kTabs,
+    kCarsTab,
+    kTracksTab,
+    kSoundTab,
+    kHelpTab,
+    kInfoTab,
+    kCarPicture,
+    kTeamList,
+    kNewCarButton,
+    kSaveCarButton,
+    kInsertOptionsFrame,
+    kConvertBox,
+    kTransparentLabel,
+    kRedLabel,
+    kGreenLabel,
+    kBlueLabel,
+    kRedList,
+    kGreenList,
+    kBlueList,
+    kDepthLabel,
+    kDepthList,
+    kExtractAllCarsButton,
+    kInsertAllCarsButton,
+    kInsertCarButton,
+    kNewCarSetButton,
+    kSaveCarSetButton,
+    kSoundOptionsFrame,
+    kEngineDistanceList,
+    kEngineDistanceLabel,
+    kEngineVolumeList,
+    kEngineVolumeLabel,
+    kLoadingMusicList,
+    kLoadingMusicLabel,
+    kInsertSoundOptionsButton,
+    kFocusHolder,
+    kPicturesFrame,
+    kTrackViewport,
+    kTrackPicture,
+    kTrackScrollBar,
+    kSkyViewport,
+    kSkyPicture,
+    kSkyScrollBar,
+    kNewTrackButton,
+    kSaveTrackButton,
+    kNewSkyButton,
+    kSaveSkyButton,
+    kInsertTrackButton,
+    kExtractTrackButton,
+    kExtractAllTracksButton,
+    kCircuitList,
+    kBankSoundsLabel,
+    kSoundList,
+    kSettingsLabel,
+    kSettingsFrame,
+    kSoundSizeBox,
+    kSoundSizeLabel,
+    kLoopStartBox,
+    kLoopStartLabel,
+    kLoopEndBox,
+    kLoopEndLabel,
+    kLoopedBox,
+    kLoopedLabel,
+    kVolumeBox,
+    kVolumeLabel,
+    kStoredList,
+    kStoredLabel,
+    kRateList,
+    kRateLabel,
+    kChannelsList,
+    kChannelsLabel,
+    kResolutionList,
+    kResolutionLabel,
+    kActualSizeBox,
+    kActualSizeLabel,
+    kInsertSettingsButton,
+    kReplaceButton,
+    kPlayButton,
+    kAutoUpdateFrame,
+    kAutoUpdateBox,
+    kNoteFrame,
+    kNoteLabel,
+    kHelpFrame,
+    kHelpLine1,
+    kHelpLine2,
+    kHelpLine3,
+    kHelpLine4,
+    kInfoPicture,
+    kBanner,
+    kVersionLabel,
+    kThanksLabel,
+};
+
+} // namespace main_window
+
+namespace chooser {
+
+inline constexpr Control kWindow{"frmfiles", "frmfiles", "F1RS"};
+inline constexpr Control kFileNameBox{"txtFileName", "QLineEdit", ""};
+inline constexpr Control kFileList{"File1", "gw::ui::FileListBox", ""};
+inline constexpr Control kFolderList{"Dir1", "gw::ui::DirListBox", ""};
+inline constexpr Control kDriveList{"Drive1", "gw::ui::DriveListBox", ""};
+inline constexpr Control kOpenButton{"cmd1", "QPushButton", "&OPEN"};
+inline constexpr Control kCancelButton{"Command2", "QPushButton", "&CANCEL"};
+inline constexpr Control kPreview{"imgPreview", "gw::ui::PictureBox", ""};
+inline constexpr Control kDetailsFrame{"fraDetails", "QGroupBox", "Details"};
+inline constexpr Control kRateValue{"lblSndRate", "QLabel", ""};
+inline constexpr Control kChannelsValue{"lblSndChan", "QLabel", ""};
+inline constexpr Control kResolutionValue{"lblSndReso", "QLabel", ""};
+inline constexpr Control kSizeValue{"lblSndSize", "QLabel", ""};
+inline constexpr Control kVerdictValue{"lblStatus", "QLabel", ""};
+inline constexpr Control kCarSetProgress{"speCarset", "QFrame", ""};
+
+inline constexpr std::array kAll{kWindow,       kFileNameBox,  kFileList,      kFolderList,
+                                 kDriveList,    kOpenButton,   kCancelButton,  kPreview,
+                                 kDetailsFrame, kRateValue,    kChannelsValue, kResolutionValue,
+                                 kSizeValue,    kVerdictValue, kCarSetProgress};
+
+} // namespace chooser
+
+namespace splash {
+
+inline constexpr Control kWindow{"frmSplash", "frmSplash", ""};
+inline constexpr Control kBackground{"picSplash", "QLabel", ""};
+inline constexpr Control kLoadingLabel{"lblLoading", "QLabel", " Loading....."};
+inline constexpr Control kVersionLabel{"lblVersion", "QLabel", "Version 1.5  March, 1998"};
+
+inline constexpr std::array kAll{kWindow, kBackground, kLoadingLabel, kVersionLabel};
+
+} // namespace splash
+
+} // namespace gw::ui::names

@@ -1,0 +1,108 @@
+// The table of control names against the live windows: every name of a window's table once
+// in that window, with its class and (as the window is built) its caption; and every named
+// control of a window in its table, so that a control added without its line shows here.
+
+#include "tests/ui/ui_fixture.h"
+#include "ui/frm_files.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <set>
+#include <span>
+
+namespace gw::uitest {
+namespace {
+
+using gw::ui::names::Control;
+
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The caption a control shows: button or label text, frame title, window caption, or the tab
+// caption of a tab's page. Empty for a control that shows none.
+QString captionOf(QWidget& w) {
+    if (w.isWindow()) {
+        return w.windowTitle();
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(&w)) {
+        return b->text();
+    }
+    if (auto* l = qobject_cast<QLabel*>(&w)) {
+        return l->text();
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(&w)) {
+        return g->title();
+    }
+    if (qobject_cast<QStackedWidget*>(w.parentWidget()) != nullptr) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(w.parentWidget()->parentWidget())) {
+            return tabs->tabText(tabs->indexOf(&w));
+        }
+    }
+    return {};
+}
+
+// Qt's own helpers (a tab bar's scroll buttons, a list's viewport) are no controls of ours.
+bool isQtsOwn(const QWidget& w, const QWidget& window) {
+    for (const QWidget* p = &w; p != nullptr && p != &window; p = p->parentWidget()) {
+        if (p->objectName().startsWith("qt_")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void expectTableMatches(QWidget& window, std::span<const Control> table, bool designCaptions) {
+    SCOPED_TRACE(window.objectName().toStdString());
+    const WindowDriver driver(window);
+    std::set<QString> names;
+    for (const Control& c : table) {
+        SCOPED_TRACE(std::string(c.objectName));
+        EXPECT_TRUE(names.insert(qs(c.objectName)).second) << "twice in the table";
+        QWidget* w = nullptr;
+        try {
+            w = &driver.widget(c);
+        } catch (const gw::ui::ControlMissing& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        EXPECT_EQ(std::string_view(w->metaObject()->className()), c.className);
+        if (designCaptions) {
+            EXPECT_EQ(captionOf(*w).toStdString(), c.caption);
+        }
+    }
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() == &window && !w->objectName().isEmpty() && !isQtsOwn(*w, window)) {
+            EXPECT_TRUE(names.contains(w->objectName()))
+                << w->objectName().toStdString() << " is not in the table";
+        }
+    }
+}
+
+using ControlNamesTest = UiTest;
+
+TEST_F(ControlNamesTest, TheBuiltWindowsHaveEveryNameOnceWithItsClassAndCaption) {
+    frmMain built(context()); // built, not started: the captions of the design
+    expectTableMatches(built, ui::names::main_window::kAll, true);
+    expectTableMatches(built.files(), ui::names::chooser::kAll, true);
+    frmSplash splashWindow(context());
+    expectTableMatches(splashWindow, ui::names::splash::kAll, true);
+}
+
+TEST_F(ControlNamesTest, AfterStartUpAndAChooserOpeningEveryNameIsStillThereOnce) {
+    start();
+    ASSERT_TRUE(started());
+    mainWindow().list(mw::kSoundList).setCurrentRow(0);
+    queueChooserCancel();
+    click(mw::kReplaceButton); // the sound chooser, with its details
+    expectTableMatches(main(), ui::names::main_window::kAll, false);
+    expectTableMatches(main().files(), ui::names::chooser::kAll, false);
+    expectTableMatches(splash(), ui::names::splash::kAll, false);
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
+}
+
+} // namespace
+} // namespace gw::uitest
