@@ -2,7 +2,8 @@
 // The windows' controls, each written once: its objectName (the name the design gives it,
 // which tests and automation use to find it), the Qt class it is, and its caption as the
 // window is built (button or label text, frame title, window caption, tab caption; empty for a
-// control without one). A test checks it against the live windows: every name once per window,
+// control without one; "{version}" and "{release month}" stand for the program's, see
+// control_caption.h). A test checks it against the live windows: every name once per window,
 // with its class and caption, and no named control missing from it.
 
 #include <array>
@@ -18,7 +19,7 @@ struct Control {
 
 namespace main_window {
 
-inline constexpr Control kWindow{"frmMain", "frmMain", "Gridwerk V1.5"};
+inline constexpr Control kWindow{"frmMain", "frmMain", "Gridwerk V{version}"};
 inline constexpr Control kTabs{"SSTab1", "QTabWidget", ""};
 inline constexpr Control kCarsTab{"SSTab1Page0", "QWidget", "  CARS  "};
 inline constexpr Control kTracksTab{"SSTab1Page1", "QWidget", "  TRACKS  "};
@@ -271,7 +272,8 @@ namespace splash {
 inline constexpr Control kWindow{"frmSplash", "frmSplash", ""};
 inline constexpr Control kBackground{"picSplash", "QLabel", ""};
 inline constexpr Control kLoadingLabel{"lblLoading", "QLabel", " Loading....."};
-inline constexpr Control kVersionLabel{"lblVersion", "QLabel", "Version 1.5  March, 1998"};
+inline constexpr Control kVersionLabel{"lblVersion", "QLabel",
+                                       "Version {version}  {release month}"};
 
 inline constexpr std::array kAll{kWindow, kBackground, kLoadingLabel, kVersionLabel};
 

@@ -1,8 +1,8 @@
 // The main window's design: every control with its name, caption, tool tip, colours and
 // place (in twips, as the window was designed), and the connection of the handlers.
 
-#include "gridwerk_version.h"
 #include "ui/button_busy.h"
+#include "ui/control_caption.h"
 #include "ui/design_font.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_layout_helpers.h"
@@ -24,7 +24,7 @@ using gw::ui::tw;
 using namespace gw::ui::layout;
 
 void frmMain::buildWindow() {
-    const QString caption = QString("Gridwerk V") + gw::kVersion;
+    const QString caption = gw::ui::captionOf(gw::ui::names::main_window::kWindow);
     setWindowTitle(caption);
     setAccessibleName(caption);
     // Fixed single border with a minimise button only.

@@ -1,7 +1,7 @@
 #include "ui/frm_splash.h"
 
-#include "gridwerk_version.h"
 #include "ui/artwork.h"
+#include "ui/control_caption.h"
 #include "ui/design_font.h"
 #include "ui/frm_main.h"
 #include "ui/twips.h"
@@ -37,7 +37,7 @@ frmSplash::frmSplash(gw::ui::EditorContext& context, QWidget* parent)
     gw::ui::setTextColour(lblLoading, QColor(128, 0, 0)); // on the picture: no background
     lblLoading->setGeometry(tw(240), tw(2160), tw(2400), tw(300));
 
-    const QString versionLine = QString("Version %1  %2").arg(gw::kVersion, gw::kReleaseMonth);
+    const QString versionLine = gw::ui::captionOf(gw::ui::names::splash::kVersionLabel);
     lblVersion = new QLabel(versionLine, this);
     lblVersion->setObjectName("lblVersion");
     lblVersion->setAccessibleName(versionLine);

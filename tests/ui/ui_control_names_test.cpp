@@ -3,6 +3,7 @@
 // control of a window in its table, so that a control added without its line shows here.
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/control_caption.h"
 #include "ui/frm_files.h"
 
 #include <QAbstractButton>
@@ -24,7 +25,7 @@ QString qs(std::string_view s) {
 
 // The caption a control shows: button or label text, frame title, window caption, or the tab
 // caption of a tab's page. Empty for a control that shows none.
-QString captionOf(QWidget& w) {
+QString shownCaption(QWidget& w) {
     if (w.isWindow()) {
         return w.windowTitle();
     }
@@ -71,7 +72,7 @@ void expectTableMatches(QWidget& window, std::span<const Control> table, bool de
         }
         EXPECT_EQ(std::string_view(w->metaObject()->className()), c.className);
         if (designCaptions) {
-            EXPECT_EQ(captionOf(*w).toStdString(), c.caption);
+            EXPECT_EQ(shownCaption(*w), gw::ui::captionOf(c));
         }
     }
     for (QWidget* w : window.findChildren<QWidget*>()) {
