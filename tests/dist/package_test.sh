@@ -2,7 +2,8 @@
 # The make-test stage of the Debian package: the .deb made from the native build is unpacked
 # into a scratch folder, its programs run from there (--version, locate on a sample
 # installation, the editor's start-up offscreen with its sound player found among the
-# unpacked files), and lintian finds no error in it.
+# unpacked files), its desktop files pass AppStream's check of the tree, and lintian finds no
+# error in it.
 #   tests/dist/package_test.sh [BUILD_DIR]
 set -uo pipefail
 cd "$(dirname "$0")/../.."
@@ -58,6 +59,10 @@ player=$("$bin/gridwerk" --check-player 2>&1)
 [[ $player == "sound player: $root/"* ]] && ok "$player" || fail "gridwerk --check-player: $player"
 started=$("$bin/gridwerk" --windows-dir "$windows" --quit-after-start 2>&1)
 [[ $started == *"shown "* ]] && ok "the unpacked editor starts" || fail "the editor's start-up: $started"
+
+# The metadata, the desktop entry and the icon as they lie in the package, checked together.
+appstreamcli validate-tree --no-net "$root" >/dev/null && ok "appstreamcli validate-tree" ||
+    fail "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net "$root" 2>&1)"
 
 # lintian: warnings are shown, errors fail.
 lintian --fail-on error "$deb" 2>&1 |
