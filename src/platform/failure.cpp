@@ -4,8 +4,9 @@
 
 namespace gw {
 
-Failure::Failure(int number, std::string description)
-    : std::runtime_error(description), number_(number), description_(std::move(description)) {}
+Failure::Failure(int number, std::string description, std::string file)
+    : std::runtime_error(description), number_(number), description_(std::move(description)),
+      file_(std::move(file)) {}
 
 std::string signedDecimal(long long n) {
     return n < 0 ? std::to_string(n) : " " + std::to_string(n);
@@ -44,6 +45,8 @@ int numberFor(int e, const std::filesystem::path& host) {
     case EINVAL:
     case EILSEQ:
         return err::BadFileName;
+    case ENOMEM:
+        return err::OutOfMemory;
     default:
         return err::PathFileAccess;
     }
@@ -65,6 +68,10 @@ std::string failureWords(int number) {
         return "Device I/O error";
     case err::BadFileName:
         return "Bad file name";
+    case err::OutOfMemory:
+        return "Out of memory";
+    case err::InternalError:
+        return "Internal error";
     default:
         return "Path/File access error";
     }
@@ -73,7 +80,19 @@ std::string failureWords(int number) {
 Failure fileFailureErrno(int errnum, const std::string& action, const std::string& shown,
                          const std::filesystem::path& host) {
     const int n = numberFor(errnum, host);
-    return Failure(n, failureWords(n) + " (could not " + action + " " + shown + ")");
+    std::string why;
+#ifdef ELOOP
+    if (errnum == ELOOP)
+        why = ": too many symbolic links";
+#endif
+    return Failure(n, failureWords(n) + " (could not " + action + " " + shown + why + ")", shown);
+}
+
+Failure notRegularFile(const std::string& shown, const std::string& what) {
+    return Failure(err::PathFileAccess,
+                   failureWords(err::PathFileAccess) + " (" + shown + " is " + what +
+                       ", not a regular file)",
+                   shown);
 }
 
 Failure fileFailure(const std::error_code& ec, const std::string& action, const std::string& shown,

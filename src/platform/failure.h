@@ -13,7 +13,9 @@ namespace gw {
 namespace err {
 inline constexpr int InvalidArgument = 5;
 inline constexpr int Overflow = 6;
+inline constexpr int OutOfMemory = 7;
 inline constexpr int TypeMismatch = 13;
+inline constexpr int InternalError = 51;
 inline constexpr int BadFileName = 52;
 inline constexpr int FileNotFound = 53;
 inline constexpr int DeviceIO = 57;
@@ -27,13 +29,17 @@ inline constexpr int InvalidPicture = 481;
 
 class Failure : public std::runtime_error {
   public:
-    Failure(int number, std::string description);
+    /// `file` is the file the failure is about as the user knows it (empty when none); the
+    /// description names it too, this copy lets a front end report it apart.
+    Failure(int number, std::string description, std::string file = {});
     int number() const noexcept { return number_; }
     const std::string& description() const noexcept { return description_; }
+    const std::string& file() const noexcept { return file_; }
 
   private:
     int number_;
     std::string description_;
+    std::string file_;
 };
 
 /// The plain words for a file error number ("File not found", "Path not found", ...).
@@ -53,5 +59,9 @@ Failure fileFailure(const std::error_code& ec, const std::string& action, const 
 /// Same, from an errno value.
 Failure fileFailureErrno(int errnum, const std::string& action, const std::string& shown,
                          const std::filesystem::path& host = {});
+
+/// Failure 75 for a file that is there but is not a regular file (a folder, a named pipe, a
+/// device, a socket): `what` says which ("a folder", "a named pipe", ...).
+Failure notRegularFile(const std::string& shown, const std::string& what);
 
 } // namespace gw
