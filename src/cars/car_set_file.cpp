@@ -42,10 +42,11 @@ void loadCarSet(const HostPaths& paths, const std::string& carDir, const FileRef
         progress->started();
     const auto bytes = readFilePrefix(set, CarSetFile::kTotalSize);
     if (bytes.size() < CarSetFile::kTotalSize)
-        throw Failure(err::PastEnd, "Input past end of file (" + set.shown +
-                                        " is not a car set: it holds " +
-                                        std::to_string(bytes.size()) + " bytes, a car set " +
-                                        std::to_string(CarSetFile::kTotalSize) + ")");
+        throw Failure(err::PastEnd,
+                      "Input past end of file (" + set.shown + " is not a car set: it holds " +
+                          std::to_string(bytes.size()) + " bytes, a car set " +
+                          std::to_string(CarSetFile::kTotalSize) + ")",
+                      set.shown);
     const std::span<const std::byte> all(bytes);
     for (int k = 0; k < CarSetFile::kRecords; ++k) {
         const auto record = all.subspan(CarSetFile::kRecordSize * static_cast<std::size_t>(k),

@@ -45,8 +45,9 @@ void saveCarSet(const HostPaths& paths, const std::string& carDir, const FileRef
 
 /// Writes the twelve pictures of the set `set` over CarDir + car00.bmp .. car11.bmp, in that
 /// order, each replaced whole by its record's first 66614 bytes. `progress` may be null.
-/// Throws Failure 53/76 when the set does not exist and 62 when it is shorter than a car set;
-/// both before any picture is touched (and the set is never created). When writing picture
+/// Throws Failure 53/76 when the set does not exist, 75 when it is not a regular file (a named
+/// pipe or a device is refused unread) and 62 when it is shorter than a car set; all before
+/// any picture is touched (and the set is never created). When writing picture
 /// k fails, pictures 0 to k - 1 already hold the set's pictures and k onwards are unchanged.
 void loadCarSet(const HostPaths& paths, const std::string& carDir, const FileRef& set,
                 CarSetProgress* progress);

@@ -1,6 +1,8 @@
 #pragma once
 // Reading files of the game and of the user. Every function names the file in its failure
-// with the text the user knows (FileRef::shown), never leaving a handle open.
+// with the text the user knows (FileRef::shown), never leaving a handle open. Only regular
+// files are read: a folder, a named pipe, a device or a socket in a file's place is refused
+// before a byte is read, and opening a named pipe never waits for a writer.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,27 +23,66 @@ struct FileRef {
 /// A FileRef for a host path that the user chose: shown as the path itself.
 FileRef hostFile(const std::filesystem::path& p);
 
+/// The most the game's small text files (Ubi.ini, Snd_cpa.ini) are read to: 1 MiB. A longer
+/// file is not the game's.
+inline constexpr std::size_t kSmallTextFileLimit = std::size_t{1} << 20;
+
 struct FileCloser {
     void operator()(std::FILE* f) const noexcept { std::fclose(f); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-/// Opens with a C mode string ("rb", "r+b", ...); throws Failure (53, 76, 70, ...) naming the file.
+/// Opens a regular file as a C stream with a C mode string ("rb", "r+b", ...). Throws Failure
+/// (53, 76, 70, ...) naming the file, 75 when it is not a regular file.
 FilePtr openFile(const FileRef& f, const char* mode, const std::string& action);
 
-/// The file's length in bytes. Throws Failure 53/76 when it does not exist.
+/// The file's length in bytes. Throws Failure 53/76 when it does not exist, 75 when it is
+/// not a regular file.
 std::uint64_t fileLength(const FileRef& f);
 
-/// The whole file. Throws Failure when it cannot be opened or read.
+/// The whole file. Throws Failure when it cannot be opened or read, 75 when it is not a
+/// regular file, std::bad_alloc when it does not fit in memory.
 std::vector<std::byte> readWholeFile(const FileRef& f);
 
-/// Up to `max` bytes from the start (fewer when the file is shorter).
+/// The whole of a file that is expected to be small: at most `limit` bytes. Throws as
+/// readWholeFile, and Failure 75 for a longer file, without allocating its length.
+std::vector<std::byte> readSmallFile(const FileRef& f, std::size_t limit = kSmallTextFileLimit);
+
+/// Up to `max` bytes from the start (fewer when the file is shorter). Throws as readWholeFile.
 std::vector<std::byte> readFilePrefix(const FileRef& f, std::size_t max);
 
-/// Exactly `n` bytes at `offset`. Throws Failure 62 when the file ends before them.
+/// Exactly `n` bytes at `offset`. Throws as readWholeFile, and Failure 62 when the file ends
+/// before them.
 std::vector<std::byte> readFileRange(const FileRef& f, std::uint64_t offset, std::size_t n);
 
-/// True when the path names an existing regular file.
+/// True when the path names an existing regular file (following symbolic links).
 bool isRegularFile(const std::filesystem::path& p);
+
+/// A descriptor of a regular file opened for reading, closed at the end of its life.
+class ReadHandle {
+  public:
+    /// Opens `f` for reading without waiting on a named pipe, then refuses anything but a
+    /// regular file. Throws Failure (53, 76, 70, ...) for `action`, 75 when not regular.
+    ReadHandle(const FileRef& f, const std::string& action);
+    ~ReadHandle();
+    ReadHandle(const ReadHandle&) = delete;
+    ReadHandle& operator=(const ReadHandle&) = delete;
+
+    int fd() const noexcept { return fd_; }
+    /// The length the file had when it was opened.
+    std::uint64_t length() const noexcept { return length_; }
+    /// Reads up to `n` bytes at the current position; fewer only at the end of the file.
+    /// Throws Failure naming the file when the read fails.
+    std::size_t read(std::byte* into, std::size_t n);
+    /// Moves the read position to `offset`. Throws Failure when it cannot.
+    void seek(std::uint64_t offset);
+    /// Hands the descriptor over (it is then not closed here).
+    int release() noexcept;
+
+  private:
+    FileRef file_;
+    int fd_ = -1;
+    std::uint64_t length_ = 0;
+};
 
 } // namespace gw

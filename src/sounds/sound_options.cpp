@@ -19,13 +19,16 @@ ListChoice numberChoice(int value, int max) {
 
 // The whole file's lines, refused when it has fewer than the 18 the game's file holds.
 std::vector<std::string> readIniLines(const FileRef& file) {
-    const auto bytes = readWholeFile(file);
+    // Bounded: the game's file is 18 short lines; a huge one is refused before it is read.
+    const auto bytes = readSmallFile(file);
     std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     auto lines = splitIniLines(text);
     if (lines.size() < static_cast<std::size_t>(kSoundIniLineCount))
-        throw Failure(err::PastEnd, "Input past end of file (" + file.shown + " has " +
-                                        std::to_string(lines.size()) + " lines, " +
-                                        std::to_string(kSoundIniLineCount) + " expected)");
+        throw Failure(err::PastEnd,
+                      "Input past end of file (" + file.shown + " has " +
+                          std::to_string(lines.size()) + " lines, " +
+                          std::to_string(kSoundIniLineCount) + " expected)",
+                      file.shown);
     return lines;
 }
 
@@ -33,17 +36,20 @@ std::string valueAfterKey(const std::vector<std::string>& lines, int lineNo, std
                           const FileRef& file) {
     const std::string& line = lines[static_cast<std::size_t>(lineNo - 1)];
     if (line.size() < key.size())
-        throw Failure(err::PastEnd, "Input past end of file (line " + std::to_string(lineNo) +
-                                        " of " + file.shown + " is shorter than " +
-                                        std::string(key) + ")");
+        throw Failure(err::PastEnd,
+                      "Input past end of file (line " + std::to_string(lineNo) + " of " +
+                          file.shown + " is shorter than " + std::string(key) + ")",
+                      file.shown);
     return line.substr(key.size());
 }
 
 std::uint8_t leadingByteValue(const std::string& value, std::string_view key, const FileRef& file) {
     const std::int64_t v = scanDecimal(value).rounded;
     if (v < 0 || v > 255)
-        throw Failure(err::Overflow, "Overflow: " + std::string(key) + std::to_string(v) + " in " +
-                                         file.shown + " must lie in 0 to 255");
+        throw Failure(err::Overflow,
+                      "Overflow: " + std::string(key) + std::to_string(v) + " in " + file.shown +
+                          " must lie in 0 to 255",
+                      file.shown);
     return static_cast<std::uint8_t>(v);
 }
 

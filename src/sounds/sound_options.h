@@ -60,7 +60,8 @@ std::vector<std::string> splitIniLines(std::string_view text);
 /// 18 into state.SoundIniLines[1..18], MusicOnOff from line 5, DistSatur and DistFade from the
 /// numbers at the start of lines 7 and 8 (no number gives 0, halves round to even). Returns
 /// every line of the file, those after the 18th included. Throws Failure 53/76 for a missing
-/// file, 62 for fewer than 18 lines or a line 5, 7 or 8 shorter than its key, 6 for a value
+/// file, 75 for one that is not a regular file or is over kSmallTextFileLimit bytes (refused
+/// unread), 62 for fewer than 18 lines or a line 5, 7 or 8 shorter than its key, 6 for a value
 /// above 255; the values set before the failure keep their new contents.
 std::vector<std::string> readSoundOptions(const HostPaths& paths, EditorState& state);
 

@@ -28,8 +28,10 @@ std::string findDirectoryItem(std::string_view text, const std::string& shown) {
             return std::string(item.substr(kKey.size()));
         start = end + 1;
     }
-    throw Failure(err::PastEnd, "Input past end of file: " + shown +
-                                    " has no \"Directory=\" entry naming the game's folder");
+    throw Failure(err::PastEnd,
+                  "Input past end of file: " + shown +
+                      " has no \"Directory=\" entry naming the game's folder",
+                  shown);
 }
 
 std::string ubiIniPath(const std::string& windowsDir) {
@@ -39,7 +41,8 @@ std::string ubiIniPath(const std::string& windowsDir) {
 std::string locateCarDir(const HostPaths& paths) {
     const std::string iniText = ubiIniPath(paths.windowsDirectory());
     const FileRef ini = paths.file(iniText);
-    const auto bytes = readWholeFile(ini);
+    // Bounded: a Ubi.ini of more than a few lines is not the game maker's.
+    const auto bytes = readSmallFile(ini);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return carDirFromGameDir(findDirectoryItem(text, ini.shown));
 }

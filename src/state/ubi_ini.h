@@ -16,7 +16,8 @@ std::string findDirectoryItem(std::string_view text, const std::string& shown);
 
 /// GetLocation's work: reads windowsDir + "\ubisoft\Ubi.ini" and returns CarDir
 /// (the value + "f1datab\voitures\"). Throws Failure 53 when Ubi.ini is missing, 76 when
-/// its folder is missing, 62 when it has no "Directory=" item.
+/// its folder is missing, 62 when it has no "Directory=" item, 75 when it is not a regular
+/// file or is longer than kSmallTextFileLimit (refused before it is read).
 std::string locateCarDir(const HostPaths& paths);
 
 /// The game-form path of Ubi.ini for a Windows directory.
