@@ -7,15 +7,16 @@
 #include <chrono>
 #include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
 #ifdef _WIN32
 #include <io.h>
 #include <share.h>
-#include <sys/stat.h>
 #else
-#include <sys/stat.h>
+#include <ctime>
+#include <dirent.h>
 #include <unistd.h>
 #endif
 
@@ -27,26 +28,75 @@ namespace {
 constexpr auto kWriteBits =
     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
+// Links followed before a chain counts as a loop (the limit Linux itself uses).
+constexpr int kMaxLinkHops = 40;
+
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 bool noWriteBits(const fs::file_status& st) {
     return fs::exists(st) && (st.permissions() & kWriteBits) == fs::perms::none;
 }
 
+void closeFd(int fd) noexcept {
+#ifdef _WIN32
+    _close(fd);
+#else
+    ::close(fd);
+#endif
+}
+
+std::string kindOf(const fs::file_status& st) {
+    if (fs::is_directory(st))
+        return "a folder";
+    if (fs::is_fifo(st))
+        return "a named pipe";
+    if (fs::is_socket(st))
+        return "a socket";
+    return "a device";
+}
+
+// The file a write to `target` lands in: `target` itself, or the file at the end of the
+// links in its place (see the header). The result keeps the name the user knows.
+FileRef writeDestination(const FileRef& target) {
+    fs::path p = target.host;
+    for (int hops = 0;; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)))
+            break;
+        if (hops == kMaxLinkHops)
+            throw fileFailureErrno(ELOOP, "write", target.shown, target.host);
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec)
+            throw fileFailure(ec, "write", target.shown, target.host);
+        p = to.is_absolute() ? to : folderOf(p) / to;
+    }
+    if (p != target.host) {
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(p, ec)) && !fs::is_directory(folderOf(p), ec))
+            throw Failure(err::PathNotFound,
+                          failureWords(err::PathNotFound) + " (" + target.shown +
+                              " is a symbolic link to " + p.string() +
+                              ", whose folder does not exist)",
+                          target.shown);
+    }
+    return {p, target.shown};
+}
+
 // Refuse early when the target or its folder is marked read-only: a rename would replace a
 // read-only file on POSIX, and an administrator's process ignores the marks altogether,
-// though the user (or the game) marked the file as not to be changed.
+// though the user (or the game) marked the file as not to be changed. Only a regular file
+// is ever replaced.
 void requireWritable(const FileRef& target, bool needFolder) {
     std::error_code ec;
-    if (needFolder) {
-        const fs::path dir =
-            target.host.has_parent_path() ? target.host.parent_path() : fs::path(".");
-        if (noWriteBits(fs::status(dir, ec)))
-            throw fileFailureErrno(EACCES, "write", target.shown, target.host);
-    }
+    if (needFolder && noWriteBits(fs::status(folderOf(target.host), ec)))
+        throw fileFailureErrno(EACCES, "write", target.shown, target.host);
     const fs::file_status st = fs::status(target.host, ec);
     if (!fs::exists(st))
         return;
-    if (fs::is_directory(st))
-        throw fileFailureErrno(EISDIR, "write", target.shown, target.host);
+    if (!fs::is_regular_file(st))
+        throw notRegularFile(target.shown, kindOf(st));
     if (noWriteBits(st))
         throw fileFailureErrno(EACCES, "write", target.shown, target.host);
 #ifndef _WIN32
@@ -69,13 +119,8 @@ struct TempFile {
     int fd = -1;
     bool keep = false;
     ~TempFile() {
-        if (fd >= 0) {
-#ifdef _WIN32
-            _close(fd);
-#else
-            ::close(fd);
-#endif
-        }
+        if (fd >= 0)
+            closeFd(fd);
         if (!keep && !path.empty()) {
             std::error_code ec;
             fs::remove(path, ec);
@@ -84,7 +129,7 @@ struct TempFile {
 };
 
 void createTemp(TempFile& t, const FileRef& target) {
-    fs::path dir = target.host.has_parent_path() ? target.host.parent_path() : fs::path(".");
+    const fs::path dir = folderOf(target.host);
     std::error_code ec;
     if (!fs::is_directory(dir, ec))
         throw fileFailureErrno(ENOENT, "write", target.shown, target.host);
@@ -100,12 +145,19 @@ void createTemp(TempFile& t, const FileRef& target) {
         if (fd >= 0) {
             t.path = candidate;
             t.fd = fd;
-            return;
+            break;
         }
         if (errno != EEXIST)
             throw fileFailureErrno(errno, "write", target.shown, target.host);
     }
-    throw fileFailureErrno(EEXIST, "write", target.shown, target.host);
+    if (t.fd < 0)
+        throw fileFailureErrno(EEXIST, "write", target.shown, target.host);
+#ifndef _WIN32
+    // The new file keeps the permissions of the one it replaces.
+    struct stat st {};
+    if (::stat(target.host.c_str(), &st) == 0)
+        ::fchmod(t.fd, st.st_mode & 07777);
+#endif
 }
 
 void writeAll(int fd, std::span<const std::byte> data, const FileRef& target) {
@@ -128,79 +180,175 @@ void writeAll(int fd, std::span<const std::byte> data, const FileRef& target) {
     }
 }
 
-void flushFd(int fd, const FileRef& target) {
+// Flushes a file's content and length to the disk.
+void flushFile(int fd, const std::string& action, const FileRef& file) {
 #ifdef _WIN32
     if (_commit(fd) != 0)
-        throw fileFailureErrno(errno, "write", target.shown, target.host);
 #else
     if (::fsync(fd) != 0)
-        throw fileFailureErrno(errno, "write", target.shown, target.host);
+#endif
+        throw fileFailureErrno(errno, action, file.shown, file.host);
+}
+
+// Flushes a file's content in place (its length does not change), for a record write.
+int flushData(int fd) {
+#ifdef _WIN32
+    return _commit(fd);
+#elif defined(__linux__)
+    return ::fdatasync(fd);
+#else
+    return ::fsync(fd);
 #endif
 }
 
-void syncDirectory([[maybe_unused]] const fs::path& file) {
+// After a rename the new name is in the folder; flushing the folder puts it on the disk too.
+void syncFolderOf([[maybe_unused]] const FileRef& target) {
 #ifndef _WIN32
-    fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    const auto fail = [&](int e) {
+        const Failure f = fileFailureErrno(e, "flush the folder of", target.shown);
+        return Failure(f.number(),
+                       f.description() + "; the new content is in place but may not yet be " +
+                           "on the disk",
+                       target.shown);
+    };
+    const int fd = ::open(folderOf(target.host).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        // A folder that may be written but not listed cannot be opened to flush it; the
+        // rename is done all the same and the file system's journal keeps it.
+        if (errno == EACCES || errno == EPERM)
+            return;
+        throw fail(errno);
     }
+    const int r = ::fsync(fd);
+    const int e = errno;
+    ::close(fd);
+    // EINVAL: a file system that cannot flush a folder (it has nothing to flush).
+    if (r != 0 && e != EINVAL)
+        throw fail(e);
 #endif
 }
 
 // A writer killed between creating its temporary file and renaming it leaves the temporary
 // behind. The next write of the same file clears those that are clearly abandoned (old
 // enough that no other writer can still be working on them).
-void removeAbandonedTemps(const FileRef& target) {
-    const fs::path dir = target.host.has_parent_path() ? target.host.parent_path() : fs::path(".");
-    const std::string prefix = "." + target.host.filename().string() + ".gw-";
-    const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(10);
-    std::error_code ec;
-    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code tec;
-        if (name.rfind(prefix, 0) == 0 && name.size() == prefix.size() + 10 &&
-            it->is_regular_file(tec) && it->last_write_time(tec) < cutoff && !tec)
-            fs::remove(it->path(), tec);
+void removeAbandonedTemps(const FileRef& target) noexcept {
+    // Best effort: every failure is swallowed. Listed through the C library, as the C++
+    // library's folder iterator ends the program when memory runs out in it.
+    try {
+        const std::string prefix = "." + target.host.filename().string() + ".gw-";
+#ifdef _WIN32
+        const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+        for (const fs::directory_entry& e : fs::directory_iterator(folderOf(target.host))) {
+            const std::string name = e.path().filename().string();
+            std::error_code ec;
+            if (name.rfind(prefix, 0) == 0 && name.size() == prefix.size() + 10 &&
+                e.is_regular_file(ec) && e.last_write_time(ec) < cutoff && !ec)
+                fs::remove(e.path(), ec);
+        }
+#else
+        DIR* dir = ::opendir(folderOf(target.host).c_str());
+        if (dir == nullptr)
+            return;
+        const time_t cutoff = ::time(nullptr) - 10 * 60;
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string_view name(e->d_name);
+            struct stat st {};
+            if (name.size() == prefix.size() + 10 && name.substr(0, prefix.size()) == prefix &&
+                ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(st.st_mode) && st.st_mtime < cutoff)
+                ::unlinkat(::dirfd(dir), e->d_name, 0);
+        }
+        ::closedir(dir);
+#endif
+    } catch (...) {
     }
 }
 
-} // namespace
-
-void writeWholeFile(const FileRef& target, std::span<const std::byte> data) {
-    requireWritable(target, true);
-    TempFile temp;
-    createTemp(temp, target);
-#ifndef _WIN32
-    struct stat st {};
-    if (::stat(target.host.c_str(), &st) == 0)
-        ::fchmod(temp.fd, st.st_mode & 07777);
-#endif
-    writeAll(temp.fd, data, target);
-    flushFd(temp.fd, target);
-#ifdef _WIN32
-    _close(temp.fd);
-#else
-    if (::close(temp.fd) != 0) {
-        temp.fd = -1;
-        throw fileFailureErrno(errno, "write", target.shown, target.host);
-    }
-#endif
+// The written temporary file takes the target's place: flushed, closed, renamed over the
+// target, and the folder flushed.
+void commitTemp(TempFile& temp, const FileRef& target) {
+    flushFile(temp.fd, "write", target);
+    const int fd = temp.fd;
     temp.fd = -1;
+#ifdef _WIN32
+    if (_close(fd) != 0)
+#else
+    if (::close(fd) != 0)
+#endif
+        throw fileFailureErrno(errno, "write", target.shown, target.host);
     std::error_code ec;
     fs::rename(temp.path, target.host, ec);
     if (ec)
         throw fileFailure(ec, "write", target.shown, target.host);
     temp.keep = true;
-    syncDirectory(target.host);
+    syncFolderOf(target);
     removeAbandonedTemps(target);
 }
 
+long long readAt(int fd, std::byte* into, std::size_t n, std::uint64_t offset) {
+#ifdef _WIN32
+    if (_lseeki64(fd, static_cast<long long>(offset), SEEK_SET) < 0)
+        return -1;
+    return _read(fd, into, static_cast<unsigned>(n));
+#else
+    return ::pread(fd, into, n, static_cast<off_t>(offset));
+#endif
+}
+
+long long writeAt(int fd, const std::byte* from, std::size_t n, std::uint64_t offset) {
+#ifdef _WIN32
+    if (_lseeki64(fd, static_cast<long long>(offset), SEEK_SET) < 0)
+        return -1;
+    return _write(fd, from, static_cast<unsigned>(n));
+#else
+    return ::pwrite(fd, from, n, static_cast<off_t>(offset));
+#endif
+}
+
+// Writes the whole span at `offset` (a short write goes on with the rest) and flushes it.
+// Returns 0, or the errno of the step that failed.
+int writeSpanFlushed(int fd, std::span<const std::byte> span, std::uint64_t offset) {
+    std::size_t done = 0;
+    while (done < span.size()) {
+        const long long n = writeAt(fd, span.data() + done, span.size() - done, offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno ? errno : EIO;
+        if (n == 0)
+            return ENOSPC;
+        done += static_cast<std::size_t>(n);
+    }
+    return flushData(fd) == 0 ? 0 : (errno ? errno : EIO);
+}
+
+} // namespace
+
+void writeWholeFile(const FileRef& target, std::span<const std::byte> data) {
+    const FileRef dest = writeDestination(target);
+    requireWritable(dest, true);
+    TempFile temp;
+    createTemp(temp, dest);
+    writeAll(temp.fd, data, dest);
+    commitTemp(temp, dest);
+}
+
 void copyFileOver(const FileRef& source, const FileRef& target) {
-    auto bytes = readWholeFile(source);
-    writeWholeFile(target, bytes);
+    ReadHandle in(source, "read");
+    const FileRef dest = writeDestination(target);
+    requireWritable(dest, true);
+    TempFile temp;
+    createTemp(temp, dest);
+    // In pieces, so that a large file is never held whole in memory.
+    std::vector<std::byte> buffer(static_cast<std::size_t>(
+        std::clamp<std::uint64_t>(in.length() + 1, 4096, std::uint64_t{1} << 20)));
+    for (;;) {
+        const std::size_t got = in.read(buffer.data(), buffer.size());
+        writeAll(temp.fd, std::span(buffer.data(), got), dest);
+        if (got < buffer.size())
+            break;
+    }
+    commitTemp(temp, dest);
 }
 
 void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size,
@@ -208,67 +356,64 @@ void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size
     requireWritable(target, false);
     // One open for the read and the write: a record write is the editor's most frequent one.
 #ifdef _WIN32
-    int fd = _wopen(target.host.c_str(), _O_RDWR | _O_BINARY);
+    const int fd = _wopen(target.host.c_str(), _O_RDWR | _O_BINARY);
 #else
-    int fd = ::open(target.host.c_str(), O_RDWR | O_CLOEXEC);
+    // O_NONBLOCK: a named pipe in the bank's place is opened at once, then refused.
+    const int fd = ::open(target.host.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
 #endif
     if (fd < 0)
         throw fileFailureErrno(errno, "write", target.shown, target.host);
     TempFile guard; // only closes the descriptor
     guard.fd = fd;
 #ifdef _WIN32
-    const long long length = _lseeki64(fd, 0, SEEK_END);
+    struct _stat64 st {};
+    const bool statted = _fstat64(fd, &st) == 0;
+    const bool regular = statted && (st.st_mode & _S_IFMT) == _S_IFREG;
 #else
     struct stat st {};
-    const long long length = ::fstat(fd, &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+    const bool statted = ::fstat(fd, &st) == 0;
+    const bool regular = statted && S_ISREG(st.st_mode);
 #endif
-    if (length < 0)
+    if (!statted)
         throw fileFailureErrno(errno, "read", target.shown, target.host);
-    if (offset + size > static_cast<std::uint64_t>(length))
-        throw Failure(err::PastEnd, "Input past end of file (" + target.shown +
-                                        " ends before byte " + std::to_string(offset + size) + ")");
-    std::vector<std::byte> span(size);
-#ifdef _WIN32
-    if (_lseeki64(fd, static_cast<long long>(offset), SEEK_SET) < 0 ||
-        _read(fd, span.data(), static_cast<unsigned>(size)) != static_cast<int>(size))
-        throw fileFailureErrno(errno ? errno : EIO, "read", target.shown, target.host);
-    patch(span);
-    if (_lseeki64(fd, static_cast<long long>(offset), SEEK_SET) < 0)
-        throw fileFailureErrno(errno, "write", target.shown, target.host);
-    writeAll(fd, span, target);
-#else
+    if (!regular)
+        throw notRegularFile(target.shown, kindOf(fs::status(target.host)));
+    const auto length = static_cast<std::uint64_t>(st.st_size);
+    if (offset + size > length)
+        throw Failure(err::PastEnd,
+                      "Input past end of file (" + target.shown + " ends before byte " +
+                          std::to_string(offset + size) + ")",
+                      target.shown);
+    std::vector<std::byte> old(size);
     std::size_t got = 0;
     while (got < size) {
-        ssize_t n = ::pread(fd, span.data() + got, size - got, static_cast<off_t>(offset + got));
+        const long long n = readAt(fd, old.data() + got, size - got, offset + got);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             throw fileFailureErrno(n < 0 ? errno : EIO, "read", target.shown, target.host);
         got += static_cast<std::size_t>(n);
     }
+    std::vector<std::byte> span = old;
     patch(span);
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n =
-            ::pwrite(fd, span.data() + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw fileFailureErrno(errno, "write", target.shown, target.host);
-        }
-        done += static_cast<std::size_t>(n);
+
+    // Flushed before success is reported, as a whole-file write is.
+    if (const int e = writeSpanFlushed(fd, span, offset)) {
+        const Failure failed = fileFailureErrno(e, "write", target.shown, target.host);
+        // Part of the span may be new: put the old bytes back so that no record is left torn.
+        const bool restored = writeSpanFlushed(fd, old, offset) == 0;
+        throw Failure(failed.number(),
+                      failed.description() +
+                          (restored ? "; the file was left as it was"
+                                    : "; putting the old bytes back failed too, so bytes " +
+                                          std::to_string(offset) + " to " +
+                                          std::to_string(offset + size - 1) +
+                                          " may be part new and part old"),
+                      target.shown);
     }
-#endif
-    // No flush: the span is one write into the system's cache, so a killed editor cannot tear
-    // it, and an in-place write cannot be made atomic against a power cut by flushing either.
-    // Close is checked, as some file systems report a failed write only there.
+    // The flush has confirmed the write, so an error at the close cannot mean lost data.
     guard.fd = -1;
-#ifdef _WIN32
-    if (_close(fd) != 0)
-#else
-    if (::close(fd) != 0)
-#endif
-        throw fileFailureErrno(errno, "write", target.shown, target.host);
+    closeFd(fd);
 }
 
 void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data) {
@@ -278,12 +423,37 @@ void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const 
 }
 
 void renameFileOver(const FileRef& from, const FileRef& to) {
-    requireWritable(to, true);
+    const FileRef dest = writeDestination(to);
+    requireWritable(dest, true);
+    {
+        // Whoever wrote `from` may not have flushed it; it must be on the disk before it
+        // takes the target's place, or a power cut could leave the target empty.
+#ifdef _WIN32
+        const int fd = _wopen(from.host.c_str(), _O_RDWR | _O_BINARY);
+#else
+        const int fd = ::open(from.host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+#endif
+        if (fd < 0)
+            throw fileFailureErrno(errno, "rename", from.shown, from.host);
+        TempFile guard; // only closes the descriptor
+        guard.fd = fd;
+        std::error_code ec;
+        const fs::file_status st = fs::status(from.host, ec);
+        if (!fs::is_regular_file(st))
+            throw notRegularFile(from.shown, kindOf(st));
+        flushFile(fd, "rename", from);
+    }
     std::error_code ec;
-    fs::rename(from.host, to.host, ec);
+    fs::rename(from.host, dest.host, ec);
+    if (ec == std::errc::cross_device_link) {
+        // A link at `to` names a file on another file system: copy, then drop `from`.
+        copyFileOver(from, dest);
+        fs::remove(from.host, ec);
+        return;
+    }
     if (ec)
         throw fileFailure(ec, "rename", from.shown, from.host);
-    syncDirectory(to.host);
+    syncFolderOf(dest);
 }
 
 } // namespace gw

@@ -1,8 +1,20 @@
 #pragma once
 // The one place through which the program writes files: into the game's installation or to
-// a file the user named. A whole file is written to a temporary file in the same folder,
-// flushed and renamed over the target, so a failure never leaves it half written; a record is
-// written in place as one span of an existing file, never creating or lengthening it.
+// a file the user named.
+//
+// A whole file is written to a temporary file in the target's folder, flushed to the disk,
+// renamed over the target, and the folder is flushed after the rename, so a failure never
+// leaves it half written and a write that reports success survives a power cut. A record is
+// written in place as one span of an existing file, never creating or lengthening it, and
+// flushed before the write reports success; when the write or its flush fails, the old bytes
+// are written back.
+//
+// Symbolic links: a link in the place of a target is the user's, and stays. A write follows
+// it (and any link it names in turn) and replaces the file at its end, in that file's folder.
+// A link that names a file that does not exist is followed to that name: the file is created
+// there when its folder exists, and the write is refused (76) when it does not. A loop of
+// links is refused (75). Only regular files are ever replaced: a folder, a named pipe, a
+// device or a socket in a target's place is refused (75) before anything is written.
 
 #include "platform/file_io.h"
 
@@ -13,27 +25,35 @@
 
 namespace gw {
 
-/// Replaces (or creates) `target` with `data`. On failure throws Failure naming the target;
-/// the target is then byte for byte what it was, and no temporary file is left behind.
+/// Replaces (or creates) `target` with `data`. On failure throws Failure naming the target:
+/// 76 when its folder is missing, 70 when it may not be written, 61 when the disk is full,
+/// 57 on a device error, 75 when it is not a regular file. The target is then byte for byte
+/// what it was and no temporary file is left behind, except when only the flush of the
+/// folder after the rename failed: the failure then says that the new content is in place.
 void writeWholeFile(const FileRef& target, std::span<const std::byte> data);
 
-/// Copies `source` over `target` the same way. Fails (53, 76, ...) naming the source when it
-/// cannot be read, naming the target when it cannot be written.
+/// Copies `source` over `target` the same way, reading the source in pieces. Fails (53, 76,
+/// 75, ...) naming the source when it cannot be read, naming the target when it cannot be
+/// written, with the same guarantees as writeWholeFile.
 void copyFileOver(const FileRef& source, const FileRef& target);
 
-/// Writes `data` at `offset` of the existing file `target` in one write.
-/// Throws Failure 53/76 when the file is missing, 62 when it ends before offset + size;
-/// the file is never created or lengthened.
+/// Writes `data` at `offset` of the existing file `target` in one write, flushed.
+/// Throws as patchFileSpan.
 void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data);
 
-/// Reads `size` bytes at `offset` of the existing file `target`, lets `patch` change them and
-/// writes them back in one write, all through one open of the file. Throws
-/// Failure 53/76 when the file is missing, 62 when it ends before offset + size (`patch` is
-/// then not run), 70 when it may not be written; the file is never created or lengthened.
+/// Reads `size` bytes at `offset` of the existing regular file `target`, lets `patch` change
+/// them, writes them back and flushes them to the disk, all through one open of the file.
+/// Throws Failure 53/76 when the file is missing, 75 when it is not a regular file, 62 when it
+/// ends before offset + size (`patch` is then not run), 70 when it may not be written; the
+/// file is never created or lengthened. When the write or the flush fails (57, 61, ...), the
+/// old bytes are written back and flushed before the failure is thrown; its description
+/// says whether that worked, and which bytes may be torn when even that failed.
 void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size,
                    const std::function<void(std::span<std::byte>)>& patch);
 
-/// Renames `from` over `to` in one step (replacing `to`). Throws Failure naming `from`.
+/// Renames `from` over `to` in one step (replacing `to`, or the file a link at `to` names),
+/// after flushing `from` to the disk, and flushes the folder afterwards. Throws Failure naming
+/// `from` when it cannot be flushed or renamed, naming `to` when that may not be replaced.
 void renameFileOver(const FileRef& from, const FileRef& to);
 
 } // namespace gw
