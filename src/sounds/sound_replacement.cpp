@@ -1,5 +1,6 @@
 #include "sounds/sound_replacement.h"
 
+#include "platform/failure.h"
 #include "platform/game_file_writer.h"
 #include "platform/host_paths.h"
 #include "sounds/sound_bank.h"
@@ -42,10 +43,23 @@ void replaceSound(const HostPaths& paths, EditorState& state, int row, const Fil
                   bool autoInsert, const WaveDetailTexts& details, SoundPanel& panel,
                   const std::function<void()>& after44100) {
     const std::string name(soundName(row));
-    if (autoInsert)
+    if (autoInsert) {
         applyWaveDetailsToPanel(panel, details, after44100);
-    copyFileOver(chosenWave, paths.file(soundWaveName(state.DataDir, name)));
-    writeSoundSettings(paths, state, row, panel);
+        // The size is the first field the settings writer converts, and with the details
+        // taken it is the wave's own: a wave too long for its record is refused here, before
+        // it is copied, with the failure the writer would give after the copy.
+        int32Field(panel.size, soundlabel::size);
+    }
+    const FileRef target = paths.file(soundWaveName(state.DataDir, name));
+    copyFileOver(chosenWave, target);
+    try {
+        writeSoundSettings(paths, state, row, panel);
+    } catch (const Failure& f) {
+        throw Failure(f.number(),
+                      f.description() + " (the wave " + target.shown + " was already replaced by " +
+                          chosenWave.shown + "; the record keeps its old values)",
+                      f.file().empty() ? target.shown : f.file());
+    }
 }
 
 } // namespace gw

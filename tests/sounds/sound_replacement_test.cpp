@@ -178,6 +178,39 @@ TEST_F(Replacement, FailedSettingsKeepTheCopiedWave) {
     EXPECT_EQ(test::readBytes(g.bank()), bankBefore);
 }
 
+TEST_F(Replacement, AWaveTooLongForItsRecordIsRefusedBeforeTheCopy) {
+    // A sparse wave of 2 GiB and a little: its size does not fit the record's 32 bits.
+    const auto header = test::waveBytes(22050, 1, 16, 0);
+    test::writeBytes(elsewhere / "long.wav", header);
+    std::filesystem::resize_file(elsewhere / "long.wav", (std::uintmax_t{1} << 31) + 44);
+    const FileRef w{elsewhere / "long.wav", "D:\\mine\\long.wav"};
+    const auto oldWave = test::readBytes(g.wave("B30P1a"));
+    SoundPanel panel = panelFromEntry(readSoundRecord(g.bankRef(), 4));
+    const Failure f =
+        test::failureOf([&] { replaceSound(g.paths, g.state, 4, w, true, detailsOf(w), panel); });
+    EXPECT_EQ(f.number(), err::Overflow);
+    EXPECT_NE(f.description().find("Sound Size"), std::string::npos) << f.description();
+    EXPECT_EQ(panel.size, "2147483648"); // the details were taken, as the window shows them
+    EXPECT_EQ(test::readBytes(g.wave("B30P1a")), oldWave);
+    EXPECT_EQ(test::readBytes(g.bank()), bankBefore);
+    for (const auto& e : std::filesystem::directory_iterator(g.resson()))
+        EXPECT_EQ(e.path().filename().string().find(".gw-"), std::string::npos) << e.path();
+}
+
+TEST_F(Replacement, AFailureAfterTheCopySaysTheWaveWasReplacedAndWhich) {
+    const FileRef w = chosen(test::waveBytes(22050, 1, 8, 3));
+    SoundPanel panel = panelFromEntry(readSoundRecord(g.bankRef(), 4));
+    std::filesystem::resize_file(g.bank(), 2000); // too short for record 4
+    const Failure f =
+        test::failureOf([&] { replaceSound(g.paths, g.state, 4, w, true, detailsOf(w), panel); });
+    EXPECT_EQ(f.number(), err::PastEnd);
+    EXPECT_NE(f.description().find("C:\\F1RS\\f1datab\\resson\\B30P1a.wav was already replaced"),
+              std::string::npos)
+        << f.description();
+    EXPECT_NE(f.description().find("D:\\mine\\new sound.wav"), std::string::npos);
+    EXPECT_EQ(test::readBytes(g.wave("B30P1a")), test::readBytes(w.host));
+}
+
 TEST_F(Replacement, RowOutsideTheListDoesNothing) {
     const FileRef w = chosen(test::waveBytes(22050, 1, 8, 3));
     SoundPanel panel;
