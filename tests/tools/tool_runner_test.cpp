@@ -140,6 +140,27 @@ TEST(ToolRunnerTest, AToolThatEndsWithoutAWindowHasFinished) {
     EXPECT_EQ(button.colour, (Rgb{10, 20, 30}));
 }
 
+TEST(ToolRunnerTest, AWindowThatAppearsJustAsTheProcessEndsIsWaitedFor) {
+    // The process ends at the wait after which the window first shows (a launcher that ends
+    // as the tool it started opens its window): the run goes on until the window has gone.
+    Log log;
+    FakeHost host(log, Script{2, 6, 2, true});
+    FakeWait wait;
+    FakeButton button(log);
+    ToolRunner runner(host, wait, fixedRandom(), fast());
+    runner.run(kCmd, &button);
+    const std::vector<std::string> expected = {
+        "cd C:\\F1RS\\f1datab\\voitures", "start " + kCmd.text(), "look f1rstex 0",
+        "look f1rstex 0",
+        // the process has ended; a last look finds the window
+        "look f1rstex 1",
+        // vanishing as for any run
+        "look f1rstex 1", "flash", "look f1rstex 1", "flash", "look f1rstex 1", "flash",
+        "look f1rstex 0", "flash"};
+    EXPECT_EQ(log.events, expected);
+    EXPECT_EQ(button.colour, (Rgb{10, 20, 30}));
+}
+
 TEST(ToolRunnerTest, WithoutWindowsTheWaitIsForTheProcess) {
     Log log;
     FakeHost host(log, Script{0, 0, 4, false});
