@@ -18,6 +18,10 @@
 #include <string_view>
 #include <vector>
 
+namespace gw {
+class Failure;
+}
+
 namespace gw::cli {
 
 /// The exit codes of the program.
@@ -36,7 +40,20 @@ class UsageError : public std::runtime_error {
 /// wave): printed as it is, exit 1.
 class Refusal : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    /// `file`: the file refused, as the user named it.
+    explicit Refusal(const std::string& text, std::string file = {})
+        : std::runtime_error(text), file_(std::move(file)) {}
+    const std::string& file() const noexcept { return file_; }
+
+  private:
+    std::string file_;
+};
+
+/// A command that has reported its failures itself (wave-info naming each unreadable file):
+/// exit 1 with nothing more printed.
+class AlreadyReported : public std::runtime_error {
+  public:
+    AlreadyReported() : std::runtime_error("already reported") {}
 };
 
 /// The global options, as given.
@@ -71,6 +88,8 @@ class Session {
     void document(const nlohmann::json& doc);
     /// A progress note on standard error.
     void progress(const std::string& text);
+    /// The errno of the first write to standard output that failed (0: none did).
+    int outputErrno() const noexcept { return outputErrno_; }
 
     std::ostream& out() noexcept { return out_; }
     std::ostream& err() noexcept { return err_; }
@@ -83,6 +102,8 @@ class Session {
     std::ostream& err_;
     EditorState state_;
     bool located_ = false;
+    int outputErrno_ = 0;
+    void noteOutput();
 };
 
 /// A list's entries as the texts CLI11 checks a value against.
@@ -100,6 +121,22 @@ void addOptionsCommand(CLI::App& app, Action& chosen);
 void addCarSetCommands(CLI::App& app, Action& chosen);
 void addToolCommands(CLI::App& app, Action& chosen);
 void addPictureCommands(CLI::App& app, Action& chosen);
+
+/// Registers `help [COMMAND...]`: `chosen` is set when it is the command, `topic` gets its words.
+void addHelpCommand(CLI::App& app, std::vector<std::string>& topic, bool& chosen);
+/// Gives the program's help the environment variables that matter, and every command's help
+/// the global options and the environment. Called once every command is registered.
+void addHelpTexts(CLI::App& root);
+/// The help of the command that `topic` names (empty: the program's own). Throws UsageError
+/// "unknown command '...'" when a word names no command.
+std::string helpOf(const CLI::App& root, const std::vector<std::string>& topic);
+/// The command words of `argv` up to the first that names no command ("cars frobnicate"), or
+/// nullopt when every command word is known. Options and their values are skipped.
+std::optional<std::string> unknownCommand(const CLI::App& root, int argc, const char* const* argv);
+
+/// The failure as one JSON document: {"error": {"number", "description", "file"}}, "file"
+/// null when the failure names no file. Never fails.
+nlohmann::json errorDocument(const Failure& f);
 
 /// Runs the program on its arguments and returns its exit code. Never throws.
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

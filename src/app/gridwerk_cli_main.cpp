@@ -7,13 +7,57 @@
 #include "gridwerk_version.h"
 #include "platform/failure.h"
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <ostream>
 
 namespace gw::cli {
 
-int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+namespace {
+
+// "--time-limit": a whole number of seconds, 0 or more, said so when it is not (a range
+// check on a double would print its upper end with 300 digits).
+CLI::Validator secondsValidator() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            std::size_t used = 0;
+            long long v = -1;
+            try {
+                v = std::stoll(text, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != text.size() || v < 0 || v > INT_MAX)
+                return text + " is not a whole number of seconds from 0 to " +
+                       std::to_string(INT_MAX) + " (0: no limit)";
+            return {};
+        },
+        "");
+}
+
+void reportFailure(const Failure& f, bool json, std::ostream& out, std::ostream& err) {
+    err << errorReport(f) << '\n';
+    if (json)
+        out << errorDocument(f).dump(2) << '\n';
+}
+
+// Standard output that could not be written is a failure: a script would otherwise take
+// the missing lines for an empty answer.
+int finishOutput(std::ostream& out, std::ostream& err, int status, int firstErrno) {
+    errno = 0;
+    out.flush();
+    if (out)
+        return status;
+    const int e = firstErrno != 0 ? firstErrno : (errno != 0 ? errno : EIO);
+    err << errorReport(fileFailureErrno(e, "write", "the standard output")) << '\n';
+    return status == kExitOk ? kExitFailure : status;
+}
+
+int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Gridwerk on the command line: the F1RS editor's operations without a window",
                  "gridwerk-cli"};
     // Global options may also follow the command ("gridwerk-cli sounds --json").
@@ -21,70 +65,141 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("gridwerk-cli ") + kVersion,
                          "Print the program's version and exit");
-    app.footer("Exit status: 0 done; 1 a failure, its \"Error N - ...\" line on standard error;\n"
-               "2 a usage error, such as a row or circuit out of range or a value that is not\n"
-               "one of a list's entries.");
+    app.footer(
+        "Exit status: 0 done; 1 a failure, its \"Error N - ...\" line on standard error\n"
+        "(with --json also {\"error\": {\"number\", \"description\", \"file\"}} on standard\n"
+        "output); 2 a usage error, such as an unknown command, a row or circuit out of\n"
+        "range or a value that is not one of a list's entries.");
 
     Globals globals;
     app.add_option("--windows-dir", globals.windowsDir,
                    "The Windows directory that holds ubisoft/Ubi.ini")
         ->type_name("DIR");
+    // One mapping per --drive, so that a word after it is never taken for a second one.
     app.add_option("--drive", globals.drives, "Map a drive letter to a host folder (repeatable)")
-        ->type_name("X=DIR");
+        ->type_name("X=DIR")
+        ->allow_extra_args(false);
     app.add_option("--tool-launcher", globals.toolLauncher,
                    "Program that runs the game's Windows tools (default: wine)")
         ->type_name("PROGRAM");
     app.add_flag("--json", globals.json, "Print one JSON document instead of text lines");
-    app.add_option(
-           "--time-limit", globals.timeLimitSeconds,
-           "Seconds a tool may run before it is stopped and the command fails (0: no limit)")
-        ->check(CLI::NonNegativeNumber)
-        ->capture_default_str();
+    app.add_option("--time-limit", globals.timeLimitSeconds,
+                   "Seconds a tool may run before it is stopped and the command fails (0: none)")
+        ->check(secondsValidator())
+        ->type_name("SECONDS")
+        ->default_str("300");
 
     Action chosen;
+    std::vector<std::string> helpTopic;
+    bool helpChosen = false;
+    addHelpCommand(app, helpTopic, helpChosen);
     addLocateCommand(app, chosen);
     addSoundCommands(app, chosen);
     addOptionsCommand(app, chosen);
     addCarSetCommands(app, chosen);
     addToolCommands(app, chosen);
     addPictureCommands(app, chosen);
+    addHelpTexts(app);
     // The build writes the bash completion and the manual's command list from this table.
     if (writeDocument(app, argc, argv, out))
         return kExitOk;
 
     try {
         app.parse(argc, argv);
+        if (helpChosen) {
+            out << helpOf(app, helpTopic);
+            return finishOutput(out, err, kExitOk, 0);
+        }
     } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err) == 0 ? kExitOk : kExitUsage;
+        if (e.get_exit_code() != 0) {
+            if (const auto unknown = unknownCommand(app, argc, argv)) {
+                err << "gridwerk-cli: unknown command '" << *unknown << "'\n"
+                    << "Run 'gridwerk-cli help' for the list of commands.\n";
+                return kExitUsage;
+            }
+        }
+        const int status = app.exit(e, out, err) == 0 ? kExitOk : kExitUsage;
+        return finishOutput(out, err, status, 0);
+    } catch (const UsageError& e) {
+        err << "gridwerk-cli: " << e.what() << '\n'
+            << "Run 'gridwerk-cli help' for the list of commands.\n";
+        return kExitUsage;
     }
 
+    int firstErrno = 0;
+    int status = kExitOk;
     try {
         Session session(globals, out, err);
-        if (chosen)
-            chosen(session);
-        out.flush();
-        return kExitOk;
+        try {
+            if (chosen)
+                chosen(session);
+        } catch (...) {
+            firstErrno = session.outputErrno();
+            throw;
+        }
+        firstErrno = session.outputErrno();
     } catch (const StopRequested& s) {
-        out.flush();
         err << "gridwerk-cli: " << s.what() << "; the tools it started are stopped\n";
-        return kExitFailure;
+        status = kExitFailure;
     } catch (const UsageError& e) {
-        out.flush();
         err << "gridwerk-cli: " << e.what() << '\n' << "Run with --help for more information.\n";
-        return kExitUsage;
+        status = kExitUsage;
+    } catch (const AlreadyReported&) {
+        status = kExitFailure;
     } catch (const Refusal& r) {
-        out.flush();
+        // The editor's own words, as its message box shows them.
         err << r.what() << '\n';
-        return kExitFailure;
+        if (globals.json)
+            out << errorDocument(Failure(err::InvalidArgument, r.what(), r.file())).dump(2) << '\n';
+        status = kExitFailure;
     } catch (const Failure& f) {
-        out.flush();
-        err << errorReport(f) << '\n';
-        return kExitFailure;
+        reportFailure(f, globals.json, out, err);
+        status = kExitFailure;
+    } catch (const std::bad_alloc&) {
+        reportFailure(Failure(err::OutOfMemory, failureWords(err::OutOfMemory)), globals.json, out,
+                      err);
+        status = kExitFailure;
     } catch (const std::exception& e) {
-        out.flush();
-        err << "gridwerk-cli: " << e.what() << '\n';
-        return kExitFailure;
+        reportFailure(
+            Failure(err::InternalError, failureWords(err::InternalError) + " (" + e.what() + ")"),
+            globals.json, out, err);
+        status = kExitFailure;
     }
+    return finishOutput(out, err, status, firstErrno);
+}
+
+} // namespace
+
+nlohmann::json errorDocument(const Failure& f) {
+    return {{"error",
+             {{"number", f.number()},
+              {"description", f.description()},
+              {"file", f.file().empty() ? nlohmann::json() : nlohmann::json(f.file())}}}};
+}
+
+int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    // Known before anything is parsed (or allocated), for a failure that comes first.
+    bool json = false;
+    for (int i = 1; i < argc; ++i)
+        json = json || std::strcmp(argv[i], "--json") == 0;
+    // Whatever escapes (memory running out while the command line is parsed, or while a
+    // failure is reported) still ends with an "Error N - ..." line, written without
+    // allocating.
+    try {
+        return runCommandLine(argc, argv, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "Error  7 - Out of memory\n";
+        if (json)
+            out << "{\n  \"error\": {\n    \"description\": \"Out of memory\",\n"
+                   "    \"file\": null,\n    \"number\": 7\n  }\n}\n";
+    } catch (...) {
+        err << "Error  51 - Internal error\n";
+        if (json)
+            out << "{\n  \"error\": {\n    \"description\": \"Internal error\",\n"
+                   "    \"file\": null,\n    \"number\": 51\n  }\n}\n";
+    }
+    out.flush();
+    return kExitFailure;
 }
 
 } // namespace gw::cli

@@ -3,6 +3,7 @@
 #include "state/game_paths.h"
 #include "state/ubi_ini.h"
 
+#include <cerrno>
 #include <ostream>
 
 namespace gw::cli {
@@ -23,6 +24,20 @@ HostConfig configFrom(const Globals& g) {
     if (g.toolLauncher)
         c.toolLauncher = *g.toolLauncher;
     return c;
+}
+
+// The paths printed are only worth having when the game is there: a folder that Ubi.ini names
+// but that does not exist is a failure naming it (in the game's form and on this host).
+void requireGameFolder(const Session& s, const EditorState& st) {
+    const std::string game = gameDirFromCarDir(st.CarDir);
+    const std::filesystem::path host = s.paths().toHost(game);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(host, ec))
+        throw Failure(err::PathNotFound,
+                      failureWords(err::PathNotFound) + " (the game folder " + game +
+                          " that Ubi.ini names does not exist; on this machine it is " +
+                          host.string() + ")",
+                      game);
 }
 
 } // namespace
@@ -50,10 +65,18 @@ void Session::line(const std::vector<std::string>& fields) {
         out_ << fields[i];
     }
     out_ << '\n';
+    noteOutput();
 }
 
 void Session::document(const nlohmann::json& doc) {
     out_ << doc.dump(2) << '\n';
+    noteOutput();
+}
+
+void Session::noteOutput() {
+    // The first failure's errno says why; later writes to a failed stream do nothing.
+    if (!out_ && outputErrno_ == 0)
+        outputErrno_ = errno != 0 ? errno : EIO;
 }
 
 void Session::progress(const std::string& text) {
@@ -66,6 +89,7 @@ void addLocateCommand(CLI::App& app, Action& chosen) {
     sub->callback([&chosen] {
         chosen = [](Session& s) {
             const EditorState& st = s.located();
+            requireGameFolder(s, st);
             const std::pair<const char*, const std::string*> keys[] = {
                 {"CarDir", &st.CarDir},
                 {"DataDir", &st.DataDir},

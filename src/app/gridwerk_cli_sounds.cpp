@@ -31,9 +31,15 @@ std::string sizeText(const std::optional<std::int64_t>& v) {
     return v ? std::to_string(*v) : "";
 }
 
+// The columns of `sounds`, named as the JSON form names its keys.
+constexpr const char* kSoundColumns[] = {"row",        "name",   "stored",    "size",
+                                         "volume",     "looped", "loopStart", "loopEnd",
+                                         "sampleRate", "bits",   "channels",  "actualSize"};
+
 void listSounds(Session& s) {
     EditorState& st = s.located();
     nlohmann::json doc = nlohmann::json::array();
+    std::vector<std::vector<std::string>> rows;
     for (int row = 0; row < SoundTable::rowCount; ++row) {
         const SoundEntry e = loadSoundRow(s.paths(), st, row);
         const std::string name(SoundTable::names[static_cast<std::size_t>(row)]);
@@ -53,13 +59,20 @@ void listSounds(Session& s) {
                            {"actualSize", actual ? nlohmann::json(*actual) : nlohmann::json()}});
             continue;
         }
-        s.line({std::to_string(row), name, std::to_string(e.stored), std::to_string(e.size),
-                std::to_string(e.volume), std::to_string(e.looped), std::to_string(e.loopStart),
-                std::to_string(e.loopEnd), std::to_string(e.sampleRate), std::to_string(e.bits),
-                std::to_string(e.channels), sizeText(actual)});
+        rows.push_back({std::to_string(row), name, std::to_string(e.stored), std::to_string(e.size),
+                        std::to_string(e.volume), std::to_string(e.looped),
+                        std::to_string(e.loopStart), std::to_string(e.loopEnd),
+                        std::to_string(e.sampleRate), std::to_string(e.bits),
+                        std::to_string(e.channels), sizeText(actual)});
     }
-    if (s.json())
+    if (s.json()) {
         s.document(doc);
+        return;
+    }
+    // Printed once every row is read, so that a failure leaves no half table behind.
+    s.line({std::begin(kSoundColumns), std::end(kSoundColumns)});
+    for (const auto& r : rows)
+        s.line(r);
 }
 
 struct SetOptions {
@@ -107,16 +120,32 @@ void replace(Session& s, const ReplaceOptions& o) {
     const FileRef wave = s.paths().file(o.wave);
     const WaveFacts facts = inspectWave(wave);
     if (!facts.usable)
-        throw Refusal(kWrongFormat);
+        throw Refusal(kWrongFormat, wave.shown);
     replaceSound(s.paths(), st, o.row, wave, !o.keepSettings, detailTextsFor(facts), panel);
     if (s.json())
         s.document(nlohmann::json::object());
 }
 
+// Every file is reported: the readable ones with their facts, each unreadable one with its
+// error (on standard error in the text form); the command fails if any was unreadable.
 void waveInfo(Session& s, const std::vector<std::string>& files) {
     nlohmann::json doc = nlohmann::json::array();
+    bool anyFailed = false;
     for (const std::string& file : files) {
-        const WaveFacts f = inspectWave(s.paths().file(file));
+        WaveFacts f;
+        try {
+            f = inspectWave(s.paths().file(file));
+        } catch (const Failure& failure) {
+            anyFailed = true;
+            if (s.json()) {
+                nlohmann::json entry = errorDocument(failure);
+                entry["path"] = file;
+                doc.push_back(entry);
+            } else {
+                s.err() << errorReport(failure) << '\n';
+            }
+            continue;
+        }
         if (s.json()) {
             doc.push_back({{"path", file},
                            {"sampleRate", f.sampleRate},
@@ -132,6 +161,8 @@ void waveInfo(Session& s, const std::vector<std::string>& files) {
     }
     if (s.json())
         s.document(doc);
+    if (anyFailed)
+        throw AlreadyReported();
 }
 
 } // namespace
@@ -167,7 +198,8 @@ void addSoundCommands(CLI::App& app, Action& chosen) {
 
     auto files = std::make_shared<std::vector<std::string>>();
     CLI::App* wi =
-        app.add_subcommand("wave-info", "The facts of wave files and whether they are usable");
+        app.add_subcommand("wave-info", "The facts of wave files and whether they are usable "
+                                        "(exit 1 if one cannot be read)");
     wi->add_option("FILE", *files, "Wave files")->required();
     wi->callback([&chosen, files] { chosen = [files](Session& s) { waveInfo(s, *files); }; });
 }

@@ -67,7 +67,8 @@ void drain(int outFd, int errFd, std::string& out, std::string& err) {
 
 ChildResult runChild(const std::filesystem::path& program, const std::vector<std::string>& args,
                      const std::map<std::string, std::string>& env,
-                     const std::filesystem::path& workdir) {
+                     const std::filesystem::path& workdir,
+                     const std::filesystem::path& stdoutFile) {
     ChildResult result;
     int outPipe[2], errPipe[2];
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0) {
@@ -84,7 +85,10 @@ ChildResult runChild(const std::filesystem::path& program, const std::vector<std
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    if (stdoutFile.empty())
+        posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, stdoutFile.c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
     for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
         posix_spawn_file_actions_addclose(&actions, fd);
@@ -100,7 +104,10 @@ ChildResult runChild(const std::filesystem::path& program, const std::vector<std
         if (pid == 0) {
             const int in = open("/dev/null", O_RDONLY);
             dup2(in, 0);
-            dup2(outPipe[1], 1);
+            if (stdoutFile.empty())
+                dup2(outPipe[1], 1);
+            else
+                dup2(open(stdoutFile.c_str(), O_WRONLY), 1);
             dup2(errPipe[1], 2);
             for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]})
                 close(fd);
@@ -127,6 +134,8 @@ ChildResult runChild(const std::filesystem::path& program, const std::vector<std
     }
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        result.signal = WTERMSIG(status);
     return result;
 }
 

@@ -22,6 +22,12 @@ void CliTest::SetUp() {
 
 ChildResult CliTest::cli(const std::vector<std::string>& args,
                          const std::map<std::string, std::string>& env) const {
+    return cliWithOutput({}, args, env);
+}
+
+ChildResult CliTest::cliWithOutput(const std::filesystem::path& stdoutFile,
+                                   const std::vector<std::string>& args,
+                                   const std::map<std::string, std::string>& env) const {
     std::vector<std::string> all{"--windows-dir", windowsDir().string(), "--drive",
                                  "C=" + root().string()};
     all.insert(all.end(), args.begin(), args.end());
@@ -32,7 +38,7 @@ ChildResult CliTest::cli(const std::vector<std::string>& args,
         {"GRIDWERK_WINDOWS_DIR", ""}};
     for (const auto& [k, v] : env)
         e[k] = v;
-    return runChild(cliProgram(), all, e, scratch());
+    return runChild(cliProgram(), all, e, scratch(), stdoutFile);
 }
 
 ChildResult CliTest::cliBare(const std::vector<std::string>& args) const {

@@ -27,6 +27,10 @@ class CliTest : public ::testing::Test {
     /// gridwerk-cli with --windows-dir and --drive C= of the sample, then `args`.
     ChildResult cli(const std::vector<std::string>& args,
                     const std::map<std::string, std::string>& env = {}) const;
+    /// As cli, with standard output written to `stdoutFile` (such as /dev/full).
+    ChildResult cliWithOutput(const std::filesystem::path& stdoutFile,
+                              const std::vector<std::string>& args,
+                              const std::map<std::string, std::string>& env = {}) const;
     /// gridwerk-cli with exactly `args` (no global options added).
     ChildResult cliBare(const std::vector<std::string>& args) const;
 

@@ -58,8 +58,12 @@ class CliSoundsTest : public CliTest {
 TEST_F(CliSoundsTest, SoundsListsEveryRecordAsTheBankHoldsIt) {
     const ChildResult r = cli({"sounds"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const auto lines = linesOf(r.out);
-    ASSERT_EQ(lines.size(), 30u);
+    auto lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 31u);
+    // A header line names the columns first.
+    EXPECT_EQ(lines[0], "row\tname\tstored\tsize\tvolume\tlooped\tloopStart\tloopEnd\t"
+                        "sampleRate\tbits\tchannels\tactualSize");
+    lines.erase(lines.begin());
     const auto bankBytes = readBytes(bank());
     for (int row = 0; row < 30; ++row) {
         const auto f = fieldsOf(lines[static_cast<std::size_t>(row)]);
@@ -93,9 +97,13 @@ TEST_F(CliSoundsTest, SoundsJsonMatchesTheTextAndGivesNullForAMissingWave) {
     const nlohmann::json j = jsonOf(js);
     ASSERT_TRUE(j.is_array());
     ASSERT_EQ(j.size(), 30u);
-    const auto lines = linesOf(text.out);
+    auto lines = linesOf(text.out);
     const char* keys[] = {"row",       "name",    "stored",     "size", "volume",   "looped",
                           "loopStart", "loopEnd", "sampleRate", "bits", "channels", "actualSize"};
+    // The text form's header names its columns as the JSON form names its keys.
+    ASSERT_EQ(lines.size(), 31u);
+    EXPECT_EQ(fieldsOf(lines[0]), std::vector<std::string>(std::begin(keys), std::end(keys)));
+    lines.erase(lines.begin());
     for (std::size_t row = 0; row < 30; ++row) {
         const auto f = fieldsOf(lines[row]);
         EXPECT_EQ(j[row].size(), 12u);

@@ -104,7 +104,8 @@ fi
 bank="$game/f1datab/resson/bnk_0.bnm"
 cp "$bank" "$work/bank.before"
 if cli sounds; then
-    check "sounds lists thirty rows" test "$(grep -c . "$out")" -eq 30
+    check "sounds lists a header line and thirty rows" test "$(grep -c . "$out")" -eq 31
+    check "sounds names its columns first" test "$(head -n 1 "$out" | cut -f 1,2)" = "$(printf 'row\tname')"
     cp "$out" "$work/sounds.before"
 else
     bad "gridwerk-cli.exe sounds"
