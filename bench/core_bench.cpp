@@ -129,7 +129,8 @@ void BM_BankRecordWrite(benchmark::State& s) {
 }
 
 // The bare system calls of a record write: open the bank, read and write a record's span,
-// close, with no path mapping or checks around them; the floor the editor's write stands on.
+// flush it to the disk, close, with no path mapping or checks around them; the floor the
+// editor's write stands on (it flushes before it reports success).
 void BM_BankWriteFloor(benchmark::State& s) {
     Installation& i = inst();
     char rec[gw::SoundTable::usedSpan];
@@ -138,7 +139,7 @@ void BM_BankWriteFloor(benchmark::State& s) {
         const auto at = static_cast<off_t>(gw::SoundTable::recordOffset(row));
         const int fd = ::open(i.bank.c_str(), O_RDWR | O_CLOEXEC);
         const bool ok = fd >= 0 && ::pread(fd, rec, sizeof rec, at) == sizeof rec &&
-                        ::pwrite(fd, rec, sizeof rec, at) == sizeof rec;
+                        ::pwrite(fd, rec, sizeof rec, at) == sizeof rec && ::fdatasync(fd) == 0;
         if (fd >= 0)
             ::close(fd);
         if (!ok) {
@@ -167,6 +168,8 @@ int main(int argc, char** argv) {
         printFigure("carset_load_ratio", medianOf(t, "BM_CarSetLoad") / copy);
         printFigure("bank_read_us", medianOf(t, "BM_BankRecordRead"));
         printFigure("bank_write_us", medianOf(t, "BM_BankRecordWrite"));
+        printFigure("bank_write_ratio",
+                    medianOf(t, "BM_BankRecordWrite") / medianOf(t, "BM_BankWriteFloor"));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gridwerk-bench-core: %s\n", e.what());
