@@ -27,19 +27,6 @@ Failure failureOf(const std::function<void()>& f) {
     return Failure(0, "");
 }
 
-// Every reader, each reading the whole of what it is given or a part of it.
-const std::vector<std::pair<const char*, std::function<void(const FileRef&)>>>& readers() {
-    static const std::vector<std::pair<const char*, std::function<void(const FileRef&)>>> all = {
-        {"readWholeFile", [](const FileRef& f) { readWholeFile(f); }},
-        {"readSmallFile", [](const FileRef& f) { readSmallFile(f); }},
-        {"readFilePrefix", [](const FileRef& f) { readFilePrefix(f, 36); }},
-        {"readFileRange", [](const FileRef& f) { readFileRange(f, 1736, 60); }},
-        {"fileLength", [](const FileRef& f) { fileLength(f); }},
-        {"openFile", [](const FileRef& f) { openFile(f, "rb", "read"); }},
-    };
-    return all;
-}
-
 TEST(FileIoTest, SmallFileIsReadUpToItsLimitAndRefusedBeyond) {
     test::TempDir dir;
     const std::string line = "Directory=C:\\F1RS\\\r\n";
@@ -57,6 +44,19 @@ TEST(FileIoTest, SmallFileIsReadUpToItsLimitAndRefusedBeyond) {
 }
 
 #ifndef _WIN32
+// Every reader, each reading the whole of what it is given or a part of it.
+const std::vector<std::pair<const char*, std::function<void(const FileRef&)>>>& readers() {
+    static const std::vector<std::pair<const char*, std::function<void(const FileRef&)>>> all = {
+        {"readWholeFile", [](const FileRef& f) { readWholeFile(f); }},
+        {"readSmallFile", [](const FileRef& f) { readSmallFile(f); }},
+        {"readFilePrefix", [](const FileRef& f) { readFilePrefix(f, 36); }},
+        {"readFileRange", [](const FileRef& f) { readFileRange(f, 1736, 60); }},
+        {"fileLength", [](const FileRef& f) { fileLength(f); }},
+        {"openFile", [](const FileRef& f) { openFile(f, "rb", "read"); }},
+    };
+    return all;
+}
+
 TEST(FileIoTest, WhatIsNotARegularFileIsRefusedUnreadAndAPipeNeverWaits) {
     test::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
