@@ -133,9 +133,9 @@ void ReadHandle::seek(std::uint64_t offset) {
 }
 
 FilePtr openFile(const FileRef& f, const char* mode, const std::string& action) {
-    ReadHandle handle(f, action); // refuses what is not a regular file, without blocking
     const std::string m(mode);
     if (m.find_first_of("wa+") == std::string::npos) {
+        ReadHandle handle(f, action); // refuses what is not a regular file, without blocking
 #ifdef _WIN32
         std::FILE* raw = _fdopen(handle.fd(), "rb");
 #else
@@ -146,6 +146,13 @@ FilePtr openFile(const FileRef& f, const char* mode, const std::string& action) 
         handle.release();
         return FilePtr(raw);
     }
+    // Opening a named pipe for writing would wait for a reader: look first.
+    std::error_code ec;
+    const auto st = std::filesystem::status(f.host, ec);
+    if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
+        throw notRegularFile(f.shown, std::filesystem::is_directory(st) ? "a folder"
+                                      : std::filesystem::is_fifo(st)    ? "a named pipe"
+                                                                        : "a device");
     errno = 0;
 #ifdef _WIN32
     std::wstring wmode(mode, mode + std::char_traits<char>::length(mode));

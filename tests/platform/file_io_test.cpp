@@ -53,6 +53,7 @@ const std::vector<std::pair<const char*, std::function<void(const FileRef&)>>>& 
         {"readFileRange", [](const FileRef& f) { readFileRange(f, 1736, 60); }},
         {"fileLength", [](const FileRef& f) { fileLength(f); }},
         {"openFile", [](const FileRef& f) { openFile(f, "rb", "read"); }},
+        {"openFile to write", [](const FileRef& f) { openFile(f, "wb", "write"); }},
     };
     return all;
 }
