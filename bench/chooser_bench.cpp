@@ -4,9 +4,9 @@
 
 #include "bench_collector.h"
 #include "bench_support.h"
+#include "ui/chooser_lists.h"
 #include "ui/editor_context.h"
-#include "ui/frm_files.h"
-#include "ui/frm_files_lists.h"
+#include "ui/file_chooser.h"
 #include "ui/picture_box.h"
 #include "ui/window_driver.h"
 
@@ -43,7 +43,7 @@ ScratchDir& bigFolder() {
     return dir;
 }
 
-gw::ui::FileListBox& fileList(frmfiles& chooser) {
+gw::ui::FileListBox& fileList(gw::ui::FileChooser& chooser) {
     return gw::ui::WindowDriver(chooser).get<gw::ui::FileListBox>(ch::kFileList);
 }
 
@@ -62,12 +62,18 @@ double seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// As NEW CAR opens it the first time: the window is built at the current folder, the caller
-// sets mode, pattern and caption and shows it modally; the clock stops at the list's first
-// paint, when a timer inside the modal loop hides the window again.
-// Shows the chooser modally and returns when its file list first painted; a timer inside the
-// modal loop then presses CANCEL, which hides the window and ends showModal.
-std::chrono::steady_clock::time_point showUntilListPainted(frmfiles& chooser) {
+// The request NEW CAR makes at row 0.
+gw::ui::ChooserRequest newCarRequest() {
+    return {gw::ui::ChooserMode::OpenPicture,
+            "*.BMP",
+            "Select Replacement Car bitmap for image  0",
+            gw::ImageSlot::Car,
+            {}};
+}
+
+// Opens the chooser modally and returns when its file list first painted; a timer inside the
+// modal loop then presses CANCEL, which hides the window and ends the opening.
+std::chrono::steady_clock::time_point showUntilListPainted(gw::ui::FileChooser& chooser) {
     const gw::ui::WindowDriver controls(chooser);
     QWidget* list = controls.list(ch::kFileList).viewport();
     PaintCounter counter;
@@ -82,7 +88,7 @@ std::chrono::steady_clock::time_point showUntilListPainted(frmfiles& chooser) {
         }
     });
     poll.start();
-    chooser.showModal();
+    chooser.open(newCarRequest());
     poll.stop();
     list->removeEventFilter(&counter);
     return painted;
@@ -94,12 +100,12 @@ gw::ui::EditorContext& benchContext() {
     return context;
 }
 
-double openChooserOnce(frmfiles*& out) {
+// As NEW CAR opens it the first time: the window is built at the current folder and opened
+// for the request; the clock stops at the list's first paint, when a timer inside the modal
+// loop hides the window again.
+double openChooserOnce(gw::ui::FileChooser*& out) {
     const auto t0 = std::chrono::steady_clock::now();
-    auto* chooser = new frmfiles(nullptr, benchContext());
-    gw::ui::WindowDriver(*chooser).button(ch::kOpenButton).setText("&OPEN");
-    fileList(*chooser).setPattern("*.BMP");
-    chooser->setWindowTitle("Select Replacement Car bitmap for image  0");
+    auto* chooser = new gw::ui::FileChooser(nullptr, benchContext(), {});
     const auto t1 = showUntilListPainted(*chooser);
     if (fileList(*chooser).count() != kFiles)
         throw std::runtime_error("the chooser listed " +
@@ -112,23 +118,21 @@ double openChooserOnce(frmfiles*& out) {
 void BM_ChooserFirstOpen(benchmark::State& s) {
     fs::current_path(bigFolder().path());
     for (auto _ : s) {
-        frmfiles* chooser = nullptr;
+        gw::ui::FileChooser* chooser = nullptr;
         s.SetIterationTime(openChooserOnce(chooser));
         delete chooser;
         QCoreApplication::processEvents();
     }
 }
 
-// A later opening: the window exists (hidden); the caller's pattern re-reads the folder.
+// A later opening: the window exists (hidden); the request's pattern re-reads the folder.
 void BM_ChooserLaterOpen(benchmark::State& s) {
     fs::current_path(bigFolder().path());
-    frmfiles* chooser = nullptr;
+    gw::ui::FileChooser* chooser = nullptr;
     openChooserOnce(chooser);
-    std::unique_ptr<frmfiles> keep(chooser);
+    std::unique_ptr<gw::ui::FileChooser> keep(chooser);
     for (auto _ : s) {
         const auto t0 = std::chrono::steady_clock::now();
-        gw::ui::WindowDriver(*chooser).button(ch::kOpenButton).setText("&OPEN");
-        fileList(*chooser).setPattern("*.BMP");
         const auto t1 = showUntilListPainted(*chooser);
         s.SetIterationTime(seconds(t1 - t0));
     }
@@ -137,9 +141,9 @@ void BM_ChooserLaterOpen(benchmark::State& s) {
 // OPEN's first step: File1 reads its folder again (the preview is cleared with it).
 void BM_ChooserRefresh(benchmark::State& s) {
     fs::current_path(bigFolder().path());
-    frmfiles* chooser = nullptr;
+    gw::ui::FileChooser* chooser = nullptr;
     openChooserOnce(chooser);
-    std::unique_ptr<frmfiles> keep(chooser);
+    std::unique_ptr<gw::ui::FileChooser> keep(chooser);
     chooser->show();
     QCoreApplication::processEvents();
     fileList(*chooser).setCurrentRow(kFiles / 2); // a clicked name, which the refresh keeps

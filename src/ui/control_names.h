@@ -244,7 +244,7 @@ inline constexpr std::array kAll{
 
 namespace chooser {
 
-inline constexpr Control kWindow{"frmfiles", "frmfiles", "F1RS"};
+inline constexpr Control kWindow{"frmfiles", "gw::ui::FileChooser", "F1RS"};
 inline constexpr Control kFileNameBox{"txtFileName", "QLineEdit", ""};
 inline constexpr Control kFileList{"File1", "gw::ui::FileListBox", ""};
 inline constexpr Control kFolderList{"Dir1", "gw::ui::DirListBox", ""};
@@ -252,7 +252,7 @@ inline constexpr Control kDriveList{"Drive1", "gw::ui::DriveListBox", ""};
 inline constexpr Control kOpenButton{"cmd1", "QPushButton", "&OPEN"};
 inline constexpr Control kCancelButton{"Command2", "QPushButton", "&CANCEL"};
 inline constexpr Control kPreview{"imgPreview", "gw::ui::PictureBox", ""};
-inline constexpr Control kDetailsFrame{"fraDetails", "QGroupBox", "Details"};
+inline constexpr Control kDetailsFrame{"fraDetails", "gw::ui::WaveDetailsBox", "Details"};
 inline constexpr Control kRateValue{"lblSndRate", "QLabel", ""};
 inline constexpr Control kChannelsValue{"lblSndChan", "QLabel", ""};
 inline constexpr Control kResolutionValue{"lblSndReso", "QLabel", ""};

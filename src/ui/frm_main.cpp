@@ -11,7 +11,7 @@
 #include "tools/tool_command.h"
 #include "tracks/circuit_table.h"
 #include "ui/editor_context.h"
-#include "ui/frm_files.h"
+#include "ui/file_chooser.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
@@ -45,9 +45,9 @@ frmMain::frmMain(gw::ui::EditorContext& context, QWidget* parent)
 
 frmMain::~frmMain() = default;
 
-frmfiles* frmMain::filesIfLoaded() const {
-    if (files_ && !files_->discarded()) {
-        return files_.data();
+gw::ui::FileChooser* frmMain::existingChooser() const {
+    if (chooser_ && !chooser_->discarded()) {
+        return chooser_.data();
     }
     return nullptr;
 }
@@ -233,7 +233,7 @@ void frmMain::VScroll2_Change() {
 // ---------------------------------------------------------------- the end
 
 void frmMain::Form_Unload() {
-    if (frmfiles* f = filesIfLoaded()) {
+    if (gw::ui::FileChooser* f = existingChooser()) {
         f->close();
     }
     if (splash_) {

@@ -22,11 +22,10 @@ class QListWidget;
 class QPushButton;
 class QScrollBar;
 class QTabWidget;
-class frmfiles;
-
 namespace gw::ui {
 class EditorContext;
-}
+class FileChooser;
+} // namespace gw::ui
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -38,9 +37,9 @@ class frmMain : public QWidget {
     gw::ui::EditorContext& context() { return ctx_; }
 
     /// The file chooser, created at its first use and again after its close box discarded it.
-    frmfiles& files();
+    gw::ui::FileChooser& chooser();
     /// The chooser if it exists now (no creation).
-    frmfiles* filesIfLoaded() const;
+    gw::ui::FileChooser* existingChooser() const;
 
     // ---- start-up and end ----
     /// Start-up steps 2 to 16. Failures before step 12 are reported with their number and
@@ -153,6 +152,8 @@ class frmMain : public QWidget {
     void cmdSndInsert_Click();
     void cmdReplace_Click();
     void cmdSndPlay_Click();
+    /// OPEN of the sound chooser: the chosen wave in place of the selected sound.
+    void replaceSound(gw::ui::FileChooser& chooser);
     // end of SOUND tab
 
     // ---- HELP and INFO tabs ----
@@ -220,7 +221,7 @@ class frmMain : public QWidget {
     void showTeamFailure(const gw::Failure& f);
 
     gw::ui::EditorContext& ctx_;
-    QPointer<frmfiles> files_;
+    QPointer<gw::ui::FileChooser> chooser_;
     QPointer<QWidget> splash_;
     bool startedOk_ = false;
     int teamCallerDepth_ = 0; ///< >0: a caller with its own message selects LstTeams rows

@@ -5,9 +5,9 @@
 #include "platform/failure.h"
 #include "tools/tool_runner.h"
 #include "ui/button_busy.h"
+#include "ui/chooser_procedures.h"
 #include "ui/editor_context.h"
-#include "ui/frm_files.h"
-#include "ui/frm_files_lists.h"
+#include "ui/file_chooser.h"
 #include "ui/frm_main.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
@@ -102,11 +102,7 @@ void frmMain::cmdInsertAll_Click() {
 }
 
 void frmMain::cmdNewCarset_Click() {
-    frmfiles& f = files();
-    f.cmd1->setText("&OPEN CARSET");
-    f.File1->setPattern("*.cst");
-    f.setWindowTitle("Open new CARSET");
-    f.showModal();
+    chooser().open(gw::ui::carSetRequest(gw::ui::ChooserMode::OpenCarSet, "Open new CARSET", ctx_));
     try {
         // The loaded set's picture of the row the chooser selected.
         SelectTeam();
@@ -117,10 +113,7 @@ void frmMain::cmdNewCarset_Click() {
 }
 
 void frmMain::cmdSaveCarset_Click() {
-    frmfiles& f = files();
-    f.cmd1->setText("&SAVE CARSET");
-    f.File1->setPattern("*.cst");
-    f.setWindowTitle("Save Current CARSET");
-    f.showModal();
+    chooser().open(
+        gw::ui::carSetRequest(gw::ui::ChooserMode::SaveCarSet, "Save Current CARSET", ctx_));
     cmdDummy->setFocus();
 }

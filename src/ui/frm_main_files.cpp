@@ -1,11 +1,14 @@
 // The main window's access to the chooser, which is made at its first use.
 
-#include "ui/frm_files.h"
+#include "ui/editor_context.h"
+#include "ui/file_chooser.h"
 #include "ui/frm_main.h"
 
-frmfiles& frmMain::files() {
-    if (!files_ || files_->discarded()) {
-        files_ = new frmfiles(this, ctx_);
+gw::ui::FileChooser& frmMain::chooser() {
+    if (!chooser_ || chooser_->discarded()) {
+        // Every OPEN leaves the team list on the row the last car chooser remembered.
+        chooser_ = new gw::ui::FileChooser(
+            this, ctx_, [this] { selectTeamRow(ctx_.state().ChooserTeamIndex); });
     }
-    return *files_;
+    return *chooser_;
 }

@@ -115,7 +115,7 @@ void frmMain::buildCarsTab(QWidget* page) {
     cmdInsertAll->setToolTip("This may take up to 2 min");
     Command2 = button(page, "Command2", "INSERT", 4140, 4620, 4740, 390);
     for (QPushButton* b : {cmdExtract, cmdInsertAll, Command2}) {
-        gw::ui::makeGraphical(b, kButtonFace);
+        gw::ui::setButtonFace(b, kButtonFace);
     }
 
     cmdNewCarset = button(page, "cmdNewCarset", "NEW CARSET", 120, 4140, 1890, 390);
@@ -168,7 +168,7 @@ void frmMain::buildTracksTab(QWidget* page) {
     cmdExtractAll = button(Frame3, "cmdExtractAll", "EXTRACT ALL", x, 150 + 6 * pitch, w, h);
     cmdExtractAll->setToolTip("Extracting all tracks may take up to 3 mins");
     for (QPushButton* b : {cmdInsertT, cmdExtractt, cmdExtractAll}) {
-        gw::ui::makeGraphical(b, kButtonFace);
+        gw::ui::setButtonFace(b, kButtonFace);
     }
 
     QFont small = gw::ui::designFont("Small Fonts");

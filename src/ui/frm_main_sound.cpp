@@ -4,17 +4,19 @@
 
 #include "platform/failure.h"
 #include "sounds/sound_bank.h"
+#include "sounds/sound_replacement.h"
 #include "sounds/sound_settings.h"
 #include "sounds/wave_facts.h"
 #include "state/game_paths.h"
+#include "ui/chooser_procedures.h"
 #include "ui/editor_context.h"
-#include "ui/frm_files.h"
-#include "ui/frm_files_lists.h"
+#include "ui/file_chooser.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_sound_panel.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -119,21 +121,30 @@ void frmMain::cmdReplace_Click() {
         cmdDummy->setFocus();
         return;
     }
-    frmfiles& chooser = files();
-    chooser.fraDetails->setVisible(true);
-    chooser.cmd1->setText("&OPEN SOUND");
-    chooser.File1->setPattern("*.wav");
-    chooser.setWindowTitle("Select Replacement SOUND");
-    for (QLabel* label : {chooser.lblSndRate, chooser.lblSndChan, chooser.lblSndReso,
-                          chooser.lblSndSize, chooser.lblStatus}) {
-        label->clear();
-    }
-    chooser.showModal();
+    gw::ui::ChooserRequest request{gw::ui::ChooserMode::OpenSound,
+                                   gw::ui::filePattern(gw::ui::ChooserMode::OpenSound),
+                                   "Select Replacement SOUND", gw::ImageSlot::None,
+                                   [this](gw::ui::FileChooser& c) { replaceSound(c); }};
+    chooser().open(std::move(request));
     ReadSoundRecord();
     cmdDummy->setFocus();
-    // The close box may have discarded the chooser meanwhile; a new one starts hidden.
-    if (frmfiles* still = filesIfLoaded()) {
-        still->fraDetails->setVisible(false);
+}
+
+void frmMain::replaceSound(gw::ui::FileChooser& chooser) {
+    gw::SoundPanel panel = gw::ui::readSoundPanel(*this);
+    try {
+        // No box follows the choice of 44100: an empty message would tell the user nothing.
+        gw::replaceSound(ctx_.paths(), ctx_.state(), gw::ui::selectedSoundRow(*this),
+                         chooser.chosenFile(), chkAutoInsert->isChecked(), chooser.waveDetails(),
+                         panel);
+        gw::ui::showSoundPanel(*this, panel);
+        chooser.refreshFiles();
+        cmdDummy->setFocus();
+    } catch (const gw::Failure& f) {
+        // What was done before the failure stays done: the panel's updates and the copy.
+        gw::ui::showSoundPanel(*this, panel);
+        chooser.refreshFiles();
+        gw::ui::showMessage(&chooser, gw::ui::qs(gw::errorReport(f)));
     }
 }
 

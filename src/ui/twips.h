@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <QtMath>
 
 namespace gw::ui {
@@ -27,6 +28,20 @@ inline int tw(double twips) {
 /// A length in twips in the screen's device pixels.
 inline double twipsToDevicePixels(double twips) {
     return twips / 15.0 * devicePixelRatio();
+}
+
+/// A place of the design in twips: left and top in the parent, width and height. Each page
+/// keeps the places of its controls in one table of these.
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// Puts `w` at its place of the design.
+inline void place(QWidget* w, const TwipsRect& r) {
+    w->setGeometry(tw(r.left), tw(r.top), tw(r.width), tw(r.height));
 }
 
 } // namespace gw::ui

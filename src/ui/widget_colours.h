@@ -1,27 +1,39 @@
 #pragma once
-// Plain colours of a widget through its palette. A style sheet would do the same, but each
-// one is parsed for its widget and drawn through the style-sheet style: a cost at start-up
-// for widgets that need no border or state of their own.
+// Every colour the windows set goes through here. Plain colours go into a widget's palette: a
+// style sheet would do the same, but each one is parsed for its widget and drawn through the
+// style-sheet style, a cost at start-up for widgets that need no border or state of their own.
+// Only the graphical buttons, whose face must show under every widget style, take a style
+// sheet.
+
+#include "tools/busy_flash.h"
 
 #include <QColor>
-#include <QPalette>
-#include <QWidget>
+
+class QListWidget;
+class QPushButton;
+class QWidget;
 
 namespace gw::ui {
 
 /// The colour of the widget's text (and of a plain frame's line).
-inline void setTextColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
+void setTextColour(QWidget* w, const QColor& colour);
 
 /// A background filled with `colour`; without it a widget shows what lies beneath.
-inline void setBackgroundColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+void setBackgroundColour(QWidget* w, const QColor& colour);
+
+/// A field (list, text box, drop-down list) with `text` on `background`.
+void setFieldColours(QWidget* w, const QColor& text, const QColor& background);
+
+/// A list with `text` on `background` inside a plain frame of the background's colour, and a
+/// selection of `text` on `selection` whether the list has the focus or not.
+void setListColours(QListWidget* list, const QColor& text, const QColor& background,
+                    const QColor& selection);
+
+/// Gives a button the graphical style: a face of its own colour that always shows, repainted
+/// when it changes.
+void setButtonFace(QPushButton* button, gw::Rgb colour);
+
+/// The face colour a graphical button has now.
+gw::Rgb buttonFace(const QPushButton* button);
 
 } // namespace gw::ui

@@ -5,10 +5,9 @@
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_chooser_support.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/chooser_lists.h"
 #include "ui/editor_context.h"
-#include "ui/frm_files.h"
-#include "ui/frm_files_carset_progress.h"
-#include "ui/frm_files_lists.h"
+#include "ui/file_chooser.h"
 #include "ui/twips.h"
 
 #include <QFrame>
@@ -129,9 +128,9 @@ TEST_F(CarSetTest, CancelOnNewCarsetStillReloadsTheShownPicture) {
 }
 
 TEST_F(CarSetTest, TheProgressBarStartsAt130TwipsAndGrows260ARecord) {
-    frmfiles& f = main().files();
+    gw::ui::FileChooser& f = main().chooser();
     const QFrame& progress = WindowDriver(f).get<QFrame>(ch::kCarSetProgress);
-    gw::ui::CarsetBar bar(f);
+    gw::CarSetProgress& bar = f.carSetProgress();
     bar.started();
     EXPECT_TRUE(progress.isVisibleTo(&f));
     EXPECT_EQ(progress.width(), gw::ui::tw(130));

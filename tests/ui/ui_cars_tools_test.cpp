@@ -8,8 +8,9 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/button_busy.h"
 #include "ui/editor_context.h"
-#include "ui/frm_files.h"
+#include "ui/file_chooser.h"
 #include "ui/ui_tool_wait.h"
+#include "ui/widget_colours.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -155,7 +156,7 @@ TEST_F(CarsToolsTest, TwentyFourBitInsertConvertsThePictureThenInsertsIt) {
     writeBytes(carDir() / "car03.bmp", bitmapBytes(256, 256, 24, 3));
     mainWindow().list(mw::kTeamList).setCurrentRow(3);
     mainWindow().checkBox(mw::kConvertBox).setChecked(true);
-    const gw::Rgb colour = gw::ui::buttonBackground(&mainWindow().button(mw::kInsertCarButton));
+    const gw::Rgb colour = gw::ui::buttonFace(&mainWindow().button(mw::kInsertCarButton));
     markRuns();
     mainWindow().button(mw::kInsertCarButton).click();
 
@@ -171,7 +172,7 @@ TEST_F(CarsToolsTest, TwentyFourBitInsertConvertsThePictureThenInsertsIt) {
     EXPECT_EQ(runs[1].program(), "f1rstex.exe");
     EXPECT_EQ(tail(runs[1], 2), (std::vector<std::string>{"3", "car03.bmp"}));
     EXPECT_EQ(context().state().InsertWaitSeconds, 4);
-    EXPECT_EQ(gw::ui::buttonBackground(&mainWindow().button(mw::kInsertCarButton)), colour);
+    EXPECT_EQ(gw::ui::buttonFace(&mainWindow().button(mw::kInsertCarButton)), colour);
 }
 
 TEST_F(CarsToolsTest, AConverterThatWritesNothingLeavesThePictureAndInsertsNothing) {
@@ -211,14 +212,13 @@ TEST_F(CarsToolsTest, InsertAllWithTheBoxTickedConvertsAndInsertsOnlyTheShownRow
 
 TEST_F(CarsToolsTest, ThePressedButtonFlashesWhileTheToolWorksAndGetsItsColourBack) {
     ::setenv("GRIDWERK_STANDIN_DELAY_MS", "400", 1);
-    const gw::Rgb colour =
-        gw::ui::buttonBackground(&mainWindow().button(mw::kExtractAllCarsButton));
+    const gw::Rgb colour = gw::ui::buttonFace(&mainWindow().button(mw::kExtractAllCarsButton));
     const int pumpsBefore = context().toolWait().pumps();
     std::vector<gw::Rgb> seen;
     QTimer sampler; // runs only because the wait keeps the window's events going
     sampler.setInterval(5);
     QObject::connect(&sampler, &QTimer::timeout, [&] {
-        seen.push_back(gw::ui::buttonBackground(&mainWindow().button(mw::kExtractAllCarsButton)));
+        seen.push_back(gw::ui::buttonFace(&mainWindow().button(mw::kExtractAllCarsButton)));
     });
     sampler.start();
     click(mw::kExtractAllCarsButton);
@@ -229,7 +229,7 @@ TEST_F(CarsToolsTest, ThePressedButtonFlashesWhileTheToolWorksAndGetsItsColourBa
     EXPECT_GT(context().toolWait().pumps(), pumpsBefore);
     EXPECT_NE(std::find_if(seen.begin(), seen.end(), [&](gw::Rgb c) { return c != colour; }),
               seen.end());
-    EXPECT_EQ(gw::ui::buttonBackground(&mainWindow().button(mw::kExtractAllCarsButton)), colour);
+    EXPECT_EQ(gw::ui::buttonFace(&mainWindow().button(mw::kExtractAllCarsButton)), colour);
 }
 
 TEST_F(CarsToolsTest, AToolPastTheTimeLimitIsStoppedWhenTheUserSaysSoAndTheMessageFollows) {

@@ -5,9 +5,10 @@
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_chooser_support.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/chooser_lists.h"
+#include "ui/chooser_procedures.h"
 #include "ui/editor_context.h"
-#include "ui/frm_files.h"
-#include "ui/frm_files_lists.h"
+#include "ui/file_chooser.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -86,7 +87,7 @@ TEST_F(ChooserPictureTest, NewCarWithAMissingFileReportsItAndStillHides) {
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.startsWith("Error  53 - "))
         << messages.records[0].text.toStdString();
-    EXPECT_FALSE(main().files().isVisible());
+    EXPECT_FALSE(main().chooser().isVisible());
 }
 
 TEST_F(ChooserPictureTest, NewTrackReplacesTheTrackFileAndReturnsTheTeamListToTheChooserRow) {
@@ -175,14 +176,14 @@ TEST_F(ChooserPictureTest, AnImageSlotOutsideOneToThreeDoesNothing) {
     const fs::path mine = userDir() / "mine.bmp";
     writeBytes(mine, bitmapBytes(256, 256, 8, 17));
     const auto before = readBytes(carDir() / "car00.bmp");
-    frmfiles& chooser = main().files();
+    gw::ui::FileChooser& chooser = main().chooser();
     const ChooserDriver f(chooser);
     f.folders().setPath(mine.parent_path());
     f.textBox(ch::kFileNameBox).setText("mine.bmp");
     for (int slot : {0, 4, 255}) {
-        context().state().ImageSlot = static_cast<gw::ImageSlot>(slot);
-        chooser.OpenSlotPicture();
-        chooser.SaveSlotPicture();
+        gw::ui::openSlotPicture(chooser, context(), static_cast<gw::ImageSlot>(slot),
+                                &mainWindow().picture(mw::kCarPicture));
+        gw::ui::saveSlotPicture(chooser, context(), static_cast<gw::ImageSlot>(slot));
     }
     EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(readBytes(carDir() / "car00.bmp"), before);
@@ -199,7 +200,7 @@ TEST_F(ChooserPictureTest, ATeamRowThatCannotBeShownAfterOpenIsReportedAndTheCho
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.contains("car00.bmp"))
         << messages.records[0].text.toStdString();
-    EXPECT_FALSE(main().files().isVisible());
+    EXPECT_FALSE(main().chooser().isVisible());
     EXPECT_EQ(readBytes(circuitsDir() / "track03.bmp"), readBytes(track));
 }
 

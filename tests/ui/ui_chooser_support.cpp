@@ -2,7 +2,7 @@
 
 #include "bmp_image.h"
 #include "test_support.h"
-#include "ui/frm_files.h"
+#include "ui/file_chooser.h"
 #include "ui/window_driver.h"
 
 #include <QPixmap>

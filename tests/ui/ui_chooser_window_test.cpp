@@ -4,9 +4,9 @@
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_chooser_support.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/chooser_lists.h"
 #include "ui/editor_context.h"
-#include "ui/frm_files.h"
-#include "ui/frm_files_lists.h"
+#include "ui/file_chooser.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -32,19 +32,16 @@ class ChooserTest : public StartedUiTest {
         return d;
     }
 
-    // Opens the chooser the way REPLACE does, without needing a sound row.
+    // Opens the chooser in the mode REPLACE asks for, without needing a sound row; OPEN
+    // counts its runs instead of replacing a sound.
     void openSoundChooser(ChooserStep step) {
-        frmfiles& f = main().files();
-        const WindowDriver c(f);
-        c.frame(ch::kDetailsFrame).show();
-        for (const auto& value : kDetailValues)
-            c.label(value).clear();
-        c.button(ch::kOpenButton).setText("&OPEN SOUND");
-        c.get<gw::ui::FileListBox>(ch::kFileList).setPattern("*.wav");
-        f.setWindowTitle("Select Replacement SOUND");
         queueChooser(thenClose(std::move(step)));
-        f.showModal();
+        main().chooser().open({gw::ui::ChooserMode::OpenSound, "*.wav", "Select Replacement SOUND",
+                               gw::ImageSlot::None,
+                               [this](gw::ui::FileChooser&) { ++soundOpens; }});
     }
+
+    int soundOpens = 0;
 
     static void clickFile(ChooserDriver& f, const QString& name) {
         const int row = rowOf(f.list(ch::kFileList), name);
@@ -83,7 +80,7 @@ TEST_F(ChooserTest, EmptyNameIsRefusedAndCancelStillRunsTheAfterCloseSteps) {
     EXPECT_EQ(messages.records[0].text, "No file has been selected");
     EXPECT_EQ(messages.records[0].title, "Error");
     EXPECT_EQ(messages.records[0].icon, MsgIcon::Warning);
-    EXPECT_FALSE(main().files().isVisible());
+    EXPECT_FALSE(main().chooser().isVisible());
     EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 3);
     EXPECT_EQ(shownImage(mainWindow().picture(mw::kCarPicture)), fileImage(carDir() / "car03.bmp"));
     EXPECT_EQ(mainWindow().button(mw::kInsertCarButton).text(), "INSERT - WILLIAMS");
@@ -124,10 +121,10 @@ TEST_F(ChooserTest, CloseBoxDiscardsTheWindowAndTheNextUseStartsInItsDesignState
         f.chooser.close();
     }));
     click(mw::kNewCarButton);
-    EXPECT_EQ(main().filesIfLoaded(), nullptr);
+    EXPECT_EQ(main().existingChooser(), nullptr);
     EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 2); // the after-close steps ran
 
-    frmfiles& chooser = main().files();
+    gw::ui::FileChooser& chooser = main().chooser();
     const WindowDriver fresh(chooser);
     EXPECT_EQ(chooser.windowTitle(), "F1RS");
     EXPECT_EQ(fresh.button(ch::kOpenButton).text(), "&OPEN");
@@ -164,6 +161,7 @@ TEST_F(ChooserTest, WaveDetailsGiveTheVerdictAndOpenRefusesOnlyAClickedNo) {
     EXPECT_EQ(messages.records[0].text, refusal);
     EXPECT_EQ(messages.records[0].title, "Gridwerk");
     EXPECT_EQ(messages.records[0].icon, MsgIcon::None);
+    EXPECT_EQ(soundOpens, 0) << "a refused OPEN runs no procedure";
 
     // A typed name is not inspected, so nothing refuses it.
     messages.clear();
@@ -172,7 +170,8 @@ TEST_F(ChooserTest, WaveDetailsGiveTheVerdictAndOpenRefusesOnlyAClickedNo) {
         f.click(ch::kOpenButton);
     });
     EXPECT_FALSE(messages.texts().contains(refusal));
-    EXPECT_FALSE(main().files().isVisible());
+    EXPECT_FALSE(main().chooser().isVisible());
+    EXPECT_EQ(soundOpens, 1);
 }
 
 TEST_F(ChooserTest, PictureModesReadNoWaveDetails) {
@@ -274,7 +273,7 @@ TEST_F(ChooserTest, ADriveChangeOpensItsRootAndTheChosenPathHasOneSeparatorThere
         dirAfter = f.folders().path();
         fileDir = f.files().path();
         f.textBox(ch::kFileNameBox).setText("sky");
-        chosen = f.chooser.ChosenPath();
+        chosen = f.chooser.chosenPath();
         f.click(ch::kCancelButton);
     }));
     click(mw::kNewCarButton);
@@ -321,7 +320,7 @@ TEST_F(ChooserTest, KeyboardOpensWithEnterAndDoubleClickAndCancelsWithEscape) {
         QTest::keyClick(&f.chooser, Qt::Key_Escape);
     }));
     click(mw::kNewCarButton);
-    EXPECT_FALSE(main().files().isVisible());
+    EXPECT_FALSE(main().chooser().isVisible());
     EXPECT_EQ(readBytes(carDir() / "car00.bmp"), before);
 
     // Enter in the name box is OPEN.
@@ -343,7 +342,7 @@ TEST_F(ChooserTest, KeyboardOpensWithEnterAndDoubleClickAndCancelsWithEscape) {
     }));
     click(mw::kNewCarButton);
     EXPECT_EQ(afterDown, "b.bmp");
-    EXPECT_FALSE(main().files().isVisible());
+    EXPECT_FALSE(main().chooser().isVisible());
     EXPECT_EQ(readBytes(carDir() / "car00.bmp"), readBytes(dir / "b.bmp"));
     EXPECT_TRUE(messages.records.empty());
 }

@@ -4,7 +4,7 @@
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/control_caption.h"
-#include "ui/frm_files.h"
+#include "ui/file_chooser.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -88,7 +88,7 @@ using ControlNamesTest = UiTest;
 TEST_F(ControlNamesTest, TheBuiltWindowsHaveEveryNameOnceWithItsClassAndCaption) {
     frmMain built(context()); // built, not started: the captions of the design
     expectTableMatches(built, ui::names::main_window::kAll, true);
-    expectTableMatches(built.files(), ui::names::chooser::kAll, true);
+    expectTableMatches(built.chooser(), ui::names::chooser::kAll, true);
     frmSplash splashWindow(context());
     expectTableMatches(splashWindow, ui::names::splash::kAll, true);
 }
@@ -100,7 +100,7 @@ TEST_F(ControlNamesTest, AfterStartUpAndAChooserOpeningEveryNameIsStillThereOnce
     queueChooserCancel();
     click(mw::kReplaceButton); // the sound chooser, with its details
     expectTableMatches(main(), ui::names::main_window::kAll, false);
-    expectTableMatches(main().files(), ui::names::chooser::kAll, false);
+    expectTableMatches(main().chooser(), ui::names::chooser::kAll, false);
     expectTableMatches(splash(), ui::names::splash::kAll, false);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }

@@ -1,8 +1,8 @@
 #include "tests/ui/ui_fixture.h"
 
 #include "platform/host_paths.h"
-#include "ui/frm_files.h"
-#include "ui/frm_files_lists.h"
+#include "ui/chooser_lists.h"
+#include "ui/file_chooser.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,7 +58,7 @@ frmSplash& UiTest::splash() {
 }
 
 WindowDriver UiTest::chooserWindow() {
-    return WindowDriver(main().files());
+    return WindowDriver(main().chooser());
 }
 
 frmMain& UiTest::main() {
@@ -117,7 +117,7 @@ void UiTest::click(gw::ui::ControlName name) {
     }
 }
 
-ChooserDriver::ChooserDriver(frmfiles& f) : WindowDriver(f), chooser(f) {}
+ChooserDriver::ChooserDriver(gw::ui::FileChooser& f) : WindowDriver(f), chooser(f) {}
 
 gw::ui::FileListBox& ChooserDriver::files() const {
     return get<gw::ui::FileListBox>(ch::kFileList);
@@ -134,7 +134,7 @@ gw::ui::DriveListBox& ChooserDriver::drives() const {
 void UiTest::queueChooser(ChooserStep step) {
     QTimer::singleShot(0, [this, step] {
         ASSERT_TRUE(splash_ && splash_->mainWindow()) << "the editor was not started";
-        frmfiles* f = main().filesIfLoaded();
+        gw::ui::FileChooser* f = main().existingChooser();
         ASSERT_NE(f, nullptr) << "the chooser is not open";
         ChooserDriver driver(*f);
         try {

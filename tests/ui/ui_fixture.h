@@ -6,9 +6,10 @@
 // the modal chooser with queued steps.
 
 #include "tests/support/test_support.h"
+#include "ui/chooser_lists.h"
 #include "ui/control_names.h"
 #include "ui/editor_context.h"
-#include "ui/frm_files_lists.h"
+#include "ui/file_chooser.h"
 #include "ui/frm_main.h"
 #include "ui/frm_splash.h"
 #include "ui/message_box.h"
@@ -21,8 +22,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class frmfiles;
 
 namespace gw::uitest {
 
@@ -41,11 +40,11 @@ struct ToolRun {
 
 /// What a queued chooser step works with: the open chooser's controls, and the window.
 struct ChooserDriver : WindowDriver {
-    explicit ChooserDriver(frmfiles& f);
+    explicit ChooserDriver(gw::ui::FileChooser& f);
     gw::ui::FileListBox& files() const;
     gw::ui::DirListBox& folders() const;
     gw::ui::DriveListBox& drives() const;
-    frmfiles& chooser;
+    gw::ui::FileChooser& chooser;
 };
 
 using ChooserStep = std::function<void(ChooserDriver&)>;

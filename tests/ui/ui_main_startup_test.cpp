@@ -3,7 +3,7 @@
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/editor_context.h"
-#include "ui/frm_files.h"
+#include "ui/file_chooser.h"
 #include "ui/ui_tool_wait.h"
 
 #include <QComboBox>
@@ -198,14 +198,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameLocationFailure,
 TEST_F(StartupTest, TheChooserIsMadeAtFirstUseAndAgainAfterItsCloseBox) {
     start();
     ASSERT_TRUE(started());
-    EXPECT_EQ(main().filesIfLoaded(), nullptr);
-    QPointer<frmfiles> first = &main().files();
-    EXPECT_EQ(&main().files(), first.data()); // only shown and hidden afterwards
+    EXPECT_EQ(main().existingChooser(), nullptr);
+    QPointer<gw::ui::FileChooser> first = &main().chooser();
+    EXPECT_EQ(&main().chooser(), first.data()); // only shown and hidden afterwards
     first->show();
     first->close(); // the close box discards it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(main().filesIfLoaded(), nullptr);
-    frmfiles& second = main().files();
+    EXPECT_EQ(main().existingChooser(), nullptr);
+    gw::ui::FileChooser& second = main().chooser();
     EXPECT_FALSE(second.discarded());
     EXPECT_EQ(WindowDriver(second).button(ch::kOpenButton).text(), "&OPEN");
     EXPECT_TRUE(first.isNull());
@@ -214,7 +214,7 @@ TEST_F(StartupTest, TheChooserIsMadeAtFirstUseAndAgainAfterItsCloseBox) {
 TEST_F(StartupTest, ClosingTheMainWindowClosesTheChooserAndSplash) {
     start();
     ASSERT_TRUE(started());
-    QPointer<frmfiles> chooser = &main().files();
+    QPointer<gw::ui::FileChooser> chooser = &main().chooser();
     chooser->show();
     EXPECT_TRUE(main().close());
     EXPECT_FALSE(main().isVisible());

@@ -4,6 +4,7 @@
 #include "tools/tool_command.h"
 #include "ui/button_busy.h"
 #include "ui/editor_context.h"
+#include "ui/widget_colours.h"
 
 #include <QApplication>
 #include <QImage>
@@ -86,7 +87,7 @@ TEST_F(TracksToolsTest, ExtractOneCircuitRunsTheToolAndShowsItsPictures) {
     EXPECT_TRUE(mainWindow().picture(mw::kTrackPicture).hasPicture());
     EXPECT_TRUE(mainWindow().picture(mw::kSkyPicture).hasPicture());
     EXPECT_EQ(mainWindow().button(mw::kInsertTrackButton).text(), "INSERT - 16");
-    EXPECT_EQ(gw::ui::buttonBackground(&mainWindow().button(mw::kExtractTrackButton)), kFace);
+    EXPECT_EQ(gw::ui::buttonFace(&mainWindow().button(mw::kExtractTrackButton)), kFace);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }
 
@@ -140,7 +141,7 @@ TEST_F(TracksToolsTest, ANewTrackInsertedIntoCircuit10ComesBackFromExtract) {
     EXPECT_EQ(
         gw::trackInsertCommand(st.CircuitsDir, st.CircuitNumber, st.TrackFile, st.SkyFile).text(),
         circuitsGameDir() + "\\f1tradv.exe " + circuitsGameDir() + " 10 track10.bmp skylin10.bmp");
-    EXPECT_EQ(gw::ui::buttonBackground(&w.button(mw::kInsertTrackButton)), kFace);
+    EXPECT_EQ(gw::ui::buttonFace(&w.button(mw::kInsertTrackButton)), kFace);
     EXPECT_TRUE(w.list(mw::kCircuitList).hasFocus());
 
     // The archive really holds the new picture: extract it again over a removed file.
@@ -174,7 +175,7 @@ TEST_F(TracksToolsTest, ExtractAllRunsSixteenTimesAndEndsOnSuzuka) {
     EXPECT_EQ(w.list(mw::kCircuitList).currentItem()->text(), "16 - SUZUKA");
     EXPECT_TRUE(w.list(mw::kCircuitList).hasFocus());
     EXPECT_EQ(w.button(mw::kInsertTrackButton).text(), "INSERT - 16");
-    EXPECT_EQ(gw::ui::buttonBackground(&w.button(mw::kExtractAllTracksButton)), kFace);
+    EXPECT_EQ(gw::ui::buttonFace(&w.button(mw::kExtractAllTracksButton)), kFace);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }
 
@@ -200,8 +201,7 @@ TEST_F(TracksToolsTest, AMissingToolIsReportedOnceAndTheTabStaysUsable) {
         EXPECT_TRUE(messages.records[0].text.contains("f1tradv.exe")) << button;
         EXPECT_TRUE(messages.records[0].text.contains(QString::fromStdString(circuitsGameDir())))
             << messages.records[0].text.toStdString();
-        EXPECT_EQ(gw::ui::buttonBackground(&mainWindow().get<QPushButton>(button)), kFace)
-            << button;
+        EXPECT_EQ(gw::ui::buttonFace(&mainWindow().get<QPushButton>(button)), kFace) << button;
     }
     EXPECT_TRUE(trackRuns().empty());
 
@@ -226,7 +226,7 @@ TEST_F(TracksToolsTest, TheButtonFlashesAndInputIsDroppedWhileTheToolWorks) {
     // Runs inside the wait (the tool sleeps far longer than this timer's delay).
     QTimer::singleShot(150, [&] {
         fired = true;
-        during = gw::ui::buttonBackground(&w.button(mw::kExtractTrackButton));
+        during = gw::ui::buttonFace(&w.button(mw::kExtractTrackButton));
         // A click on EXTRACT ALL meanwhile must not start a second action.
         const QPointF centre(w.button(mw::kExtractAllTracksButton).width() / 2.0,
                              w.button(mw::kExtractAllTracksButton).height() / 2.0);
@@ -244,7 +244,7 @@ TEST_F(TracksToolsTest, TheButtonFlashesAndInputIsDroppedWhileTheToolWorks) {
     QCoreApplication::processEvents(); // anything that slipped through would run now
     ASSERT_TRUE(fired);
     EXPECT_EQ(during, (gw::Rgb{0, 0, 0}));
-    EXPECT_EQ(gw::ui::buttonBackground(&w.button(mw::kExtractTrackButton)), kFace);
+    EXPECT_EQ(gw::ui::buttonFace(&w.button(mw::kExtractTrackButton)), kFace);
     EXPECT_EQ(trackRuns().size(), 1u);
     EXPECT_TRUE(w.picture(mw::kTrackPicture).hasPicture());
 }
@@ -261,7 +261,7 @@ TEST_F(TracksToolsTest, ARunPastTheTimeLimitAsksAndStoppingEndsTheAction) {
     EXPECT_TRUE(messages.records[1].text.contains("stopped"))
         << messages.records[1].text.toStdString();
     EXPECT_EQ(trackRuns().size(), 1u); // nothing after the stopped run
-    EXPECT_EQ(gw::ui::buttonBackground(&mainWindow().button(mw::kExtractAllTracksButton)), kFace);
+    EXPECT_EQ(gw::ui::buttonFace(&mainWindow().button(mw::kExtractAllTracksButton)), kFace);
 }
 
 } // namespace

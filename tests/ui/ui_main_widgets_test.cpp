@@ -8,6 +8,7 @@
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/ui_tool_wait.h"
+#include "ui/widget_colours.h"
 
 #include <QApplication>
 #include <QImage>
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureBoxFailure,
 
 TEST(ButtonBusy, ReadsBackTheColourItSets) {
     QPushButton b("INSERT");
-    gw::ui::makeGraphical(&b, {192, 192, 192});
+    gw::ui::setButtonFace(&b, {192, 192, 192});
     gw::ui::ButtonBusy busy(&b);
     EXPECT_EQ(busy.background(), (gw::Rgb{192, 192, 192}));
     for (const gw::Rgb& c : gw::kPcPalette) {

@@ -3,8 +3,8 @@
 
 #include "platform/failure.h"
 #include "tests/ui/ui_sound_support.h"
-#include "ui/frm_files.h"
-#include "ui/frm_files_lists.h"
+#include "ui/chooser_lists.h"
+#include "ui/file_chooser.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
@@ -80,7 +80,7 @@ class SoundReplace : public SoundTabTest {
     }
 
     bool detailsHidden() {
-        frmfiles* f = main().filesIfLoaded();
+        gw::ui::FileChooser* f = main().existingChooser();
         return f == nullptr || !WindowDriver(*f).frame(ch::kDetailsFrame).isVisible();
     }
 };
@@ -94,8 +94,8 @@ TEST_F(SoundReplace, TickedTakesTheWavesFactsIntoThePanelAndTheRecord) {
     clickSound(row);
     const std::vector<std::string> before = shown();
     // Details left from an earlier opening must not survive into this one.
-    main().files().lblSndRate->setText("11025");
-    main().files().lblStatus->setText("NO");
+    chooserWindow().label(ch::kRateValue).setText("11025");
+    chooserWindow().label(ch::kVerdictValue).setText("NO");
 
     ChooserSeen seen;
     queueReplace(source, true, seen);
@@ -292,7 +292,7 @@ TEST_F(SoundReplace, TheCloseBoxActsAsCancelAndTheNextReplaceBuildsTheChooserAga
     replace();
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(test::readBytes(bank()), bankBefore);
-    EXPECT_EQ(main().filesIfLoaded(), nullptr);
+    EXPECT_EQ(main().existingChooser(), nullptr);
 
     const auto source = writeMine("again.wav", waveBytes(22050, 1, 16, 640));
     ChooserSeen seen;
@@ -308,7 +308,7 @@ TEST_F(SoundReplace, TheCloseBoxActsAsCancelAndTheNextReplaceBuildsTheChooserAga
 
 TEST_F(SoundReplace, WithNothingSelectedOnlyMovesTheFocus) {
     replace();
-    EXPECT_EQ(main().filesIfLoaded(), nullptr) << "the chooser was never made";
+    EXPECT_EQ(main().existingChooser(), nullptr) << "the chooser was never made";
     EXPECT_EQ(QApplication::focusWidget(), &m().button(mw::kFocusHolder));
     EXPECT_EQ(m().button(mw::kReplaceButton).text(), "REPLACE");
 }

@@ -1,4 +1,4 @@
-#include "ui/frm_files_lists.h"
+#include "ui/chooser_lists.h"
 
 #include "platform/failure.h"
 #include "ui/qt_text.h"

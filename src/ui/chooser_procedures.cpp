@@ -1,0 +1,146 @@
+#include "ui/chooser_procedures.h"
+
+#include "cars/car_set_file.h"
+#include "cars/team_table.h"
+#include "platform/failure.h"
+#include "platform/game_file_writer.h"
+#include "state/chosen_path.h"
+#include "tracks/circuit_table.h"
+#include "ui/editor_context.h"
+#include "ui/file_chooser.h"
+#include "ui/message_box.h"
+#include "ui/picture_box.h"
+#include "ui/qt_text.h"
+
+#include <QImage>
+#include <optional>
+
+namespace gw::ui {
+
+namespace {
+
+// The game-form path of the slot's picture file; none for a slot that is no picture.
+std::optional<std::string> slotPicture(const gw::EditorState& st, gw::ImageSlot slot) {
+    switch (slot) {
+    case gw::ImageSlot::Car:
+        return gw::carPicturePath(st.CarDir, st.CarFile);
+    case gw::ImageSlot::Track:
+        return gw::circuitPicturePath(st.CircuitsDir, st.TrackFile);
+    case gw::ImageSlot::Sky:
+        return gw::circuitPicturePath(st.CircuitsDir, st.SkyFile);
+    case gw::ImageSlot::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The chosen file must be a picture before it may replace the slot's picture: copying first
+// would leave the game's file unusable.
+void requirePicture(const gw::FileRef& file) {
+    const auto bytes = gw::readWholeFile(file);
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size())))
+        throw gw::Failure(gw::err::InvalidPicture, "Invalid picture (" + file.shown +
+                                                       " is not a picture that can be shown)");
+}
+
+void report(FileChooser& chooser, const gw::Failure& f) {
+    showMessage(&chooser, qs(gw::errorReport(f)));
+}
+
+} // namespace
+
+void openSlotPicture(FileChooser& chooser, EditorContext& context, gw::ImageSlot slot,
+                     PictureBox* shownIn) {
+    const auto picture = slotPicture(context.state(), slot);
+    if (!picture)
+        return;
+    try {
+        const gw::FileRef source = chooser.chosenFile();
+        const gw::FileRef target = context.paths().file(*picture);
+        requirePicture(source);
+        gw::copyFileOver(source, target);
+        if (shownIn != nullptr)
+            shownIn->load(target);
+        chooser.refreshFiles();
+    } catch (const gw::Failure& f) {
+        report(chooser, f);
+    }
+}
+
+void saveSlotPicture(FileChooser& chooser, EditorContext& context, gw::ImageSlot slot) {
+    const auto picture = slotPicture(context.state(), slot);
+    if (!picture)
+        return;
+    try {
+        const gw::FileRef target = gw::hostFile(gw::ensureEnding(chooser.chosenPath(), ".bmp"));
+        gw::copyFileOver(context.paths().file(*picture), target);
+        chooser.refreshFiles();
+    } catch (const gw::Failure& f) {
+        report(chooser, f);
+    }
+}
+
+void loadCarSet(FileChooser& chooser, EditorContext& context) {
+    try {
+        const gw::FileRef set = chooser.chosenFile();
+        chooser.refreshFiles();
+        chooser.showWorking("LOADING CARSET...");
+        gw::loadCarSet(context.paths(), context.state().CarDir, set, &chooser.carSetProgress());
+    } catch (const gw::Failure& f) {
+        report(chooser, f);
+        // A bar left standing would greet the next opening as if a set were on its way.
+        chooser.carSetProgress().finished();
+    }
+}
+
+void saveCarSet(FileChooser& chooser, EditorContext& context) {
+    try {
+        chooser.showWorking("SAVING CARSET...");
+        const gw::FileRef target = gw::hostFile(gw::carSetTargetName(chooser.chosenPath()));
+        gw::saveCarSet(context.paths(), context.state().CarDir, target, &chooser.carSetProgress());
+        chooser.refreshFiles();
+    } catch (const gw::Failure& f) {
+        report(chooser, f);
+        chooser.carSetProgress().finished();
+    }
+}
+
+QString filePattern(ChooserMode mode) {
+    switch (mode) {
+    case ChooserMode::OpenPicture:
+    case ChooserMode::SavePicture:
+        return "*.BMP";
+    case ChooserMode::OpenCarSet:
+    case ChooserMode::SaveCarSet:
+        return "*.cst";
+    case ChooserMode::OpenSound:
+        return "*.wav";
+    }
+    return {};
+}
+
+ChooserRequest pictureRequest(ChooserMode mode, gw::ImageSlot slot, const QString& caption,
+                              EditorContext& context, PictureBox* shownIn) {
+    ChooserRequest r{mode, filePattern(mode), caption, slot, {}};
+    if (mode == ChooserMode::OpenPicture) {
+        r.onOpen = [&context, slot, shownIn](FileChooser& c) {
+            openSlotPicture(c, context, slot, shownIn);
+        };
+    } else {
+        r.onOpen = [&context, slot](FileChooser& c) { saveSlotPicture(c, context, slot); };
+    }
+    return r;
+}
+
+ChooserRequest carSetRequest(ChooserMode mode, const QString& caption, EditorContext& context) {
+    ChooserRequest r{mode, filePattern(mode), caption, gw::ImageSlot::None, {}};
+    if (mode == ChooserMode::OpenCarSet) {
+        r.onOpen = [&context](FileChooser& c) { loadCarSet(c, context); };
+    } else {
+        r.onOpen = [&context](FileChooser& c) { saveCarSet(c, context); };
+    }
+    return r;
+}
+
+} // namespace gw::ui

@@ -1,0 +1,21 @@
+#include "ui/chooser_request.h"
+
+namespace gw::ui {
+
+QString openCaption(ChooserMode mode) {
+    switch (mode) {
+    case ChooserMode::OpenPicture:
+        return "&OPEN";
+    case ChooserMode::SavePicture:
+        return "&SAVE";
+    case ChooserMode::OpenCarSet:
+        return "&OPEN CARSET";
+    case ChooserMode::SaveCarSet:
+        return "&SAVE CARSET";
+    case ChooserMode::OpenSound:
+        return "&OPEN SOUND";
+    }
+    return {};
+}
+
+} // namespace gw::ui

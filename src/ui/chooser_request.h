@@ -1,0 +1,36 @@
+#pragma once
+// What a caller asks of the file chooser for one opening: what the opening is for (which gives
+// the OPEN button its caption), the file pattern, the window caption, the picture slot of the
+// picture modes, and what OPEN does with the chosen file.
+//
+// To add a mode: add it to ChooserMode with its caption in openCaption(), and have its caller
+// pass the procedure OPEN runs.
+
+#include "state/editor_state.h"
+
+#include <QString>
+#include <functional>
+
+namespace gw::ui {
+
+class FileChooser;
+
+enum class ChooserMode { OpenPicture, SavePicture, OpenCarSet, SaveCarSet, OpenSound };
+
+/// The OPEN button's caption of a mode: "&OPEN", "&SAVE", "&OPEN CARSET", "&SAVE CARSET",
+/// "&OPEN SOUND".
+QString openCaption(ChooserMode mode);
+
+struct ChooserRequest {
+    ChooserMode mode = ChooserMode::OpenPicture;
+    QString pattern; ///< the file list's wildcards, "*.BMP"
+    QString caption; ///< the window's caption
+    /// The picture modes' slot; the editor state keeps it from this opening on. None leaves
+    /// the state's slot as it is.
+    gw::ImageSlot slot = gw::ImageSlot::None;
+    /// What OPEN does once it has accepted the choice: the procedure of the mode, which reads
+    /// the chosen file from the chooser and reports its own failures. Empty: nothing.
+    std::function<void(FileChooser&)> onOpen;
+};
+
+} // namespace gw::ui

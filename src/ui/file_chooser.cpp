@@ -1,0 +1,365 @@
+#include "ui/file_chooser.h"
+
+#include "platform/failure.h"
+#include "sounds/wave_facts.h"
+#include "state/chosen_path.h"
+#include "ui/chooser_lists.h"
+#include "ui/control_caption.h"
+#include "ui/control_names.h"
+#include "ui/design_font.h"
+#include "ui/editor_context.h"
+#include "ui/message_box.h"
+#include "ui/picture_box.h"
+#include "ui/qt_text.h"
+#include "ui/twips.h"
+#include "ui/wave_details_box.h"
+#include "ui/widget_colours.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
+
+namespace gw::ui {
+
+namespace {
+
+namespace ch = names::chooser;
+
+// The sizes of the design, in twips; the grid places the controls.
+constexpr struct {
+    int nameBoxWidth = 3015;
+    int fileListWidth = 3015;
+    int fileListHeight = 2175;
+    int folderListWidth = 3180;
+    int folderListHeight = 3315;
+    int driveListWidth = 3180;
+    int previewWidth = 3015;
+    int previewHeight = 2655;
+    int progressWidth = 3180;
+    int progressHeight = 255;
+    int gapAboveButtons = 120;
+    int progressStart = 130;     ///< the car set bar as a set begins
+    int progressPerRecord = 260; ///< and after each of its records
+} kLayout;
+
+QFont listFont() {
+    QFont f = designFont("Arial");
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    return f;
+}
+
+template <class W> W* named(W* w, const names::Control& control) {
+    w->setObjectName(qs(control.objectName));
+    return w;
+}
+
+// A caption above a control; it names the control to a screen reader too.
+QLabel* captionFor(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setBuddy(buddy);
+    QString name = text;
+    name.remove(':');
+    buddy->setAccessibleName(name.trimmed());
+    return l;
+}
+
+} // namespace
+
+// The car set procedures' progress: the bar below the buttons.
+class FileChooser::ProgressBar : public gw::CarSetProgress {
+  public:
+    explicit ProgressBar(QFrame* bar) : bar_(bar) {}
+    void started() override {
+        setWidth(kLayout.progressStart);
+        bar_->show();
+    }
+    void recordDone(int k) override { setWidth(kLayout.progressPerRecord * (k + 1)); }
+    void finished() override { bar_->hide(); }
+
+  private:
+    void setWidth(int twips) { bar_->resize(tw(twips), bar_->height()); }
+    QFrame* bar_;
+};
+
+FileChooser::FileChooser(QWidget* parent, EditorContext& context,
+                         std::function<void()> afterEveryOpen)
+    : QDialog(parent), ctx_(context), afterEveryOpen_(std::move(afterEveryOpen)) {
+    setObjectName(qs(ch::kWindow.objectName));
+    // A fixed single border: close box only, no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(captionOf(ch::kWindow));
+    setModal(true);
+    buildControls();
+    progressBar_ = std::make_unique<ProgressBar>(progress_);
+    startInCurrentFolder();
+    fileList_->setCurrentRow(-1);
+    preview_->clear();
+}
+
+FileChooser::~FileChooser() = default;
+
+void FileChooser::buildControls() {
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    fileNameBox_ = named(new QLineEdit(this), ch::kFileNameBox);
+    fileList_ = named(new FileListBox(this), ch::kFileList);
+    fileList_->setPattern("*.f1c");
+    folderList_ = named(new DirListBox(this), ch::kFolderList);
+    driveList_ = named(new DriveListBox(this), ch::kDriveList);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fileNameBox_, fileList_, folderList_, driveList_}) {
+        setFieldColours(w, Qt::cyan, Qt::black); // as the game's tools look
+        w->setFont(listFont());
+    }
+    fileList_->setFixedSize(tw(kLayout.fileListWidth), tw(kLayout.fileListHeight));
+    folderList_->setFixedSize(tw(kLayout.folderListWidth), tw(kLayout.folderListHeight));
+    fileNameBox_->setFixedWidth(tw(kLayout.nameBoxWidth));
+    driveList_->setFixedWidth(tw(kLayout.driveListWidth));
+
+    openButton_ = named(new QPushButton(captionOf(ch::kOpenButton), this), ch::kOpenButton);
+    openButton_->setDefault(true); // Enter in the name box is OPEN
+    cancelButton_ = named(new QPushButton(captionOf(ch::kCancelButton), this), ch::kCancelButton);
+
+    auto* previewArea = new QWidget(this);
+    previewArea->setFixedSize(tw(kLayout.previewWidth), tw(kLayout.previewHeight));
+    preview_ = named(new PictureBox(previewArea, PictureBox::Mode::Stretch), ch::kPreview);
+    preview_->setAccessibleName("Preview");
+    preview_->setGeometry(0, 0, previewArea->width(), previewArea->height());
+    // The details lie over the preview; only the sound mode shows them.
+    details_ = new WaveDetailsBox(previewArea);
+    details_->setGeometry(0, 0, previewArea->width(), previewArea->height());
+    details_->hide();
+
+    auto* barArea = new QWidget(this);
+    barArea->setFixedSize(tw(kLayout.progressWidth), tw(kLayout.progressHeight));
+    progress_ = named(new QFrame(barArea), ch::kCarSetProgress);
+    progress_->setAccessibleName("Car set progress");
+    setBackgroundColour(progress_, QColor(0, 0, 128));
+    progress_->setGeometry(0, 0, tw(kLayout.progressWidth), barArea->height());
+    progress_->hide();
+
+    grid->addWidget(captionFor("Filename:", fileNameBox_, this), 0, 0);
+    grid->addWidget(fileNameBox_, 1, 0);
+    grid->addWidget(captionFor("Files:", fileList_, this), 2, 0);
+    grid->addWidget(fileList_, 3, 0);
+    grid->addWidget(previewArea, 4, 0, 2, 1);
+    grid->addWidget(captionFor("Directory:", folderList_, this), 0, 1);
+    grid->addWidget(folderList_, 1, 1, 3, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(captionFor("Drive:", driveList_, this));
+    right->addWidget(driveList_);
+    right->addSpacing(tw(kLayout.gapAboveButtons));
+    right->addWidget(openButton_);
+    right->addWidget(cancelButton_);
+    right->addWidget(barArea);
+    right->addStretch(1);
+    grid->addLayout(right, 4, 1);
+
+    setTabOrder(fileNameBox_, fileList_);
+    setTabOrder(fileList_, folderList_);
+    setTabOrder(folderList_, driveList_);
+    setTabOrder(driveList_, openButton_);
+    setTabOrder(openButton_, cancelButton_);
+
+    connect(openButton_, &QPushButton::clicked, this, &FileChooser::onOpenClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, &FileChooser::onCancelClicked);
+    connect(fileList_, &FileListBox::fileClicked, this, &FileChooser::onFileClicked);
+    connect(fileList_, &QListWidget::itemDoubleClicked, this, [this] { onOpenClicked(); });
+    connect(folderList_, &DirListBox::changed, this, &FileChooser::onFolderChanged);
+    connect(folderList_, &DirListBox::failed, this,
+            [this](const QString& report) { showMessage(this, report); });
+    connect(driveList_, &DriveListBox::driveChosen, this, &FileChooser::onDriveChosen);
+}
+
+void FileChooser::startInCurrentFolder() {
+    // The first opening starts where the process is: after start-up, the car folder. Every
+    // request sets the pattern before showing, so the file list reads the folder only then.
+    building_ = true;
+    std::error_code ec;
+    const auto cwd = std::filesystem::current_path(ec);
+    driveList_->fillRoots();
+    for (const std::filesystem::path& start :
+         {ec ? std::filesystem::path() : cwd, std::filesystem::path(ss(QDir::homePath())),
+          std::filesystem::path(ss(QDir::rootPath()))}) {
+        try {
+            // A folder that vanished under us: start from the home folder or the root instead.
+            folderList_->setPath(start);
+            break;
+        } catch (const gw::Failure&) {
+        }
+    }
+    building_ = false;
+}
+
+void FileChooser::open(ChooserRequest request) {
+    request_ = std::move(request);
+    const bool sound = request_.mode == ChooserMode::OpenSound;
+    if (sound) {
+        details_->clearFacts(); // nothing left from an earlier opening
+    }
+    details_->setVisible(sound);
+    openButton_->setText(openCaption(request_.mode));
+    fileList_->setPattern(request_.pattern);
+    setWindowTitle(request_.caption);
+    if (request_.slot != gw::ImageSlot::None) {
+        ctx_.state().ImageSlot = request_.slot;
+    }
+    showModal();
+    if (sound && !discarded_) {
+        details_->hide();
+    }
+}
+
+void FileChooser::showModal() {
+    if (!shownOnce_) {
+        // Centred on the screen at its first showing; later openings keep its place.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), sizeHint());
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        shownOnce_ = true;
+    }
+    if (fileList_->unread()) {
+        fileList_->refresh();
+    }
+    exec();
+}
+
+std::string FileChooser::chosenPath() const {
+    return gw::chosenPath(fileList_->path().string(), ss(fileNameBox_->text()),
+                          gw::hostSeparator());
+}
+
+gw::FileRef FileChooser::chosenFile() const {
+    return gw::hostFile(chosenPath());
+}
+
+void FileChooser::refreshFiles() {
+    fileList_->refresh();
+}
+
+gw::WaveDetailTexts FileChooser::waveDetails() const {
+    return details_->texts();
+}
+
+gw::CarSetProgress& FileChooser::carSetProgress() {
+    return *progressBar_;
+}
+
+void FileChooser::showWorking(const QString& caption) {
+    openButton_->setText(caption);
+    openButton_->repaint();
+}
+
+void FileChooser::hideChooser() {
+    hide(); // ends the caller's modal wait
+    if (QWidget* owner = parentWidget()) {
+        owner->repaint();
+    }
+}
+
+void FileChooser::onOpenClicked() {
+    fileList_->refresh();
+    preview_->clear();
+    if (fileNameBox_->text().isEmpty()) {
+        showMessage(this, "No file has been selected", "Error", MsgIcon::Warning);
+        return;
+    }
+    // A wave clicked since the sound chooser opened and found unusable; a typed name is not
+    // inspected, so the replacement meets what is wrong with it.
+    if (request_.mode == ChooserMode::OpenSound && details_->verdict() == "NO") {
+        showMessage(this,
+                    "This sound will not work with the editor as its not the correct format ");
+        return;
+    }
+    if (request_.onOpen) {
+        request_.onOpen(*this);
+    }
+    if (afterEveryOpen_) {
+        try {
+            afterEveryOpen_();
+        } catch (const gw::Failure& f) {
+            showMessage(this, qs(gw::errorReport(f)));
+        }
+    }
+    hideChooser();
+}
+
+void FileChooser::onCancelClicked() {
+    hideChooser();
+}
+
+void FileChooser::reject() {
+    // Escape is CANCEL.
+    onCancelClicked();
+}
+
+void FileChooser::closeEvent(QCloseEvent* event) {
+    // The close box discards the window; the caller resumes as after CANCEL.
+    event->accept();
+    discarded_ = true;
+    hide();
+    emit windowDiscarded();
+    deleteLater();
+}
+
+void FileChooser::onFileClicked(const QString& name) {
+    fileNameBox_->setText(name);
+    const gw::FileRef clicked =
+        gw::hostFile(gw::chosenPath(fileList_->path().string(), ss(name), gw::hostSeparator()));
+
+    // Only these two spellings are previewed, although the list shows every mix of cases.
+    if (name.endsWith("bmp", Qt::CaseSensitive) || name.endsWith("BMP", Qt::CaseSensitive)) {
+        try {
+            preview_->load(clicked);
+        } catch (const gw::Failure&) {
+            preview_->clear(); // no stale picture beside a name it does not show
+        }
+    }
+    if (request_.mode != ChooserMode::OpenSound) {
+        return;
+    }
+    try {
+        details_->showFacts(gw::inspectWave(clicked));
+    } catch (const gw::Failure&) {
+        // A wave that cannot be read: no facts and no verdict, so OPEN does not refuse it
+        // and the replacement meets the failure and reports it.
+        details_->clearFacts();
+    }
+}
+
+void FileChooser::onFolderChanged() {
+    if (building_) {
+        fileList_->setPathUnread(folderList_->path());
+    } else {
+        fileList_->setPath(folderList_->path());
+    }
+    fileNameBox_->setText(fileList_->selectedName());
+    driveList_->showDriveOf(folderList_->path());
+}
+
+void FileChooser::onDriveChosen() {
+    try {
+        folderList_->setPath(driveList_->drive());
+    } catch (const gw::Failure&) {
+        showMessage(this, "An Error occured whilst trying to access this Drive", "Drive Error",
+                    MsgIcon::Warning);
+        driveList_->showDriveOf(folderList_->path());
+    }
+}
+
+} // namespace gw::ui

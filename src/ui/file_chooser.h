@@ -1,0 +1,109 @@
+#pragma once
+// The one file chooser (frmfiles). A caller asks for an opening with a ChooserRequest and
+// waits in open(); OPEN runs the request's procedure on the chosen file, then the chooser's
+// after-open step (the main window selects its remembered team row), and hides the window. It
+// is only hidden between openings, so folder, name and preview survive; its close box
+// discards it, and its owner builds it afresh at the next use. It knows nothing of its
+// callers' windows.
+
+#include "cars/car_set_file.h"
+#include "platform/file_io.h"
+#include "sounds/sound_replacement.h"
+#include "ui/chooser_request.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+namespace gw::ui {
+
+class DirListBox;
+class DriveListBox;
+class EditorContext;
+class FileListBox;
+class PictureBox;
+class WaveDetailsBox;
+
+class FileChooser : public QDialog {
+    Q_OBJECT
+  public:
+    /// `afterEveryOpen` runs after the procedure of every OPEN; a gw::Failure it throws is
+    /// reported in a box, and the chooser hides all the same. It may be empty.
+    FileChooser(QWidget* parent, EditorContext& context, std::function<void()> afterEveryOpen);
+    ~FileChooser() override;
+
+    /// Shows the chooser modally for `request`; returns once it is hidden (OPEN, CANCEL) or
+    /// closed by its close box.
+    void open(ChooserRequest request);
+
+    /// The mode of the last request (the design's picture mode before any).
+    ChooserMode mode() const noexcept { return request_.mode; }
+
+    /// The file list's folder + the host separator (none added at a root) + the name box's
+    /// text, as typed.
+    std::string chosenPath() const;
+    /// chosenPath() as a file shown to the user under that path.
+    gw::FileRef chosenFile() const;
+
+    /// Reads the file list's folder again (a procedure that wrote a file there).
+    void refreshFiles();
+
+    /// The wave details as they stand (empty texts when no wave was clicked).
+    gw::WaveDetailTexts waveDetails() const;
+
+    /// The car set progress bar: shown at 130 twips, 260 twips wider after each record,
+    /// hidden when done.
+    gw::CarSetProgress& carSetProgress();
+
+    /// Shows `caption` on the OPEN button, painted at once, while a long procedure works.
+    void showWorking(const QString& caption);
+
+    /// True once the close box has discarded the window (it is deleted soon after).
+    bool discarded() const noexcept { return discarded_; }
+
+  signals:
+    /// The close box discarded the window; its owner forgets it.
+    void windowDiscarded();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+  private:
+    class ProgressBar;
+
+    void buildControls();
+    void startInCurrentFolder();
+    void showModal();
+    void hideChooser();
+    void onOpenClicked();
+    void onCancelClicked();
+    void onFileClicked(const QString& name);
+    void onFolderChanged();
+    void onDriveChosen();
+
+    EditorContext& ctx_;
+    std::function<void()> afterEveryOpen_;
+    ChooserRequest request_;
+    QLineEdit* fileNameBox_ = nullptr;
+    FileListBox* fileList_ = nullptr;
+    DirListBox* folderList_ = nullptr;
+    DriveListBox* driveList_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    PictureBox* preview_ = nullptr;
+    WaveDetailsBox* details_ = nullptr;
+    QFrame* progress_ = nullptr;
+    std::unique_ptr<ProgressBar> progressBar_;
+    bool discarded_ = false;
+    bool shownOnce_ = false;
+    bool building_ = false;
+};
+
+} // namespace gw::ui

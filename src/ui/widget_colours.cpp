@@ -1,0 +1,72 @@
+#include "ui/widget_colours.h"
+
+#include <QFrame>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QVariant>
+
+namespace gw::ui {
+
+namespace {
+constexpr const char* kFaceProperty = "gwBackground";
+}
+
+void setTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+void setBackgroundColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setFieldColours(QWidget* w, const QColor& text, const QColor& background) {
+    QPalette p = w->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+        p.setColor(role, background);
+    }
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        p.setColor(role, text);
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setListColours(QListWidget* list, const QColor& text, const QColor& background,
+                    const QColor& selection) {
+    QPalette p = list->palette();
+    p.setColor(QPalette::Base, background);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Highlight, selection); // in every state, focused or not
+    p.setColor(QPalette::HighlightedText, text);
+    p.setColor(QPalette::WindowText, background); // the frame: part of the field
+    list->setPalette(p);
+    list->setFrameStyle(QFrame::Box | QFrame::Plain);
+    list->setLineWidth(1);
+}
+
+void setButtonFace(QPushButton* button, gw::Rgb colour) {
+    // A style sheet colour shows under every widget style; a palette colour does not.
+    button->setProperty(kFaceProperty,
+                        QVariant::fromValue((colour.r << 16) | (colour.g << 8) | colour.b));
+    button->setStyleSheet(QString("QPushButton { background-color: rgb(%1, %2, %3); "
+                                  "border: 1px solid #404040; padding: 1px; }"
+                                  "QPushButton:pressed { border: 2px inset #404040; }"
+                                  "QPushButton:disabled { color: #808080; }")
+                              .arg(colour.r)
+                              .arg(colour.g)
+                              .arg(colour.b));
+}
+
+gw::Rgb buttonFace(const QPushButton* button) {
+    const int v = button->property(kFaceProperty).toInt();
+    return gw::Rgb{std::uint8_t((v >> 16) & 0xff), std::uint8_t((v >> 8) & 0xff),
+                   std::uint8_t(v & 0xff)};
+}
+
+} // namespace gw::ui
