@@ -21,6 +21,10 @@ enum class ChooserMode { OpenPicture, SavePicture, OpenCarSet, SaveCarSet, OpenS
 /// "&OPEN SOUND".
 QString openCaption(ChooserMode mode);
 
+/// How a page reaches the chooser: its owner makes it at the first use, and again after its
+/// close box discarded it.
+using ChooserAccess = std::function<FileChooser&()>;
+
 struct ChooserRequest {
     ChooserMode mode = ChooserMode::OpenPicture;
     QString pattern; ///< the file list's wildcards, "*.BMP"

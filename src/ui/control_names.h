@@ -22,7 +22,7 @@ namespace main_window {
 inline constexpr Control kWindow{"frmMain", "frmMain", "Gridwerk V{version}"};
 inline constexpr Control kTabs{"SSTab1", "QTabWidget", ""};
 inline constexpr Control kCarsTab{"SSTab1Page0", "QWidget", "  CARS  "};
-inline constexpr Control kTracksTab{"SSTab1Page1", "QWidget", "  TRACKS  "};
+inline constexpr Control kTracksTab{"SSTab1Page1", "gw::ui::TracksPage", "  TRACKS  "};
 inline constexpr Control kSoundTab{"SSTab1Page2", "QWidget", "  SOUND "};
 inline constexpr Control kHelpTab{"SSTab1Page3", "QWidget", " HELP "};
 inline constexpr Control kInfoTab{"SSTab1Page4", "QWidget", "INFO"};
@@ -66,10 +66,10 @@ inline constexpr Control kFocusHolder{"cmdDummy", "QPushButton", "Command5"};
 
 // TRACKS.
 inline constexpr Control kPicturesFrame{"Frame3", "QGroupBox", ""};
-inline constexpr Control kTrackViewport{"picParent", "QFrame", ""};
+inline constexpr Control kTrackViewport{"picParent", "gw::ui::PictureViewport", ""};
 inline constexpr Control kTrackPicture{"picTrack", "gw::ui::PictureBox", ""};
 inline constexpr Control kTrackScrollBar{"VScroll1", "QScrollBar", ""};
-inline constexpr Control kSkyViewport{"picParent2", "QFrame", ""};
+inline constexpr Control kSkyViewport{"picParent2", "gw::ui::PictureViewport", ""};
 inline constexpr Control kSkyPicture{"picSky", "gw::ui::PictureBox", ""};
 inline constexpr Control kSkyScrollBar{"VScroll2", "QScrollBar", ""};
 inline constexpr Control kNewTrackButton{"cmdNewTrack", "QPushButton", "NEW TRACK"};

@@ -14,6 +14,7 @@
 #include "ui/file_chooser.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
+#include "ui/tracks_page.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -40,7 +41,6 @@ frmMain::frmMain(gw::ui::EditorContext& context, QWidget* parent)
     connectHandlers();
     setupPictureButtons();
     setupCarsTools();
-    setupTrackTools();
 }
 
 frmMain::~frmMain() = default;
@@ -58,11 +58,10 @@ void frmMain::Form_Load() {
     startedOk_ = false;
     gw::EditorState& st = ctx_.state();
     try {
-        MMControl1->prepare();                         // 2
-        GetLocation();                                 // 3
-        st.DataDir = gw::dataDirFromCarDir(st.CarDir); // 4
-        VScroll1->setRange(trackScrollBound(), 0);     // 5
-        VScroll2->setRange(skyScrollBound(), 0);
+        MMControl1->prepare();                                 // 2
+        GetLocation();                                         // 3
+        st.DataDir = gw::dataDirFromCarDir(st.CarDir);         // 4
+        tracks_->setScrollBounds();                            // 5
         fillStartupLists();                                    // 6 to 9
         st.CircuitsDir = gw::circuitsDirFromCarDir(st.CarDir); // 10
     } catch (const gw::Failure& f) {
@@ -73,11 +72,7 @@ void frmMain::Form_Load() {
     try {               // 12
         ctx_.runner().run(gw::carExtractAllCommand(st.CarDir), nullptr); // 13
         selectTeamRow(0);                                                // 14
-        lstTrackSelectRan_ = false;
-        lstTrack->setCurrentRow(0); // 15
-        if (!lstTrackSelectRan_) {
-            SelectCircuit();
-        }
+        tracks_->selectCircuitRow(0);                                    // 15
     } catch (const gw::Failure& f) {
         reportStartupFailure(f, true);
         return;
@@ -106,7 +101,7 @@ void frmMain::fillStartupLists() {
     using gw::ui::numberTexts;
     using gw::ui::qsList;
     LstTeams->addItems(qsList(gw::TeamTable::texts()));
-    lstTrack->addItems(qsList(gw::CircuitTable::texts()));
+    tracks_->fillCircuitList();
     fillSoundLists(); // lstSounds, cboSndUsed, cboSndRate, cboSndChan, cboSndReso
     const QStringList levels = numberTexts(0, 255);
     for (QComboBox* c : {cboRed, cboGrn, cboBlu}) {
@@ -172,62 +167,6 @@ void frmMain::selectTeamRow(int row) {
         teamFailure_.reset();
         throw f;
     }
-}
-
-// ---------------------------------------------------------------- circuits
-
-void frmMain::SelectCircuit() {
-    gw::EditorState& st = ctx_.state();
-    const int row = lstTrack->currentRow();
-    if (row < 0) {
-        return;
-    }
-    const QString number = lstTrack->item(row)->text().left(2);
-    try {
-        st.CircuitNumber = std::uint8_t(gw::CircuitTable::circuitNumber(row)); // 1
-        st.TrackFile = gw::trackFileName(st.CircuitNumber);                    // 2
-        st.SkyFile = gw::skyFileName(st.CircuitNumber);
-        picTrack->load(ctx_.paths().file(gw::circuitPicturePath(st.CircuitsDir, st.TrackFile)));
-        picSky->load(ctx_.paths().file(gw::circuitPicturePath(st.CircuitsDir, st.SkyFile)));
-        cmdInsertT->setText("INSERT - " + number); // 4
-        cmdExtractt->setText("EXTRACT - " + number);
-    } catch (const gw::Failure&) {
-        // A circuit counts as usable only with both pictures; no message.
-        picTrack->clear();
-        picSky->clear();
-        cmdInsertT->setText("INSERT - N/A");
-        cmdExtractt->setText("EXTRACT - " + number);
-    }
-}
-
-void frmMain::lstTrack_Click() {
-    lstTrackSelectRan_ = true;
-    SelectCircuit();
-}
-
-int frmMain::trackScrollBound() const {
-    // The picture's design height in its viewport's unit, device pixels, less the viewport's
-    // in its frame's unit, twips: a negative number.
-    return int(std::lround(gw::ui::twipsToDevicePixels(5190) - 5145));
-}
-
-int frmMain::skyScrollBound() const {
-    return int(std::lround(gw::ui::twipsToDevicePixels(4920) - 5145));
-}
-
-namespace {
-// A top edge given in device pixels, in Qt's coordinates.
-int topFromDevicePixels(double devicePixels) {
-    return int(std::lround(devicePixels / gw::ui::devicePixelRatio()));
-}
-} // namespace
-
-void frmMain::VScroll1_Change() {
-    picTrack->move(picTrack->x(), topFromDevicePixels(VScroll1->value() / 2.46));
-}
-
-void frmMain::VScroll2_Change() {
-    picSky->move(picSky->x(), topFromDevicePixels(VScroll2->value() / 6.5));
 }
 
 // ---------------------------------------------------------------- the end

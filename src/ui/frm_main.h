@@ -25,6 +25,7 @@ class QTabWidget;
 namespace gw::ui {
 class EditorContext;
 class FileChooser;
+class TracksPage;
 } // namespace gw::ui
 
 class frmMain : public QWidget {
@@ -54,12 +55,9 @@ class frmMain : public QWidget {
 
     // ---- public procedures ----
     void GetLocation();
-    void ExtractTracks();
     /// TeamIndex, CarFile, the picture, the INSERT caption, in that order. Throws the
     /// picture's gw::Failure; the caption then stays.
     void SelectTeam();
-    /// Shows the selected circuit's pictures, or the N/A state; never fails.
-    void SelectCircuit();
     /// Reads the game's sound options into cboFade, cboVolCar, cboMusic; a failure shows a
     /// message and leaves the lists without selection.
     void ReadSoundOptions();
@@ -103,23 +101,6 @@ class frmMain : public QWidget {
     QLabel* lblMusic = nullptr;
     QPushButton* Command3 = nullptr; ///< INSERT SOUND OPTIONS
     QPushButton* cmdDummy = nullptr; ///< takes the focus after an action
-
-    // ---- TRACKS tab ----
-    QGroupBox* Frame3 = nullptr;
-    QFrame* picParent = nullptr;
-    gw::ui::PictureBox* picTrack = nullptr;
-    QScrollBar* VScroll1 = nullptr;
-    QFrame* picParent2 = nullptr;
-    gw::ui::PictureBox* picSky = nullptr;
-    QScrollBar* VScroll2 = nullptr;
-    QListWidget* lstTrack = nullptr;
-    QPushButton* cmdNewTrack = nullptr;
-    QPushButton* cmdSaveTrack = nullptr;
-    QPushButton* cmdNewSky = nullptr;
-    QPushButton* cmdSaveSky = nullptr;
-    QPushButton* cmdInsertT = nullptr;
-    QPushButton* cmdExtractt = nullptr;
-    QPushButton* cmdExtractAll = nullptr;
 
     // SOUND tab
     // (the page is built by buildSoundTab in frm_main_sound_layout.cpp, the handlers live in
@@ -168,21 +149,15 @@ class frmMain : public QWidget {
     QLabel* lblThanks = nullptr;
 
     QTabWidget* SSTab1 = nullptr;
+    gw::ui::TracksPage* tracks_ = nullptr;
 
     /// The multimedia control: plays waves by path.
     std::unique_ptr<gw::ui::WavePlayer> MMControl1;
 
     // ---- handlers ----
     void LstTeams_Click();
-    void lstTrack_Click();
-    void VScroll1_Change();
-    void VScroll2_Change();
     void Command1_Click();      // NEW CAR (frm_main_pictures.cpp)
     void Command4_Click();      // SAVE CAR (frm_main_pictures.cpp)
-    void cmdNewTrack_Click();   // (frm_main_pictures.cpp)
-    void cmdSaveTrack_Click();  // (frm_main_pictures.cpp)
-    void cmdNewSky_Click();     // (frm_main_pictures.cpp)
-    void cmdSaveSky_Click();    // (frm_main_pictures.cpp)
     void Command2_Click();      // INSERT car (frm_main_cars_tools.cpp)
     void cmdExtract_Click();    // EXTRACT ALL cars (frm_main_cars_tools.cpp)
     void cmdInsertAll_Click();  // INSERT ALL cars (frm_main_cars_tools.cpp)
@@ -190,20 +165,11 @@ class frmMain : public QWidget {
     void cmdSaveCarset_Click(); // (frm_main_cars_tools.cpp)
     void optConvert_Click() {}  // ticking the box does nothing by itself
     void Command3_Click();      // INSERT SOUND OPTIONS
-    void cmdInsertT_Click();    // (frm_main_tracks_tools.cpp)
-    void cmdExtractt_Click();   // (frm_main_tracks_tools.cpp)
-    void cmdExtractAll_Click(); // (frm_main_tracks_tools.cpp)
 
     /// Enables NEW/SAVE CAR, TRACK and SKY once they work (frm_main_pictures.cpp).
     void setupPictureButtons();
     /// Enables the car tool buttons and carset buttons once they work (frm_main_cars_tools.cpp).
     void setupCarsTools();
-    /// Enables the track tool buttons once they work (frm_main_tracks_tools.cpp).
-    void setupTrackTools();
-
-    /// The scroll bar bounds of start-up step 5 (negative numbers, see VScroll1_Change).
-    int trackScrollBound() const;
-    int skyScrollBound() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -211,7 +177,6 @@ class frmMain : public QWidget {
   private:
     void buildWindow();
     void buildCarsTab(QWidget* page);
-    void buildTracksTab(QWidget* page);
     void buildHelpTab(QWidget* page);
     void buildInfoTab(QWidget* page);
     void setTabOrders();
@@ -227,5 +192,4 @@ class frmMain : public QWidget {
     int teamCallerDepth_ = 0; ///< >0: a caller with its own message selects LstTeams rows
     std::optional<gw::Failure> teamFailure_;
     bool teamSelectRan_ = false;
-    bool lstTrackSelectRan_ = false;
 };

@@ -6,6 +6,7 @@
 #include "ui/design_font.h"
 #include "ui/frm_main.h"
 #include "ui/frm_main_layout_helpers.h"
+#include "ui/tracks_page.h"
 #include "ui/twips.h"
 #include "ui/widget_colours.h"
 
@@ -42,12 +43,20 @@ void frmMain::buildWindow() {
     const char* captions[] = {"  CARS  ", "  TRACKS  ", "  SOUND ", " HELP ", "INFO"};
     QWidget* pages[5];
     for (int i = 0; i < 5; ++i) {
-        pages[i] = new QWidget;
-        pages[i]->setObjectName(QString("SSTab1Page%1").arg(i));
+        if (i == 1) {
+            // The tracks tab needs the focus holder of the cars tab, built by then.
+            tracks_ = new gw::ui::TracksPage(
+                ctx_, [this]() -> gw::ui::FileChooser& { return chooser(); }, *cmdDummy);
+            pages[i] = tracks_;
+        } else {
+            pages[i] = new QWidget;
+            pages[i]->setObjectName(QString("SSTab1Page%1").arg(i));
+        }
         SSTab1->addTab(pages[i], captions[i]);
+        if (i == 0) {
+            buildCarsTab(pages[0]);
+        }
     }
-    buildCarsTab(pages[0]);
-    buildTracksTab(pages[1]);
     buildSoundTab(pages[2]);
     buildHelpTab(pages[3]);
     buildInfoTab(pages[4]);
@@ -134,56 +143,6 @@ void frmMain::buildCarsTab(QWidget* page) {
     }
 }
 
-void frmMain::buildTracksTab(QWidget* page) {
-    Frame3 = named(new QGroupBox(page), "Frame3", "Track and sky pictures");
-    place(Frame3, 60, 30, 8880, 5400);
-
-    picParent = named(new QFrame(Frame3), "picParent", "Track picture viewport");
-    picParent->setFrameShape(QFrame::Box);
-    place(picParent, 90, 150, 4185, 5145);
-    picTrack = named(new gw::ui::PictureBox(picParent, gw::ui::PictureBox::Mode::AutoSize),
-                     "picTrack", "Track picture");
-    gw::ui::setBackgroundColour(picTrack, Qt::black);
-    place(picTrack, 0, 0, 3847, 5190);
-    VScroll1 = viewportScrollBar(picParent, "VScroll1", "Track picture scroll", 4185, 240, 200);
-
-    picParent2 = named(new QFrame(Frame3), "picParent2", "Sky picture viewport");
-    picParent2->setFrameShape(QFrame::Box);
-    place(picParent2, 4380, 150, 1365, 5145);
-    picSky = named(new gw::ui::PictureBox(picParent2, gw::ui::PictureBox::Mode::AutoSize), "picSky",
-                   "Sky picture");
-    place(picSky, 0, 0, 1020, 4920);
-    VScroll2 = viewportScrollBar(picParent2, "VScroll2", "Sky picture scroll", 1365, 285, 90);
-    // Keep the bars above the pictures they move.
-    VScroll1->raise();
-    VScroll2->raise();
-
-    const int x = 5850, w = 2940, h = 330, pitch = 390;
-    cmdNewTrack = button(Frame3, "cmdNewTrack", "NEW TRACK", x, 150, w, h);
-    cmdSaveTrack = button(Frame3, "cmdSaveTrack", "SAVE TRACK", x, 150 + pitch, w, h);
-    cmdNewSky = button(Frame3, "cmdNewSky", "NEW SKY", x, 150 + 2 * pitch, w, h);
-    cmdSaveSky = button(Frame3, "cmdSaveSky", "SAVE SKY", x, 150 + 3 * pitch, w, h);
-    cmdInsertT = button(Frame3, "cmdInsertT", "INSERT", x, 150 + 4 * pitch, w, h);
-    cmdExtractt = button(Frame3, "cmdExtractt", "EXTRACT", x, 150 + 5 * pitch, w, h);
-    cmdExtractAll = button(Frame3, "cmdExtractAll", "EXTRACT ALL", x, 150 + 6 * pitch, w, h);
-    cmdExtractAll->setToolTip("Extracting all tracks may take up to 3 mins");
-    for (QPushButton* b : {cmdInsertT, cmdExtractt, cmdExtractAll}) {
-        gw::ui::setButtonFace(b, kButtonFace);
-    }
-
-    QFont small = gw::ui::designFont("Small Fonts");
-    small.setPointSize(6);
-    lstTrack = blackGreenList(Frame3, "lstTrack", "Circuits", small);
-    place(lstTrack, x, 150 + 7 * pitch + 60, w, 5295 - (150 + 7 * pitch + 60));
-
-    for (QWidget* b : {static_cast<QWidget*>(cmdNewTrack), static_cast<QWidget*>(cmdSaveTrack),
-                       static_cast<QWidget*>(cmdNewSky), static_cast<QWidget*>(cmdSaveSky),
-                       static_cast<QWidget*>(cmdInsertT), static_cast<QWidget*>(cmdExtractt),
-                       static_cast<QWidget*>(cmdExtractAll)}) {
-        b->setEnabled(false);
-    }
-}
-
 void frmMain::setTabOrders() {
     // Reading order of each tab: top to bottom, left to right.
     const auto chain = [](std::initializer_list<QWidget*> order) {
@@ -198,16 +157,11 @@ void frmMain::setTabOrders() {
     chain({LstTeams, Command1, Command4, optConvert, cboRed, cboGrn, cboBlu, cboDepth, cboFade,
            cboVolCar, cboMusic, cmdNewCarset, cmdSaveCarset, cmdExtract, cmdInsertAll, Command3,
            Command2, cmdDummy});
-    chain({VScroll1, VScroll2, cmdNewTrack, cmdSaveTrack, cmdNewSky, cmdSaveSky, cmdInsertT,
-           cmdExtractt, cmdExtractAll, lstTrack});
 }
 
 void frmMain::connectHandlers() {
     // Selection changes, so that selecting a row from code runs the same handler as a click.
     connect(LstTeams, &QListWidget::currentRowChanged, this, [this] { LstTeams_Click(); });
-    connect(lstTrack, &QListWidget::currentRowChanged, this, [this] { lstTrack_Click(); });
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
-    connect(VScroll2, &QScrollBar::valueChanged, this, [this] { VScroll2_Change(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -217,11 +171,4 @@ void frmMain::connectHandlers() {
     connect(cmdSaveCarset, &QPushButton::clicked, this, [this] { cmdSaveCarset_Click(); });
     connect(optConvert, &QCheckBox::clicked, this, [this] { optConvert_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(cmdNewTrack, &QPushButton::clicked, this, [this] { cmdNewTrack_Click(); });
-    connect(cmdSaveTrack, &QPushButton::clicked, this, [this] { cmdSaveTrack_Click(); });
-    connect(cmdNewSky, &QPushButton::clicked, this, [this] { cmdNewSky_Click(); });
-    connect(cmdSaveSky, &QPushButton::clicked, this, [this] { cmdSaveSky_Click(); });
-    connect(cmdInsertT, &QPushButton::clicked, this, [this] { cmdInsertT_Click(); });
-    connect(cmdExtractt, &QPushButton::clicked, this, [this] { cmdExtractt_Click(); });
-    connect(cmdExtractAll, &QPushButton::clicked, this, [this] { cmdExtractAll_Click(); });
 }

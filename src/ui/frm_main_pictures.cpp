@@ -22,14 +22,6 @@ static void openCarChooser(frmMain& w, gw::ui::ChooserMode mode, const QString& 
         gw::ui::pictureRequest(mode, gw::ImageSlot::Car, caption, w.context(), w.picCar));
 }
 
-static void openCircuitChooser(frmMain& w, gw::ui::ChooserMode mode, const QString& caption,
-                               gw::ImageSlot slot) {
-    gw::ui::PictureBox* box = slot == gw::ImageSlot::Track ? w.picTrack : w.picSky;
-    w.chooser().open(gw::ui::pictureRequest(mode, slot, caption, w.context(), box));
-    w.SelectCircuit();
-    w.cmdDummy->setFocus();
-}
-
 void frmMain::Command1_Click() {
     openCarChooser(*this, gw::ui::ChooserMode::OpenPicture,
                    "Select Replacement Car bitmap for image ");
@@ -53,27 +45,7 @@ void frmMain::Command4_Click() {
     cmdDummy->setFocus();
 }
 
-void frmMain::cmdNewTrack_Click() {
-    openCircuitChooser(*this, gw::ui::ChooserMode::OpenPicture, "Select Replacement TRACK bitmap",
-                       gw::ImageSlot::Track);
-}
-
-void frmMain::cmdSaveTrack_Click() {
-    openCircuitChooser(*this, gw::ui::ChooserMode::SavePicture, "Save Current Track Image",
-                       gw::ImageSlot::Track);
-}
-
-void frmMain::cmdNewSky_Click() {
-    openCircuitChooser(*this, gw::ui::ChooserMode::OpenPicture, "Select Replacement SKY bitmap",
-                       gw::ImageSlot::Sky);
-}
-
-void frmMain::cmdSaveSky_Click() {
-    openCircuitChooser(*this, gw::ui::ChooserMode::SavePicture, "Save Current SKY Image",
-                       gw::ImageSlot::Sky);
-}
-
 void frmMain::setupPictureButtons() {
-    for (QPushButton* b : {Command1, Command4, cmdNewTrack, cmdSaveTrack, cmdNewSky, cmdSaveSky})
+    for (QPushButton* b : {Command1, Command4})
         b->setEnabled(true);
 }

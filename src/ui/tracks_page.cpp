@@ -1,0 +1,273 @@
+#include "ui/tracks_page.h"
+
+#include "platform/failure.h"
+#include "state/game_paths.h"
+#include "tracks/circuit_table.h"
+#include "tracks/track_tool_steps.h"
+#include "ui/button_busy.h"
+#include "ui/chooser_procedures.h"
+#include "ui/control_factory.h"
+#include "ui/design_font.h"
+#include "ui/editor_context.h"
+#include "ui/file_chooser.h"
+#include "ui/message_box.h"
+#include "ui/picture_box.h"
+#include "ui/picture_viewport.h"
+#include "ui/qt_text.h"
+#include "ui/row_activation.h"
+#include "ui/widget_colours.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace gw::ui {
+
+namespace {
+
+namespace mw = names::main_window;
+
+// The places of the design, in twips; the buttons and the list are in the pictures' frame.
+constexpr struct {
+    TwipsRect picturesFrame{60, 30, 8880, 5400};
+    TwipsRect newTrack{5850, 150, 2940, 330};
+    TwipsRect saveTrack{5850, 540, 2940, 330};
+    TwipsRect newSky{5850, 930, 2940, 330};
+    TwipsRect saveSky{5850, 1320, 2940, 330};
+    TwipsRect insertTrack{5850, 1710, 2940, 330};
+    TwipsRect extractTrack{5850, 2100, 2940, 330};
+    TwipsRect extractAllTracks{5850, 2490, 2940, 330};
+    TwipsRect circuitList{5850, 2940, 2940, 2355};
+} kLayout;
+
+const PictureViewport::Design kTrackView{mw::kTrackViewport,
+                                         mw::kTrackPicture,
+                                         mw::kTrackScrollBar,
+                                         "Track picture",
+                                         {90, 150, 4185, 5145},
+                                         3847,
+                                         5190,
+                                         true,
+                                         240,
+                                         5100,
+                                         60,
+                                         200,
+                                         2.46};
+
+const PictureViewport::Design kSkyView{mw::kSkyViewport,
+                                       mw::kSkyPicture,
+                                       mw::kSkyScrollBar,
+                                       "Sky picture",
+                                       {4380, 150, 1365, 5145},
+                                       1020,
+                                       4920,
+                                       false,
+                                       285,
+                                       5100,
+                                       60,
+                                       90,
+                                       6.5};
+
+constexpr gw::Rgb kButtonFace{192, 192, 192};
+
+const char* const kNoCircuit = "No circuit selected. Select a circuit in the list first";
+
+} // namespace
+
+TracksPage::TracksPage(EditorContext& context, ChooserAccess chooser, QWidget& focusHolder,
+                       QWidget* parent)
+    : QWidget(parent), ctx_(context), chooser_(std::move(chooser)), focusHolder_(focusHolder) {
+    named(this, mw::kTracksTab);
+    buildControls();
+    setTabOrder();
+    circuitRows_ = new RowActivation(circuitList_, [this] { onCircuitRowActivated(); });
+    connect(newTrackButton_, &QPushButton::clicked, this, &TracksPage::onNewTrackClicked);
+    connect(saveTrackButton_, &QPushButton::clicked, this, &TracksPage::onSaveTrackClicked);
+    connect(newSkyButton_, &QPushButton::clicked, this, &TracksPage::onNewSkyClicked);
+    connect(saveSkyButton_, &QPushButton::clicked, this, &TracksPage::onSaveSkyClicked);
+    connect(insertTrackButton_, &QPushButton::clicked, this, &TracksPage::onInsertTrackClicked);
+    connect(extractTrackButton_, &QPushButton::clicked, this, &TracksPage::onExtractTrackClicked);
+    connect(extractAllTracksButton_, &QPushButton::clicked, this,
+            &TracksPage::onExtractAllTracksClicked);
+}
+
+void TracksPage::buildControls() {
+    picturesFrame_ = makeFrame(this, mw::kPicturesFrame, kLayout.picturesFrame);
+    picturesFrame_->setAccessibleName("Track and sky pictures");
+    trackView_ = new PictureViewport(picturesFrame_, kTrackView);
+    skyView_ = new PictureViewport(picturesFrame_, kSkyView);
+
+    newTrackButton_ = makeButton(picturesFrame_, mw::kNewTrackButton, kLayout.newTrack);
+    saveTrackButton_ = makeButton(picturesFrame_, mw::kSaveTrackButton, kLayout.saveTrack);
+    newSkyButton_ = makeButton(picturesFrame_, mw::kNewSkyButton, kLayout.newSky);
+    saveSkyButton_ = makeButton(picturesFrame_, mw::kSaveSkyButton, kLayout.saveSky);
+    insertTrackButton_ = makeButton(picturesFrame_, mw::kInsertTrackButton, kLayout.insertTrack);
+    extractTrackButton_ = makeButton(picturesFrame_, mw::kExtractTrackButton, kLayout.extractTrack);
+    extractAllTracksButton_ =
+        makeButton(picturesFrame_, mw::kExtractAllTracksButton, kLayout.extractAllTracks);
+    extractAllTracksButton_->setToolTip("Extracting all tracks may take up to 3 mins");
+    for (QPushButton* b : {insertTrackButton_, extractTrackButton_, extractAllTracksButton_}) {
+        setButtonFace(b, kButtonFace); // the tool buttons flash while the tool works
+    }
+
+    circuitList_ = makeList(picturesFrame_, mw::kCircuitList, "Circuits");
+    circuitList_->setUniformItemSizes(true);
+    QFont small = designFont("Small Fonts");
+    small.setPointSize(6);
+    circuitList_->setFont(small);
+    setListColours(circuitList_, QColor(0, 255, 0), Qt::black, QColor(0, 0, 128));
+    place(circuitList_, kLayout.circuitList);
+}
+
+void TracksPage::setTabOrder() {
+    // Reading order: the two scroll bars, the buttons top to bottom, the list.
+    QWidget* const order[] = {&trackView_->scrollBar(),
+                              &skyView_->scrollBar(),
+                              newTrackButton_,
+                              saveTrackButton_,
+                              newSkyButton_,
+                              saveSkyButton_,
+                              insertTrackButton_,
+                              extractTrackButton_,
+                              extractAllTracksButton_,
+                              circuitList_};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void TracksPage::setScrollBounds() {
+    trackView_->setScrollBound();
+    skyView_->setScrollBound();
+}
+
+void TracksPage::fillCircuitList() {
+    circuitList_->addItems(qsList(gw::CircuitTable::texts()));
+}
+
+void TracksPage::selectCircuitRow(int row) {
+    circuitRows_->select(row);
+}
+
+void TracksPage::onCircuitRowActivated() {
+    selectCircuit();
+}
+
+void TracksPage::selectCircuit() {
+    gw::EditorState& st = ctx_.state();
+    const int row = circuitList_->currentRow();
+    if (row < 0) {
+        return;
+    }
+    const QString number = circuitList_->item(row)->text().left(2);
+    PictureBox& track = trackView_->picture();
+    PictureBox& sky = skyView_->picture();
+    try {
+        st.CircuitNumber = std::uint8_t(gw::CircuitTable::circuitNumber(row));
+        st.TrackFile = gw::trackFileName(st.CircuitNumber);
+        st.SkyFile = gw::skyFileName(st.CircuitNumber);
+        track.load(ctx_.paths().file(gw::circuitPicturePath(st.CircuitsDir, st.TrackFile)));
+        sky.load(ctx_.paths().file(gw::circuitPicturePath(st.CircuitsDir, st.SkyFile)));
+        insertTrackButton_->setText("INSERT - " + number);
+        extractTrackButton_->setText("EXTRACT - " + number);
+    } catch (const gw::Failure&) {
+        // A circuit counts as usable only with both pictures; no message.
+        track.clear();
+        sky.clear();
+        insertTrackButton_->setText("INSERT - N/A");
+        extractTrackButton_->setText("EXTRACT - " + number);
+    }
+}
+
+void TracksPage::openCircuitChooser(ChooserMode mode, const QString& caption, gw::ImageSlot slot) {
+    PictureBox& shown = slot == gw::ImageSlot::Track ? trackView_->picture() : skyView_->picture();
+    chooser_().open(pictureRequest(mode, slot, caption, ctx_, &shown));
+    selectCircuit();
+    focusHolder_.setFocus();
+}
+
+void TracksPage::onNewTrackClicked() {
+    openCircuitChooser(ChooserMode::OpenPicture, "Select Replacement TRACK bitmap",
+                       gw::ImageSlot::Track);
+}
+
+void TracksPage::onSaveTrackClicked() {
+    openCircuitChooser(ChooserMode::SavePicture, "Save Current Track Image", gw::ImageSlot::Track);
+}
+
+void TracksPage::onNewSkyClicked() {
+    openCircuitChooser(ChooserMode::OpenPicture, "Select Replacement SKY bitmap",
+                       gw::ImageSlot::Sky);
+}
+
+void TracksPage::onSaveSkyClicked() {
+    openCircuitChooser(ChooserMode::SavePicture, "Save Current SKY Image", gw::ImageSlot::Sky);
+}
+
+// One message for a run that failed (f1tradv.exe missing or not startable, or stopped by the
+// user after the time limit), naming the tool and where it was looked for; the action stops
+// there.
+void TracksPage::reportToolFailure(const gw::Failure& f) {
+    const std::string tool = ctx_.state().CircuitsDir + "\\f1tradv.exe";
+    const std::string what = f.number() == gw::err::DeviceIO
+                                 ? "The track tool " + tool + " was stopped before it finished."
+                                 : "The track tool f1tradv.exe could not be run from " + tool + ".";
+    showMessage(window(), qs(what + "\n\n" + gw::errorReport(f)));
+}
+
+void TracksPage::onInsertTrackClicked() {
+    focusHolder_.setFocus();
+    if (!trackView_->picture().hasPicture()) {
+        showMessage(window(), "No image selected. Open a Track bitmap first");
+        return;
+    }
+    const int row = circuitList_->currentRow();
+    if (row < 0) {
+        showMessage(window(), kNoCircuit);
+        return;
+    }
+    ButtonBusy busy(insertTrackButton_);
+    try {
+        gw::insertTrack(ctx_.runner(), ctx_.state(), row, &busy);
+    } catch (const gw::Failure& f) {
+        reportToolFailure(f);
+        return;
+    }
+    circuitList_->setFocus();
+}
+
+void TracksPage::onExtractTrackClicked() {
+    focusHolder_.setFocus();
+    extractTracks();
+}
+
+void TracksPage::extractTracks() {
+    if (circuitList_->currentRow() < 0) {
+        showMessage(window(), kNoCircuit);
+        return;
+    }
+    ButtonBusy busy(extractTrackButton_);
+    try {
+        gw::extractTrack(ctx_.runner(), ctx_.state(), circuitList_->currentRow(), &busy);
+    } catch (const gw::Failure& f) {
+        reportToolFailure(f);
+        return;
+    }
+    selectCircuit();
+}
+
+void TracksPage::onExtractAllTracksClicked() {
+    focusHolder_.setFocus();
+    ButtonBusy busy(extractAllTracksButton_);
+    try {
+        gw::extractAllTracks(ctx_.runner(), ctx_.state(), &busy,
+                             [this](int row) { selectCircuitRow(row); });
+    } catch (const gw::Failure& f) {
+        reportToolFailure(f);
+        return;
+    }
+    circuitList_->setFocus();
+}
+
+} // namespace gw::ui

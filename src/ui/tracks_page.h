@@ -1,0 +1,80 @@
+#pragma once
+// The TRACKS tab: the selected circuit's track and sky pictures in their viewports, the
+// circuit list, NEW and SAVE of both pictures through the chooser, and the track tool's
+// INSERT, EXTRACT and EXTRACT ALL.
+
+#include "ui/chooser_request.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+
+namespace gw {
+class Failure;
+}
+
+namespace gw::ui {
+
+class EditorContext;
+class PictureViewport;
+class RowActivation;
+
+class TracksPage : public QWidget {
+    Q_OBJECT
+  public:
+    /// `focusHolder` takes the keyboard focus after an action (cmdDummy of the cars tab).
+    TracksPage(EditorContext& context, ChooserAccess chooser, QWidget& focusHolder,
+               QWidget* parent = nullptr);
+
+    /// Start-up step 5: the scroll bars' bounds.
+    void setScrollBounds();
+    /// Start-up step 6: the sixteen circuits, none selected.
+    void fillCircuitList();
+
+    /// Selects a circuit row from code; SelectCircuit runs exactly once.
+    void selectCircuitRow(int row);
+
+    /// SelectCircuit: CircuitNumber, TrackFile and SkyFile of the selected row, both pictures,
+    /// the INSERT and EXTRACT captions; a circuit without both pictures shows empty boxes and
+    /// "INSERT - N/A". Never fails; nothing selected: nothing happens.
+    void selectCircuit();
+
+    /// ExtractTracks: the selected circuit's pictures from the game, then SelectCircuit. A
+    /// failure is reported; nothing selected is said so.
+    void extractTracks();
+
+  private:
+    void buildControls();
+    void setTabOrder();
+    void openCircuitChooser(ChooserMode mode, const QString& caption, gw::ImageSlot slot);
+    void reportToolFailure(const gw::Failure& f);
+
+    void onCircuitRowActivated();
+    void onNewTrackClicked();
+    void onSaveTrackClicked();
+    void onNewSkyClicked();
+    void onSaveSkyClicked();
+    void onInsertTrackClicked();
+    void onExtractTrackClicked();
+    void onExtractAllTracksClicked();
+
+    EditorContext& ctx_;
+    ChooserAccess chooser_;
+    QWidget& focusHolder_;
+    QGroupBox* picturesFrame_ = nullptr;
+    PictureViewport* trackView_ = nullptr;
+    PictureViewport* skyView_ = nullptr;
+    QPushButton* newTrackButton_ = nullptr;
+    QPushButton* saveTrackButton_ = nullptr;
+    QPushButton* newSkyButton_ = nullptr;
+    QPushButton* saveSkyButton_ = nullptr;
+    QPushButton* insertTrackButton_ = nullptr;
+    QPushButton* extractTrackButton_ = nullptr;
+    QPushButton* extractAllTracksButton_ = nullptr;
+    QListWidget* circuitList_ = nullptr;
+    RowActivation* circuitRows_ = nullptr;
+};
+
+} // namespace gw::ui
