@@ -21,7 +21,7 @@ namespace main_window {
 
 inline constexpr Control kWindow{"frmMain", "frmMain", "Gridwerk V{version}"};
 inline constexpr Control kTabs{"SSTab1", "QTabWidget", ""};
-inline constexpr Control kCarsTab{"SSTab1Page0", "QWidget", "  CARS  "};
+inline constexpr Control kCarsTab{"SSTab1Page0", "gw::ui::CarsPage", "  CARS  "};
 inline constexpr Control kTracksTab{"SSTab1Page1", "gw::ui::TracksPage", "  TRACKS  "};
 inline constexpr Control kSoundTab{"SSTab1Page2", "QWidget", "  SOUND "};
 inline constexpr Control kHelpTab{"SSTab1Page3", "QWidget", " HELP "};
@@ -33,7 +33,8 @@ inline constexpr Control kTeamList{"LstTeams", "QListWidget", ""};
 inline constexpr Control kNewCarButton{"Command1", "QPushButton", "NEW CAR"};
 inline constexpr Control kSaveCarButton{"Command4", "QPushButton", "SAVE CAR"};
 // CARS: insertion and extraction.
-inline constexpr Control kInsertOptionsFrame{"Frame1", "QGroupBox", "Insert Options"};
+inline constexpr Control kInsertOptionsFrame{"Frame1", "gw::ui::InsertOptionsBox",
+                                             "Insert Options"};
 inline constexpr Control kConvertBox{"optConvert", "QCheckBox",
                                      "Car Image to be inserted is a 24bit image"};
 inline constexpr Control kTransparentLabel{"lblTransparent", "QLabel", "Transparent Colour"};
@@ -52,7 +53,8 @@ inline constexpr Control kInsertCarButton{"Command2", "QPushButton", "INSERT"};
 inline constexpr Control kNewCarSetButton{"cmdNewCarset", "QPushButton", "NEW CARSET"};
 inline constexpr Control kSaveCarSetButton{"cmdSaveCarset", "QPushButton", "SAVE CARSET"};
 // CARS: the game's sound options.
-inline constexpr Control kSoundOptionsFrame{"Frame2", "QGroupBox", "Current Sound Options"};
+inline constexpr Control kSoundOptionsFrame{"Frame2", "gw::ui::SoundOptionsBox",
+                                            "Current Sound Options"};
 inline constexpr Control kEngineDistanceList{"cboFade", "QComboBox", ""};
 inline constexpr Control kEngineDistanceLabel{"lblFade", "QLabel",
                                               "Distance other Cars Engines can be heard"};

@@ -10,10 +10,12 @@
 #include "state/ubi_ini.h"
 #include "tools/tool_command.h"
 #include "tracks/circuit_table.h"
+#include "ui/cars_page.h"
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
+#include "ui/sound_options_box.h"
 #include "ui/tracks_page.h"
 #include "ui/twips.h"
 
@@ -38,9 +40,6 @@ frmMain::frmMain(gw::ui::EditorContext& context, QWidget* parent)
     : QWidget(parent), MMControl1(gw::ui::makeWavePlayer()), ctx_(context) {
     setObjectName("frmMain");
     buildWindow();
-    connectHandlers();
-    setupPictureButtons();
-    setupCarsTools();
 }
 
 frmMain::~frmMain() = default;
@@ -68,10 +67,10 @@ void frmMain::Form_Load() {
         reportStartupFailure(f, false);
         return;
     }
-    ReadSoundOptions(); // 11: reports its own failures and carries on
-    try {               // 12
+    cars_->soundOptions().readSoundOptions(); // 11: reports its own failures and carries on
+    try {                                     // 12
         ctx_.runner().run(gw::carExtractAllCommand(st.CarDir), nullptr); // 13
-        selectTeamRow(0);                                                // 14
+        cars_->selectTeamRow(0);                                         // 14
         tracks_->selectCircuitRow(0);                                    // 15
     } catch (const gw::Failure& f) {
         reportStartupFailure(f, true);
@@ -98,75 +97,11 @@ void frmMain::GetLocation() {
 }
 
 void frmMain::fillStartupLists() {
-    using gw::ui::numberTexts;
-    using gw::ui::qsList;
-    LstTeams->addItems(qsList(gw::TeamTable::texts()));
+    cars_->fillTeamList();
     tracks_->fillCircuitList();
     fillSoundLists(); // lstSounds, cboSndUsed, cboSndRate, cboSndChan, cboSndReso
-    const QStringList levels = numberTexts(0, 255);
-    for (QComboBox* c : {cboRed, cboGrn, cboBlu}) {
-        c->addItems(levels);
-    }
-    cboRed->setCurrentIndex(255);
-    cboGrn->setCurrentIndex(0);
-    cboBlu->setCurrentIndex(255);
-    cboDepth->addItems(numberTexts(4, 8));
-    cboDepth->setCurrentIndex(2);
-    cboFade->addItems(numberTexts(1, gw::kFadeMax));
-    cboVolCar->addItems(numberTexts(1, gw::kSaturMax));
-    cboMusic->addItems(qsList(gw::kMusicEntries));
-    // The option lists stay without a selection until the game's values are read.
-    cboFade->setCurrentIndex(-1);
-    cboVolCar->setCurrentIndex(-1);
-    cboMusic->setCurrentIndex(-1);
-}
-
-// ---------------------------------------------------------------- cars
-
-void frmMain::SelectTeam() {
-    gw::EditorState& st = ctx_.state();
-    const int row = LstTeams->currentRow();
-    if (row < 0) {
-        return; // nothing selected (the list was cleared): nothing to show
-    }
-    st.TeamIndex = std::uint8_t(row);                                           // 1
-    st.CarFile = gw::carFileName(row);                                          // 2
-    picCar->load(ctx_.paths().file(gw::carPicturePath(st.CarDir, st.CarFile))); // 3
-    Command2->setText("INSERT - " + LstTeams->item(row)->text());               // 4
-}
-
-void frmMain::LstTeams_Click() {
-    teamSelectRan_ = true;
-    try {
-        SelectTeam();
-    } catch (const gw::Failure& f) {
-        if (teamCallerDepth_ > 0) {
-            teamFailure_ = f; // the caller shows its own message
-        } else {
-            showTeamFailure(f);
-        }
-    }
-}
-
-void frmMain::showTeamFailure(const gw::Failure& f) {
-    gw::ui::showMessage(this, "The picture of this car could not be shown.\n\n" +
-                                  gw::ui::qs(gw::errorReport(f)));
-}
-
-void frmMain::selectTeamRow(int row) {
-    ++teamCallerDepth_;
-    teamFailure_.reset();
-    teamSelectRan_ = false;
-    LstTeams->setCurrentRow(row);
-    if (!teamSelectRan_) {
-        LstTeams_Click(); // the row was selected already: no change signal
-    }
-    --teamCallerDepth_;
-    if (teamFailure_) {
-        const gw::Failure f = *teamFailure_;
-        teamFailure_.reset();
-        throw f;
-    }
+    cars_->fillInsertOptions();
+    cars_->soundOptions().fill();
 }
 
 // ---------------------------------------------------------------- the end

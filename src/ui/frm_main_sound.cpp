@@ -8,6 +8,7 @@
 #include "sounds/sound_settings.h"
 #include "sounds/wave_facts.h"
 #include "state/game_paths.h"
+#include "ui/cars_page.h"
 #include "ui/chooser_procedures.h"
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
@@ -103,7 +104,7 @@ void frmMain::WriteSoundSettings() {
     if (row >= 0) {
         gw::writeSoundSettings(ctx_.paths(), ctx_.state(), row, gw::ui::readSoundPanel(*this));
     }
-    cmdDummy->setFocus();
+    cars_->focusHolder().setFocus();
 }
 
 void frmMain::cmdSndInsert_Click() {
@@ -112,13 +113,13 @@ void frmMain::cmdSndInsert_Click() {
     } catch (const gw::Failure& f) {
         // The core converts every box before it opens the bank, so the bank is as it was.
         gw::ui::showMessage(this, gw::ui::qs(gw::errorReport(f)));
-        cmdDummy->setFocus();
+        cars_->focusHolder().setFocus();
     }
 }
 
 void frmMain::cmdReplace_Click() {
     if (gw::ui::selectedSoundRow(*this) < 0) {
-        cmdDummy->setFocus();
+        cars_->focusHolder().setFocus();
         return;
     }
     gw::ui::ChooserRequest request{gw::ui::ChooserMode::OpenSound,
@@ -127,7 +128,7 @@ void frmMain::cmdReplace_Click() {
                                    [this](gw::ui::FileChooser& c) { replaceSound(c); }};
     chooser().open(std::move(request));
     ReadSoundRecord();
-    cmdDummy->setFocus();
+    cars_->focusHolder().setFocus();
 }
 
 void frmMain::replaceSound(gw::ui::FileChooser& chooser) {
@@ -139,7 +140,7 @@ void frmMain::replaceSound(gw::ui::FileChooser& chooser) {
                          panel);
         gw::ui::showSoundPanel(*this, panel);
         chooser.refreshFiles();
-        cmdDummy->setFocus();
+        cars_->focusHolder().setFocus();
     } catch (const gw::Failure& f) {
         // What was done before the failure stays done: the panel's updates and the copy.
         gw::ui::showSoundPanel(*this, panel);
@@ -169,5 +170,5 @@ void frmMain::cmdSndPlay_Click() {
             [this](const QString&) { gw::ui::showMessage(this, gw::ui::kSoundFileMessage); });
         MMControl1->play(gw::ui::qs(wave.host.string()));
     }
-    cmdDummy->setFocus();
+    cars_->focusHolder().setFocus();
 }

@@ -6,6 +6,7 @@
 // the modal chooser with queued steps.
 
 #include "tests/support/test_support.h"
+#include "ui/cars_page.h"
 #include "ui/chooser_lists.h"
 #include "ui/control_names.h"
 #include "ui/editor_context.h"

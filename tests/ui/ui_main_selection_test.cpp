@@ -83,7 +83,7 @@ TEST_F(SelectionTest, ATeamPictureThatIsNoPictureIsReportedAsSuch) {
 TEST_F(SelectionTest, ACallerWithItsOwnMessageGetsTheFailureInstead) {
     fs::remove(carDir() / "car04.bmp");
     try {
-        main().selectTeamRow(4);
+        main().cars().selectTeamRow(4);
         FAIL() << "no failure";
     } catch (const gw::Failure& f) {
         EXPECT_EQ(f.number(), 53);
@@ -91,7 +91,7 @@ TEST_F(SelectionTest, ACallerWithItsOwnMessageGetsTheFailureInstead) {
     EXPECT_TRUE(messages.records.empty());
     // Selecting the row that is already selected still runs SelectTeam once.
     fs::copy_file(carDir() / "car03.bmp", carDir() / "car04.bmp");
-    main().selectTeamRow(4);
+    main().cars().selectTeamRow(4);
     EXPECT_EQ(mainWindow().button(mw::kInsertCarButton).text(), "INSERT - ARROWS");
 }
 

@@ -1,0 +1,217 @@
+#include "ui/cars_page.h"
+
+#include "cars/team_table.h"
+#include "ui/chooser_procedures.h"
+#include "ui/control_factory.h"
+#include "ui/editor_context.h"
+#include "ui/file_chooser.h"
+#include "ui/insert_options_box.h"
+#include "ui/message_box.h"
+#include "ui/picture_box.h"
+#include "ui/qt_text.h"
+#include "ui/row_activation.h"
+#include "ui/sound_options_box.h"
+#include "ui/widget_colours.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace gw::ui {
+
+namespace {
+
+namespace mw = names::main_window;
+
+// The places of the design, in twips; the two frames keep their own.
+constexpr struct {
+    TwipsRect carPicture{120, 120, 3900, 3900};
+    TwipsRect teamList{4140, 120, 1320, 2340};
+    TwipsRect newCar{5580, 120, 1590, 360};
+    TwipsRect saveCar{7290, 120, 1590, 360};
+    TwipsRect extractAllCars{4140, 4140, 2280, 390};
+    TwipsRect insertAllCars{6600, 4140, 2280, 390};
+    TwipsRect insertCar{4140, 4620, 4740, 390};
+    TwipsRect newCarSet{120, 4140, 1890, 390};
+    TwipsRect saveCarSet{2130, 4140, 1890, 390};
+    TwipsRect insertSoundOptions{120, 4620, 3900, 390};
+    TwipsRect focusHolder{8640, 5130, 240, 180};
+} kLayout;
+
+constexpr gw::Rgb kButtonFace{192, 192, 192};
+
+} // namespace
+
+CarsPage::CarsPage(EditorContext& context, ChooserAccess chooser, QWidget* parent)
+    : QWidget(parent), ctx_(context), chooser_(std::move(chooser)) {
+    named(this, mw::kCarsTab);
+    buildControls();
+    setTabOrder();
+    teamRows_ = new RowActivation(teamList_, [this] { onTeamRowActivated(); });
+    connect(newCarButton_, &QPushButton::clicked, this, &CarsPage::onNewCarClicked);
+    connect(saveCarButton_, &QPushButton::clicked, this, &CarsPage::onSaveCarClicked);
+    connect(insertCarButton_, &QPushButton::clicked, this, &CarsPage::onInsertCarClicked);
+    connect(insertAllCarsButton_, &QPushButton::clicked, this, &CarsPage::onInsertAllCarsClicked);
+    connect(extractAllCarsButton_, &QPushButton::clicked, this, &CarsPage::onExtractAllCarsClicked);
+    connect(newCarSetButton_, &QPushButton::clicked, this, &CarsPage::onNewCarSetClicked);
+    connect(saveCarSetButton_, &QPushButton::clicked, this, &CarsPage::onSaveCarSetClicked);
+    connect(insertSoundOptionsButton_, &QPushButton::clicked, this,
+            &CarsPage::onInsertSoundOptionsClicked);
+}
+
+CarsPage::~CarsPage() = default;
+
+void CarsPage::buildControls() {
+    carPicture_ = named(new PictureBox(this, PictureBox::Mode::Fixed), mw::kCarPicture);
+    carPicture_->setAccessibleName("Car picture");
+    setBackgroundColour(carPicture_, Qt::black);
+    place(carPicture_, kLayout.carPicture);
+
+    teamList_ = makeList(this, mw::kTeamList, "Teams");
+    teamList_->setUniformItemSizes(true);
+    QFont bold = font();
+    bold.setBold(true);
+    teamList_->setFont(bold);
+    setListColours(teamList_, QColor(0, 255, 0), Qt::black, QColor(0, 0, 128));
+    place(teamList_, kLayout.teamList);
+
+    newCarButton_ = makeButton(this, mw::kNewCarButton, kLayout.newCar);
+    saveCarButton_ = makeButton(this, mw::kSaveCarButton, kLayout.saveCar);
+    insertOptions_ = new InsertOptionsBox(this);
+    soundOptions_ = new SoundOptionsBox(ctx_, this);
+
+    extractAllCarsButton_ = makeButton(this, mw::kExtractAllCarsButton, kLayout.extractAllCars);
+    insertAllCarsButton_ = makeButton(this, mw::kInsertAllCarsButton, kLayout.insertAllCars);
+    insertAllCarsButton_->setToolTip("This may take up to 2 min");
+    insertCarButton_ = makeButton(this, mw::kInsertCarButton, kLayout.insertCar);
+    for (QPushButton* b : {extractAllCarsButton_, insertAllCarsButton_, insertCarButton_}) {
+        setButtonFace(b, kButtonFace); // the tool buttons flash while the tool works
+    }
+
+    newCarSetButton_ = makeButton(this, mw::kNewCarSetButton, kLayout.newCarSet);
+    saveCarSetButton_ = makeButton(this, mw::kSaveCarSetButton, kLayout.saveCarSet);
+    insertSoundOptionsButton_ =
+        makeButton(this, mw::kInsertSoundOptionsButton, kLayout.insertSoundOptions);
+
+    focusHolder_ = makeButton(this, mw::kFocusHolder, kLayout.focusHolder);
+    focusHolder_->setAccessibleName("Focus holder");
+}
+
+void CarsPage::setTabOrder() {
+    // Reading order: top to bottom, left to right.
+    std::vector<QWidget*> order{teamList_, newCarButton_, saveCarButton_};
+    for (QWidget* w : insertOptions_->focusOrder()) {
+        order.push_back(w);
+    }
+    for (QWidget* w : soundOptions_->focusOrder()) {
+        order.push_back(w);
+    }
+    for (QWidget* w :
+         {newCarSetButton_, saveCarSetButton_, extractAllCarsButton_, insertAllCarsButton_,
+          insertSoundOptionsButton_, insertCarButton_, focusHolder_}) {
+        order.push_back(w);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void CarsPage::fillTeamList() {
+    teamList_->addItems(qsList(gw::TeamTable::texts()));
+}
+
+void CarsPage::fillInsertOptions() {
+    insertOptions_->fill();
+}
+
+// ---------------------------------------------------------------- the selected team
+
+void CarsPage::selectTeam() {
+    gw::EditorState& st = ctx_.state();
+    const int row = teamList_->currentRow();
+    if (row < 0) {
+        return; // nothing selected (the list was cleared): nothing to show
+    }
+    st.TeamIndex = std::uint8_t(row);
+    st.CarFile = gw::carFileName(row);
+    carPicture_->load(ctx_.paths().file(gw::carPicturePath(st.CarDir, st.CarFile)));
+    insertCarButton_->setText("INSERT - " + teamList_->item(row)->text());
+}
+
+void CarsPage::onTeamRowActivated() {
+    try {
+        selectTeam();
+    } catch (const gw::Failure& f) {
+        if (teamCallers_ > 0) {
+            teamFailure_ = f; // the caller shows its own message
+        } else {
+            showTeamFailure(f);
+        }
+    }
+}
+
+void CarsPage::showTeamFailure(const gw::Failure& f) {
+    showMessage(window(),
+                "The picture of this car could not be shown.\n\n" + qs(gw::errorReport(f)));
+}
+
+void CarsPage::selectTeamRow(int row) {
+    ++teamCallers_;
+    teamFailure_.reset();
+    teamRows_->select(row);
+    --teamCallers_;
+    if (teamFailure_) {
+        const gw::Failure f = *teamFailure_;
+        teamFailure_.reset();
+        throw f;
+    }
+}
+
+// ---------------------------------------------------------------- the chooser's buttons
+
+// NEW CAR and SAVE CAR differ only in the chooser's mode and caption.
+void CarsPage::openCarChooser(ChooserMode mode, const QString& captionStart) {
+    gw::EditorState& st = ctx_.state();
+    const QString caption = captionStart + qs(gw::signedDecimal(st.TeamIndex));
+    if (teamList_->currentRow() >= 0) {
+        st.ChooserTeamIndex = static_cast<std::uint8_t>(teamList_->currentRow());
+    }
+    chooser_().open(pictureRequest(mode, gw::ImageSlot::Car, caption, ctx_, carPicture_));
+    try {
+        // Selecting the row runs SelectTeam, which reloads a replaced picture from its file.
+        selectTeamRow(ctx_.state().ChooserTeamIndex);
+    } catch (const gw::Failure& f) {
+        showTeamFailure(f);
+    }
+    focusHolder_->setFocus();
+}
+
+void CarsPage::onNewCarClicked() {
+    openCarChooser(ChooserMode::OpenPicture, "Select Replacement Car bitmap for image ");
+}
+
+void CarsPage::onSaveCarClicked() {
+    openCarChooser(ChooserMode::SavePicture, "Save Current CAR Image ");
+}
+
+void CarsPage::onNewCarSetClicked() {
+    chooser_().open(carSetRequest(ChooserMode::OpenCarSet, "Open new CARSET", ctx_));
+    try {
+        // The loaded set's picture of the row the chooser selected.
+        selectTeam();
+    } catch (const gw::Failure& f) {
+        showTeamFailure(f);
+    }
+    focusHolder_->setFocus();
+}
+
+void CarsPage::onSaveCarSetClicked() {
+    chooser_().open(carSetRequest(ChooserMode::SaveCarSet, "Save Current CARSET", ctx_));
+    focusHolder_->setFocus();
+}
+
+void CarsPage::onInsertSoundOptionsClicked() {
+    soundOptions_->insertSoundOptions();
+    focusHolder_->setFocus();
+}
+
+} // namespace gw::ui

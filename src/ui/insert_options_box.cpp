@@ -1,0 +1,92 @@
+#include "ui/insert_options_box.h"
+
+#include "ui/control_caption.h"
+#include "ui/control_factory.h"
+#include "ui/qt_text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+namespace gw::ui {
+
+namespace {
+
+namespace mw = names::main_window;
+
+// The places of the design, in twips, inside the frame.
+constexpr struct {
+    TwipsRect frame{5580, 540, 3300, 1980};
+    TwipsRect convertBox{60, 210, 3210, 330};
+    TwipsRect transparentLabel{90, 840, 1300, 480};
+    TwipsRect redLabel{1680, 630, 480, 240};
+    TwipsRect greenLabel{1680, 960, 480, 240};
+    TwipsRect blueLabel{1680, 1290, 480, 240};
+    TwipsRect redList{2280, 600, 900, 300};
+    TwipsRect greenList{2280, 930, 900, 300};
+    TwipsRect blueList{2280, 1260, 900, 300};
+    // The lines that join the three colour lists to their common label.
+    TwipsRect joinDown{1440, 750, 30, 660};
+    TwipsRect joinRed{1440, 750, 210, 30};
+    TwipsRect joinGreen{1440, 1080, 210, 30};
+    TwipsRect joinBlue{1440, 1410, 210, 30};
+    TwipsRect depthLabel{90, 1620, 1400, 240};
+    TwipsRect depthList{2280, 1590, 900, 300};
+} kLayout;
+
+} // namespace
+
+InsertOptionsBox::InsertOptionsBox(QWidget* parent)
+    : QGroupBox(captionOf(mw::kInsertOptionsFrame), parent) {
+    named(this, mw::kInsertOptionsFrame);
+    setAccessibleName(title());
+    place(this, kLayout.frame);
+
+    convertBox_ = named(new QCheckBox(captionOf(mw::kConvertBox), this), mw::kConvertBox);
+    convertBox_->setAccessibleName(convertBox_->text());
+    convertBox_->setToolTip(
+        "Only select this option if the image you wish to insert is in 16bit colour");
+    place(convertBox_, kLayout.convertBox);
+
+    QLabel* transparent = makeLabel(this, mw::kTransparentLabel, kLayout.transparentLabel);
+    transparent->setWordWrap(true);
+    makeLabel(this, mw::kRedLabel, kLayout.redLabel);
+    makeLabel(this, mw::kGreenLabel, kLayout.greenLabel);
+    makeLabel(this, mw::kBlueLabel, kLayout.blueLabel);
+    redList_ = makeDropDown(this, mw::kRedList, captionOf(mw::kRedLabel), kLayout.redList);
+    greenList_ = makeDropDown(this, mw::kGreenList, captionOf(mw::kGreenLabel), kLayout.greenList);
+    blueList_ = makeDropDown(this, mw::kBlueList, captionOf(mw::kBlueLabel), kLayout.blueList);
+    for (const TwipsRect& line :
+         {kLayout.joinDown, kLayout.joinRed, kLayout.joinGreen, kLayout.joinBlue}) {
+        makeLine(this, line);
+    }
+    makeLabel(this, mw::kDepthLabel, kLayout.depthLabel);
+    depthList_ = makeDropDown(this, mw::kDepthList, captionOf(mw::kDepthLabel), kLayout.depthList);
+}
+
+void InsertOptionsBox::fill() {
+    const QStringList levels = numberTexts(0, 255);
+    for (QComboBox* c : {redList_, greenList_, blueList_}) {
+        c->addItems(levels);
+    }
+    redList_->setCurrentIndex(255);
+    greenList_->setCurrentIndex(0);
+    blueList_->setCurrentIndex(255);
+    depthList_->addItems(numberTexts(4, 8));
+    depthList_->setCurrentIndex(2);
+}
+
+std::vector<QWidget*> InsertOptionsBox::focusOrder() const {
+    return {convertBox_, redList_, greenList_, blueList_, depthList_};
+}
+
+bool InsertOptionsBox::convertFirst() const {
+    return convertBox_->isChecked();
+}
+
+gw::ConvertOptions InsertOptionsBox::convertOptions() const {
+    return {ss(redList_->currentText()), ss(greenList_->currentText()),
+            ss(blueList_->currentText()), ss(depthList_->currentText())};
+}
+
+} // namespace gw::ui
