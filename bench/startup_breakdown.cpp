@@ -1,12 +1,12 @@
-// Where the editor's start-up goes: the steps of frmSplash's Form_Load taken one at a time
+// Where the editor's start-up goes: the steps of the splash window's load taken one at a time
 // in a cold process, on a sample installation whose extractor ends at once. Prints "detail"
 // lines only; the figure itself is the whole process's (gridwerk-bench-process).
 
 #include "state/ubi_ini.h"
 #include "tools/tool_command.h"
-#include "ui/frm_main.h"
-#include "ui/frm_splash.h"
+#include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/splash_window.h"
 #include "windows_bench_support.h"
 
 #include <QApplication>
@@ -60,24 +60,24 @@ int main(int argc, char** argv) {
         // Every Qt program pays for its first text: the font database is filled then.
         (void)QFontMetrics(QApplication::font()).height();
         steps.mark("font database (first text)");
-        frmSplash splash(*context);
-        steps.mark("frmSplash built (its picture)");
+        gw::ui::SplashWindow splash(*context);
+        steps.mark("splash window built (its picture)");
         splash.show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         splash.repaint();
         steps.mark("splash shown and painted");
-        auto main = std::make_unique<frmMain>(*context);
-        steps.mark("frmMain built");
+        auto main = std::make_unique<gw::ui::MainWindow>(*context);
+        steps.mark("main window built");
         main->setSplash(&splash);
-        main->Form_Load();
+        main->load();
         if (!main->startedOk())
             throw std::runtime_error("the editor did not start: " + message);
-        steps.mark("frmMain Form_Load (tool run included)");
+        steps.mark("main window start-up (tool run included)");
         QCoreApplication::processEvents();
         steps.mark("main window's first paint");
         main.reset();
-        steps.mark("frmMain destroyed");
-        // The share of Form_Load that is the extractor's run itself (start, wait, reap).
+        steps.mark("main window destroyed");
+        // The share of the start-up that is the extractor's run itself (start, wait, reap).
         context->runner().run(gw::carExtractAllCommand(carDir), nullptr);
         steps.mark("(one more extractor run alone)");
         fs::current_path("/");

@@ -4,9 +4,9 @@
 
 #include "state/game_paths.h"
 #include "tools/tool_command.h"
-#include "ui/frm_main.h"
-#include "ui/frm_splash.h"
+#include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/splash_window.h"
 #include "ui/ui_tool_wait.h"
 #include "ui/window_driver.h"
 #include "windows_bench_support.h"
@@ -37,7 +37,7 @@ double cpuSeconds() {
     return s(ru.ru_utime) + s(ru.ru_stime);
 }
 
-void waitCpuRatio(frmMain& w, gw::ui::EditorContext& context) {
+void waitCpuRatio(gw::ui::MainWindow& w, gw::ui::EditorContext& context) {
     // EXTRACT ALL with the cars tab in front, so the flashing button is really painted.
     const gw::ui::WindowDriver controls(w);
     namespace mw = gw::ui::names::main_window;
@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
         ScratchDir dir("gw-bench-wait");
         std::string message;
         auto context = startWindowsOnSample(dir, message);
-        frmSplash splash(*context);
-        splash.Form_Load();
+        gw::ui::SplashWindow splash(*context);
+        splash.load();
         if (splash.exitCode() != 0 || !splash.mainWindow())
             throw std::runtime_error("the editor did not start: " + message);
         waitCpuRatio(*splash.mainWindow(), *context);

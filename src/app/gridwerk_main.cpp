@@ -7,10 +7,10 @@
 #include "ui/app_icon.h"
 #include "ui/artwork.h"
 #include "ui/editor_context.h"
-#include "ui/frm_main.h"
-#include "ui/frm_splash.h"
+#include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
+#include "ui/splash_window.h"
 #include "ui/wave_player.h"
 #include "ui/window_driver.h"
 
@@ -27,7 +27,7 @@
 namespace {
 
 // Grabs each tab of the main window into DIR/screenshot-<tab>.png (the README's pictures).
-bool saveScreenshots(frmMain& w, const QString& dir) {
+bool saveScreenshots(gw::ui::MainWindow& w, const QString& dir) {
     const char* names[] = {"cars", "tracks", "sound", "help", "info"};
     QTabWidget& tabs = gw::ui::WindowDriver(w).tabs(gw::ui::names::main_window::kTabs);
     QDir().mkpath(dir);
@@ -128,8 +128,8 @@ int main(int argc, char** argv) {
         });
     }
 
-    frmSplash splash(context);
-    splash.Form_Load();
+    gw::ui::SplashWindow splash(context);
+    splash.load();
     if (splash.exitCode() != 0) {
         return splash.exitCode(); // start-up reported its failure; the program ends
     }

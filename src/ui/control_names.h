@@ -3,8 +3,12 @@
 // which tests and automation use to find it), the Qt class it is, and its caption as the
 // window is built (button or label text, frame title, window caption, tab caption; empty for a
 // control without one; "{version}" and "{release month}" stand for the program's, see
-// control_caption.h). A test checks it against the live windows: every name once per window,
-// with its class and caption, and no named control missing from it.
+// control_caption.h). The windows build their controls from it; a test checks it against the
+// live windows: every name once per window, with its class and caption, and no named control
+// missing from it.
+//
+// To add a control: give it a line here (and in its window's kAll), build it from that line in
+// its page (control_factory.h), and find it in tests through the line.
 
 #include <array>
 #include <string_view>
@@ -19,13 +23,13 @@ struct Control {
 
 namespace main_window {
 
-inline constexpr Control kWindow{"frmMain", "frmMain", "Gridwerk V{version}"};
+inline constexpr Control kWindow{"frmMain", "gw::ui::MainWindow", "Gridwerk V{version}"};
 inline constexpr Control kTabs{"SSTab1", "QTabWidget", ""};
 inline constexpr Control kCarsTab{"SSTab1Page0", "gw::ui::CarsPage", "  CARS  "};
 inline constexpr Control kTracksTab{"SSTab1Page1", "gw::ui::TracksPage", "  TRACKS  "};
-inline constexpr Control kSoundTab{"SSTab1Page2", "QWidget", "  SOUND "};
-inline constexpr Control kHelpTab{"SSTab1Page3", "QWidget", " HELP "};
-inline constexpr Control kInfoTab{"SSTab1Page4", "QWidget", "INFO"};
+inline constexpr Control kSoundTab{"SSTab1Page2", "gw::ui::SoundPage", "  SOUND "};
+inline constexpr Control kHelpTab{"SSTab1Page3", "gw::ui::HelpPage", " HELP "};
+inline constexpr Control kInfoTab{"SSTab1Page4", "gw::ui::InfoPage", "INFO"};
 
 // CARS: the team pictures.
 inline constexpr Control kCarPicture{"picCar", "gw::ui::PictureBox", ""};
@@ -87,7 +91,7 @@ inline constexpr Control kCircuitList{"lstTrack", "QListWidget", ""};
 inline constexpr Control kBankSoundsLabel{"lblBankSounds", "QLabel", "Bank 0 Sounds"};
 inline constexpr Control kSoundList{"lstSounds", "QListWidget", ""};
 inline constexpr Control kSettingsLabel{"lblSettings", "QLabel", "Settings"};
-inline constexpr Control kSettingsFrame{"Frame6", "QGroupBox", ""};
+inline constexpr Control kSettingsFrame{"Frame6", "gw::ui::SoundSettingsPanel", ""};
 inline constexpr Control kSoundSizeBox{"txtSndSize", "QLineEdit", ""};
 inline constexpr Control kSoundSizeLabel{"lblSndSizeCaption", "QLabel", "Sound Size"};
 inline constexpr Control kLoopStartBox{"txtSndStart", "QLineEdit", ""};
@@ -271,7 +275,7 @@ inline constexpr std::array kAll{kWindow,       kFileNameBox,  kFileList,      k
 
 namespace splash {
 
-inline constexpr Control kWindow{"frmSplash", "frmSplash", ""};
+inline constexpr Control kWindow{"frmSplash", "gw::ui::SplashWindow", ""};
 inline constexpr Control kBackground{"picSplash", "QLabel", ""};
 inline constexpr Control kLoadingLabel{"lblLoading", "QLabel", " Loading....."};
 inline constexpr Control kVersionLabel{"lblVersion", "QLabel",

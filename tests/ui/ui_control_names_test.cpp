@@ -86,10 +86,10 @@ void expectTableMatches(QWidget& window, std::span<const Control> table, bool de
 using ControlNamesTest = UiTest;
 
 TEST_F(ControlNamesTest, TheBuiltWindowsHaveEveryNameOnceWithItsClassAndCaption) {
-    frmMain built(context()); // built, not started: the captions of the design
+    gw::ui::MainWindow built(context()); // built, not started: the captions of the design
     expectTableMatches(built, ui::names::main_window::kAll, true);
     expectTableMatches(built.chooser(), ui::names::chooser::kAll, true);
-    frmSplash splashWindow(context());
+    gw::ui::SplashWindow splashWindow(context());
     expectTableMatches(splashWindow, ui::names::splash::kAll, true);
 }
 

@@ -45,15 +45,15 @@ void UiTest::TearDown() {
 }
 
 void UiTest::start() {
-    splash_ = std::make_unique<frmSplash>(*context_);
-    splash_->Form_Load();
+    splash_ = std::make_unique<gw::ui::SplashWindow>(*context_);
+    splash_->load();
 }
 
 bool UiTest::started() const {
     return splash_ && splash_->exitCode() == 0;
 }
 
-frmSplash& UiTest::splash() {
+gw::ui::SplashWindow& UiTest::splash() {
     return *splash_;
 }
 
@@ -61,7 +61,7 @@ WindowDriver UiTest::chooserWindow() {
     return WindowDriver(main().chooser());
 }
 
-frmMain& UiTest::main() {
+gw::ui::MainWindow& UiTest::main() {
     return *splash_->mainWindow();
 }
 

@@ -11,9 +11,12 @@
 #include "ui/control_names.h"
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
-#include "ui/frm_main.h"
-#include "ui/frm_splash.h"
+#include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/picture_box.h"
+#include "ui/sound_page.h"
+#include "ui/splash_window.h"
+#include "ui/tracks_page.h"
 #include "ui/window_driver.h"
 
 #include <QWidget>
@@ -56,11 +59,12 @@ class UiTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    /// Starts the editor: frmSplash's Form_Load, which runs frmMain's.
+    /// Starts the editor as the program does: the splash window's load, which runs the main
+    /// window's start-up.
     void start();
     bool started() const;
-    frmSplash& splash();
-    frmMain& main();
+    gw::ui::SplashWindow& splash();
+    gw::ui::MainWindow& main();
     /// The context of this case's editor (made afresh for every case).
     gw::ui::EditorContext& context() { return *context_; }
 
@@ -104,7 +108,7 @@ class UiTest : public ::testing::Test {
   private:
     gw::test::TempDir temp_{"gw-ui"};
     std::unique_ptr<gw::ui::EditorContext> context_;
-    std::unique_ptr<frmSplash> splash_;
+    std::unique_ptr<gw::ui::SplashWindow> splash_;
 };
 
 /// A UiTest whose editor has started in SetUp (the test fails when start-up failed).

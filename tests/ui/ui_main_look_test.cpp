@@ -23,7 +23,7 @@ using LookTest = UiTest;
 TEST_F(LookTest, MainWindowHasItsDesignedLook) {
     start();
     ASSERT_TRUE(started());
-    frmMain& win = main();
+    gw::ui::MainWindow& win = main();
     const WindowDriver w = mainWindow();
     EXPECT_EQ(win.windowTitle(), "Gridwerk V1.5");
     // 9075 x 5865 twips in Qt's coordinates, whatever the screen's device pixel ratio.

@@ -149,7 +149,7 @@ TEST_F(StartupTest, TheSplashStaysPaintedAndDeafWhileTheCarsAreExtracted) {
     EXPECT_FALSE(mainShown);
     EXPECT_GT(context().toolWait().pumps(), pumpsBefore);
     EXPECT_GT(context().toolWait().droppedInput(), droppedBefore);
-    EXPECT_TRUE(main().MMControl1->prepared());
+    EXPECT_TRUE(main().sound().player().prepared());
 }
 
 TEST_F(StartupTest, F1rstexAbsentStartsNoTool) {

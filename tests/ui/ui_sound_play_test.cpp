@@ -31,7 +31,7 @@ class SoundPlay : public SoundTabTest {
         }
         auto fake = std::make_unique<RecordingPlayer>();
         player = fake.get();
-        main().MMControl1 = std::move(fake);
+        main().sound().setPlayer(std::move(fake));
         QApplication::setActiveWindow(&main());
     }
 
@@ -114,12 +114,12 @@ TEST_F(SoundPlay, AWaveThatCannotBePlayedShowsTheMessageAndKeepsTheFocus) {
 TEST_F(SoundPlay, ARealPlayerWithoutASoundServerStaysQuiet) {
     // The editor's own player: PLAY hands it the file and returns; without a sound device
     // it stays silent and nothing is shown.
-    main().MMControl1 = ui::makeWavePlayer();
-    main().MMControl1->prepare();
+    main().sound().setPlayer(ui::makeWavePlayer());
+    main().sound().player().prepare();
     clickSound(27);
     play();
     play();
-    EXPECT_TRUE(sameFile(main().MMControl1->lastPath(), wave(27)));
+    EXPECT_TRUE(sameFile(main().sound().player().lastPath(), wave(27)));
     QTest::qWait(500); // time to load: a good wave is never reported
     EXPECT_TRUE(messages.records.empty());
     EXPECT_EQ(QApplication::focusWidget(), &m().button(mw::kFocusHolder));
@@ -130,8 +130,8 @@ TEST_F(SoundPlay, TheRealPlayerReportsAFileThatIsNoWaveOnEveryPress) {
     // it) passes the check before playing; the player finds it out while loading. Each press
     // loads the file anew, so the second press reports it again rather than reusing what the
     // first one loaded (which would also play a replaced wave as it was before).
-    main().MMControl1 = ui::makeWavePlayer();
-    main().MMControl1->prepare();
+    main().sound().setPlayer(ui::makeWavePlayer());
+    main().sound().player().prepare();
     clickSound(21);
     std::string junk;
     while (junk.size() < 5000) {

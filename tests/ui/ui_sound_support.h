@@ -7,7 +7,7 @@
 #include "state/editor_state.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/editor_context.h"
-#include "ui/frm_main.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QComboBox>

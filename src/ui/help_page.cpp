@@ -1,0 +1,41 @@
+#include "ui/help_page.h"
+
+#include "ui/control_factory.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace gw::ui {
+
+namespace {
+
+namespace mw = names::main_window;
+
+// The places of the design, in twips; the lines are in the frame.
+constexpr struct {
+    TwipsRect frame{120, 120, 8760, 3300};
+    TwipsRect line1{120, 240, 8500, 300};
+    TwipsRect line2{120, 720, 8500, 300};
+    TwipsRect line3{120, 1140, 8500, 300};
+    TwipsRect line4{120, 1560, 5000, 1200}; // narrow: its blanks make it break its lines
+} kLayout;
+
+} // namespace
+
+HelpPage::HelpPage(QWidget* parent) : QWidget(parent) {
+    named(this, mw::kHelpTab);
+    QGroupBox* frame = makeFrame(this, mw::kHelpFrame, kLayout.frame);
+    frame->setAccessibleName("Help");
+    QFont bold = font();
+    bold.setBold(true);
+    makeLabel(frame, mw::kHelpLine1, kLayout.line1)->setFont(bold);
+    makeLabel(frame, mw::kHelpLine2, kLayout.line2);
+    QLabel* faq = makeLabel(frame, mw::kHelpLine3, kLayout.line3);
+    faq->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel* mail = makeLabel(frame, mw::kHelpLine4, kLayout.line4);
+    mail->setWordWrap(true);
+    mail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+} // namespace gw::ui

@@ -1,0 +1,47 @@
+#include "ui/info_page.h"
+
+#include "ui/artwork.h"
+#include "ui/control_factory.h"
+#include "ui/picture_box.h"
+#include "ui/widget_colours.h"
+
+#include <QLabel>
+
+namespace gw::ui {
+
+namespace {
+
+namespace mw = names::main_window;
+
+// The places of the design, in twips.
+constexpr struct {
+    TwipsRect picture{60, 60, 8880, 3720};
+    TwipsRect banner{60, 3840, 8880, 1500};
+    TwipsRect version{300, 240, 8400, 420};
+    TwipsRect thanks{300, 3960, 8400, 1260};
+} kLayout;
+
+} // namespace
+
+InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
+    named(this, mw::kInfoTab);
+    auto* picture = named(new PictureBox(this, PictureBox::Mode::Stretch), mw::kInfoPicture);
+    picture->setAccessibleName("Gridwerk picture");
+    place(picture, kLayout.picture);
+    picture->setPicture(infoPicture(picture->size()));
+    auto* banner = named(new PictureBox(this, PictureBox::Mode::Stretch), mw::kBanner);
+    banner->setAccessibleName("Banner");
+    place(banner, kLayout.banner);
+    banner->setPicture(bannerPicture(banner->size()));
+
+    QLabel* version = makeLabel(this, mw::kVersionLabel, kLayout.version);
+    version->setFont(headingFont());
+    QLabel* thanks = makeLabel(this, mw::kThanksLabel, kLayout.thanks);
+    thanks->setWordWrap(true);
+    for (QLabel* l : {version, thanks}) {
+        setTextColour(l, Qt::white); // on the pictures, without a background
+        l->raise();
+    }
+}
+
+} // namespace gw::ui

@@ -1,0 +1,162 @@
+#include "ui/main_window.h"
+
+#include "platform/failure.h"
+#include "state/game_paths.h"
+#include "state/ubi_ini.h"
+#include "tools/tool_command.h"
+#include "ui/cars_page.h"
+#include "ui/control_caption.h"
+#include "ui/control_factory.h"
+#include "ui/design_font.h"
+#include "ui/editor_context.h"
+#include "ui/file_chooser.h"
+#include "ui/help_page.h"
+#include "ui/info_page.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
+#include "ui/sound_options_box.h"
+#include "ui/sound_page.h"
+#include "ui/tracks_page.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace gw::ui {
+
+namespace {
+
+namespace mw = names::main_window;
+
+constexpr TwipsRect kWindowSize{0, 0, 9075, 5865};
+
+const QString kStartupMessage =
+    "An error has occured. Its likely that you havent extracted the required files into the "
+    "f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  "
+    "into the mentioned directory";
+
+} // namespace
+
+MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent), ctx_(context) {
+    named(this, mw::kWindow);
+    const QString caption = captionOf(mw::kWindow);
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    // Fixed single border with a minimise button only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont font = designFont("Verdana");
+    font.setPointSizeF(6.75);
+    setFont(font);
+    setFixedSize(tw(kWindowSize.width), tw(kWindowSize.height));
+
+    auto* tabs = named(new QTabWidget(this), mw::kTabs);
+    tabs->setAccessibleName("Tabs");
+    tabs->setGeometry(0, 0, width(), height());
+    tabs->setUsesScrollButtons(false);
+    const ChooserAccess chooserAccess = [this]() -> FileChooser& { return chooser(); };
+    // Each page is built inside the tabs, so that it has the window's font from the start.
+    cars_ = new CarsPage(ctx_, chooserAccess, tabs);
+    tabs->addTab(cars_, captionOf(mw::kCarsTab));
+    tracks_ = new TracksPage(ctx_, chooserAccess, cars_->focusHolder(), tabs);
+    tabs->addTab(tracks_, captionOf(mw::kTracksTab));
+    sound_ = new SoundPage(ctx_, chooserAccess, cars_->focusHolder(), tabs);
+    tabs->addTab(sound_, captionOf(mw::kSoundTab));
+    tabs->addTab(new HelpPage(tabs), captionOf(mw::kHelpTab));
+    tabs->addTab(new InfoPage(tabs), captionOf(mw::kInfoTab));
+    tabs->setCurrentIndex(4); // opens on INFO
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+MainWindow::~MainWindow() = default;
+
+FileChooser& MainWindow::chooser() {
+    if (!chooser_ || chooser_->discarded()) {
+        // Every OPEN leaves the team list on the row the last car chooser remembered.
+        chooser_ = new FileChooser(this, ctx_,
+                                   [this] { cars_->selectTeamRow(ctx_.state().ChooserTeamIndex); });
+    }
+    return *chooser_;
+}
+
+FileChooser* MainWindow::existingChooser() const {
+    if (chooser_ && !chooser_->discarded()) {
+        return chooser_.data();
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void MainWindow::load() {
+    startedOk_ = false;
+    gw::EditorState& st = ctx_.state();
+    try {
+        sound_->player().prepare();                            // 2
+        getLocation();                                         // 3
+        st.DataDir = gw::dataDirFromCarDir(st.CarDir);         // 4
+        tracks_->setScrollBounds();                            // 5
+        fillStartupLists();                                    // 6 to 9
+        st.CircuitsDir = gw::circuitsDirFromCarDir(st.CarDir); // 10
+    } catch (const gw::Failure& f) {
+        reportStartupFailure(f, false);
+        return;
+    }
+    cars_->soundOptions().readSoundOptions(); // 11: reports its own failures and carries on
+    try {                                     // 12
+        ctx_.runner().run(gw::carExtractAllCommand(st.CarDir), nullptr); // 13
+        cars_->selectTeamRow(0);                                         // 14
+        tracks_->selectCircuitRow(0);                                    // 15
+    } catch (const gw::Failure& f) {
+        reportStartupFailure(f, true);
+        return;
+    }
+    startedOk_ = true;
+    show(); // 16
+    if (splash_) {
+        splash_->close();
+    }
+}
+
+void MainWindow::reportStartupFailure(const gw::Failure& f, bool caught) {
+    if (caught) {
+        showMessage(nullptr, kStartupMessage + QString::number(f.number()));
+    } else {
+        showMessage(nullptr, qs(gw::errorReport(f)), "Gridwerk", MsgIcon::Critical);
+    }
+}
+
+void MainWindow::getLocation() {
+    ctx_.state().CarDir = gw::locateCarDir(ctx_.paths());
+}
+
+void MainWindow::fillStartupLists() {
+    cars_->fillTeamList();
+    tracks_->fillCircuitList();
+    sound_->fillLists(); // the sounds, then the settings panel's lists
+    cars_->fillInsertOptions();
+    cars_->soundOptions().fill();
+}
+
+// ---------------------------------------------------------------- the end
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (FileChooser* f = existingChooser()) {
+        f->close();
+    }
+    if (splash_) {
+        splash_->close();
+    }
+    QCoreApplication::quit();
+    event->accept();
+}
+
+} // namespace gw::ui

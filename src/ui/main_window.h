@@ -1,0 +1,71 @@
+#pragma once
+// The main window (frmMain): the five tabs, each a page of its own, composed here; the
+// start-up that finds the game, fills every list and extracts the car pictures; the chooser,
+// made at its first use; and the end of the run.
+//
+// To add a page: give it its line in the table of names, build it as a class like the others
+// (its controls private, its handlers connected in its constructor), and add it to the tabs in
+// the constructor.
+
+#include <QPointer>
+#include <QWidget>
+
+namespace gw {
+class Failure;
+}
+
+namespace gw::ui {
+
+class CarsPage;
+class EditorContext;
+class FileChooser;
+class HelpPage;
+class InfoPage;
+class SoundPage;
+class TracksPage;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MainWindow(EditorContext& context, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    /// Form_Load, start-up steps 2 to 16. Failures before step 12 are reported with their
+    /// number and description, from step 12 with the long start-up message; either way the
+    /// window stays hidden and startedOk() is false.
+    void load();
+    bool startedOk() const { return startedOk_; }
+    /// The splash window that step 16 closes (set by the splash before load()).
+    void setSplash(QWidget* splash) { splash_ = splash; }
+
+    /// GetLocation: CarDir from the game's Ubi.ini. Throws the lookup's gw::Failure.
+    void getLocation();
+
+    /// The file chooser, made at its first use and again after its close box discarded it.
+    FileChooser& chooser();
+    /// The chooser if it exists now (none is made).
+    FileChooser* existingChooser() const;
+
+    /// The tabs whose operations others use.
+    CarsPage& cars() const { return *cars_; }
+    TracksPage& tracks() const { return *tracks_; }
+    SoundPage& sound() const { return *sound_; }
+
+  protected:
+    /// Form_Unload: closes the chooser and the splash window; nothing is saved.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void fillStartupLists();
+    void reportStartupFailure(const gw::Failure& f, bool caught);
+
+    EditorContext& ctx_;
+    CarsPage* cars_ = nullptr;
+    TracksPage* tracks_ = nullptr;
+    SoundPage* sound_ = nullptr;
+    QPointer<FileChooser> chooser_;
+    QPointer<QWidget> splash_;
+    bool startedOk_ = false;
+};
+
+} // namespace gw::ui

@@ -1,0 +1,230 @@
+#include "ui/sound_page.h"
+
+#include "platform/failure.h"
+#include "sounds/sound_bank.h"
+#include "sounds/sound_replacement.h"
+#include "sounds/sound_table.h"
+#include "sounds/wave_facts.h"
+#include "state/game_paths.h"
+#include "ui/chooser_procedures.h"
+#include "ui/control_caption.h"
+#include "ui/control_factory.h"
+#include "ui/editor_context.h"
+#include "ui/file_chooser.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
+#include "ui/row_activation.h"
+#include "ui/sound_settings_panel.h"
+#include "ui/widget_colours.h"
+#include "ui/wrapping_check_box.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace gw::ui {
+
+namespace {
+
+namespace mw = names::main_window;
+
+// The places of the design, in twips.
+constexpr struct {
+    TwipsRect bankSoundsLabel{120, 90, 1800, 255};
+    TwipsRect soundList{120, 360, 1800, 4560};
+    TwipsRect settingsLabel{2040, 90, 1800, 255};
+    TwipsRect insertSettings{6600, 360, 2280, 450};
+    TwipsRect replace{6600, 900, 2280, 450};
+    TwipsRect play{6600, 1440, 2280, 450};
+    TwipsRect autoUpdateFrame{6600, 2040, 2280, 2295};
+    TwipsRect autoUpdateBox{120, 180, 2040, 2040};
+    TwipsRect noteFrame{2040, 4380, 6840, 600};
+    TwipsRect note{120, 90, 6600, 480};
+} kLayout;
+
+// The message of a sound whose bank or wave cannot be used (the sound list and PLAY).
+const QString kSoundFileMessage =
+    "An Error has occured. Usually because the file you selected is not in the "
+    "f1rs\\f1datab\\Resson\\ directory";
+
+QString soundCaption(int row) {
+    return qs(gw::soundName(row));
+}
+
+} // namespace
+
+SoundPage::SoundPage(EditorContext& context, ChooserAccess chooser, QWidget& focusHolder,
+                     QWidget* parent)
+    : QWidget(parent), ctx_(context), chooser_(std::move(chooser)), focusHolder_(focusHolder),
+      player_(makeWavePlayer()) {
+    named(this, mw::kSoundTab);
+    buildControls();
+    setTabOrder();
+    soundRows_ = new RowActivation(soundList_, [this] { onSoundRowActivated(); });
+    connect(insertSettingsButton_, &QPushButton::clicked, this,
+            &SoundPage::onInsertSettingsClicked);
+    connect(replaceButton_, &QPushButton::clicked, this, &SoundPage::onReplaceClicked);
+    connect(playButton_, &QPushButton::clicked, this, &SoundPage::onPlayClicked);
+}
+
+SoundPage::~SoundPage() = default;
+
+void SoundPage::buildControls() {
+    QLabel* bankSounds = makeLabel(this, mw::kBankSoundsLabel, kLayout.bankSoundsLabel);
+    soundList_ = makeList(this, mw::kSoundList, bankSounds->text());
+    place(soundList_, kLayout.soundList);
+    bankSounds->setBuddy(soundList_);
+    setFieldColours(soundList_, QColor(0, 255, 0), Qt::black);
+
+    makeLabel(this, mw::kSettingsLabel, kLayout.settingsLabel);
+    settings_ = new SoundSettingsPanel(this);
+
+    insertSettingsButton_ = makeButton(this, mw::kInsertSettingsButton, kLayout.insertSettings);
+    replaceButton_ = makeButton(this, mw::kReplaceButton, kLayout.replace);
+    replaceButton_->setToolTip("Replace Selected sound with new sound");
+    playButton_ = makeButton(this, mw::kPlayButton, kLayout.play);
+    playButton_->setToolTip("Plays External regardless of setting");
+
+    QGroupBox* autoUpdate = makeFrame(this, mw::kAutoUpdateFrame, kLayout.autoUpdateFrame);
+    autoUpdate->setAccessibleName("Automatic update");
+    autoUpdateBox_ =
+        named(new WrappingCheckBox(captionOf(mw::kAutoUpdateBox), autoUpdate), mw::kAutoUpdateBox);
+    autoUpdateBox_->setAccessibleName(autoUpdateBox_->text());
+    place(autoUpdateBox_, kLayout.autoUpdateBox);
+    autoUpdateBox_->setChecked(true);
+
+    QGroupBox* noteFrame = makeFrame(this, mw::kNoteFrame, kLayout.noteFrame);
+    noteFrame->setAccessibleName("Note");
+    QLabel* note = makeLabel(noteFrame, mw::kNoteLabel, kLayout.note);
+    note->setWordWrap(true);
+}
+
+void SoundPage::setTabOrder() {
+    std::vector<QWidget*> order{soundList_};
+    for (QWidget* w : settings_->focusOrder()) {
+        order.push_back(w);
+    }
+    for (QWidget* w : {insertSettingsButton_, replaceButton_, playButton_}) {
+        order.push_back(w);
+    }
+    order.push_back(autoUpdateBox_);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void SoundPage::fillLists() {
+    soundList_->addItems(qsList(gw::SoundTable::names));
+    settings_->fillLists();
+}
+
+void SoundPage::setPlayer(std::unique_ptr<WavePlayer> player) {
+    player_ = std::move(player);
+}
+
+int SoundPage::selectedSoundRow() const {
+    // A current row that is not selected counts as none.
+    const QListWidgetItem* item = soundList_->currentItem();
+    if (item == nullptr || !item->isSelected()) {
+        return -1;
+    }
+    return soundList_->row(item);
+}
+
+void SoundPage::onSoundRowActivated() {
+    readSoundRecord();
+}
+
+void SoundPage::readSoundRecord() {
+    const int row = selectedSoundRow();
+    if (row < 0) {
+        return;
+    }
+    gw::EditorState& st = ctx_.state();
+    try {
+        const gw::SoundEntry e = gw::loadSoundRow(ctx_.paths(), st, row);
+        settings_->showPanel(gw::panelFromEntry(e, settings_->readPanel()));
+        const std::string name(gw::soundName(row));
+        settings_->showActualSize(
+            gw::waveSizeExcludingHeader(ctx_.paths().file(gw::soundWaveName(st.DataDir, name))));
+        playButton_->setText("PLAY - " + soundCaption(row));
+        replaceButton_->setText("REPLACE - " + soundCaption(row));
+    } catch (const gw::Failure&) {
+        showMessage(window(), kSoundFileMessage);
+    }
+}
+
+void SoundPage::writeSoundSettings() {
+    const int row = selectedSoundRow();
+    if (row >= 0) {
+        gw::writeSoundSettings(ctx_.paths(), ctx_.state(), row, settings_->readPanel());
+    }
+    focusHolder_.setFocus();
+}
+
+void SoundPage::onInsertSettingsClicked() {
+    try {
+        writeSoundSettings();
+    } catch (const gw::Failure& f) {
+        // The core converts every box before it opens the bank, so the bank is as it was.
+        showMessage(window(), qs(gw::errorReport(f)));
+        focusHolder_.setFocus();
+    }
+}
+
+void SoundPage::onReplaceClicked() {
+    if (selectedSoundRow() < 0) {
+        focusHolder_.setFocus();
+        return;
+    }
+    chooser_().open({ChooserMode::OpenSound, filePattern(ChooserMode::OpenSound),
+                     "Select Replacement SOUND", gw::ImageSlot::None,
+                     [this](FileChooser& c) { replaceSound(c); }});
+    readSoundRecord();
+    focusHolder_.setFocus();
+}
+
+// OPEN of the sound chooser: the chosen wave in place of the selected sound.
+void SoundPage::replaceSound(FileChooser& chooser) {
+    gw::SoundPanel panel = settings_->readPanel();
+    try {
+        // No box follows the choice of 44100: an empty message would tell the user nothing.
+        gw::replaceSound(ctx_.paths(), ctx_.state(), selectedSoundRow(), chooser.chosenFile(),
+                         autoUpdateBox_->isChecked(), chooser.waveDetails(), panel);
+        settings_->showPanel(panel);
+        chooser.refreshFiles();
+        focusHolder_.setFocus();
+    } catch (const gw::Failure& f) {
+        // What was done before the failure stays done: the panel's updates and the copy.
+        settings_->showPanel(panel);
+        chooser.refreshFiles();
+        showMessage(&chooser, qs(gw::errorReport(f)));
+    }
+}
+
+void SoundPage::onPlayClicked() {
+    const int row = selectedSoundRow();
+    if (row >= 0) {
+        const gw::FileRef wave = ctx_.paths().file(
+            gw::soundWaveName(ctx_.state().DataDir, std::string(gw::soundName(row))));
+        // The player stays silent on a file it cannot open, so a missing wave, one that
+        // cannot be read and one without a single sample byte are caught here.
+        bool playable = false;
+        try {
+            playable = gw::inspectWave(wave).sizeExcludingHeader > 0;
+        } catch (const gw::Failure&) {
+        }
+        if (!playable) {
+            showMessage(window(), kSoundFileMessage);
+            return;
+        }
+        // What the player finds only while loading (a file that is no wave) comes later.
+        player_->setUnplayableHandler(
+            [this](const QString&) { showMessage(window(), kSoundFileMessage); });
+        player_->play(qs(wave.host.string()));
+    }
+    focusHolder_.setFocus();
+}
+
+} // namespace gw::ui

@@ -1,0 +1,71 @@
+#pragma once
+// The SOUND tab: the bank 0 sound list, the settings panel of the selected sound, INSERT
+// SETTINGS, REPLACE through the chooser with the automatic update, and PLAY with the editor's
+// player (the design's multimedia control).
+
+#include "ui/chooser_request.h"
+#include "ui/wave_player.h"
+
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+
+namespace gw::ui {
+
+class EditorContext;
+class RowActivation;
+class SoundSettingsPanel;
+
+class SoundPage : public QWidget {
+    Q_OBJECT
+  public:
+    /// `focusHolder` takes the keyboard focus after an action (cmdDummy of the cars tab).
+    SoundPage(EditorContext& context, ChooserAccess chooser, QWidget& focusHolder, QWidget* parent);
+    ~SoundPage() override;
+
+    /// Start-up step 6: the thirty sound names, then the panel's lists, none selected.
+    void fillLists();
+
+    /// The player PLAY hands its wave to (start-up step 2 prepares it).
+    WavePlayer& player() const { return *player_; }
+    /// Another player from now on (tests listen to what PLAY hands over).
+    void setPlayer(std::unique_ptr<WavePlayer> player);
+
+    /// ReadSoundRecord: the selected sound's bank record into the panel, the actual size of
+    /// its wave, and the PLAY and REPLACE captions; a bank or wave that cannot be read is said.
+    /// Nothing selected: nothing.
+    void readSoundRecord();
+
+    /// WriteSoundSettings: the panel into the selected sound's record (nothing selected:
+    /// nothing), then the focus to the focus holder. Throws the core's gw::Failure; the bank
+    /// then stays as it was.
+    void writeSoundSettings();
+
+  private:
+    void buildControls();
+    void setTabOrder();
+    int selectedSoundRow() const;
+    void replaceSound(FileChooser& chooser);
+
+    void onSoundRowActivated();
+    void onInsertSettingsClicked();
+    void onReplaceClicked();
+    void onPlayClicked();
+
+    EditorContext& ctx_;
+    ChooserAccess chooser_;
+    QWidget& focusHolder_;
+    QListWidget* soundList_ = nullptr;
+    SoundSettingsPanel* settings_ = nullptr;
+    QPushButton* insertSettingsButton_ = nullptr;
+    QPushButton* replaceButton_ = nullptr;
+    QPushButton* playButton_ = nullptr;
+    QCheckBox* autoUpdateBox_ = nullptr;
+    RowActivation* soundRows_ = nullptr;
+    std::unique_ptr<WavePlayer> player_;
+};
+
+} // namespace gw::ui

@@ -1,0 +1,133 @@
+#include "ui/sound_settings_panel.h"
+
+#include "ui/control_caption.h"
+#include "ui/control_factory.h"
+#include "ui/qt_text.h"
+#include "ui/widget_colours.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace gw::ui {
+
+namespace {
+
+namespace mw = names::main_window;
+
+// The design, in twips: the frame, then ten rows from the first row's top, each a label at
+// the left and its control at the right.
+constexpr struct {
+    TwipsRect frame{2040, 360, 4440, 3975};
+    int firstTop = 180;
+    int rowPitch = 375;
+    int labelLeft = 120;
+    int labelWidth = 2880;
+    int labelHeight = 330;
+    int controlLeft = 3060;
+    int controlWidth = 1260;
+    int controlHeight = 315;
+} kLayout;
+
+const QColor kGreen(0, 255, 0);
+
+} // namespace
+
+SoundSettingsPanel::SoundSettingsPanel(QWidget* parent) : QGroupBox(parent) {
+    named(this, mw::kSettingsFrame);
+    setAccessibleName("Settings");
+    place(this, kLayout.frame);
+
+    int top = kLayout.firstTop;
+    auto row = [&](QWidget* control, const names::Control& labelControl, const QString& tip) {
+        place(control, {kLayout.controlLeft, top, kLayout.controlWidth, kLayout.controlHeight});
+        setFieldColours(control, kGreen, Qt::black);
+        const QString caption = captionOf(labelControl);
+        auto* label = named(new QLabel(caption, this), labelControl);
+        label->setWordWrap(true);
+        place(label, {kLayout.labelLeft, top, kLayout.labelWidth, kLayout.labelHeight});
+        if (!tip.isEmpty()) {
+            label->setToolTip(tip);
+        }
+        label->setBuddy(control);
+        label->setAccessibleName(caption);
+        control->setAccessibleName(caption);
+        top += kLayout.rowPitch;
+    };
+    auto box = [this](QLineEdit*& edit, const names::Control& control, bool readOnly) {
+        edit = named(new QLineEdit(this), control);
+        edit->setReadOnly(readOnly);
+        return edit;
+    };
+    auto list = [this](QComboBox*& combo, const names::Control& control) {
+        combo = named(new QComboBox(this), control);
+        combo->setEditable(false);
+        return combo;
+    };
+    row(box(sizeBox_, mw::kSoundSizeBox, false), mw::kSoundSizeLabel,
+        "This is the size that F1RS thinks the sound is");
+    row(box(loopStartBox_, mw::kLoopStartBox, false), mw::kLoopStartLabel,
+        "F1RS will begin playing a looped sound from here ");
+    row(box(loopEndBox_, mw::kLoopEndBox, false), mw::kLoopEndLabel,
+        "Will  stop here and go back to the start");
+    row(box(loopedBox_, mw::kLoopedBox, true), mw::kLoopedLabel, "1 = Yes , 0 = No");
+    row(box(volumeBox_, mw::kVolumeBox, false), mw::kVolumeLabel, "Serious?");
+    row(list(storedList_, mw::kStoredList), mw::kStoredLabel,
+        "Externally means F1RS gets the sound from the wav file stored in the "
+        "f1datab\\resson\\ directory. Internally means it gets it from the Bnm_0.bnm file");
+    row(list(rateList_, mw::kRateList), mw::kRateLabel, QString());
+    row(list(channelsList_, mw::kChannelsList), mw::kChannelsLabel, QString());
+    row(list(resolutionList_, mw::kResolutionList), mw::kResolutionLabel, "16bit or 8bit Sound");
+    row(box(actualSizeBox_, mw::kActualSizeBox, true), mw::kActualSizeLabel,
+        "This is what the actual size of the wave file not what F1RS thinks. Sound size "
+        "above should be made to match this");
+}
+
+void SoundSettingsPanel::fillLists() {
+    auto fill = [](QComboBox* combo, const auto& entries) {
+        combo->addItems(qsList(entries));
+        // A drop-down list selects its first entry by itself; the panel starts empty.
+        combo->setCurrentIndex(-1);
+    };
+    fill(storedList_, gw::kStoredEntries);
+    fill(rateList_, gw::kRateEntries);
+    fill(channelsList_, gw::kChannelEntries);
+    fill(resolutionList_, gw::kResolutionEntries);
+}
+
+gw::SoundPanel SoundSettingsPanel::readPanel() const {
+    gw::SoundPanel p;
+    p.size = ss(sizeBox_->text());
+    p.loopStart = ss(loopStartBox_->text());
+    p.loopEnd = ss(loopEndBox_->text());
+    p.looped = ss(loopedBox_->text());
+    p.volume = ss(volumeBox_->text());
+    p.storedRow = storedList_->currentIndex();
+    p.rateRow = rateList_->currentIndex();
+    p.channelsRow = channelsList_->currentIndex();
+    p.bitsRow = resolutionList_->currentIndex();
+    return p;
+}
+
+void SoundSettingsPanel::showPanel(const gw::SoundPanel& p) {
+    sizeBox_->setText(qs(p.size));
+    loopStartBox_->setText(qs(p.loopStart));
+    loopEndBox_->setText(qs(p.loopEnd));
+    loopedBox_->setText(qs(p.looped));
+    volumeBox_->setText(qs(p.volume));
+    storedList_->setCurrentIndex(p.storedRow);
+    rateList_->setCurrentIndex(p.rateRow);
+    channelsList_->setCurrentIndex(p.channelsRow);
+    resolutionList_->setCurrentIndex(p.bitsRow);
+}
+
+void SoundSettingsPanel::showActualSize(std::int64_t bytes) {
+    actualSizeBox_->setText(QString::number(bytes));
+}
+
+std::vector<QWidget*> SoundSettingsPanel::focusOrder() const {
+    return {sizeBox_,    loopStartBox_, loopEndBox_,   loopedBox_,      volumeBox_,
+            storedList_, rateList_,     channelsList_, resolutionList_, actualSizeBox_};
+}
+
+} // namespace gw::ui

@@ -1,0 +1,77 @@
+#include "ui/splash_window.h"
+
+#include "ui/artwork.h"
+#include "ui/control_caption.h"
+#include "ui/control_factory.h"
+#include "ui/design_font.h"
+#include "ui/main_window.h"
+#include "ui/widget_colours.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace gw::ui {
+
+namespace {
+
+namespace sp = names::splash;
+
+// The places of the design, in twips; the window takes its picture's size.
+constexpr struct {
+    TwipsRect loading{240, 2160, 2400, 300};
+    TwipsRect version{240, 2520, 4000, 300};
+} kLayout;
+
+QFont arial(double points, bool bold) {
+    QFont f = designFont("Arial");
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(true);
+    return f;
+}
+
+} // namespace
+
+SplashWindow::SplashWindow(EditorContext& context, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      ctx_(context) {
+    named(this, sp::kWindow);
+    setAccessibleName("Gridwerk is loading");
+    setFixedSize(splashPictureSize());
+
+    auto* background = named(new QLabel(this), sp::kBackground);
+    background->setAccessibleName("Gridwerk");
+    background->setGeometry(rect());
+    background->setPixmap(splashPicture(size()));
+
+    // Both labels lie on the picture, without a background of their own.
+    QLabel* loading = makeLabel(this, sp::kLoadingLabel, kLayout.loading);
+    loading->setFont(arial(9.75, true));
+    setTextColour(loading, QColor(128, 0, 0));
+    QLabel* version = makeLabel(this, sp::kVersionLabel, kLayout.version);
+    version->setFont(arial(9, false));
+    setTextColour(version, Qt::black);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+SplashWindow::~SplashWindow() = default;
+
+void SplashWindow::load() {
+    show();
+    // Let the window system map the window, then paint it now: start-up does not return to
+    // the event loop until the main window is ready.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
+    main_ = std::make_unique<MainWindow>(ctx_);
+    main_->setSplash(this);
+    main_->load();
+    exitCode_ = main_->startedOk() ? 0 : 1;
+}
+
+} // namespace gw::ui

@@ -1,0 +1,35 @@
+#pragma once
+// The start-up window (frmSplash): shown while the main window loads, closed when it is
+// ready.
+
+#include <QWidget>
+#include <memory>
+
+namespace gw::ui {
+
+class EditorContext;
+class MainWindow;
+
+class SplashWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit SplashWindow(EditorContext& context, QWidget* parent = nullptr);
+    ~SplashWindow() override;
+
+    /// Form_Load: shows the splash, paints it at once, then makes the main window and runs
+    /// its start-up.
+    void load();
+
+    /// The main window once made (null before load()).
+    MainWindow* mainWindow() const { return main_.get(); }
+
+    /// 0 once the main window is shown; non-zero when start-up failed and the program ends.
+    int exitCode() const { return exitCode_; }
+
+  private:
+    EditorContext& ctx_;
+    std::unique_ptr<MainWindow> main_;
+    int exitCode_ = 1;
+};
+
+} // namespace gw::ui
