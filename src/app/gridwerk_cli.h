@@ -3,8 +3,10 @@
 // by its module and, when chosen, runs once against a Session that found the game exactly as
 // the editor's start-up does.
 
+#include "platform/environment.h"
 #include "platform/host_paths.h"
 #include "state/editor_state.h"
+#include "state/windows_world.h"
 
 #include <CLI/CLI.hpp>
 #include <array>
@@ -56,8 +58,16 @@ class AlreadyReported : public std::runtime_error {
     AlreadyReported() : std::runtime_error("already reported") {}
 };
 
+/// Several installations of the game were found and none was chosen: the list and how to
+/// choose, printed as it is, exit 2.
+class ChoiceNeeded : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The global options, as given.
 struct Globals {
+    std::optional<std::string> prefix;
     std::optional<std::string> windowsDir;
     std::vector<std::string> drives;
     std::optional<std::string> toolLauncher;
@@ -65,15 +75,26 @@ struct Globals {
     int timeLimitSeconds = 300; ///< a tool run past it is stopped; 0: no limit
 };
 
-/// Everything one command works with: the host path mapping, the editor state with the game's
-/// paths (filled on first use), and the two output streams.
+/// Everything one command works with: the Windows world and its host path mapping, the editor
+/// state with the game's paths (both settled on first use, so commands that need no game run
+/// without one), and the two output streams.
 class Session {
   public:
-    /// Builds the host configuration: the environment's values, then the options over them.
-    /// Throws UsageError on a malformed --drive.
-    Session(const Globals& globals, std::ostream& out, std::ostream& err);
+    /// Checks the world's options. Throws UsageError on a malformed --drive or tool launcher,
+    /// or --prefix on Windows.
+    Session(const Globals& globals, std::ostream& out, std::ostream& err,
+            Environment env = Environment::current());
 
-    const HostPaths& paths() const noexcept { return paths_; }
+    /// The mapping of the run's world, settled by resolveWorld on first use. Throws Failure
+    /// 76 for a --prefix that is not there, 53 listing the places looked at when no
+    /// installation was found, ChoiceNeeded when several were, UsageError when --windows-dir
+    /// lies in another prefix than --prefix.
+    const HostPaths& paths();
+    /// A file the user names: through the world when it is a game-form text with a drive
+    /// letter, else as a host path (matched without regard to letter case), with no need
+    /// of a game.
+    FileRef userFile(const std::string& text);
+    const Environment& environment() const noexcept { return env_; }
     bool json() const noexcept { return json_; }
     /// Seconds a tool run may take before it is stopped (0: no limit).
     int timeLimitSeconds() const noexcept { return timeLimit_; }
@@ -95,7 +116,9 @@ class Session {
     std::ostream& err() noexcept { return err_; }
 
   private:
-    HostPaths paths_;
+    WorldOptions world_;
+    Environment env_;
+    std::optional<HostPaths> paths_;
     bool json_;
     int timeLimit_;
     std::ostream& out_;

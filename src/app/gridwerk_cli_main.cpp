@@ -66,22 +66,35 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     app.set_version_flag("--version", std::string("gridwerk-cli ") + kVersion,
                          "Print the program's version and exit");
     app.footer(
+        "Finding the game: on Linux the game's files and tools are those of one Wine prefix,\n"
+        "given with --prefix, by a --windows-dir inside it, or by WINEPREFIX; with none of\n"
+        "these the launchers' prefixes (Lutris, Bottles, Steam, PlayOnLinux, Heroic, ~/.wine)\n"
+        "are searched and the one installation found is used (\"locate --all\" lists them).\n"
+        "\n"
         "Exit status: 0 done; 1 a failure, its \"Error N - ...\" line on standard error\n"
         "(with --json also {\"error\": {\"number\", \"description\", \"file\"}} on standard\n"
         "output); 2 a usage error, such as an unknown command, a row or circuit out of\n"
-        "range or a value that is not one of a list's entries.");
+        "range or a value that is not one of a list's entries, or several installations\n"
+        "of the game found and none chosen.");
 
     Globals globals;
+    app.add_option("--prefix", globals.prefix,
+                   "The game's Wine prefix: the Windows directory is DIR/drive_c/windows, the "
+                   "drives those of DIR/dosdevices, and every tool runs with WINEPREFIX=DIR")
+        ->type_name("DIR");
     app.add_option("--windows-dir", globals.windowsDir,
-                   "The Windows directory that holds ubisoft/Ubi.ini")
+                   "The Windows directory that holds ubisoft/Ubi.ini; one inside a Wine prefix "
+                   "(PREFIX/drive_c/windows) means that prefix")
         ->type_name("DIR");
     // One mapping per --drive, so that a word after it is never taken for a second one.
     app.add_option("--drive", globals.drives, "Map a drive letter to a host folder (repeatable)")
         ->type_name("X=DIR")
         ->allow_extra_args(false);
     app.add_option("--tool-launcher", globals.toolLauncher,
-                   "Program that runs the game's Windows tools (default: wine)")
-        ->type_name("PROGRAM");
+                   "Command line that runs the game's Windows tools (default: wine), split into "
+                   "words as a shell would but run without one, e.g. \"flatpak-spawn --host "
+                   "wine\"; it gets WINEPREFIX of the game's prefix")
+        ->type_name("COMMAND");
     app.add_flag("--json", globals.json, "Print one JSON document instead of text lines");
     app.add_option("--time-limit", globals.timeLimitSeconds,
                    "Seconds a tool may run before it is stopped and the command fails (0: none)")
@@ -141,6 +154,9 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     } catch (const StopRequested& s) {
         err << "gridwerk-cli: " << s.what() << "; the tools it started are stopped\n";
         status = kExitFailure;
+    } catch (const ChoiceNeeded& c) {
+        err << "gridwerk-cli: " << c.what() << '\n';
+        status = kExitUsage;
     } catch (const UsageError& e) {
         err << "gridwerk-cli: " << e.what() << '\n' << "Run with --help for more information.\n";
         status = kExitUsage;

@@ -3,32 +3,33 @@
 #include "state/game_paths.h"
 #include "state/ubi_ini.h"
 
+#include <cctype>
 #include <cerrno>
+#include <memory>
 #include <ostream>
 
 namespace gw::cli {
 
 namespace {
 
-HostConfig configFrom(const Globals& g) {
-    HostConfig c = HostConfig::fromEnvironment();
+WorldOptions worldFrom(const Globals& g) {
+    WorldOptions w;
+    if (g.prefix)
+        w.prefix = std::filesystem::path(*g.prefix);
     if (g.windowsDir)
-        c.windowsDir = std::filesystem::path(*g.windowsDir);
-    for (const std::string& d : g.drives) {
-        try {
-            c.addDrive(d);
-        } catch (const Failure& f) {
-            throw UsageError(f.description());
-        }
-    }
-    if (g.toolLauncher)
-        c.toolLauncher = *g.toolLauncher;
-    return c;
+        w.windowsDir = std::filesystem::path(*g.windowsDir);
+    w.drives = g.drives;
+    w.toolLauncher = g.toolLauncher;
+    return w;
+}
+
+bool hasDriveLetter(const std::string& s) {
+    return s.size() >= 2 && s[1] == ':' && std::isalpha(static_cast<unsigned char>(s[0]));
 }
 
 // The paths printed are only worth having when the game is there: a folder that Ubi.ini names
 // but that does not exist is a failure naming it (in the game's form and on this host).
-void requireGameFolder(const Session& s, const EditorState& st) {
+void requireGameFolder(Session& s, const EditorState& st) {
     const std::string game = gameDirFromCarDir(st.CarDir);
     const std::filesystem::path host = s.paths().toHost(game);
     std::error_code ec;
@@ -42,14 +43,45 @@ void requireGameFolder(const Session& s, const EditorState& st) {
 
 } // namespace
 
-Session::Session(const Globals& globals, std::ostream& out, std::ostream& err)
-    : paths_(configFrom(globals)), json_(globals.json), timeLimit_(globals.timeLimitSeconds),
-      out_(out), err_(err) {}
+Session::Session(const Globals& globals, std::ostream& out, std::ostream& err, Environment env)
+    : world_(worldFrom(globals)), env_(std::move(env)), json_(globals.json),
+      timeLimit_(globals.timeLimitSeconds), out_(out), err_(err) {
+    try {
+        checkWorldOptions(world_, env_);
+    } catch (const Failure& f) {
+        throw UsageError(f.description());
+    }
+}
+
+const HostPaths& Session::paths() {
+    if (!paths_) {
+        World world;
+        try {
+            world = resolveWorld(world_, env_);
+        } catch (const Failure& f) {
+            if (f.number() == err::InvalidArgument)
+                throw UsageError(f.description());
+            throw;
+        }
+        if (world.source == WorldSource::NoneFound)
+            throw noInstallationFound(*world.discovery);
+        if (world.source == WorldSource::SeveralFound)
+            throw ChoiceNeeded(severalInstallationsFound(*world.discovery));
+        paths_.emplace(world.config);
+    }
+    return *paths_;
+}
+
+FileRef Session::userFile(const std::string& text) {
+    if (hasDriveLetter(text))
+        return paths().file(text);
+    return HostPaths(HostConfig{}).file(text);
+}
 
 EditorState& Session::located() {
     if (!located_) {
         // The same steps as the editor's start-up: GetLocation, then the derived paths.
-        state_.CarDir = locateCarDir(paths_);
+        state_.CarDir = locateCarDir(paths());
         state_.DataDir = dataDirFromCarDir(state_.CarDir);
         state_.CircuitsDir = circuitsDirFromCarDir(state_.CarDir);
         state_.SoundIniPath = soundIniPathFromCarDir(state_.CarDir);
@@ -83,10 +115,50 @@ void Session::progress(const std::string& text) {
     err_ << text << std::endl;
 }
 
+namespace {
+
+// Every installation found in the launchers' prefixes, whatever the options name.
+void locateAll(Session& s) {
+    const auto home = s.environment().get("HOME");
+    const Discovery d = discoverInstallations(
+        home ? std::filesystem::path(*home) : std::filesystem::path(), s.environment());
+    if (s.json()) {
+        nlohmann::json found = nlohmann::json::array();
+        for (const Installation& i : d.found)
+            found.push_back({{"launcher", i.launcher},
+                             {"prefix", i.prefix.string()},
+                             {"gameDir", i.gameDir},
+                             {"gameHost", i.gameHost.string()}});
+        nlohmann::json looked = nlohmann::json::array();
+        for (const PlaceLooked& p : d.looked)
+            looked.push_back({{"launcher", p.launcher},
+                              {"path", p.path.string()},
+                              {"what", p.what},
+                              {"outcome", p.outcome}});
+        s.document({{"installations", found}, {"looked", looked}});
+    } else {
+        for (const Installation& i : d.found)
+            s.line({i.launcher, i.prefix.string(), i.gameDir});
+    }
+    if (d.found.empty())
+        throw noInstallationFound(d);
+}
+
+} // namespace
+
 void addLocateCommand(CLI::App& app, Action& chosen) {
     CLI::App* sub =
         app.add_subcommand("locate", "Find the game through Ubi.ini and print its paths");
-    sub->callback([&chosen] {
+    auto all = std::make_shared<bool>(false);
+    sub->add_flag("--all", *all,
+                  "List every installation found in the launchers' Wine prefixes instead: "
+                  "launcher, prefix and game folder, one per line (with --json also the "
+                  "places looked at)");
+    sub->callback([&chosen, all] {
+        if (*all) {
+            chosen = [](Session& s) { locateAll(s); };
+            return;
+        }
         chosen = [](Session& s) {
             const EditorState& st = s.located();
             requireGameFolder(s, st);

@@ -134,7 +134,7 @@ void waveInfo(Session& s, const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         WaveFacts f;
         try {
-            f = inspectWave(s.paths().file(file));
+            f = inspectWave(s.userFile(file));
         } catch (const Failure& failure) {
             anyFailed = true;
             if (s.json()) {

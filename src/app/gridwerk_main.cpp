@@ -1,9 +1,11 @@
-// gridwerk: the editor. Takes the global options of the command line (--windows-dir,
-// --drive X=DIR, --tool-launcher) besides Qt's own, then starts with the splash window.
+// gridwerk: the editor. Takes the global options of the command line (--prefix,
+// --windows-dir, --drive X=DIR, --tool-launcher) besides Qt's own, then starts with the
+// splash window.
 
 #include "gridwerk_version.h"
 #include "platform/failure.h"
 #include "platform/host_paths.h"
+#include "state/windows_world.h"
 #include "ui/app_icon.h"
 #include "ui/artwork.h"
 #include "ui/editor_context.h"
@@ -59,11 +61,18 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription("Gridwerk: an editor for the cars, tracks and sounds of F1RS");
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption windowsDir("windows-dir",
-                                        "The Windows directory (holds ubisoft/Ubi.ini).", "DIR");
+    const QCommandLineOption prefix(
+        "prefix",
+        "The game's Wine prefix: its drive_c/windows, its drives, and WINEPREFIX for the tools.",
+        "DIR");
+    const QCommandLineOption windowsDir(
+        "windows-dir",
+        "The Windows directory (holds ubisoft/Ubi.ini); inside a prefix, that prefix.", "DIR");
     const QCommandLineOption drive("drive", "Maps drive letter X to DIR (repeatable).", "X=DIR");
-    const QCommandLineOption launcher("tool-launcher",
-                                      "Runs the game's Windows tools (default: wine).", "PROGRAM");
+    const QCommandLineOption launcher(
+        "tool-launcher",
+        "Command line that runs the game's Windows tools (default: wine), split as a shell would.",
+        "COMMAND");
     QCommandLineOption screenshots("screenshot-dir", "Saves the five tabs as pictures and ends.",
                                    "DIR");
     screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -73,7 +82,8 @@ int main(int argc, char** argv) {
     quitAfterStart.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption checkPlayer(
         "check-player", "Loads the sound player of PLAY, says where it was found, and ends.");
-    parser.addOptions({windowsDir, drive, launcher, screenshots, quitAfterStart, checkPlayer});
+    parser.addOptions(
+        {prefix, windowsDir, drive, launcher, screenshots, quitAfterStart, checkPlayer});
     // --help and --version end the program here, so no thread may have started before.
     parser.process(app);
     if (parser.isSet(checkPlayer)) {
@@ -91,33 +101,39 @@ int main(int argc, char** argv) {
     // The splash and INFO pictures are drawn on other threads while start-up goes on.
     const gw::ui::ArtworkInAdvance artwork;
 
-    gw::HostConfig config = gw::HostConfig::fromEnvironment();
+    gw::WorldOptions given;
+    if (parser.isSet(prefix)) {
+        given.prefix = std::filesystem::path(gw::ui::ss(parser.value(prefix)));
+    }
+    if (parser.isSet(windowsDir)) {
+        given.windowsDir = std::filesystem::path(gw::ui::ss(parser.value(windowsDir)));
+    }
+    for (const QString& d : parser.values(drive)) {
+        given.drives.push_back(gw::ui::ss(d));
+    }
+    if (parser.isSet(launcher)) {
+        given.toolLauncher = gw::ui::ss(parser.value(launcher));
+    }
+    gw::World world;
     try {
-        if (parser.isSet(windowsDir)) {
-            config.windowsDir = gw::ui::ss(parser.value(windowsDir)); // over the environment
-        }
-        for (const QString& d : parser.values(drive)) {
-            config.addDrive(gw::ui::ss(d));
-        }
-        if (parser.isSet(launcher)) {
-            config.toolLauncher = gw::ui::ss(parser.value(launcher));
-        }
+        world = gw::resolveWorld(given, gw::Environment::current());
     } catch (const gw::Failure& f) {
         std::fprintf(stderr, "gridwerk: %s\n", gw::errorReport(f).c_str());
-        return 2;
+        return f.number() == gw::err::InvalidArgument ? 2 : 1;
     }
-    // Every tool run changes the current directory, so relative folders are fixed now.
-    if (config.windowsDir) {
-        config.windowsDir = std::filesystem::absolute(*config.windowsDir);
-    }
-    if (config.winePrefix) {
-        config.winePrefix = std::filesystem::absolute(*config.winePrefix);
-    }
-    for (auto& [letter, root] : config.drives) {
-        root = std::filesystem::absolute(root);
+    if (!world.settled()) {
+        // Until the editor offers a choice, it says what it found and how to choose.
+        const std::string text = world.source == gw::WorldSource::NoneFound
+                                     ? gw::errorReport(gw::noInstallationFound(*world.discovery))
+                                     : gw::severalInstallationsFound(*world.discovery);
+        std::fprintf(stderr, "gridwerk: %s\n", text.c_str());
+        if (!parser.isSet(screenshots)) {
+            gw::ui::showMessage(nullptr, gw::ui::qs(text), "Gridwerk", gw::ui::MsgIcon::Critical);
+        }
+        return world.source == gw::WorldSource::NoneFound ? 1 : 2;
     }
     // The one context of the run, handed to every window.
-    gw::ui::EditorContext context(std::move(config));
+    gw::ui::EditorContext context(std::move(world.config));
     const QString shotDir = QFileInfo(parser.value(screenshots)).absoluteFilePath();
 
     if (parser.isSet(screenshots)) {

@@ -1,5 +1,6 @@
 #include "platform/host_paths.h"
 
+#include "platform/command_words.h"
 #include "platform/failure.h"
 
 #include <algorithm>
@@ -101,16 +102,39 @@ fs::path HostPaths::winePrefix() const {
     return fs::path(".wine");
 }
 
+std::vector<std::string> HostPaths::toolLauncherWords() const {
+    if (config_.toolLauncher)
+        return splitCommandWords(*config_.toolLauncher);
+    return {"wine"};
+}
+
+std::vector<std::pair<std::string, std::string>> HostPaths::toolEnvironment() const {
+#ifdef _WIN32
+    return {};
+#else
+    if (!config_.winePrefix)
+        return {};
+    return {{"WINEPREFIX", config_.winePrefix->string()}};
+#endif
+}
+
 fs::path HostPaths::driveRoot(char letter) const {
     const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     if (auto it = config_.drives.find(up); it != config_.drives.end())
         return it->second;
+    if (up == 'C' && driveC_)
+        return *driveC_;
     const fs::path prefix = winePrefix();
     const std::string dev = std::string(1, static_cast<char>(std::tolower(up))) + ":";
     std::error_code ec;
     fs::path dosdev = prefix / "dosdevices" / dev;
-    if (fs::exists(dosdev, ec))
+    if (fs::exists(dosdev, ec)) {
+        if (up == 'C' && fs::equivalent(dosdev, prefix / "drive_c", ec)) {
+            driveC_ = prefix / "drive_c";
+            return *driveC_;
+        }
         return dosdev;
+    }
     if (up == 'C')
         return prefix / "drive_c";
     return dosdev;
@@ -176,6 +200,17 @@ fs::path HostPaths::toHost(std::string_view gamePath) const {
         out /= "";
     return out;
 #endif
+}
+
+FileRef HostPaths::file(std::string_view gamePath) const {
+    fs::path host = toHost(gamePath);
+#ifndef _WIN32
+    if (!hasDriveLetter(gamePath)) {
+        std::string shown = host.string();
+        return {std::move(host), std::move(shown)};
+    }
+#endif
+    return {std::move(host), std::string(gamePath)};
 }
 
 std::string HostPaths::windowsDirectory() const {

@@ -11,16 +11,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace gw {
 
-/// Where the game's Windows world lies on this host. Filled from the command line and the
-/// environment by the front ends.
+/// Where the game's Windows world lies on this host. The front ends have it settled by
+/// resolveWorld (state/windows_world.h) from the command line and the environment.
 struct HostConfig {
-    std::optional<std::filesystem::path> windowsDir; ///< --windows-dir, else GRIDWERK_WINDOWS_DIR
-    std::map<char, std::filesystem::path> drives;    ///< --drive X=DIR, keys in upper case
-    std::optional<std::filesystem::path> winePrefix; ///< WINEPREFIX, else ~/.wine
-    std::optional<std::string> toolLauncher; ///< --tool-launcher, else GRIDWERK_TOOL_LAUNCHER
+    /// The Windows directory; none: the Wine prefix's drive_c/windows.
+    std::optional<std::filesystem::path> windowsDir;
+    std::map<char, std::filesystem::path> drives; ///< --drive X=DIR, keys in upper case
+    /// The Wine prefix of the world: its drives, and WINEPREFIX of every tool run. None: ~/.wine
+    /// for the drives, and the tools get the environment as it is.
+    std::optional<std::filesystem::path> winePrefix;
+    /// The command line that runs the game's Windows tools ("flatpak-spawn --host wine"),
+    /// split into words as a shell would; none: wine.
+    std::optional<std::string> toolLauncher;
 
     /// The values the environment gives (GRIDWERK_WINDOWS_DIR, WINEPREFIX,
     /// GRIDWERK_TOOL_LAUNCHER); command-line values are set over them by the caller.
@@ -40,23 +47,34 @@ class HostPaths {
     /// where it would be, and the failure shows at the first access.
     std::filesystem::path toHost(std::string_view gamePath) const;
 
-    /// A FileRef for a game-form text, shown to the user in its game form.
-    FileRef file(std::string_view gamePath) const {
-        return {toHost(gamePath), std::string(gamePath)};
-    }
+    /// A FileRef for a game-form text. It is shown in its game form when it names a drive
+    /// (C:\...) or on Windows; elsewhere a text that is no drive path is shown as the host
+    /// path it maps to, so that no message mixes "/" and "\".
+    FileRef file(std::string_view gamePath) const;
 
     /// The Windows directory as a game-form text: GetWindowsDirectoryA on Windows; elsewhere
     /// --windows-dir, GRIDWERK_WINDOWS_DIR, else the Wine prefix's drive_c/windows (a host path).
     std::string windowsDirectory() const;
 
-    /// The Wine prefix in use (WINEPREFIX or ~/.wine).
+    /// The Wine prefix in use (the configured one, else ~/.wine).
     std::filesystem::path winePrefix() const;
+
+    /// The words of the tool launcher ({"wine"} unless configured). Throws Failure 5 when the
+    /// configured text does not split into words.
+    std::vector<std::string> toolLauncherWords() const;
+
+    /// What a tool's environment gets beside the program's own: WINEPREFIX of the configured
+    /// prefix (nothing when none is configured, or on Windows).
+    std::vector<std::pair<std::string, std::string>> toolEnvironment() const;
 
     const HostConfig& config() const noexcept { return config_; }
 
   private:
     std::filesystem::path driveRoot(char letter) const;
     HostConfig config_;
+    /// drive_c of the prefix once its dosdevices/c: was seen to be the usual link to it, so
+    /// that paths are shown the way the user knows them. Looked for again until seen.
+    mutable std::optional<std::filesystem::path> driveC_;
 };
 
 } // namespace gw

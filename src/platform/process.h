@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gw {
@@ -20,8 +21,12 @@ struct LaunchRequest {
     std::string commandLine;       ///< the whole command text for CreateProcess (Windows)
     std::filesystem::path workdir; ///< host path of the working directory
     WindowStyle style = WindowStyle::Hidden;
-    std::string shown;                   ///< the program as the user knows it, for messages
-    std::optional<std::string> launcher; ///< runs "MZ" programs on non-Windows hosts ("wine")
+    std::string shown; ///< the program as the user knows it, for messages
+    /// Runs "MZ" programs on non-Windows hosts: its words come before the program ({"wine"}
+    /// when empty); the first word is looked for in PATH unless it names a folder.
+    std::vector<std::string> launcher;
+    /// Variables set (or replaced) in the program's environment; the rest is inherited.
+    std::vector<std::pair<std::string, std::string>> environment;
 };
 
 class ChildProcess {

@@ -1,6 +1,7 @@
 #include "platform/failure.h"
 #include "platform/process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -105,14 +106,35 @@ std::unique_ptr<ChildProcess> startProcess(const LaunchRequest& request) {
 
     std::vector<std::string> argv;
     bool viaLauncher = isWindowsExecutable(request.program);
-    if (viaLauncher)
-        argv.push_back(request.launcher.value_or("wine"));
+    if (viaLauncher) {
+        if (request.launcher.empty())
+            argv.push_back("wine");
+        else
+            argv.insert(argv.end(), request.launcher.begin(), request.launcher.end());
+    }
     argv.push_back(fs::absolute(request.program, ec).string());
     argv.insert(argv.end(), request.args.begin(), request.args.end());
     std::vector<char*> cargv;
     for (auto& a : argv)
         cargv.push_back(a.data());
     cargv.push_back(nullptr);
+
+    // The inherited environment, with the request's variables put in place of their old values.
+    std::vector<std::string> env;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string entry(*e);
+        const bool replaced =
+            std::any_of(request.environment.begin(), request.environment.end(),
+                        [&](const auto& v) { return entry.starts_with(v.first + "="); });
+        if (!replaced)
+            env.push_back(entry);
+    }
+    for (const auto& [name, value] : request.environment)
+        env.push_back(name + "=" + value);
+    std::vector<char*> cenv;
+    for (auto& e : env)
+        cenv.push_back(e.data());
+    cenv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -130,17 +152,21 @@ std::unique_ptr<ChildProcess> startProcess(const LaunchRequest& request) {
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
     pid_t pid = 0;
-    int rc = viaLauncher ? posix_spawnp(&pid, cargv[0], &actions, &attr, cargv.data(), environ)
-                         : posix_spawn(&pid, cargv[0], &actions, &attr, cargv.data(), environ);
+    int rc = viaLauncher ? posix_spawnp(&pid, cargv[0], &actions, &attr, cargv.data(), cenv.data())
+                         : posix_spawn(&pid, cargv[0], &actions, &attr, cargv.data(), cenv.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     if (rc != 0) {
         std::string what = viaLauncher ? request.shown + " through " + argv[0] : request.shown;
         Failure f = fileFailureErrno(rc, "start", what, request.program);
         if (viaLauncher && rc == ENOENT)
-            throw Failure(err::FileNotFound, "File not found (could not start " + request.shown +
-                                                 ": the Windows program launcher \"" + argv[0] +
-                                                 "\" is not installed)");
+            throw Failure(err::FileNotFound,
+                          "File not found (could not start " + request.shown +
+                              ": the Windows program launcher \"" + argv[0] + "\" " +
+                              (request.launcher.empty() ? "is not installed"
+                                                        : "given as the tool launcher is not "
+                                                          "there") +
+                              ")");
         throw f;
     }
     return std::make_unique<PosixChild>(pid);

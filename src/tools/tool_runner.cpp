@@ -25,7 +25,8 @@ LaunchRequest SystemToolHost::launchRequest(const ToolCommand& command) const {
     r.program = bare ? r.workdir / command.program : paths_.toHost(command.program);
     r.style = command.style;
     r.shown = bare ? command.program : command.program;
-    r.launcher = paths_.config().toolLauncher;
+    r.launcher = paths_.toolLauncherWords();
+    r.environment = paths_.toolEnvironment();
     // A native program (one of this project's stand-ins) gets host paths; a Windows program
     // gets the game's own texts, which Windows and Wine understand.
     const bool native = !hostSeesToolWindows() && !isWindowsExecutable(r.program);

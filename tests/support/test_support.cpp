@@ -95,6 +95,22 @@ std::vector<std::byte> waveFile(std::int32_t rate, std::int16_t channels, std::i
     return w;
 }
 
+void writeGamePrefix(const fs::path& prefix, const std::string& gameDir,
+                     const std::string& windowsFolder, const std::string& ubisoftFolder,
+                     const std::string& iniName) {
+    if (gameDir.size() < 3 || gameDir.compare(0, 3, "C:\\") != 0 || gameDir.back() != '\\')
+        throw std::invalid_argument("writeGamePrefix needs a C:\\...\\ folder: " + gameDir);
+    fs::path game = prefix / "drive_c";
+    std::string rest = gameDir.substr(3);
+    for (std::size_t at; (at = rest.find('\\')) != std::string::npos; rest.erase(0, at + 1))
+        if (at > 0)
+            game /= rest.substr(0, at);
+    fs::create_directories(game / "f1datab" / "voitures");
+    const fs::path ubisoft = prefix / "drive_c" / windowsFolder / ubisoftFolder;
+    fs::create_directories(ubisoft);
+    writeText(ubisoft / iniName, "[F1 Racing Simulation]\r\nDirectory=" + gameDir + "\r\n");
+}
+
 fs::path binDir() {
     if (const char* b = std::getenv("GRIDWERK_BIN"))
         return b;

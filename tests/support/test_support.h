@@ -35,6 +35,16 @@ std::vector<std::byte> bytesOf(const std::string& s);
 std::vector<std::byte> waveFile(std::int32_t rate, std::int16_t channels, std::int16_t bits,
                                 std::size_t dataBytes);
 
+/// A Wine prefix at `prefix` as a launcher leaves one with the game installed, reduced to
+/// what finding the game looks at: drive_c/windows/ubisoft/Ubi.ini (spelt `iniName`, its
+/// folders in the letter case given) naming `gameDir` on drive C:, and that game folder.
+/// `gameDir` must be "C:\..." ending in a backslash.
+void writeGamePrefix(const std::filesystem::path& prefix,
+                     const std::string& gameDir = "C:\\Program Files\\F1RS\\",
+                     const std::string& windowsFolder = "windows",
+                     const std::string& ubisoftFolder = "ubisoft",
+                     const std::string& iniName = "Ubi.ini");
+
 /// The folder of the built programs (GRIDWERK_BIN, set by CTest), e.g. build/bin.
 std::filesystem::path binDir();
 

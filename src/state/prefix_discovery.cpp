@@ -1,0 +1,335 @@
+#include "state/prefix_discovery.h"
+
+#include "platform/failure.h"
+#include "platform/file_io.h"
+#include "platform/host_paths.h"
+#include "platform/launcher_configs.h"
+#include "state/ubi_ini.h"
+
+#include <algorithm>
+#include <set>
+#include <system_error>
+
+namespace gw {
+namespace fs = std::filesystem;
+
+namespace {
+
+// A launcher's configuration file is small; anything far larger is not one and is not read.
+constexpr std::uintmax_t kConfigLimit = 4u << 20;
+constexpr std::size_t kUbiIniLimit = 1u << 20;
+
+bool isFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+std::optional<std::string> smallText(const fs::path& p) {
+    std::error_code ec;
+    const auto size = fs::file_size(p, ec);
+    if (ec || size > kConfigLimit)
+        return std::nullopt;
+    try {
+        const auto bytes = readFilePrefix(hostFile(p), static_cast<std::size_t>(size));
+        return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+// The entries directly in a folder, sorted by name, so every search goes the same way.
+std::vector<fs::path> entriesOf(const fs::path& folder) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
+        out.push_back(it->path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string plural(std::size_t n, const std::string& one, const std::string& many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+class Search {
+  public:
+    Search(fs::path home, const Environment& env) : home_(std::move(home)), env_(env) {}
+
+    Discovery run() {
+        if (auto p = env_.get("WINEPREFIX"))
+            prefix("WINEPREFIX", fs::path(*p), "the prefix of the environment");
+        if (!home_.empty())
+            prefix("Wine", home_ / ".wine", "the default prefix");
+        if (!home_.empty())
+            lookInLaunchers();
+        return std::move(result_);
+    }
+
+  private:
+    std::vector<fs::path> xdg(const char* variable, const fs::path& usual) const {
+        std::vector<fs::path> out{home_ / usual};
+        if (auto v = env_.get(variable); v && fs::path(*v).is_absolute()) {
+            std::error_code ec;
+            if (!fs::equivalent(fs::path(*v), out.front(), ec))
+                out.insert(out.begin(), fs::path(*v));
+        }
+        return out;
+    }
+
+    void lookInLaunchers() {
+        const auto configs = xdg("XDG_CONFIG_HOME", ".config");
+        const auto datas = xdg("XDG_DATA_HOME", fs::path(".local") / "share");
+        const fs::path flatpaks = home_ / ".var" / "app";
+
+        // Lutris: the prefixes its game files name, and the folders of ~/Games where it
+        // installs by default.
+        std::vector<fs::path> lutrisGames;
+        for (const auto& c : configs)
+            lutrisGames.push_back(c / "lutris" / "games");
+        for (const auto& d : datas)
+            lutrisGames.push_back(d / "lutris" / "games");
+        lutrisGames.push_back(flatpaks / "net.lutris.Lutris" / "config" / "lutris" / "games");
+        lutrisGames.push_back(flatpaks / "net.lutris.Lutris" / "data" / "lutris" / "games");
+        for (const auto& folder : lutrisGames)
+            lutrisGameFiles(folder);
+        prefixFolder("Lutris", home_ / "Games");
+
+        for (const auto& d : datas)
+            prefixFolder("Bottles", d / "bottles" / "bottles");
+        prefixFolder("Bottles (Flatpak)",
+                     flatpaks / "com.usebottles.bottles" / "data" / "bottles" / "bottles");
+
+        steam("Steam", home_ / ".steam" / "steam");
+        for (const auto& d : datas)
+            steam("Steam", d / "Steam");
+        const fs::path steamFlatpak = flatpaks / "com.valvesoftware.Steam";
+        steam("Steam (Flatpak)", steamFlatpak / ".local" / "share" / "Steam");
+        steam("Steam (Flatpak)", steamFlatpak / "data" / "Steam");
+        steam("Steam (Snap)", home_ / "snap" / "steam" / "common" / ".local" / "share" / "Steam");
+
+        prefixFolder("PlayOnLinux", home_ / ".PlayOnLinux" / "wineprefix");
+
+        const fs::path heroicPrefixes = home_ / "Games" / "Heroic" / "Prefixes";
+        prefixFolder("Heroic", heroicPrefixes);
+        prefixFolder("Heroic", heroicPrefixes / "default");
+        for (const auto& c : configs)
+            heroicConfig("Heroic", c / "heroic");
+        heroicConfig("Heroic (Flatpak)",
+                     flatpaks / "com.heroicgameslauncher.hgl" / "config" / "heroic");
+    }
+
+    // One prefix, looked at and listed on its own.
+    void prefix(const std::string& launcher, const fs::path& p, const std::string& what) {
+        std::string why;
+        check(launcher, p, &why);
+        result_.looked.push_back({launcher, p, what, why});
+    }
+
+    // A folder whose every folder is a prefix: the folder is listed, with a count.
+    void prefixFolder(const std::string& launcher, const fs::path& folder) {
+        PlaceLooked place{launcher, folder, "each folder in it a prefix", {}};
+        if (!isFolder(folder)) {
+            place.outcome = "not there";
+            result_.looked.push_back(place);
+            return;
+        }
+        std::size_t folders = 0, games = 0;
+        for (const fs::path& entry : entriesOf(folder)) {
+            if (!isFolder(entry))
+                continue;
+            ++folders;
+            if (check(launcher, entry, nullptr))
+                ++games;
+        }
+        place.outcome = plural(folders, "folder", "folders") +
+                        (games ? ", F1RS in " + std::to_string(games) : ", none with F1RS");
+        result_.looked.push_back(place);
+    }
+
+    void lutrisGameFiles(const fs::path& folder) {
+        PlaceLooked place{"Lutris", folder, "the prefixes its game files name", {}};
+        if (!isFolder(folder)) {
+            place.outcome = "not there";
+            result_.looked.push_back(place);
+            return;
+        }
+        std::vector<fs::path> named;
+        std::size_t files = 0;
+        for (const fs::path& entry : entriesOf(folder)) {
+            const std::string ext = entry.extension().string();
+            if (ext != ".yml" && ext != ".yaml")
+                continue;
+            ++files;
+            if (auto text = smallText(entry))
+                for (const std::string& p : lutrisPrefixes(*text, home_.string()))
+                    named.emplace_back(p);
+        }
+        place.outcome = plural(files, "game file", "game files") + ", " +
+                        plural(named.size(), "prefix", "prefixes") + " named";
+        result_.looked.push_back(place);
+        for (const fs::path& p : named)
+            prefix("Lutris", p, "named by a game file");
+    }
+
+    void steam(const std::string& launcher, const fs::path& root) {
+        std::error_code ec;
+        const fs::path canonical = fs::weakly_canonical(root, ec);
+        if (isFolder(root) && !steamRoots_.insert(ec ? root.string() : canonical.string()).second)
+            return; // ~/.steam/steam is usually a link to ~/.local/share/Steam
+        const fs::path vdf = root / "steamapps" / "libraryfolders.vdf";
+        PlaceLooked place{launcher, vdf, "its list of libraries", {}};
+        std::vector<fs::path> libraries;
+        if (!isFolder(root)) {
+            place.path = root;
+            place.what = "a Steam folder";
+            place.outcome = "not there";
+            result_.looked.push_back(place);
+            return;
+        }
+        libraries.push_back(root);
+        if (auto text = smallText(vdf)) {
+            const auto listed = steamLibraries(*text);
+            for (const std::string& l : listed)
+                libraries.emplace_back(l);
+            place.outcome = plural(listed.size(), "library", "libraries") + " listed";
+        } else {
+            place.outcome = "not there";
+        }
+        result_.looked.push_back(place);
+        for (const fs::path& library : libraries) {
+            const fs::path c = fs::weakly_canonical(library, ec);
+            if (!steamLibraries_.insert(ec ? library.string() : c.string()).second)
+                continue;
+            compatdata(launcher, library / "steamapps" / "compatdata");
+        }
+    }
+
+    // Proton's prefixes: compatdata/<game id>/pfx.
+    void compatdata(const std::string& launcher, const fs::path& folder) {
+        PlaceLooked place{launcher, folder, "each game's pfx a prefix", {}};
+        if (!isFolder(folder)) {
+            place.outcome = "not there";
+            result_.looked.push_back(place);
+            return;
+        }
+        std::size_t folders = 0, games = 0;
+        for (const fs::path& entry : entriesOf(folder)) {
+            if (!isFolder(entry / "pfx"))
+                continue;
+            ++folders;
+            if (check(launcher, entry / "pfx", nullptr))
+                ++games;
+        }
+        place.outcome = plural(folders, "prefix", "prefixes") +
+                        (games ? ", F1RS in " + std::to_string(games) : ", none with F1RS");
+        result_.looked.push_back(place);
+    }
+
+    void heroicConfig(const std::string& launcher, const fs::path& folder) {
+        PlaceLooked place{launcher, folder, "the prefixes its configuration names", {}};
+        if (!isFolder(folder)) {
+            place.outcome = "not there";
+            result_.looked.push_back(place);
+            return;
+        }
+        std::vector<fs::path> files{folder / "config.json"};
+        for (const fs::path& entry : entriesOf(folder / "GamesConfig"))
+            if (entry.extension() == ".json")
+                files.push_back(entry);
+        HeroicPrefixes named;
+        for (const fs::path& f : files) {
+            if (auto text = smallText(f)) {
+                HeroicPrefixes h = heroicPrefixes(*text, home_.string());
+                named.prefixes.insert(named.prefixes.end(), h.prefixes.begin(), h.prefixes.end());
+                named.prefixFolders.insert(named.prefixFolders.end(), h.prefixFolders.begin(),
+                                           h.prefixFolders.end());
+            }
+        }
+        place.outcome =
+            plural(named.prefixes.size() + named.prefixFolders.size(), "place", "places") +
+            " named";
+        result_.looked.push_back(place);
+        for (const std::string& p : named.prefixes)
+            prefix(launcher, p, "named by its configuration");
+        for (const std::string& f : named.prefixFolders)
+            if (checkedFolders_.insert(f).second)
+                prefixFolder(launcher, f);
+    }
+
+    // Looks at a prefix once; true when it holds the game.
+    bool check(const std::string& launcher, const fs::path& p, std::string* why) {
+        std::error_code ec;
+        fs::path key = fs::weakly_canonical(p, ec);
+        if (ec)
+            key = p;
+        if (auto it = seen_.find(key.string()); it != seen_.end()) {
+            if (why)
+                *why = it->second;
+            return false; // counted where it was first seen
+        }
+        std::string reason;
+        auto found = installationInPrefix(p, launcher, &reason);
+        seen_[key.string()] = found ? "F1RS found (listed once)" : reason;
+        if (why)
+            *why = found ? "F1RS found" : reason;
+        if (found)
+            result_.found.push_back(std::move(*found));
+        return found.has_value();
+    }
+
+    fs::path home_;
+    const Environment& env_;
+    Discovery result_;
+    std::map<std::string, std::string> seen_;
+    std::set<std::string> steamRoots_, steamLibraries_, checkedFolders_;
+};
+
+} // namespace
+
+std::string PlaceLooked::text() const {
+    return launcher + ": " + path.string() + " (" + what + "; " + outcome + ")";
+}
+
+std::optional<Installation> installationInPrefix(const fs::path& prefix,
+                                                 const std::string& launcher, std::string* why) {
+    auto fail = [&](std::string reason) -> std::optional<Installation> {
+        if (why)
+            *why = std::move(reason);
+        return std::nullopt;
+    };
+    if (!isFolder(prefix))
+        return fail("not there");
+    if (!isFolder(prefix / "drive_c"))
+        return fail("not a Wine prefix: no drive_c");
+    // Found as a run with this prefix finds it: its own drives, letter case ignored.
+    HostConfig config;
+    config.winePrefix = fs::absolute(prefix);
+    config.windowsDir = *config.winePrefix / "drive_c" / "windows";
+    const HostPaths paths(config);
+    const fs::path ini = paths.toHost(ubiIniPath(paths.windowsDirectory()));
+    std::error_code ec;
+    if (!fs::is_regular_file(ini, ec))
+        return fail("no drive_c/windows/ubisoft/Ubi.ini");
+    try {
+        if (fileLength(hostFile(ini)) > kUbiIniLimit)
+            return fail(ini.string() + " is too large to be Ubi.ini");
+        const auto bytes = readFilePrefix(hostFile(ini), kUbiIniLimit);
+        const std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        const std::string gameDir = findDirectoryItem(text, ini.string());
+        const fs::path host = paths.toHost(gameDir);
+        if (gameDir.empty() || !isFolder(host))
+            return fail("Ubi.ini names the game folder " + gameDir + ", which is not there");
+        return Installation{launcher, *config.winePrefix, gameDir, host};
+    } catch (const Failure& f) {
+        if (f.number() == err::PastEnd)
+            return fail("Ubi.ini has no \"Directory=\" entry");
+        return fail("Ubi.ini cannot be read: " + f.description());
+    }
+}
+
+Discovery discoverInstallations(const fs::path& home, const Environment& env) {
+    return Search(home, env).run();
+}
+
+} // namespace gw
