@@ -40,16 +40,16 @@ demo: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target gridwerk gridwerk-sample f1rstex f1rspal f1tradv
 	@rm -rf $(BUILD)/demo
 	@$(BUILD)/bin/gridwerk-sample $(BUILD)/demo
-	@$(BUILD)/bin/gridwerk --windows-dir $(BUILD)/demo/windows
+	@$(BUILD)/bin/gridwerk --prefix $(BUILD)/demo
 
 # The README's pictures of the five tabs: the editor on a fresh sample installation under Xvfb.
 screenshots: build
 	@scripts/ensure-packages $(DEMO_PKGS) xvfb xauth
 	@rm -rf $(BUILD)/screenshots
 	@$(BUILD)/bin/gridwerk-sample $(BUILD)/screenshots >/dev/null
-	@$(BUILD)/bin/gridwerk-cli --windows-dir $(BUILD)/screenshots/windows tracks extract-all >/dev/null
+	@$(BUILD)/bin/gridwerk-cli --prefix $(BUILD)/screenshots tracks extract-all >/dev/null
 	@QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-		$(BUILD)/bin/gridwerk --windows-dir $(BUILD)/screenshots/windows --screenshot-dir docs
+		$(BUILD)/bin/gridwerk --prefix $(BUILD)/screenshots --screenshot-dir docs
 	@ls docs/screenshot-*.png
 
 # The core, gridwerk-cli, the stand-in tools and the core tests cross-built for Windows.

@@ -74,7 +74,7 @@ fs::path writeSampleGame(const fs::path& dir) {
     gw::sample::SampleOptions options;
     options.toolsDir = ownFolder();
     gw::sample::writeSampleInstallation(dir / "install", options);
-    return dir / "install" / "windows";
+    return gw::sample::sampleLocations(dir / "install", options).windowsDir;
 }
 
 } // namespace gw::bench

@@ -4,6 +4,7 @@
 
 #include "bench_support.h"
 #include "ui/editor_context.h"
+#include "state/windows_world.h"
 #include "ui/message_box.h"
 
 #include <memory>
@@ -19,6 +20,8 @@ inline std::unique_ptr<gw::ui::EditorContext> startWindowsOnSample(const Scratch
                                                                    std::string& message) {
     gw::HostConfig config;
     config.windowsDir = writeSampleGame(dir.path());
+    // The sample is a Wine prefix: its drives come with it.
+    config.winePrefix = gw::prefixOfWindowsDir(*config.windowsDir);
     gw::ui::setMessageHook([&message](const gw::ui::MessageRecord& m) {
         message = m.text.toStdString();
         return false;

@@ -1,5 +1,6 @@
-// gridwerk-sample DIR [--game-dir-text TEXT] [--no-tools]: writes a sample installation of
-// the game under DIR, with the stand-in tools copied from this program's own folder.
+// gridwerk-sample DIR [--flat] [--game-dir-text TEXT] [--no-tools] [--no-cache]: writes a
+// sample installation of the game under DIR, with the stand-in tools copied from this
+// program's own folder.
 
 #include "platform/failure.h"
 #include "sample_installation.h"
@@ -12,9 +13,20 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* Usage =
-    "usage: gridwerk-sample DIR [--game-dir-text TEXT] [--no-tools]\n"
+    "usage: gridwerk-sample DIR [--flat] [--game-dir-text TEXT] [--no-tools] [--no-cache]\n"
+#ifndef _WIN32
+    "  Writes a sample installation of the game under DIR, shaped like a player's Wine\n"
+    "  prefix: DIR/drive_c/windows/ubisoft/Ubi.ini names C:\\Program Files\\F1RS\\ (or TEXT,\n"
+    "  a folder on drive C:) as the game folder, which lies under DIR/drive_c, and\n"
+    "  DIR/dosdevices/c: links to ../drive_c (a link already there is kept, so DIR may be\n"
+    "  a real Wine prefix). Run the editor on it with --prefix DIR.\n"
+    "  --flat      the flat layout instead: DIR/windows/ubisoft/Ubi.ini names the game\n"
+    "              folder DIR/F1RS/ by its host path (or TEXT)\n"
+#else
     "  Writes a sample installation of the game under DIR: DIR/windows/ubisoft/Ubi.ini\n"
     "  names DIR/F1RS/ (or TEXT) as the game folder.\n"
+    "  --flat      accepted; the layout on Windows is always the flat one\n"
+#endif
     "  --no-tools  leave out the stand-in tools f1rstex.exe, f1rspal.exe, f1tradv.exe\n"
     "  --no-cache  generate the archives afresh instead of taking them from\n"
     "              .gridwerk-sample-cache beside this program\n";
@@ -38,6 +50,8 @@ int main(int argc, char** argv) {
         if (a == "--help") {
             std::cout << Usage;
             return 0;
+        } else if (a == "--flat") {
+            options.layout = gw::sample::SampleLayout::Flat;
         } else if (a == "--no-tools") {
             options.withTools = false;
         } else if (a == "--no-cache") {

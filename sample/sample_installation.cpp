@@ -134,20 +134,61 @@ std::string sndCpaIniText() {
     return text;
 }
 
-void writeSampleInstallation(const fs::path& dir, const SampleOptions& options) {
+SampleLocations sampleLocations(const fs::path& dir, const SampleOptions& options) {
     const fs::path root = fs::absolute(dir).lexically_normal();
-    const fs::path game = root / "F1RS";
+    SampleLocations at;
+    if (options.layout == SampleLayout::Flat) {
+        at.windowsDir = root / "windows";
+        at.gameDir = root / "F1RS";
+        at.gameDirText = options.gameDirText.value_or(
+            at.gameDir.string() + std::string(1, static_cast<char>(fs::path::preferred_separator)));
+        return at;
+    }
+    at.windowsDir = root / "drive_c" / "windows";
+    at.gameDirText = options.gameDirText.value_or(DefaultPrefixGameDir);
+    const std::string& text = at.gameDirText;
+    if (text.size() < 3 || (text[0] != 'C' && text[0] != 'c') || text[1] != ':' || text[2] != '\\')
+        throw Failure(err::InvalidArgument, "Invalid procedure call or argument (the game folder "
+                                            "of a prefix must be on drive C:, not \"" +
+                                                text + "\")");
+    at.gameDir = root / "drive_c";
+    std::size_t start = 3;
+    while (start < text.size()) {
+        std::size_t end = text.find('\\', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            at.gameDir /= text.substr(start, end - start);
+        start = end + 1;
+    }
+    return at;
+}
+
+void writeSampleInstallation(const fs::path& dir, const SampleOptions& options) {
+    const SampleLocations at = sampleLocations(dir, options);
+    const fs::path& game = at.gameDir;
     const fs::path cars = game / "f1datab" / "voitures";
     const fs::path circuits = game / "f1datab" / "Circuits";
     const fs::path sounds = game / "f1datab" / "resson";
     const fs::path soundDll = game / "cpa" / "dll";
-    const fs::path ubisoft = root / "windows" / "ubisoft";
+    const fs::path ubisoft = at.windowsDir / "ubisoft";
     for (const fs::path& d : {cars, circuits, sounds, soundDll, ubisoft})
         makeFolder(d);
+    if (options.layout == SampleLayout::Prefix) {
+        // Drive C: as Wine links it; a prefix that has one already (a real one) keeps it.
+        const fs::path root = at.windowsDir.parent_path().parent_path();
+        const fs::path dosdevices = root / "dosdevices";
+        makeFolder(dosdevices);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(dosdevices / "c:", ec))) {
+            fs::create_directory_symlink(fs::path("..") / "drive_c", dosdevices / "c:", ec);
+            if (ec)
+                throw fileFailure(ec, "create the link", (dosdevices / "c:").string(),
+                                  dosdevices / "c:");
+        }
+    }
 
-    std::string gameText = options.gameDirText.value_or(
-        game.string() + std::string(1, static_cast<char>(fs::path::preferred_separator)));
-    writeText(ubisoft / "Ubi.ini", ubiIniText(gameText));
+    writeText(ubisoft / "Ubi.ini", ubiIniText(at.gameDirText));
     writeText(soundDll / "Snd_cpa.ini", sndCpaIniText());
     writeArchive(cars / CarArchiveName, options, &writeCarFolder);
     writeArchive(circuits / CircuitArchiveName, options, &writeCircuitFolder);

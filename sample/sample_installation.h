@@ -1,7 +1,10 @@
 #pragma once
 // A complete sample installation of the game, generated: the Windows folder's Ubi.ini
 // pointing at the game folder, the car and circuit archives with their stand-in tools, the
-// sound bank with its waves, and the game's sound option file.
+// sound bank with its waves, and the game's sound option file. On POSIX hosts it is shaped
+// like a player's Wine prefix (the game under drive_c, found through C:\ as on every real
+// installation); the flat layout of a Windows directory beside the game folder is there for
+// Windows hosts and for tests that need it.
 
 #include <filesystem>
 #include <optional>
@@ -15,9 +18,31 @@ inline constexpr const char* CarToolName = "f1rstex.exe";
 inline constexpr const char* PaletteToolName = "f1rspal.exe";
 inline constexpr const char* TrackToolName = "f1tradv.exe";
 
+enum class SampleLayout {
+    /// DIR/drive_c/windows/ubisoft/Ubi.ini naming a C:\ folder (by default
+    /// "C:\Program Files\F1RS\"), the game under DIR/drive_c, DIR/dosdevices/c: a link to
+    /// ../drive_c. Not on Windows, whose file names cannot hold "c:".
+    Prefix,
+    /// DIR/windows/ubisoft/Ubi.ini naming DIR/F1RS/ by its host path (or the text given),
+    /// the game in DIR/F1RS.
+    Flat,
+};
+
+#ifdef _WIN32
+inline constexpr SampleLayout DefaultSampleLayout = SampleLayout::Flat;
+#else
+inline constexpr SampleLayout DefaultSampleLayout = SampleLayout::Prefix;
+#endif
+
+/// The game folder of a prefix-shaped sample unless another is given.
+inline constexpr const char* DefaultPrefixGameDir = "C:\\Program Files\\F1RS\\";
+
 struct SampleOptions {
-    /// The "Directory=" value; by default the absolute host path of DIR/F1RS/ with a
-    /// trailing separator.
+    SampleLayout layout = DefaultSampleLayout;
+    /// The "Directory=" value. Prefix layout: a text on drive C: (default
+    /// DefaultPrefixGameDir), the game then in the folder it names under DIR/drive_c. Flat
+    /// layout: any text, the game always in DIR/F1RS (default: that folder's absolute host
+    /// path with a trailing separator).
     std::optional<std::string> gameDirText;
     /// Copy the three stand-in tools from toolsDir into the installation.
     bool withTools = true;
@@ -28,6 +53,17 @@ struct SampleOptions {
     std::optional<std::filesystem::path> cacheDir;
     std::string cacheKey;
 };
+
+/// Where an installation written with these options lies.
+struct SampleLocations {
+    std::filesystem::path windowsDir; ///< holds ubisoft/Ubi.ini
+    std::filesystem::path gameDir;    ///< the game folder on the host
+    std::string gameDirText;          ///< the "Directory=" value
+};
+
+/// The places of an installation under `dir` (made absolute). Throws Failure 5 for a prefix
+/// layout whose game folder text is not on drive C:.
+SampleLocations sampleLocations(const std::filesystem::path& dir, const SampleOptions& options);
 
 /// Ubi.ini: a section header, a line of comma-separated items, the "Directory=" line and a
 /// few more, each ending in CR LF.

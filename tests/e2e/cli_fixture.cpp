@@ -14,8 +14,7 @@ fs::path cliProgram() {
 } // namespace
 
 void CliTest::SetUp() {
-    const ChildResult made =
-        runChild(binDir() / "gridwerk-sample", {root().string(), "--game-dir-text", "C:\\F1RS\\"});
+    const ChildResult made = runChild(binDir() / "gridwerk-sample", {root().string()});
     ASSERT_EQ(made.exitCode, 0) << made.err;
     ASSERT_TRUE(fs::is_regular_file(windowsDir() / "ubisoft" / "Ubi.ini"));
 }
@@ -28,27 +27,27 @@ ChildResult CliTest::cli(const std::vector<std::string>& args,
 ChildResult CliTest::cliWithOutput(const std::filesystem::path& stdoutFile,
                                    const std::vector<std::string>& args,
                                    const std::map<std::string, std::string>& env) const {
-    std::vector<std::string> all{"--windows-dir", windowsDir().string(), "--drive",
-                                 "C=" + root().string()};
+    std::vector<std::string> all{"--prefix", root().string()};
     all.insert(all.end(), args.begin(), args.end());
     std::map<std::string, std::string> e{
         {"GRIDWERK_STANDIN_LOG", (scratch() / "tools.log").string()},
         {"GRIDWERK_STANDIN_FAIL", ""},
         {"GRIDWERK_TOOL_LAUNCHER", ""},
-        {"GRIDWERK_WINDOWS_DIR", ""}};
+        {"GRIDWERK_WINDOWS_DIR", ""},
+        {"WINEPREFIX", ""}};
     for (const auto& [k, v] : env)
         e[k] = v;
     return runChild(cliProgram(), all, e, scratch(), stdoutFile);
 }
 
 ChildResult CliTest::cliBare(const std::vector<std::string>& args) const {
-    return runChild(cliProgram(), args, {{"GRIDWERK_WINDOWS_DIR", ""}}, scratch());
+    return runChild(cliProgram(), args, {{"GRIDWERK_WINDOWS_DIR", ""}, {"WINEPREFIX", ""}},
+                    scratch());
 }
 
 fs::path CliTest::host(const std::string& gamePath) const {
     HostConfig c;
-    c.windowsDir = windowsDir();
-    c.drives['C'] = root();
+    c.winePrefix = root();
     return HostPaths(c).toHost(gamePath);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh sample installation per test, and gridwerk-cli run on it as a child process.
-// The installation's Ubi.ini names C:\F1RS\, with drive C: mapped to the sample's folder,
-// so the game-form paths are exactly those the editor shows on a real install.
+// The installation is a Wine prefix as a player has one: its Ubi.ini names
+// C:\Program Files\F1RS\ (a folder with a blank), found through the prefix's drive C:, so
+// the game-form paths are exactly those the editor shows on a real install.
 
 #include "child_process.h"
 #include "test_support.h"
@@ -15,16 +16,17 @@
 
 namespace gw::test {
 
-inline const std::string kCarDir = "C:\\F1RS\\f1datab\\voitures\\";
-inline const std::string kDataDir = "C:\\F1RS\\f1datab\\";
-inline const std::string kCircuitsDir = "C:\\F1RS\\f1datab\\Circuits";
-inline const std::string kSoundIni = "C:\\F1RS\\cpa\\dll\\Snd_cpa.ini";
+inline const std::string kGameDir = "C:\\Program Files\\F1RS\\";
+inline const std::string kCarDir = kGameDir + "f1datab\\voitures\\";
+inline const std::string kDataDir = kGameDir + "f1datab\\";
+inline const std::string kCircuitsDir = kGameDir + "f1datab\\Circuits";
+inline const std::string kSoundIni = kGameDir + "cpa\\dll\\Snd_cpa.ini";
 
 class CliTest : public ::testing::Test {
   protected:
     void SetUp() override;
 
-    /// gridwerk-cli with --windows-dir and --drive C= of the sample, then `args`.
+    /// gridwerk-cli with --prefix of the sample, then `args`.
     ChildResult cli(const std::vector<std::string>& args,
                     const std::map<std::string, std::string>& env = {}) const;
     /// As cli, with standard output written to `stdoutFile` (such as /dev/full).
@@ -37,8 +39,9 @@ class CliTest : public ::testing::Test {
     /// The host path of a game-form text of the sample, matched as the program matches it.
     std::filesystem::path host(const std::string& gamePath) const;
 
+    /// The sample's Wine prefix.
     std::filesystem::path root() const { return dir_.path() / "inst"; }
-    std::filesystem::path windowsDir() const { return root() / "windows"; }
+    std::filesystem::path windowsDir() const { return root() / "drive_c" / "windows"; }
     std::filesystem::path carDir() const { return host(kCarDir); }
     std::filesystem::path circuitsDir() const { return host(kCircuitsDir); }
     std::filesystem::path ressonDir() const { return host(kDataDir + "resson"); }

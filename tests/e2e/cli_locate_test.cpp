@@ -11,10 +11,10 @@ namespace fs = std::filesystem;
 TEST_F(CliTest, LocatePrintsTheGamePathsInTheGamesForm) {
     const ChildResult r = cli({"locate"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "CarDir=C:\\F1RS\\f1datab\\voitures\\\n"
-                     "DataDir=C:\\F1RS\\f1datab\\\n"
-                     "CircuitsDir=C:\\F1RS\\f1datab\\Circuits\n"
-                     "SoundIniPath=C:\\F1RS\\cpa\\dll\\Snd_cpa.ini\n");
+    EXPECT_EQ(r.out, "CarDir=C:\\Program Files\\F1RS\\f1datab\\voitures\\\n"
+                     "DataDir=C:\\Program Files\\F1RS\\f1datab\\\n"
+                     "CircuitsDir=C:\\Program Files\\F1RS\\f1datab\\Circuits\n"
+                     "SoundIniPath=C:\\Program Files\\F1RS\\cpa\\dll\\Snd_cpa.ini\n");
     EXPECT_EQ(r.err, "");
 }
 
@@ -48,7 +48,7 @@ TEST_F(CliTest, GlobalOptionsMayFollowTheCommand) {
 
 TEST_F(CliTest, LocateUsesADirectoryValueThatIsAHostPathAsItIs) {
     const fs::path plain = scratch() / "plain";
-    ASSERT_EQ(runChild(binDir() / "gridwerk-sample", {plain.string()}).exitCode, 0);
+    ASSERT_EQ(runChild(binDir() / "gridwerk-sample", {plain.string(), "--flat"}).exitCode, 0);
     const ChildResult r =
         cliBare({"--windows-dir", (plain / "windows").string(), "--json", "locate"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -60,9 +60,10 @@ TEST_F(CliTest, LocateUsesADirectoryValueThatIsAHostPathAsItIs) {
 }
 
 TEST_F(CliTest, TheWindowsDirectoryMayComeFromTheEnvironment) {
+    // Inside the prefix it brings the prefix's drive C: with it.
     const ChildResult r =
-        runChild(binDir() / "gridwerk-cli", {"--drive", "C=" + root().string(), "locate"},
-                 {{"GRIDWERK_WINDOWS_DIR", windowsDir().string()}}, scratch());
+        runChild(binDir() / "gridwerk-cli", {"locate"},
+                 {{"GRIDWERK_WINDOWS_DIR", windowsDir().string()}, {"WINEPREFIX", ""}}, scratch());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(linesOf(r.out).at(0), "CarDir=" + kCarDir);
 }
@@ -80,7 +81,8 @@ TEST_F(CliTest, AMissingUbiIniIsFailure53) {
 }
 
 TEST_F(CliTest, UbiIniWithoutADirectoryEntryIsFailure62) {
-    writeText(windowsDir() / "ubisoft" / "Ubi.ini", "[F1RS]\r\ndirectory=C:\\F1RS\\\r\n");
+    writeText(windowsDir() / "ubisoft" / "Ubi.ini",
+              "[F1RS]\r\ndirectory=C:\\Program Files\\F1RS\\\r\n");
     const ChildResult r = cli({"locate"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err.rfind("Error  62 - ", 0), 0u) << r.err;

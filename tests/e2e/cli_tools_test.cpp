@@ -19,7 +19,7 @@ std::string numbered(const char* stem, int n) {
     return name;
 }
 
-const std::string kCarWork = "C:\\F1RS\\f1datab\\voitures";
+const std::string kCarWork = kGameDir + "f1datab\\voitures";
 const std::string kTex = kCarDir + "f1rstex.exe " + kCarDir;
 const std::string kTradv = kCircuitsDir + "\\f1tradv.exe " + kCircuitsDir;
 

@@ -182,8 +182,7 @@ TEST_F(BadTools, AToolThatWritesNothingLeavesTheNextStepFailingNamingTheMissingF
 }
 
 TEST_F(BadTools, TheCommandLineReportsTheMissingPicturesAfterABadExtraction) {
-    const std::vector<std::string> where{"--windows-dir", (inst_.root() / "windows").string(),
-                                         "--drive", "C=" + inst_.root().string()};
+    const std::vector<std::string> where = inst_.options();
     auto cli = [&](std::vector<std::string> args, const std::string& mode) {
         args.insert(args.begin(), where.begin(), where.end());
         return runChild(binDir() / "gridwerk-cli", args,
@@ -229,17 +228,14 @@ TEST_F(BadTools, ACommandLineAskedToStopStopsItsToolAndEndsByTheSignal) {
     const fs::path program = inst_.host(state_.CarDir + "f1rstex.exe");
     const fs::path errors = dir_ / "cli-stderr.txt";
     const std::string cli = (binDir() / "gridwerk-cli").string();
-    const std::string windows = (inst_.root() / "windows").string();
-    const std::string drive = "C=" + inst_.root().string();
+    const std::string prefix = inst_.root().string();
     ::setenv("GRIDWERK_STANDIN_FAIL", "hang", 1);
     for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(sig);
         const Snapshot before = snapshotOf(inst_.root());
-        std::vector<char*> argv{
-            const_cast<char*>(cli.c_str()),     const_cast<char*>("--windows-dir"),
-            const_cast<char*>(windows.c_str()), const_cast<char*>("--drive"),
-            const_cast<char*>(drive.c_str()),   const_cast<char*>("cars"),
-            const_cast<char*>("extract"),       nullptr};
+        std::vector<char*> argv{const_cast<char*>(cli.c_str()),    const_cast<char*>("--prefix"),
+                                const_cast<char*>(prefix.c_str()), const_cast<char*>("cars"),
+                                const_cast<char*>("extract"),      nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);

@@ -19,11 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-HostPaths pathsFor(const fs::path& root) {
+HostConfig configFor(const fs::path& root, SampleShape shape) {
     HostConfig c;
-    c.windowsDir = root / "windows";
-    c.drives['C'] = root;
-    return HostPaths(c);
+    if (shape == SampleShape::Prefix)
+        c.winePrefix = root;
+    else
+        c.windowsDir = root / "windows";
+    return c;
 }
 
 void writeAllTo(int fd, const std::string& s) {
@@ -40,9 +42,20 @@ void writeAllTo(int fd, const std::string& s) {
 
 } // namespace
 
-SampleInstall::SampleInstall(fs::path root, const std::string& gameDirText)
-    : root_(std::move(root)), paths_(pathsFor(root_)) {
-    writeSample(root_, gameDirText);
+SampleInstall::SampleInstall(fs::path root, SampleShape shape)
+    : root_(std::move(root)), shape_(shape), paths_(configFor(root_, shape)) {
+    writeSample(root_, shape);
+}
+
+fs::path SampleInstall::game() const {
+    return shape_ == SampleShape::Prefix ? root_ / "drive_c" / "Program Files" / "F1RS"
+                                         : root_ / "F1RS";
+}
+
+std::vector<std::string> SampleInstall::options() const {
+    if (shape_ == SampleShape::Prefix)
+        return {"--prefix", root_.string()};
+    return {"--windows-dir", (root_ / "windows").string()};
 }
 
 HostConfig SampleInstall::config() const {
@@ -57,12 +70,10 @@ EditorState SampleInstall::state() const {
     return s;
 }
 
-void writeSample(const fs::path& dir, const std::string& gameDirText) {
+void writeSample(const fs::path& dir, SampleShape shape) {
     std::vector<std::string> args{dir.string()};
-    if (!gameDirText.empty()) {
-        args.push_back("--game-dir-text");
-        args.push_back(gameDirText);
-    }
+    if (shape == SampleShape::Flat)
+        args.push_back("--flat");
     const ChildResult r = runChild(binDir() / "gridwerk-sample", args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
 }

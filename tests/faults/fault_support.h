@@ -1,5 +1,5 @@
 #pragma once
-// What the fault tests share: a sample installation with drive C: mapped to its folder, a
+// What the fault tests share: a sample installation shaped like a player's Wine prefix, a
 // snapshot of a whole folder tree to prove that nothing changed, and a core operation run in
 // a forked child so that a limit or a kill hits that child alone.
 
@@ -15,14 +15,23 @@
 
 namespace gw::test {
 
-/// A sample installation written by gridwerk-sample under `root`, whose Ubi.ini names
-/// `gameDirText` (empty: the host path of root/F1RS/).
+/// The two shapes of gridwerk-sample's installation.
+enum class SampleShape {
+    Prefix, ///< a Wine prefix, Ubi.ini naming C:\Program Files\F1RS\ (with a blank)
+    Flat,   ///< root/windows beside root/F1RS, Ubi.ini naming that folder's host path
+};
+
+/// A sample installation written by gridwerk-sample under `root`.
 class SampleInstall {
   public:
-    SampleInstall(std::filesystem::path root, const std::string& gameDirText = "C:\\F1RS\\");
+    explicit SampleInstall(std::filesystem::path root, SampleShape shape = SampleShape::Prefix);
 
     const std::filesystem::path& root() const { return root_; }
-    /// --windows-dir of this installation and drive C: on its root.
+    /// The game folder on the host.
+    std::filesystem::path game() const;
+    /// The options of a run on it: the prefix, or the flat layout's Windows directory.
+    std::vector<std::string> options() const;
+    /// The configuration those options settle on.
     HostConfig config() const;
     const HostPaths& paths() const { return paths_; }
     /// The state after start-up: CarDir found through Ubi.ini, DataDir and CircuitsDir.
@@ -34,6 +43,7 @@ class SampleInstall {
 
   private:
     std::filesystem::path root_;
+    SampleShape shape_;
     HostPaths paths_;
 };
 
@@ -41,8 +51,9 @@ class SampleInstall {
 /// also in the slow sanitizer build). Throws std::runtime_error when it cannot be read.
 std::vector<std::byte> contentOf(const std::filesystem::path& p);
 
-/// Runs gridwerk-sample DIR [--game-dir-text TEXT]; fails the test when it does not succeed.
-void writeSample(const std::filesystem::path& dir, const std::string& gameDirText);
+/// Runs gridwerk-sample DIR (--flat for the flat shape); fails the test when it does not
+/// succeed.
+void writeSample(const std::filesystem::path& dir, SampleShape shape);
 
 /// A 66614-byte picture-shaped file whose bytes depend on `seed`, so two seeds always differ.
 std::vector<std::byte> pictureBytes(int seed);

@@ -24,14 +24,14 @@ namespace fs = std::filesystem;
 
 const std::string kOddName = "Spiele f\xc3\xbcr F1 ; $HOME 'x' & (1)";
 
-// Game folders spelt as some real installations spell them.
+// Game folders spelt as some real installations spell them, relative to the game folder.
 const std::vector<std::pair<std::string, std::string>> kRespelt = {
-    {"F1RS/f1datab/voitures", "VOITURES"},
-    {"F1RS/f1datab/resson", "Resson"},
-    {"F1RS/f1datab/Circuits", "CIRCUITS"},
-    {"F1RS/cpa/dll", "Dll"},
-    {"F1RS/cpa", "CPA"},
-    {"F1RS/f1datab", "F1DATAB"},
+    {"f1datab/voitures", "VOITURES"},
+    {"f1datab/resson", "Resson"},
+    {"f1datab/Circuits", "CIRCUITS"},
+    {"cpa/dll", "Dll"},
+    {"cpa", "CPA"},
+    {"f1datab", "F1DATAB"},
 };
 
 std::vector<std::vector<std::string>> logRuns(const fs::path& log) {
@@ -60,7 +60,7 @@ std::vector<std::vector<std::string>> logRuns(const fs::path& log) {
 
 struct Variant {
     std::string name;
-    std::string gameDirText; ///< empty: the host path of the odd folder itself
+    SampleShape shape; ///< Flat: Ubi.ini names the odd folder by its host path
 };
 
 void PrintTo(const Variant& v, std::ostream* os) {
@@ -74,21 +74,21 @@ class OddPaths : public ::testing::TestWithParam<Variant> {
         ::unsetenv("GRIDWERK_STANDIN_FAIL");
         ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
         for (const auto& [from, to] : kRespelt) {
-            const fs::path p = inst_.root() / from;
+            const fs::path p = inst_.game() / from;
             fs::rename(p, p.parent_path() / to);
         }
     }
     void TearDown() override { ::unsetenv("GRIDWERK_STANDIN_LOG"); }
 
     TempDir dir_{"gw-faults-odd"};
-    SampleInstall inst_{dir_ / kOddName, GetParam().gameDirText};
+    SampleInstall inst_{dir_ / kOddName, GetParam().shape};
     fs::path log_ = dir_ / "tools.log";
 };
 
 TEST_P(OddPaths, ReadsWritesAndToolRunsWork) {
     const HostPaths& paths = inst_.paths();
     EditorState state = inst_.state();
-    const fs::path game = inst_.root() / "F1RS";
+    const fs::path game = inst_.game();
     const fs::path voitures = game / "F1DATAB" / "VOITURES";
     ASSERT_EQ(inst_.host(state.CarDir), voitures / "");
 
@@ -155,13 +155,13 @@ TEST_P(OddPaths, ReadsWritesAndToolRunsWork) {
 
     // Nothing was created under the program's own spelling beside the real folders.
     for (const auto& [from, to] : kRespelt)
-        EXPECT_FALSE(fs::exists(inst_.root() / from)) << from;
+        EXPECT_FALSE(fs::exists(game / from)) << from;
     EXPECT_EQ(writerTemporaries(inst_.root()), std::vector<fs::path>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, OddPaths,
-                         ::testing::Values(Variant{"DriveC", "C:\\F1RS\\"},
-                                           Variant{"HostFolder", ""}),
+                         ::testing::Values(Variant{"Prefix", SampleShape::Prefix},
+                                           Variant{"HostFolder", SampleShape::Flat}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

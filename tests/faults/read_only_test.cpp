@@ -60,7 +60,7 @@ std::vector<ReadOnlyCase> ReadOnly::cases() {
     const std::string wave = soundWaveName(state_.DataDir, std::string(soundName(4)));
     const std::string slot = carDir + "car03.bmp";
     const std::string carFolder = carDir.substr(0, carDir.size() - 1);
-    const std::string tempCat = "added F1RS/f1datab/voitures/temp.cat";
+    const std::string tempCat = "added drive_c/Program Files/F1RS/f1datab/voitures/temp.cat";
 
     SoundEntry changed = readSoundRecord(paths.file(bank), 3);
     changed.size += 10;

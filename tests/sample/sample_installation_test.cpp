@@ -17,13 +17,30 @@ namespace fs = std::filesystem;
 using test::readBytes;
 using test::readText;
 
+// The places of an installation made with these command-line options.
+SampleLocations placesFor(const fs::path& dir, const std::vector<std::string>& extra) {
+    SampleOptions o;
+    for (std::size_t i = 0; i < extra.size(); ++i) {
+        if (extra[i] == "--flat")
+            o.layout = SampleLayout::Flat;
+        if (extra[i] == "--game-dir-text" && i + 1 < extra.size())
+            o.gameDirText = extra[i + 1];
+    }
+    return sampleLocations(dir, o);
+}
+
+// Runs gridwerk-sample on `dir`; returns the game's f1datab folder.
 fs::path generate(const fs::path& dir, std::vector<std::string> extra = {}) {
     std::vector<std::string> args{dir.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     auto r = test::runProgram(test::binDir() / "gridwerk-sample", args, dir.parent_path());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    return dir / "F1RS" / "f1datab";
+    return placesFor(dir, extra).gameDir / "f1datab";
+}
+
+fs::path ubiIni(const fs::path& dir, const std::vector<std::string>& extra = {}) {
+    return placesFor(dir, extra).windowsDir / "ubisoft" / "Ubi.ini";
 }
 
 std::vector<std::string> crlfLines(const std::string& text) {
@@ -48,8 +65,8 @@ TEST(SampleInstallation, HasTheGameFoldersArchivesAndToolsButNoExtractedPictures
          {"voitures/F1tdc.gar", "voitures/f1rstex.exe", "voitures/f1rspal.exe",
           "Circuits/f1circ.gar", "Circuits/f1tradv.exe", "resson/bnk_0.bnm", "resson/old 9-1.wav"})
         EXPECT_TRUE(fs::is_regular_file(data / file)) << file;
-    EXPECT_TRUE(fs::is_regular_file(tmp / "inst" / "F1RS" / "cpa" / "dll" / "Snd_cpa.ini"));
-    EXPECT_TRUE(fs::is_regular_file(tmp / "inst" / "windows" / "ubisoft" / "Ubi.ini"));
+    EXPECT_TRUE(fs::is_regular_file(data.parent_path() / "cpa" / "dll" / "Snd_cpa.ini"));
+    EXPECT_TRUE(fs::is_regular_file(ubiIni(tmp / "inst")));
     for (const char* tool :
          {"voitures/f1rstex.exe", "voitures/f1rspal.exe", "Circuits/f1tradv.exe"}) {
         const fs::path copy = data / tool;
@@ -69,9 +86,10 @@ TEST(SampleInstallation, HasTheGameFoldersArchivesAndToolsButNoExtractedPictures
     EXPECT_EQ(waves.size(), 29u);
 }
 
-TEST(SampleInstallation, UbiIniNamesTheGameFolderBehindOtherItems) {
+TEST(SampleInstallation, FlatUbiIniNamesTheGameFolderByItsHostPathBehindOtherItems) {
     test::TempDir tmp;
-    generate(tmp / "inst");
+    const fs::path data = generate(tmp / "inst", {"--flat"});
+    EXPECT_EQ(data, fs::absolute(tmp / "inst") / "F1RS" / "f1datab");
     auto lines = crlfLines(readText(tmp / "inst" / "windows" / "ubisoft" / "Ubi.ini"));
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0].front(), '[');
@@ -82,10 +100,58 @@ TEST(SampleInstallation, UbiIniNamesTheGameFolderBehindOtherItems) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.begin() + 1);
 }
 
+#ifndef _WIN32
+TEST(SampleInstallation, IsShapedLikeAWinePrefixByDefault) {
+    test::TempDir tmp;
+    const fs::path prefix = tmp / "pfx";
+    const fs::path data = generate(prefix);
+    const fs::path driveC = fs::absolute(prefix) / "drive_c";
+    EXPECT_EQ(data, driveC / "Program Files" / "F1RS" / "f1datab");
+    EXPECT_TRUE(fs::is_regular_file(data / "voitures" / "F1tdc.gar"));
+    auto lines = crlfLines(readText(driveC / "windows" / "ubisoft" / "Ubi.ini"));
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(), std::string("Directory=C:\\Program Files\\F1RS\\")),
+        1);
+    // Drive C: as Wine links it, and nothing of the flat layout.
+    const fs::path c = prefix / "dosdevices" / "c:";
+    ASSERT_TRUE(fs::is_symlink(c));
+    EXPECT_EQ(fs::read_symlink(c), fs::path("..") / "drive_c");
+    EXPECT_TRUE(fs::equivalent(c, driveC));
+    EXPECT_FALSE(fs::exists(prefix / "windows"));
+    EXPECT_FALSE(fs::exists(prefix / "F1RS"));
+}
+
+TEST(SampleInstallation, AnExistingPrefixKeepsItsDriveLink) {
+    // A real Wine prefix already has its drives; the game is added beside what is there.
+    test::TempDir tmp;
+    const fs::path prefix = tmp / "pfx";
+    fs::create_directories(prefix / "dosdevices");
+    fs::create_directories(prefix / "real_c" / "windows" / "system32");
+    fs::create_directory_symlink("../real_c", prefix / "dosdevices" / "c:");
+    generate(prefix);
+    EXPECT_EQ(fs::read_symlink(prefix / "dosdevices" / "c:"), fs::path("../real_c"));
+    EXPECT_TRUE(fs::is_directory(prefix / "real_c" / "windows" / "system32"));
+    // Run again over itself: the same installation, no failure.
+    generate(prefix);
+    EXPECT_TRUE(fs::is_regular_file(prefix / "drive_c" / "windows" / "ubisoft" / "Ubi.ini"));
+}
+
+TEST(SampleInstallation, APrefixsGameFolderMustBeOnDriveC) {
+    test::TempDir tmp;
+    for (const char* text : {"D:\\F1RS\\", "/abs/F1RS/", "F1RS\\"}) {
+        auto r = test::runProgram(test::binDir() / "gridwerk-sample",
+                                  {(tmp / "pfx").string(), "--game-dir-text", text}, tmp.path());
+        EXPECT_EQ(r.exitCode, 1) << text;
+        EXPECT_NE(r.err.find("drive C:"), std::string::npos) << r.err;
+    }
+}
+#endif
+
 TEST(SampleInstallation, GameDirTextAndNoToolsOptions) {
     test::TempDir tmp;
-    const fs::path data = generate(tmp / "inst", {"--game-dir-text", "C:\\F1RS\\", "--no-tools"});
-    auto lines = crlfLines(readText(tmp / "inst" / "windows" / "ubisoft" / "Ubi.ini"));
+    const std::vector<std::string> options{"--game-dir-text", "C:\\F1RS\\", "--no-tools"};
+    const fs::path data = generate(tmp / "inst", options);
+    auto lines = crlfLines(readText(ubiIni(tmp / "inst", options)));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("Directory=C:\\F1RS\\")), 1);
     EXPECT_TRUE(fs::is_regular_file(data / "voitures" / "F1tdc.gar"));
     EXPECT_FALSE(fs::exists(data / "voitures" / "f1rstex.exe"));
@@ -178,8 +244,8 @@ TEST(SampleInstallation, WavesAreCanonicalShortAndAudible) {
 
 TEST(SampleInstallation, SoundOptionFileHasEighteenLinesWithTheThreeOptions) {
     test::TempDir tmp;
-    generate(tmp / "inst");
-    const std::string text = readText(tmp / "inst" / "F1RS" / "cpa" / "dll" / "Snd_cpa.ini");
+    const fs::path data = generate(tmp / "inst");
+    const std::string text = readText(data.parent_path() / "cpa" / "dll" / "Snd_cpa.ini");
     auto lines = crlfLines(text);
     ASSERT_EQ(lines.size(), 18u);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 18);

@@ -32,7 +32,7 @@ void UiTest::SetUp() {
     ::unsetenv("GRIDWERK_STANDIN_FAIL");
     ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
     gw::HostConfig config;
-    config.windowsDir = windowsDir();
+    config.winePrefix = root();
     context_ = std::make_unique<gw::ui::EditorContext>(config);
 }
 

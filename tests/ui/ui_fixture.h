@@ -1,6 +1,6 @@
 #pragma once
-// The UI tests' fixture: a fresh sample installation in a temporary folder, a context made for
-// it (Windows directory TEMP/windows), every message box recorded instead of shown, and the
+// The UI tests' fixture: a fresh sample installation in a temporary folder shaped like a Wine
+// prefix, a context made for that prefix, every message box recorded instead of shown, and the
 // editor started the way the program starts it (splash, then the main window's start-up).
 // Tests find controls by objectName through a WindowDriver of a window, click them, and drive
 // the modal chooser with queued steps.
@@ -75,9 +75,10 @@ class UiTest : public ::testing::Test {
     WindowDriver chooserWindow();
 
     // Places of the sample installation (host paths).
+    /// The sample's Wine prefix.
     std::filesystem::path root() const { return temp_.path(); }
-    std::filesystem::path windowsDir() const { return root() / "windows"; }
-    std::filesystem::path gameDir() const { return root() / "F1RS"; }
+    std::filesystem::path windowsDir() const { return root() / "drive_c" / "windows"; }
+    std::filesystem::path gameDir() const { return root() / "drive_c" / "Program Files" / "F1RS"; }
     std::filesystem::path carDir() const { return gameDir() / "f1datab" / "voitures"; }
     std::filesystem::path circuitsDir() const { return gameDir() / "f1datab" / "Circuits"; }
     std::filesystem::path ressonDir() const { return gameDir() / "f1datab" / "resson"; }

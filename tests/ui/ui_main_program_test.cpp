@@ -36,15 +36,14 @@ class ProgramTest : public ::testing::Test {
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                 QString::fromLocal8Bit(p.readAllStandardError())};
     }
-    QString windowsDir() const {
-        return QString::fromStdString((temp.path() / "windows").string());
-    }
+    QString prefix() const { return QString::fromStdString(temp.path().string()); }
+    fs::path game() const { return temp.path() / "drive_c" / "Program Files" / "F1RS"; }
     QString shots() const { return QString::fromStdString((temp.path() / "shots").string()); }
     gw::test::TempDir temp{"gw-prog"};
 };
 
 TEST_F(ProgramTest, AnUnattendedRunSavesTheFiveTabs) {
-    const ProgramRun r = gridwerk({"--windows-dir", windowsDir(), "--screenshot-dir", shots()});
+    const ProgramRun r = gridwerk({"--prefix", prefix(), "--screenshot-dir", shots()});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     for (const char* tab : {"cars", "tracks", "sound", "help", "info", "splash"}) {
         EXPECT_TRUE(fs::exists(temp.path() / "shots" / (std::string("screenshot-") + tab + ".png")))
@@ -54,18 +53,18 @@ TEST_F(ProgramTest, AnUnattendedRunSavesTheFiveTabs) {
 
 TEST_F(ProgramTest, ADriveMappingReachesTheGame) {
     // Ubi.ini naming the game on drive G:, which --drive maps to the sample's folder.
-    gw::test::writeText(temp.path() / "windows" / "ubisoft" / "Ubi.ini",
+    gw::test::writeText(temp.path() / "drive_c" / "windows" / "ubisoft" / "Ubi.ini",
                         "[F1 Racing Simulation]\r\nDirectory=G:\\F1RS\\\r\n");
-    const ProgramRun r = gridwerk({"--windows-dir", windowsDir(), "--drive",
-                                   "g=" + QString::fromStdString(temp.path().string()),
+    const ProgramRun r = gridwerk({"--prefix", prefix(), "--drive",
+                                   "g=" + QString::fromStdString(game().parent_path().string()),
                                    "--screenshot-dir", shots()});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(fs::exists(temp.path() / "F1RS" / "f1datab" / "voitures" / "car00.bmp"));
+    EXPECT_TRUE(fs::exists(game() / "f1datab" / "voitures" / "car00.bmp"));
 }
 
 TEST_F(ProgramTest, AFailedStartEndsWithANonZeroExit) {
-    fs::remove(temp.path() / "F1RS" / "f1datab" / "voitures" / "f1rstex.exe");
-    const ProgramRun r = gridwerk({"--windows-dir", windowsDir(), "--screenshot-dir", shots()});
+    fs::remove(game() / "f1datab" / "voitures" / "f1rstex.exe");
+    const ProgramRun r = gridwerk({"--prefix", prefix(), "--screenshot-dir", shots()});
     EXPECT_NE(r.exitCode, 0);
     EXPECT_TRUE(r.err.contains("'f1rstex.zip'  into the mentioned directory53"))
         << r.err.toStdString();
@@ -73,7 +72,7 @@ TEST_F(ProgramTest, AFailedStartEndsWithANonZeroExit) {
 }
 
 TEST_F(ProgramTest, ABadDriveOptionIsRefused) {
-    const ProgramRun r = gridwerk({"--windows-dir", windowsDir(), "--drive", "nonsense"});
+    const ProgramRun r = gridwerk({"--prefix", prefix(), "--drive", "nonsense"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("Error  5 - ")) << r.err.toStdString();
 }

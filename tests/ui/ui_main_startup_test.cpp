@@ -86,7 +86,7 @@ TEST_F(StartupTest, NormalStartShowsTheMainWindowOnInfoWithEverythingSelected) {
 
     // The paths as the game writes them.
     const gw::EditorState& st = context().state();
-    const std::string game = gameDir().string() + "/";
+    const std::string game = "C:\\Program Files\\F1RS\\";
     EXPECT_EQ(st.CarDir, game + "f1datab\\voitures\\");
     EXPECT_EQ(st.DataDir, game + "f1datab\\");
     EXPECT_EQ(st.CircuitsDir, game + "f1datab\\Circuits");

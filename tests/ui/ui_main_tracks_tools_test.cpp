@@ -183,7 +183,7 @@ TEST_F(TracksToolsTest, ExtractAndExtractAllDeriveTheCircuitsFolderAfresh) {
     context().state().CircuitsDir = "C:\\nowhere";
     mainWindow().list(mw::kCircuitList).setCurrentRow(0);
     click(mw::kExtractTrackButton);
-    EXPECT_EQ(context().state().CircuitsDir, gameDir().string() + "/f1datab\\Circuits");
+    EXPECT_EQ(context().state().CircuitsDir, "C:\\Program Files\\F1RS\\f1datab\\Circuits");
     EXPECT_EQ(trackRuns().size(), 1u);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }

@@ -98,14 +98,13 @@ TEST(WavePlayerModule, AnInstalledEditorFindsItsModuleAndStarts) {
         test::runChild(std::filesystem::path(GRIDWERK_TEST_BUILD_DIR) / "bin" / "gridwerk-sample",
                        {game.string()});
     ASSERT_EQ(sample.exitCode, 0) << sample.err;
-    const std::string windows = (game / "windows").string();
     const test::ChildResult started =
-        test::runChild(bin / "gridwerk", {"--windows-dir", windows, "--quit-after-start"},
+        test::runChild(bin / "gridwerk", {"--prefix", game.string(), "--quit-after-start"},
                        {{"QT_QPA_PLATFORM", "offscreen"}});
     EXPECT_EQ(started.exitCode, 0) << started.err;
     EXPECT_NE(started.out.find("shown "), std::string::npos);
     const test::ChildResult listed =
-        test::runChild(bin / "gridwerk-cli", {"--windows-dir", windows, "locate"});
+        test::runChild(bin / "gridwerk-cli", {"--prefix", game.string(), "locate"});
     EXPECT_EQ(listed.exitCode, 0) << listed.err;
 }
 
