@@ -7,8 +7,14 @@
 #include "state/ubi_ini.h"
 
 #include <algorithm>
+#include <cctype>
+#include <compare>
 #include <set>
 #include <system_error>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace gw {
 namespace fs = std::filesystem;
@@ -46,6 +52,28 @@ std::vector<fs::path> entriesOf(const fs::path& folder) {
         out.push_back(it->path());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+// A folder told apart from every other, whatever path leads to it.
+struct FileStampKey {
+    bool known = false;
+    std::uint64_t device = 0, inode = 0;
+    friend auto operator<=>(const FileStampKey&, const FileStampKey&) = default;
+};
+
+FileStampKey folderKey(const fs::path& p) {
+    FileStampKey k;
+#ifndef _WIN32
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        k.known = true;
+        k.device = static_cast<std::uint64_t>(st.st_dev);
+        k.inode = static_cast<std::uint64_t>(st.st_ino);
+    }
+#else
+    (void)p;
+#endif
+    return k;
 }
 
 std::string plural(std::size_t n, const std::string& one, const std::string& many) {
@@ -257,20 +285,19 @@ class Search {
                 prefixFolder(launcher, f);
     }
 
-    // Looks at a prefix once; true when it holds the game.
+    // Looks at a prefix once; true when it holds the game. A prefix reached by two paths (a
+    // link) is the same folder, told by its device and inode.
     bool check(const std::string& launcher, const fs::path& p, std::string* why) {
-        std::error_code ec;
-        fs::path key = fs::weakly_canonical(p, ec);
-        if (ec)
-            key = p;
-        if (auto it = seen_.find(key.string()); it != seen_.end()) {
+        const FileStampKey key = folderKey(p);
+        if (auto it = seen_.find(key); key.known && it != seen_.end()) {
             if (why)
                 *why = it->second;
             return false; // counted where it was first seen
         }
         std::string reason;
         auto found = installationInPrefix(p, launcher, &reason);
-        seen_[key.string()] = found ? "F1RS found (listed once)" : reason;
+        if (key.known)
+            seen_[key] = found ? "F1RS found (listed once)" : reason;
         if (why)
             *why = found ? "F1RS found" : reason;
         if (found)
@@ -281,7 +308,7 @@ class Search {
     fs::path home_;
     const Environment& env_;
     Discovery result_;
-    std::map<std::string, std::string> seen_;
+    std::map<FileStampKey, std::string> seen_;
     std::set<std::string> steamRoots_, steamLibraries_, checkedFolders_;
 };
 
@@ -291,6 +318,30 @@ std::string PlaceLooked::text() const {
     return launcher + ": " + path.string() + " (" + what + "; " + outcome + ")";
 }
 
+namespace {
+
+// The entry of `folder` named `name` without regard to letter case: one look when it is spelt
+// so, else one listing of the folder.
+std::optional<fs::path> entryIn(const fs::path& folder, const std::string& name) {
+    std::error_code ec;
+    const fs::path exact = folder / name;
+    if (fs::exists(fs::symlink_status(exact, ec)))
+        return exact;
+    auto lower = [](std::string t) {
+        for (char& c : t)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    const std::string want = lower(name);
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
+        if (lower(it->path().filename().string()) == want)
+            return it->path();
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<Installation> installationInPrefix(const fs::path& prefix,
                                                  const std::string& launcher, std::string* why) {
     auto fail = [&](std::string reason) -> std::optional<Installation> {
@@ -298,25 +349,26 @@ std::optional<Installation> installationInPrefix(const fs::path& prefix,
             *why = std::move(reason);
         return std::nullopt;
     };
-    if (!isFolder(prefix))
-        return fail("not there");
     if (!isFolder(prefix / "drive_c"))
-        return fail("not a Wine prefix: no drive_c");
-    // Found as a run with this prefix finds it: its own drives, letter case ignored.
-    HostConfig config;
-    config.winePrefix = fs::absolute(prefix);
-    config.windowsDir = *config.winePrefix / "drive_c" / "windows";
-    const HostPaths paths(config);
-    const fs::path ini = paths.toHost(ubiIniPath(paths.windowsDirectory()));
+        return fail(isFolder(prefix) ? "not a Wine prefix: no drive_c" : "not there");
+    std::optional<fs::path> ini = entryIn(prefix / "drive_c", "windows");
+    if (ini)
+        ini = entryIn(*ini, "ubisoft");
+    if (ini)
+        ini = entryIn(*ini, "Ubi.ini");
     std::error_code ec;
-    if (!fs::is_regular_file(ini, ec))
+    if (!ini || !fs::is_regular_file(*ini, ec))
         return fail("no drive_c/windows/ubisoft/Ubi.ini");
     try {
-        if (fileLength(hostFile(ini)) > kUbiIniLimit)
-            return fail(ini.string() + " is too large to be Ubi.ini");
-        const auto bytes = readFilePrefix(hostFile(ini), kUbiIniLimit);
+        if (fileLength(hostFile(*ini)) > kUbiIniLimit)
+            return fail(ini->string() + " is too large to be Ubi.ini");
+        const auto bytes = readFilePrefix(hostFile(*ini), kUbiIniLimit);
         const std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        const std::string gameDir = findDirectoryItem(text, ini.string());
+        const std::string gameDir = findDirectoryItem(text, ini->string());
+        // The game folder as a run with this prefix finds it: its own drives.
+        HostConfig config;
+        config.winePrefix = fs::absolute(prefix, ec);
+        const HostPaths paths(config);
         const fs::path host = paths.toHost(gameDir);
         if (gameDir.empty() || !isFolder(host))
             return fail("Ubi.ini names the game folder " + gameDir + ", which is not there");

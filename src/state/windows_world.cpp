@@ -27,12 +27,14 @@ fs::path absoluteNormal(const fs::path& p) {
     return a;
 }
 
+#ifndef _WIN32
 bool sameFolder(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     if (fs::equivalent(a, b, ec))
         return true;
     return absoluteNormal(a) == absoluteNormal(b);
 }
+#endif
 
 std::optional<std::string> launcherText(const WorldOptions& given, const Environment& env) {
     if (given.toolLauncher)
