@@ -106,6 +106,19 @@ bool CliToolHost::findWindow(const std::string& title) {
     return !dryRun_ && system_.findWindow(title);
 }
 
+std::optional<FileStamp> CliToolHost::stamp(const std::string& gamePath) {
+    if (dryRun_)
+        return std::nullopt;
+    return system_.stamp(gamePath);
+}
+
+std::optional<std::map<std::string, FileStamp>>
+CliToolHost::folderStamps(const std::string& gameDir) {
+    if (dryRun_)
+        return std::nullopt;
+    return system_.folderStamps(gameDir);
+}
+
 void CliToolHost::waitForAll() {
     for (const auto& child : started_)
         while (!child->waitFor(std::chrono::milliseconds(100)))

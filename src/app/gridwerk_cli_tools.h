@@ -52,6 +52,10 @@ class CliToolHost : public ToolHost {
     std::unique_ptr<ChildProcess> start(const ToolCommand& command) override;
     bool seesWindows() const override;
     bool findWindow(const std::string& title) override;
+    /// The files as they are, except in a dry run, where nothing runs and nothing is checked.
+    std::optional<FileStamp> stamp(const std::string& gamePath) override;
+    std::optional<std::map<std::string, FileStamp>>
+    folderStamps(const std::string& gameDir) override;
 
     /// Records a run that the command line plans itself (a dry run of a conversion).
     void plan(const ToolCommand& command);

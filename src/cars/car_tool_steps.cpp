@@ -5,6 +5,7 @@
 #include "platform/file_io.h"
 #include "platform/game_file_writer.h"
 #include "tools/tool_command.h"
+#include "tools/tool_output_check.h"
 
 #include <chrono>
 
@@ -41,13 +42,44 @@ void selectCarRow(EditorState& state, int row) {
     state.CarFile = std::move(file);
 }
 
+std::string carArchivePath(const std::string& carDir) {
+    return carDir + "F1tdc.gar";
+}
+
+namespace {
+
+// The twelve pictures an extraction must write.
+ToolOutputCheck extractionCheck(ToolRunner& runner, const ToolCommand& command,
+                                const std::string& carDir) {
+    std::vector<std::string> pictures;
+    for (int row = 0; row < TeamTable::kRows; ++row)
+        pictures.push_back(carPicturePath(carDir, carFileName(row)));
+    return ToolOutputCheck::files(runner.host(), command, std::move(pictures));
+}
+
+// The archive an insertion must change.
+ToolOutputCheck insertionCheck(ToolRunner& runner, const ToolCommand& command,
+                               const std::string& carDir) {
+    return ToolOutputCheck::files(runner.host(), command, {carArchivePath(carDir)});
+}
+
+void runInsertion(ToolRunner& runner, const EditorState& state, int row, BusyButton* busy) {
+    const ToolCommand command = carInsertCommand(state.CarDir, row, state.CarFile);
+    const ToolOutputCheck check = insertionCheck(runner, command, state.CarDir);
+    check.verify(runner.run(command, busy));
+}
+
+} // namespace
+
 void extractAllCars(ToolRunner& runner, const EditorState& state, BusyButton* busy) {
-    runner.run(carExtractAllCommand(state.CarDir), busy);
+    const ToolCommand command = carExtractAllCommand(state.CarDir);
+    const ToolOutputCheck check = extractionCheck(runner, command, state.CarDir);
+    check.verify(runner.run(command, busy));
 }
 
 void insertCar(ToolRunner& runner, EditorState& state, int row, BusyButton* busy) {
     selectCarRow(state, row);
-    runner.run(carInsertCommand(state.CarDir, row, state.CarFile), busy);
+    runInsertion(runner, state, row, busy);
 }
 
 void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState& state,
@@ -80,17 +112,27 @@ void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState&
     renameFileOver(converted, picture);
 
     // Started in the converter's working directory, CarDir, and not waited for.
-    runner.startDetached(carInsertCommand(carDir, row, carFile));
+    const ToolCommand insert = carInsertCommand(carDir, row, carFile);
+    const ToolOutputCheck check = insertionCheck(runner, insert, carDir);
+    ChildProcess& inserting = runner.startDetached(insert);
     state.InsertWaitSeconds = 4;
-    if (insertButton)
+    if (insertButton) {
         runner.flashFor(*insertButton, std::chrono::seconds(state.InsertWaitSeconds));
+        // An insert still running after the flashing cannot be judged yet; one that has
+        // ended must have changed the archive.
+        if (inserting.waitFor(std::chrono::milliseconds(0)))
+            check.verify({inserting.exitCode() >= 0 ? std::optional<int>(inserting.exitCode())
+                                                    : std::nullopt});
+        return;
+    }
+    check.verify(runner.waitForEnd(insert, inserting));
 }
 
 void insertAllCars(ToolRunner& runner, EditorState& state, BusyButton* busy,
                    const std::function<void(int row)>& afterRow) {
     for (int row = 0; row < TeamTable::kRows; ++row) {
         state.CarFile = carFileName(row);
-        runner.run(carInsertCommand(state.CarDir, row, state.CarFile), busy);
+        runInsertion(runner, state, row, busy);
         if (afterRow)
             afterRow(row);
     }

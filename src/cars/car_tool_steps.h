@@ -2,7 +2,9 @@
 // The car tab's tool runs as steps over ToolRunner: extract every car picture from the
 // game's archive, insert one picture or all twelve, and insert a 24-bit picture after the
 // palette converter has made it a 256-colour one. Each step fails with the Failure of the
-// step that went wrong; what was done before it stays done.
+// step that went wrong; what was done before it stays done. A run that did not do its work
+// (the twelve pictures not written, the archive not changed) is such a failure too
+// (ToolDidNothing, tools/tool_output_check.h).
 
 #include "platform/host_paths.h"
 #include "platform/process.h"
@@ -31,13 +33,18 @@ void validateConvertOptions(const ConvertOptions& options);
 /// Throws Failure 5 when `row` is not 0 to 11 (the state is then unchanged).
 void selectCarRow(EditorState& state, int row);
 
+/// The car archive the insertions write: CarDir + "F1tdc.gar".
+std::string carArchivePath(const std::string& carDir);
+
 /// EXTRACT ALL: runs f1rstex.exe on the whole archive in CarDir (without its trailing
 /// backslash), waiting for the "f1rstex" tool; `busy` (may be null) flashes meanwhile.
-/// Throws Failure when the tool cannot be started or was stopped.
+/// Throws Failure when the tool cannot be started or was stopped, and ToolDidNothing 53 or
+/// 75 when car00.bmp to car11.bmp are not all there and written by the run.
 void extractAllCars(ToolRunner& runner, const EditorState& state, BusyButton* busy);
 
 /// INSERT: selects `row` (TeamIndex, CarFile) and runs f1rstex.exe inserting its picture.
-/// Throws Failure 5 for a row outside 0 to 11 (nothing runs), else as extractAllCars.
+/// Throws Failure 5 for a row outside 0 to 11 (nothing runs), the start failure or stop of
+/// the tool, and ToolDidNothing 53 or 75 when the car archive is not there or unchanged.
 void insertCar(ToolRunner& runner, EditorState& state, int row, BusyButton* busy);
 
 /// Called while the converter runs, with its process; returns once the conversion is taken
@@ -47,19 +54,22 @@ using ConversionWait = std::function<void(ChildProcess& converter)>;
 /// INSERT of a 24-bit picture, for the shown car (TeamIndex, CarFile): starts f1rspal.exe
 /// shown in CarDir, calls `waitForUser`, renames "n" + CarFile over CarFile in one step, then
 /// starts the insert hidden without waiting for it, sets InsertWaitSeconds to 4 and flashes
-/// `insertButton` (may be null) for that long.
+/// `insertButton` for that long; without a button (the command line) it waits for the insert
+/// to end instead. Once the insert has ended, the archive must have changed.
 /// Throws Failure 13/6 for bad options and 5 when CarFile is not the picture of TeamIndex
 /// (nothing started then), the start failure of a tool, or 53
 /// naming the converted file when it is not there after the wait: the car picture is then
-/// unchanged and nothing is inserted.
+/// unchanged and nothing is inserted; ToolDidNothing as insertCar for an insert that has
+/// ended without changing the archive.
 void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState& state,
                         const ConvertOptions& options, const ConversionWait& waitForUser,
                         BusyButton* insertButton);
 
 /// INSERT ALL: for rows 0 to 11 in turn, CarFile := the row's picture, the insert run through
 /// ToolRunner, then `afterRow(row)` (may be empty), which lets the editor select the row.
-/// Throws the Failure of the row whose run failed: the rows before it stay inserted, the
-/// rows after it are not attempted, and afterRow is not called for it.
+/// Throws the Failure of the row whose run failed (also ToolDidNothing as insertCar): the
+/// rows before it stay inserted, the rows after it are not attempted, and afterRow is not
+/// called for it.
 void insertAllCars(ToolRunner& runner, EditorState& state, BusyButton* busy,
                    const std::function<void(int row)>& afterRow);
 

@@ -51,6 +51,15 @@ bool SystemToolHost::findWindow(const std::string& title) {
     return topLevelWindowExists(title);
 }
 
+std::optional<FileStamp> SystemToolHost::stamp(const std::string& gamePath) {
+    return fileStamp(paths_.toHost(gamePath));
+}
+
+std::optional<std::map<std::string, FileStamp>>
+SystemToolHost::folderStamps(const std::string& gameDir) {
+    return gw::folderStamps(paths_.toHost(gameDir));
+}
+
 ToolRunner::ToolRunner(ToolHost& host, ToolWait& wait, RandomSource random,
                        ToolRunnerOptions options)
     : host_(host), wait_(wait), random_(std::move(random)), options_(options) {}
@@ -77,7 +86,21 @@ class ColourRestore {
 
 } // namespace
 
-void ToolRunner::run(const ToolCommand& command, BusyButton* busy) {
+namespace {
+
+// A tool ends a moment after its window has gone; this many looks are given to it.
+constexpr int kEndLooks = 100;
+
+ToolOutcome outcomeOf(ChildProcess& child) {
+    ToolOutcome o;
+    if (child.waitFor(std::chrono::milliseconds(0)) && child.exitCode() >= 0)
+        o.exitCode = child.exitCode();
+    return o;
+}
+
+} // namespace
+
+ToolOutcome ToolRunner::run(const ToolCommand& command, BusyButton* busy) {
     host_.setCurrentDirectory(command.workdir);
     std::unique_ptr<ChildProcess> child = host_.start(command);
 
@@ -120,7 +143,7 @@ void ToolRunner::run(const ToolCommand& command, BusyButton* busy) {
             checkLimit();
         }
         if (ended && !host_.findWindow(command.windowTitle))
-            return;
+            return outcomeOf(*child);
         restore.remember();
         // Vanishing: a flash after every look.
         while (host_.findWindow(command.windowTitle)) {
@@ -130,7 +153,9 @@ void ToolRunner::run(const ToolCommand& command, BusyButton* busy) {
             wait_.pump();
             checkLimit();
         }
-        return;
+        for (int look = 0; look < kEndLooks && !child->waitFor(options_.pollInterval); ++look)
+            wait_.pump();
+        return outcomeOf(*child);
     }
 
     restore.remember();
@@ -139,6 +164,28 @@ void ToolRunner::run(const ToolCommand& command, BusyButton* busy) {
         wait_.pump();
         checkLimit();
     }
+    return outcomeOf(*child);
+}
+
+ToolOutcome ToolRunner::waitForEnd(const ToolCommand& command, ChildProcess& process) {
+    const auto started = Clock::now();
+    auto limitAt = started + options_.timeLimit;
+    while (!process.waitFor(options_.pollInterval)) {
+        wait_.pump();
+        const auto now = Clock::now();
+        if (now < limitAt)
+            continue;
+        const auto waited = std::chrono::duration_cast<std::chrono::seconds>(now - started);
+        if (wait_.keepWaiting(command, waited)) {
+            limitAt = Clock::now() + options_.timeLimit;
+            continue;
+        }
+        process.kill();
+        throw Failure(err::DeviceIO, command.programName() + " was stopped after running for " +
+                                         std::to_string(waited.count()) +
+                                         " seconds without finishing");
+    }
+    return outcomeOf(process);
 }
 
 ChildProcess& ToolRunner::startDetached(const ToolCommand& command) {

@@ -5,12 +5,15 @@
 // wait is for the tool's process to end. Either way the front end keeps painting through
 // ToolWait::pump, and a run past the time limit asks whether to keep waiting.
 
+#include "platform/file_stamp.h"
 #include "platform/host_paths.h"
 #include "tools/busy_flash.h"
 #include "tools/tool_command.h"
 
 #include <chrono>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,14 @@ class ToolHost {
     virtual bool seesWindows() const = 0;
     /// FindWindowA(no class, title) != 0.
     virtual bool findWindow(const std::string& title) = 0;
+
+    /// The stamp of a game-form file now, to tell after a run whether the tool wrote it.
+    /// Nothing when this host does not look at files (a dry run), and then nothing is checked.
+    virtual std::optional<FileStamp> stamp(const std::string&) { return std::nullopt; }
+    /// The stamps of the files directly in a game-form folder; nothing as for stamp().
+    virtual std::optional<std::map<std::string, FileStamp>> folderStamps(const std::string&) {
+        return std::nullopt;
+    }
 };
 
 /// The host of this machine: HostPaths for the mapping, startProcess, FindWindowA.
@@ -38,6 +49,9 @@ class SystemToolHost : public ToolHost {
     std::unique_ptr<ChildProcess> start(const ToolCommand& command) override;
     bool seesWindows() const override;
     bool findWindow(const std::string& title) override;
+    std::optional<FileStamp> stamp(const std::string& gamePath) override;
+    std::optional<std::map<std::string, FileStamp>>
+    folderStamps(const std::string& gameDir) override;
 
     /// The LaunchRequest for a command: host program (a bare name is looked for in the
     /// working directory), arguments (paths mapped for native programs), launcher.
@@ -65,6 +79,11 @@ class PatientWait : public ToolWait {
     bool keepWaiting(const ToolCommand&, std::chrono::seconds) override { return true; }
 };
 
+/// How a run ended, as far as the host can tell.
+struct ToolOutcome {
+    std::optional<int> exitCode; ///< the tool's exit status, when its process has ended
+};
+
 struct ToolRunnerOptions {
     std::chrono::milliseconds pollInterval{10};
     std::chrono::milliseconds flashInterval{60};
@@ -77,10 +96,15 @@ class ToolRunner {
                ToolRunnerOptions options = {});
 
     /// Sets the working directory, starts the command hidden and waits as described above;
-    /// the busy button (may be null) gets its colour back at the end, also on failure.
-    /// Throws Failure when the tool cannot be started, or 57 when the user stopped it
-    /// after the time limit (the tool is then ended).
-    void run(const ToolCommand& command, BusyButton* busy);
+    /// the busy button (may be null) gets its colour back at the end, also on failure. Once a
+    /// tool's window has gone, its process is given a moment to end so that its exit status
+    /// is known. Throws Failure when the tool cannot be started, or 57 when the user stopped
+    /// it after the time limit (the tool is then ended).
+    ToolOutcome run(const ToolCommand& command, BusyButton* busy);
+
+    /// Waits for a process started with startDetached to end, painting and asking at the
+    /// time limit as run() does. Throws Failure 57 when the user stops it (it is then ended).
+    ToolOutcome waitForEnd(const ToolCommand& command, ChildProcess& process);
 
     /// Sets the working directory and starts the command without waiting for it. The runner
     /// keeps the process (so it is reaped); the reference lives as long as the runner.

@@ -1,7 +1,10 @@
 #pragma once
 // The tracks tab's tool runs as steps over ToolRunner: extract one circuit's track and sky
 // pictures, extract all sixteen, and insert one circuit's pair back into the game. Every run
-// waits for the "f1tradv" tool in CircuitsDir.
+// waits for the "f1tradv" tool in CircuitsDir, and one that did not do its work fails
+// (ToolDidNothing, tools/tool_output_check.h): an extraction must write the circuit's track
+// picture (a circuit may have no sky), an insertion must end with exit status 0 having
+// changed a file of CircuitsDir, since where the tool keeps the circuits is its own affair.
 
 #include "state/editor_state.h"
 #include "tools/busy_flash.h"
@@ -14,7 +17,8 @@ namespace gw {
 /// EXTRACT: CircuitsDir := derived afresh from CarDir and stored, then f1tradv.exe extracts
 /// circuit selectedRow + 1; `busy` (may be null) flashes meanwhile.
 /// Throws Failure 5 for a row outside 0 to 15 (nothing changes, nothing runs), else the
-/// Failure of the run (the tool missing or stopped).
+/// Failure of the run (the tool missing or stopped, ToolDidNothing 53 or 75 when the track
+/// picture is not there or not written by the run).
 void extractTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyButton* busy);
 
 /// EXTRACT ALL: CircuitsDir := derived afresh from CarDir and stored, then circuits 1 to 16
@@ -27,7 +31,8 @@ void extractAllTracks(ToolRunner& runner, EditorState& state, BusyButton* busy,
 /// INSERT: CircuitNumber := selectedRow + 1, TrackFile and SkyFile := its picture names, then
 /// f1tradv.exe inserts them, using the stored CircuitsDir.
 /// Throws Failure 5 for a row outside 0 to 15 (nothing changes, nothing runs), else the
-/// Failure of the run.
+/// Failure of the run (ToolDidNothing 75 for another exit status than 0 or no file of
+/// CircuitsDir changed).
 void insertTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyButton* busy);
 
 } // namespace gw

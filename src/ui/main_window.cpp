@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "cars/car_tool_steps.h"
 #include "platform/failure.h"
 #include "state/game_paths.h"
 #include "state/ubi_ini.h"
@@ -112,9 +113,9 @@ void MainWindow::load() {
     }
     cars_->soundOptions().readSoundOptions(); // 11: reports its own failures and carries on
     try {                                     // 12
-        ctx_.runner().run(gw::carExtractAllCommand(st.CarDir), nullptr); // 13
-        cars_->selectTeamRow(0);                                         // 14
-        tracks_->selectCircuitRow(0);                                    // 15
+        gw::extractAllCars(ctx_.runner(), st, nullptr); // 13
+        cars_->selectTeamRow(0);                        // 14
+        tracks_->selectCircuitRow(0);                   // 15
     } catch (const gw::Failure& f) {
         reportStartupFailure(f, true);
         return;

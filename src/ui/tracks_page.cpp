@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "state/game_paths.h"
+#include "tools/tool_output_check.h"
 #include "tracks/circuit_table.h"
 #include "tracks/track_tool_steps.h"
 #include "ui/button_busy.h"
@@ -205,12 +206,14 @@ void TracksPage::onSaveSkyClicked() {
     openCircuitChooser(ChooserMode::SavePicture, "Save Current SKY Image", gw::ImageSlot::Sky);
 }
 
-// One message for a run that failed (f1tradv.exe missing or not startable, or stopped by the
-// user after the time limit), naming the tool and where it was looked for; the action stops
-// there.
+// One message for a run that failed (f1tradv.exe missing or not startable, stopped by the
+// user after the time limit, or done without doing its work), naming the tool and where it
+// was looked for; the action stops there.
 void TracksPage::reportToolFailure(const gw::Failure& f) {
     const std::string tool = ctx_.state().CircuitsDir + "\\f1tradv.exe";
-    const std::string what = f.number() == gw::err::DeviceIO
+    const std::string what = dynamic_cast<const gw::ToolDidNothing*>(&f)
+                                 ? "The track tool " + tool + " ran but did not do its work."
+                             : f.number() == gw::err::DeviceIO
                                  ? "The track tool " + tool + " was stopped before it finished."
                                  : "The track tool f1tradv.exe could not be run from " + tool + ".";
     showMessage(window(), qs(what + "\n\n" + gw::errorReport(f)));

@@ -3,6 +3,7 @@
 #include "fake_tool_host.h"
 #include "platform/failure.h"
 #include "test_support.h"
+#include "tools/tool_output_check.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -118,6 +119,61 @@ TEST(CarToolSteps, InsertAllStopsAtTheRowWhoseToolCannotStart) {
     }
 }
 
+// Each run must leave what it is for: the extraction the twelve pictures in CarDir, an
+// insertion the car archive changed. A tool playing each part passes; one that writes nothing
+// (or the wrong file) fails the step, naming what it did not write.
+TEST(CarToolSteps, ARunThatDidNotWriteWhatItIsForFailsTheStep) {
+    std::vector<std::string> pictures;
+    for (int row = 0; row < 12; ++row)
+        pictures.push_back(std::string(kCarDir) + carFileName(row));
+    const std::string archive = std::string(kCarDir) + "F1tdc.gar";
+    struct Case {
+        const char* name;
+        std::function<void(FakeRunner&, EditorState&)> step;
+        std::vector<std::string> writes; ///< what the tool that does its work writes
+        const char* named;               ///< what the failure names when it writes nothing
+    };
+    const Case cases[] = {
+        {"extract", [](FakeRunner& f, EditorState& s) { extractAllCars(f.runner, s, nullptr); },
+         pictures, "did not write car00.bmp to car11.bmp in C:\\F1RS\\f1datab\\voitures\\"},
+        {"insert",
+         [](FakeRunner& f, EditorState& s) { insertCar(f.runner, s, 7, nullptr); },
+         {archive},
+         "did not write F1tdc.gar in C:\\F1RS\\f1datab\\voitures\\"},
+        {"insert all",
+         [](FakeRunner& f, EditorState& s) { insertAllCars(f.runner, s, nullptr, {}); },
+         {archive},
+         "did not write F1tdc.gar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool works : {true, false}) {
+            FakeRunner f;
+            f.host.seesFiles = true;
+            f.host.write(archive); // an archive and old pictures are there before
+            for (const auto& p : pictures)
+                f.host.write(p);
+            f.host.onStart = [&](const ToolCommand&) {
+                if (works)
+                    for (const auto& w : c.writes)
+                        f.host.write(w);
+                else
+                    f.host.write(std::string(kCarDir) + "unrelated.txt");
+            };
+            EditorState state = carState();
+            try {
+                c.step(f, state);
+                EXPECT_TRUE(works) << "passed for done";
+            } catch (const ToolDidNothing& e) {
+                EXPECT_FALSE(works) << e.description();
+                EXPECT_EQ(e.number(), err::PathFileAccess);
+                EXPECT_NE(e.description().find(c.named), std::string::npos) << e.description();
+                EXPECT_EQ(f.host.starts.size(), 1u); // INSERT ALL stops at row 0
+            }
+        }
+    }
+}
+
 class ConvertedInsertTest : public ::testing::Test {
   protected:
     ConvertedInsertTest() : paths_(config()) {
@@ -227,6 +283,38 @@ TEST_F(ConvertedInsertTest, AStateWithNoSelectedCarStartsNothing) {
         EXPECT_EQ(e.number(), err::InvalidArgument);
     }
     EXPECT_TRUE(f_.host.starts.empty());
+}
+
+TEST_F(ConvertedInsertTest, AnInsertThatHasEndedMustHaveChangedTheArchive) {
+    const std::string archive = std::string(kCarDir) + "F1tdc.gar";
+    for (const bool changes : {true, false}) {
+        SCOPED_TRACE(changes);
+        FakeRunner f;
+        f.host.seesFiles = true;
+        f.host.write(archive);
+        f.host.onStart = [&](const ToolCommand& c) {
+            if (c.programName() == "f1rspal.exe")
+                test::writeText(dir() / "ncar03.bmp", "converted");
+            else if (changes)
+                f.host.write(archive);
+        };
+        selectCarRow(state_, 3);
+        // Without a button to flash (the command line) the insert is waited for; with one
+        // it is judged once the flashing is over, here where it has ended already.
+        FakeButton button({1, 1, 1});
+        for (BusyButton* b :
+             {static_cast<BusyButton*>(nullptr), static_cast<BusyButton*>(&button)}) {
+            test::writeText(dir() / "car03.bmp", "24-bit picture");
+            try {
+                insertConvertedCar(f.runner, paths_, state_, ConvertOptions{}, {}, b);
+                EXPECT_TRUE(changes) << "passed for done";
+            } catch (const ToolDidNothing& e) {
+                EXPECT_FALSE(changes);
+                EXPECT_NE(e.description().find("did not write F1tdc.gar"), std::string::npos)
+                    << e.description();
+            }
+        }
+    }
 }
 
 TEST_F(ConvertedInsertTest, TheInsertButtonFlashesAndGetsItsColourBack) {

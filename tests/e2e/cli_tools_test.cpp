@@ -267,11 +267,18 @@ TEST_F(CliToolsTest, TrackInsertWithoutBothPicturesIsRefused) {
 }
 
 TEST_F(CliToolsTest, AWindowsProgramRunsThroughTheToolLauncherWithTheGamesTexts) {
-    // A tool that is a Windows executable; the launcher here is a stand-in that only logs.
+    // A tool that is a Windows executable; the launcher here is a stand-in that only logs,
+    // so the archive stays as it was and the insertion fails for it.
     writeText(carDir() / "f1rstex.exe", std::string("MZ") + std::string(200, '\0'));
     const fs::path launcher = binDir() / "f1tradv.exe";
     const ChildResult r = cli({"--tool-launcher", launcher.string(), "cars", "insert", "4"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("Error  75 - Path/File access error (f1rstex.exe ran but did not write "
+                         "F1tdc.gar in " +
+                         kCarDir + ": it is as it was before the run; its command was " + kTex +
+                         " 4 car04.bmp)"),
+              std::string::npos)
+        << r.err;
     const auto runs = toolRuns();
     ASSERT_EQ(runs.size(), 1u);
     ASSERT_EQ(runs[0].size(), 6u);
@@ -298,6 +305,83 @@ TEST_F(CliToolsTest, AMissingToolFailsBeforeAnythingRuns) {
         EXPECT_EQ(r.out, "");
     }
     EXPECT_TRUE(toolRuns().empty());
+}
+
+} // namespace gw::test
+
+namespace gw::test {
+
+// A tool that runs but writes nothing: each command fails with exit 1, naming the tool, its
+// command text and what it did not write, and stops at the first such run.
+TEST_F(CliToolsTest, AToolThatWritesNothingMakesTheCommandFail) {
+    const std::string circuits = kCircuitsDir + "\\";
+    struct Case {
+        std::vector<std::string> args;
+        bool extractFirst; ///< the pictures of an earlier extraction are there
+        std::string error; ///< the last line on standard error
+        std::size_t runs;
+    };
+    const Case cases[] = {
+        {{"cars", "extract"},
+         false,
+         "Error  53 - File not found (f1rstex.exe ran but did not write car00.bmp to car11.bmp "
+         "in " +
+             kCarDir + ": they are not there; its command was " + kTex + " all)",
+         1},
+        {{"cars", "extract"},
+         true,
+         "Error  75 - Path/File access error (f1rstex.exe ran but did not write car00.bmp to "
+         "car11.bmp in " +
+             kCarDir + ": they are as they were before the run; its command was " + kTex + " all)",
+         1},
+        {{"cars", "insert", "3"},
+         true,
+         "Error  75 - Path/File access error (f1rstex.exe ran but did not write F1tdc.gar in " +
+             kCarDir + ": it is as it was before the run; its command was " + kTex +
+             " 3 car03.bmp)",
+         1},
+        {{"cars", "insert-all"},
+         true,
+         "Error  75 - Path/File access error (f1rstex.exe ran but did not write F1tdc.gar in " +
+             kCarDir + ": it is as it was before the run; its command was " + kTex +
+             " 0 car00.bmp)",
+         1},
+        {{"tracks", "extract", "5"},
+         false,
+         "Error  53 - File not found (f1tradv.exe ran but did not write track05.bmp in " +
+             circuits + ": it is not there; its command was " + kTradv + " 5)",
+         1},
+        {{"tracks", "extract-all"},
+         false,
+         "Error  53 - File not found (f1tradv.exe ran but did not write track01.bmp in " +
+             circuits + ": it is not there; its command was " + kTradv + " 1)",
+         1},
+        {{"tracks", "insert", "5"},
+         true,
+         "Error  75 - Path/File access error (f1tradv.exe ran but changed no file in " +
+             kCircuitsDir + "; its command was " + kTradv + " 5 track05.bmp skylin05.bmp)",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        for (const auto& f : fs::directory_iterator(carDir()))
+            if (f.path().extension() == ".bmp")
+                fs::remove(f.path());
+        fs::remove(circuitsDir() / "track05.bmp");
+        fs::remove(circuitsDir() / "track01.bmp");
+        if (c.extractFirst) {
+            ASSERT_EQ(cli({"cars", "extract"}).exitCode, 0);
+            ASSERT_EQ(cli({"tracks", "extract", "5"}).exitCode, 0);
+        }
+        fs::remove(scratch() / "tools.log");
+        const auto archive = readBytes(carDir() / "F1tdc.gar");
+        const ChildResult r = cli(c.args, {{"GRIDWERK_STANDIN_FAIL", "nowrite"}});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(linesOf(r.err).back(), c.error);
+        EXPECT_EQ(toolRuns().size(), c.runs);
+        EXPECT_EQ(readBytes(carDir() / "F1tdc.gar"), archive);
+    }
 }
 
 } // namespace gw::test

@@ -1,7 +1,7 @@
 // Stand-in tools that misbehave: one that never exits is stopped at the time-limit question
 // and is gone afterwards; ones that exit at once without writing, exit with an error or
-// crash leave the run returning, and the step after it fails clearly, naming the missing
-// file, with nothing in the installation damaged. The next run works each time.
+// crash make their run fail, naming the tool, its command and what it did not write, with
+// nothing in the installation damaged. The next run works each time.
 
 #include "cars/car_set_file.h"
 #include "cars/car_tool_steps.h"
@@ -10,6 +10,7 @@
 #include "platform/failure.h"
 #include "test_support.h"
 #include "tools/tool_command.h"
+#include "tools/tool_output_check.h"
 #include "tools/tool_runner.h"
 #include "tracks/circuit_table.h"
 #include "tracks/track_tool_steps.h"
@@ -139,24 +140,42 @@ TEST_F(BadTools, AToolThatNeverExitsIsStoppedAtTheTimeLimitAndIsGoneAfterwards) 
     EXPECT_EQ(runsLogged(), 2u);
 }
 
-TEST_F(BadTools, AToolThatWritesNothingLeavesTheNextStepFailingNamingTheMissingFile) {
+TEST_F(BadTools, AToolThatWritesNothingFailsItsRunNamingWhatIsMissing) {
     SystemToolHost host(inst_.paths());
     PatientWait wait;
     ToolRunner runner(host, wait);
     const FileRef set = inst_.paths().file("C:\\sets\\paint.cst");
+    auto expectDidNothing = [](const std::function<void()>& run, int number,
+                               const std::vector<std::string>& named) {
+        try {
+            run();
+            ADD_FAILURE() << "the run passed for done";
+        } catch (const ToolDidNothing& f) {
+            EXPECT_EQ(f.number(), number) << errorReport(f);
+            for (const std::string& n : named)
+                EXPECT_NE(f.description().find(n), std::string::npos)
+                    << n << " in " << f.description();
+        }
+    };
+    const std::string tex = state_.CarDir + "f1rstex.exe " + state_.CarDir;
+    const std::string tradv = state_.CircuitsDir + "\\f1tradv.exe " + state_.CircuitsDir;
     std::size_t runs = 0;
     for (const char* mode : {"nowrite", "exit1", "crash"}) {
         SCOPED_TRACE(mode);
         ::setenv("GRIDWERK_STANDIN_FAIL", mode, 1);
         const Snapshot before = snapshotOf(inst_.root());
 
-        // The tools' exit codes are not examined: each run simply returns.
-        EXPECT_NO_THROW(extractAllCars(runner, state_, nullptr));
-        EXPECT_NO_THROW(extractTrack(runner, state_, 0, nullptr));
+        // Each run fails itself, naming the tool, its command and the missing pictures.
+        expectDidNothing(
+            [&] { extractAllCars(runner, state_, nullptr); }, err::FileNotFound,
+            {"f1rstex.exe ran but did not write car00.bmp to car11.bmp in " + state_.CarDir,
+             "its command was " + tex + " all"});
+        expectDidNothing([&] { extractTrack(runner, state_, 0, nullptr); }, err::FileNotFound,
+                         {"did not write track01.bmp", "its command was " + tradv + " 1"});
         runs += 2;
         EXPECT_EQ(runsLogged(), runs);
 
-        // What comes next meets the missing pictures and says which.
+        // What comes next still meets the missing pictures and says which.
         try {
             saveCarSet(inst_.paths(), state_.CarDir, set, nullptr);
             ADD_FAILURE() << "the save went through without pictures";
@@ -177,11 +196,42 @@ TEST_F(BadTools, AToolThatWritesNothingLeavesTheNextStepFailingNamingTheMissingF
     }
     ::unsetenv("GRIDWERK_STANDIN_FAIL");
     expectExtractionWorks(runner);
+    extractTrack(runner, state_, 0, nullptr);
+    runs += 2;
+
+    // With the pictures of an earlier run there, a run that writes nothing leaves them as
+    // they were: that is no extraction either, and an insertion must change what it writes.
+    ::setenv("GRIDWERK_STANDIN_FAIL", "nowrite", 1);
+    const Snapshot before = snapshotOf(inst_.root());
+    expectDidNothing([&] { extractAllCars(runner, state_, nullptr); }, err::PathFileAccess,
+                     {"car00.bmp to car11.bmp", "as they were before the run"});
+    expectDidNothing([&] { extractTrack(runner, state_, 0, nullptr); }, err::PathFileAccess,
+                     {"track01.bmp", "as it was before the run"});
+    expectDidNothing([&] { insertCar(runner, state_, 3, nullptr); }, err::PathFileAccess,
+                     {"did not write F1tdc.gar", "its command was " + tex + " 3 car03.bmp"});
+    expectDidNothing([&] { insertTrack(runner, state_, 0, nullptr); }, err::PathFileAccess,
+                     {"changed no file in " + state_.CircuitsDir,
+                      "its command was " + tradv + " 1 track01.bmp skylin01.bmp"});
+    ::setenv("GRIDWERK_STANDIN_FAIL", "exit1", 1);
+    expectDidNothing([&] { insertTrack(runner, state_, 0, nullptr); }, err::PathFileAccess,
+                     {"f1tradv.exe ended with exit status 1"});
+    // INSERT ALL stops at the first row whose insertion did nothing.
+    ::setenv("GRIDWERK_STANDIN_FAIL", "nowrite", 1);
+    std::vector<int> rows;
+    expectDidNothing(
+        [&] { insertAllCars(runner, state_, nullptr, [&](int row) { rows.push_back(row); }); },
+        err::PathFileAccess, {"0 car00.bmp"});
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(runsLogged(), runs + 6);
+    EXPECT_EQ(differences(before, snapshotOf(inst_.root())), std::vector<std::string>{});
+
+    ::unsetenv("GRIDWERK_STANDIN_FAIL");
+    insertCar(runner, state_, 3, nullptr);
     saveCarSet(inst_.paths(), state_.CarDir, set, nullptr);
     EXPECT_EQ(fs::file_size(set.host), CarSetFile::kTotalSize);
 }
 
-TEST_F(BadTools, TheCommandLineReportsTheMissingPicturesAfterABadExtraction) {
+TEST_F(BadTools, TheCommandLineFailsABadExtractionAndTheNextCommandStillMeetsNoPictures) {
     const std::vector<std::string> where = inst_.options();
     auto cli = [&](std::vector<std::string> args, const std::string& mode) {
         args.insert(args.begin(), where.begin(), where.end());
@@ -197,7 +247,11 @@ TEST_F(BadTools, TheCommandLineReportsTheMissingPicturesAfterABadExtraction) {
         SCOPED_TRACE(mode);
         const Snapshot before = snapshotOf(inst_.root());
         const ChildResult extract = cli({"cars", "extract"}, mode);
-        EXPECT_EQ(extract.exitCode, 0) << extract.err;
+        EXPECT_EQ(extract.exitCode, 1) << extract.err;
+        EXPECT_NE(extract.err.find("Error  53 - File not found (f1rstex.exe ran but did not write "
+                                   "car00.bmp to car11.bmp"),
+                  std::string::npos)
+            << extract.err;
         EXPECT_EQ(runsLogged(), ++runs);
         const ChildResult save = cli({"carset-save", set.string()}, "");
         EXPECT_EQ(save.exitCode, 1);

@@ -13,6 +13,7 @@ struct Script {
     int vanishAt = 6;
     int endAfter = 1000000;
     bool seesWindows = true;
+    int exitCode = 0;
 };
 
 struct Log {
@@ -23,18 +24,19 @@ struct Log {
 
 class FakeChild : public ChildProcess {
   public:
-    FakeChild(Log& log, int endAfter) : log_(log), left_(endAfter) {}
+    FakeChild(Log& log, int endAfter, int code) : log_(log), left_(endAfter), code_(code) {}
     bool waitFor(std::chrono::milliseconds) override {
         if (log_.killed)
             return true;
         return --left_ <= 0;
     }
     void kill() override { log_.killed = true; }
-    int exitCode() const override { return 0; }
+    int exitCode() const override { return left_ <= 0 ? code_ : -1; }
 
   private:
     Log& log_;
     int left_;
+    int code_;
 };
 
 class FakeHost : public ToolHost {
@@ -45,7 +47,7 @@ class FakeHost : public ToolHost {
         if (failStart)
             throw Failure(err::FileNotFound, "File not found (could not start " + c.program + ")");
         log_.events.push_back("start " + c.text());
-        return std::make_unique<FakeChild>(log_, s_.endAfter);
+        return std::make_unique<FakeChild>(log_, s_.endAfter, s_.exitCode);
     }
     bool seesWindows() const override { return s_.seesWindows; }
     bool findWindow(const std::string& title) override {
@@ -172,6 +174,26 @@ TEST(ToolRunnerTest, WithoutWindowsTheWaitIsForTheProcess) {
     EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "flash"),
               3 + 1); // three waits, one restore
     EXPECT_EQ(button.colour, (Rgb{10, 20, 30}));
+}
+
+TEST(ToolRunnerTest, TheOutcomeHasTheExitStatusOnceTheProcessHasEnded) {
+    struct Case {
+        Script script;
+        std::optional<int> exit;
+    };
+    const Case cases[] = {
+        {{0, 0, 3, false, 4}, 4},       // waited for the process: its status
+        {{1000, 1000, 3, true, 0}, 0},  // ended without a window
+        {{2, 6, 9, true, 5}, 5},        // ended a moment after its window went
+        {{2, 6, 1000000, true, 0}, {}}, // still running long after: not known
+    };
+    for (const Case& c : cases) {
+        Log log;
+        FakeHost host(log, c.script);
+        FakeWait wait;
+        ToolRunner runner(host, wait, fixedRandom(), fast());
+        EXPECT_EQ(runner.run(kCmd, nullptr).exitCode, c.exit);
+    }
 }
 
 TEST(ToolRunnerTest, PastTheLimitKeepWaitingGoesOn) {

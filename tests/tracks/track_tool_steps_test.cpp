@@ -1,5 +1,6 @@
 #include "../cars/fake_tool_host.h"
 #include "platform/failure.h"
+#include "tools/tool_output_check.h"
 #include "tracks/track_tool_steps.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,52 @@ TEST(TrackToolSteps, InsertUsesTheStoredCircuitsDirAndSetsTheCircuitsFiles) {
                   std::string("D:\\Old\\Circuits\\f1tradv.exe D:\\Old\\Circuits") + tail);
         EXPECT_EQ(f.host.starts[0].currentDir, "D:\\Old\\Circuits");
         EXPECT_EQ(f.host.starts[0].title, "f1tradv");
+    }
+}
+
+// An extraction must write the circuit's track picture (a circuit may have no sky); an
+// insertion, whose target is the tool's affair, must end with status 0 having changed a file
+// of CircuitsDir.
+TEST(TrackToolSteps, ARunThatDidNotDoItsWorkFailsTheStep) {
+    const std::string circuits = kCircuits;
+    struct Case {
+        const char* name;
+        bool insert;
+        std::vector<std::string> writes;
+        int exit;
+        const char* fails; ///< nullptr: passes
+    };
+    const Case cases[] = {
+        {"extract both", false, {"track04.bmp", "skylin04.bmp"}, 0, nullptr},
+        {"extract, no sky", false, {"track04.bmp"}, 0, nullptr},
+        {"extract, only the sky", false, {"skylin04.bmp"}, 0, "did not write track04.bmp"},
+        {"extract nothing", false, {}, 0, "did not write track04.bmp"},
+        {"insert", true, {"f1circ.gar"}, 0, nullptr},
+        {"insert nothing", true, {}, 0, "changed no file in C:\\G\\f1datab\\Circuits"},
+        {"insert, bad exit", true, {"f1circ.gar"}, 2, "ended with exit status 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeRunner f;
+        f.host.seesFiles = true;
+        f.host.exitCode = c.exit;
+        f.host.write(circuits + "\\f1circ.gar");
+        f.host.onStart = [&](const ToolCommand&) {
+            for (const auto& w : c.writes)
+                f.host.write(circuits + "\\" + w);
+        };
+        EditorState state = trackState();
+        state.CircuitsDir = circuits;
+        try {
+            if (c.insert)
+                insertTrack(f.runner, state, 3, nullptr);
+            else
+                extractTrack(f.runner, state, 3, nullptr);
+            EXPECT_EQ(c.fails, nullptr) << "passed for done";
+        } catch (const ToolDidNothing& e) {
+            ASSERT_NE(c.fails, nullptr) << e.description();
+            EXPECT_NE(e.description().find(c.fails), std::string::npos) << e.description();
+        }
     }
 }
 

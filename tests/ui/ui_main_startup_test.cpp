@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -104,6 +105,12 @@ class CaughtStartupFailure : public UiTest, public ::testing::WithParamInterface
   public:
     void removeTool() { fs::remove(carDir() / "f1rstex.exe"); }
     void toolWritesNothing() { setStandinFail("nowrite"); }
+    void toolLeavesEarlierPictures() {
+        // The pictures of an earlier run, extracted by the tool itself.
+        const QString dir = QString::fromStdString(carDir().string());
+        ASSERT_EQ(QProcess::execute(dir + "/f1rstex.exe", {dir + "/", "all"}), 0);
+        setStandinFail("nowrite");
+    }
 };
 
 TEST_P(CaughtStartupFailure, ShowsTheLongMessageWithTheNumberAndEnds) {
@@ -126,7 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
                       [](UiTest& t) { static_cast<CaughtStartupFailure&>(t).removeTool(); }, 53},
         CaughtFailure{"ExtractionWritesNoPicture",
                       [](UiTest& t) { static_cast<CaughtStartupFailure&>(t).toolWritesNothing(); },
-                      53}),
+                      53},
+        CaughtFailure{
+            "ExtractionLeavesTheEarlierPictures",
+            [](UiTest& t) { static_cast<CaughtStartupFailure&>(t).toolLeavesEarlierPictures(); },
+            75}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, TheSplashStaysPaintedAndDeafWhileTheCarsAreExtracted) {
