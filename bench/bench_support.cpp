@@ -1,6 +1,10 @@
 #include "bench_support.h"
 
+#include "platform/game_file_writer.h"
+#include "platform/host_paths.h"
 #include "sample_installation.h"
+#include "state/ubi_ini.h"
+#include "state/windows_world.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -75,6 +79,17 @@ fs::path writeSampleGame(const fs::path& dir) {
     options.toolsDir = ownFolder();
     gw::sample::writeSampleInstallation(dir / "install", options);
     return gw::sample::sampleLocations(dir / "install", options).windowsDir;
+}
+
+void useQuickExtractor(const fs::path& windowsDir) {
+    gw::HostConfig config;
+    config.windowsDir = windowsDir;
+    config.winePrefix = gw::prefixOfWindowsDir(windowsDir);
+    const gw::HostPaths paths(config);
+    const fs::path tool = paths.toHost(gw::locateCarDir(paths) + "f1rstex.exe");
+    gw::copyFileOver(gw::hostFile(ownFolder() / "gridwerk-bench-quick-extractor"),
+                     gw::hostFile(tool));
+    fs::permissions(tool, fs::perms::owner_exec, fs::perm_options::add);
 }
 
 } // namespace gw::bench

@@ -43,6 +43,12 @@ std::filesystem::path ownFolder();
 /// when it cannot be written.
 std::filesystem::path writeSampleGame(const std::filesystem::path& dir);
 
+/// Puts gridwerk-bench-quick-extractor (from ownFolder()) in place of f1rstex.exe in the car
+/// folder of the sample whose Windows folder is `windowsDir`, once its pictures are there:
+/// the start-ups after it extract without the stand-in's work. Throws gw::Failure when the
+/// game cannot be found or the copy fails.
+void useQuickExtractor(const std::filesystem::path& windowsDir);
+
 /// Prints "figure NAME VALUE" on standard output: the line bench/run turns into a BENCH line.
 void printFigure(std::string_view name, double value);
 

@@ -1,5 +1,6 @@
 // The figures of the core's own file work: saving and loading a car set beside a flushed
-// standard-library copy of the same twelve pictures, and one bank record read or written.
+// standard-library copy of the same twelve pictures, one bank record read or written, and
+// the search of a home folder for the game's installations beside a listing of its folders.
 
 #include "bench_collector.h"
 #include "bench_support.h"
@@ -12,6 +13,7 @@
 #include "sounds/sound_table.h"
 #include "state/editor_state.h"
 #include "state/game_paths.h"
+#include "state/prefix_discovery.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -150,18 +152,82 @@ void BM_BankWriteFloor(benchmark::State& s) {
     }
 }
 
+// A home with the game in one Lutris prefix, a Steam library of 300 Proton prefixes without
+// it, some Bottles and PlayOnLinux prefixes and a Heroic configuration: what a player's
+// home may hold when the editor looks for the game with nothing given.
+struct Home {
+    ScratchDir dir{"gw-bench-home"};
+    fs::path home = dir.path() / "home";
+    std::vector<fs::path> folders; ///< the folders of prefixes, for the listing yardstick
+
+    Home() {
+        const fs::path compat = home / ".local/share/Steam/steamapps/compatdata";
+        for (int id = 0; id < 300; ++id)
+            fs::create_directories(compat / std::to_string(1000 + id) / "pfx/drive_c/windows");
+        for (const char* name : {"a", "b", "c"}) {
+            fs::create_directories(home / ".local/share/bottles/bottles" / name / "drive_c");
+            fs::create_directories(home / ".PlayOnLinux/wineprefix" / name / "drive_c");
+            fs::create_directories(home / "Games" / name / "drive_c");
+        }
+        const fs::path game = home / "Games/f1rs/drive_c";
+        fs::create_directories(game / "windows/ubisoft");
+        fs::create_directories(game / "Program Files/F1RS");
+        std::FILE* ini = std::fopen((game / "windows/ubisoft/Ubi.ini").c_str(), "w");
+        if (ini) {
+            std::fputs("[F1 Racing Simulation]\r\nDirectory=C:\\Program Files\\F1RS\\\r\n", ini);
+            std::fclose(ini);
+        }
+        fs::create_directories(home / ".config/heroic/GamesConfig");
+        folders = {compat, home / ".local/share/bottles/bottles", home / ".PlayOnLinux/wineprefix",
+                   home / "Games"};
+    }
+};
+
+Home& home() {
+    static Home h;
+    return h;
+}
+
+void BM_Discovery(benchmark::State& s) {
+    Home& h = home();
+    const gw::Environment env = gw::Environment::of({{"HOME", h.home.string()}});
+    for (auto _ : s) {
+        const gw::Discovery d = gw::discoverInstallations(h.home, env);
+        if (d.found.size() != 1) {
+            s.SkipWithError("the game was not found once");
+            break;
+        }
+        benchmark::DoNotOptimize(d);
+    }
+}
+
+// The yardstick: only listing the folders of prefixes that the search looks into.
+void BM_DiscoveryListing(benchmark::State& s) {
+    Home& h = home();
+    for (auto _ : s) {
+        std::size_t n = 0;
+        for (const fs::path& f : h.folders)
+            for (const auto& e : fs::directory_iterator(f))
+                n += e.is_directory() ? 1 : 0;
+        benchmark::DoNotOptimize(n);
+    }
+}
+
 BENCHMARK(BM_CarSetSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CarSetLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CarSetCopyBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BankRecordRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BankRecordWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BankWriteFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Discovery)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiscoveryListing)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     try {
-        inst(); // the fixture is built before any clock runs
+        inst(); // the fixtures are built before any clock runs
+        home();
         const auto t = runCollected(argc, argv);
         const double copy = medianOf(t, "BM_CarSetCopyBaseline");
         printFigure("carset_save_ratio", medianOf(t, "BM_CarSetSave") / copy);
@@ -170,6 +236,14 @@ int main(int argc, char** argv) {
         printFigure("bank_write_us", medianOf(t, "BM_BankRecordWrite"));
         printFigure("bank_write_ratio",
                     medianOf(t, "BM_BankRecordWrite") / medianOf(t, "BM_BankWriteFloor"));
+        char line[160];
+        const double found = medianOf(t, "BM_Discovery");
+        std::snprintf(line, sizeof line,
+                      "discovery in a home of 311 prefixes: %.0f us, %.1f times listing their "
+                      "folders (%.0f us)",
+                      found, found / medianOf(t, "BM_DiscoveryListing"),
+                      medianOf(t, "BM_DiscoveryListing"));
+        printDetail(line);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gridwerk-bench-core: %s\n", e.what());

@@ -101,10 +101,10 @@ int main(int argc, char** argv) {
         const fs::path out = dir.path() / "stdout.txt";
 
         // One unmeasured run each fills the caches (fonts, libraries) and extracts the car
-        // pictures; from then on the extractor ends at once and leaves them as they are.
+        // pictures; from then on the quick extractor marks them written and ends at once.
         runOnce(editor, out, log);
         runOnce(minimal, out, log);
-        ::setenv("GRIDWERK_STANDIN_FAIL", "nowrite", 1);
+        useQuickExtractor(windowsDir);
         std::vector<double> edShown, edWall, edPeak, minShown, minWall, minPeak;
         for (int i = 0; i < runs; ++i) {
             // Turns alternate who goes first, so a slow spell hits both sides alike.

@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
         // are those of a cold start whose extractor ends at once.
         const std::string carDir = gw::locateCarDir(context->paths());
         context->runner().run(gw::carExtractAllCommand(carDir), nullptr);
+        useQuickExtractor(context->paths().windowsDirectory());
         context = std::make_unique<gw::ui::EditorContext>(context->paths().config());
-        ::setenv("GRIDWERK_STANDIN_FAIL", "nowrite", 1);
         steps.mark("(sample installation, extraction)");
 
         // Every Qt program pays for its first text: the font database is filled then.
