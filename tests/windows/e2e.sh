@@ -47,7 +47,7 @@ cars="$game/f1datab/voitures"
 circuits="$game/f1datab/Circuits"
 rm -rf "$work/sample" "$game" "$drive_c/windows/ubisoft" "$drive_c/gridwerk-e2e"
 mkdir -p "$drive_c/gridwerk-e2e" "$drive_c/windows/ubisoft"
-if ! "$native_bin/gridwerk-sample" "$work/sample" --game-dir-text 'C:\Program Files\F1RS\' \
+if ! "$native_bin/gridwerk-sample" "$work/sample" --flat --game-dir-text 'C:\Program Files\F1RS\' \
         >"$work/sample.log" 2>&1; then
     cat "$work/sample.log"
     bad "gridwerk-sample writes the sample installation"
