@@ -63,7 +63,14 @@ bool lowerEquals(const std::string& a, std::string_view b) {
            });
 }
 
-void walkHeroic(const nlohmann::json& j, const std::string& home, HeroicPrefixes& out) {
+// Heroic's files are a few levels deep; a file nested far deeper is not one of them, and the
+// walk must not run out of stack on it.
+constexpr int kHeroicDepth = 32;
+
+void walkHeroic(const nlohmann::json& j, const std::string& home, HeroicPrefixes& out,
+                int depth = 0) {
+    if (depth > kHeroicDepth)
+        return;
     if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
             if (it.value().is_string()) {
@@ -75,12 +82,12 @@ void walkHeroic(const nlohmann::json& j, const std::string& home, HeroicPrefixes
                 else if (lowerEquals(it.key(), "defaultwineprefix"))
                     out.prefixFolders.push_back(value);
             } else {
-                walkHeroic(it.value(), home, out);
+                walkHeroic(it.value(), home, out, depth + 1);
             }
         }
     } else if (j.is_array()) {
         for (const auto& e : j)
-            walkHeroic(e, home, out);
+            walkHeroic(e, home, out, depth + 1);
     }
 }
 

@@ -81,6 +81,9 @@ TEST(LauncherConfigs, HeroicPrefixesAndFoldersOfPrefixesAtAnyDepth) {
     EXPECT_EQ(c.prefixFolders, Texts{"/home/u/Games/Heroic/Prefixes/default"});
     EXPECT_EQ(c.prefixes, Texts{"/home/u/Games/Heroic/Prefixes/default/x"});
     EXPECT_TRUE(heroicPrefixes("{not json", "/h").prefixes.empty());
+    // A file nested a million deep is read without running out of stack, and gives nothing.
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    EXPECT_TRUE(heroicPrefixes(deep, "/h").prefixes.empty());
 }
 
 } // namespace
