@@ -1,10 +1,11 @@
 #include "platform/file_stamp.h"
 
-#include <chrono>
 #include <system_error>
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#else
+#include <windows.h>
 #endif
 
 namespace gw {
@@ -23,19 +24,31 @@ FileStamp fileStamp(const fs::path& file) {
     s.inode = static_cast<std::uint64_t>(st.st_ino);
     s.device = static_cast<std::uint64_t>(st.st_dev);
 #else
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
+    // The system's own record of the file: times in 100 ns steps, and the file's index on its
+    // volume, which a file put in place by a rename does not share with the one it replaced.
+    const HANDLE h = CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
         return s;
-    const auto size = fs::file_size(file, ec);
-    if (ec)
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool ok = GetFileInformationByHandle(h, &info) != 0;
+    CloseHandle(h);
+    if (!ok || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return s;
-    const auto time = fs::last_write_time(file, ec);
-    if (ec)
-        return s;
+    // 100 ns steps since 1601, made nanoseconds since 1970 (which fits 64 bits).
+    auto ticks = [](const FILETIME& t) {
+        constexpr std::int64_t k1601To1970 = 116444736000000000;
+        const auto steps = static_cast<std::int64_t>(
+            static_cast<std::uint64_t>(t.dwHighDateTime) << 32 | t.dwLowDateTime);
+        return (steps - k1601To1970) * 100;
+    };
     s.exists = true;
-    s.size = size;
-    s.modifiedNs =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+    s.size = static_cast<std::uint64_t>(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
+    s.modifiedNs = ticks(info.ftLastWriteTime);
+    s.changedNs = ticks(info.ftCreationTime);
+    s.inode = static_cast<std::uint64_t>(info.nFileIndexHigh) << 32 | info.nFileIndexLow;
+    s.device = info.dwVolumeSerialNumber;
 #endif
     return s;
 }

@@ -14,9 +14,9 @@ struct FileStamp {
     bool exists = false;
     std::uint64_t size = 0;
     std::int64_t modifiedNs = 0; ///< last write, nanoseconds of the file system's clock
-    std::int64_t changedNs = 0;  ///< last change of the file's status (POSIX only, else 0)
-    std::uint64_t inode = 0;     ///< POSIX only, else 0
-    std::uint64_t device = 0;    ///< POSIX only, else 0
+    std::int64_t changedNs = 0;  ///< last status change (POSIX), creation (Windows)
+    std::uint64_t inode = 0;     ///< the inode (POSIX), the file index (Windows)
+    std::uint64_t device = 0;    ///< the device (POSIX), the volume's serial number (Windows)
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
