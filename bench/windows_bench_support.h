@@ -3,8 +3,8 @@
 // installation, with no message box left waiting for a user.
 
 #include "bench_support.h"
-#include "ui/editor_context.h"
 #include "state/windows_world.h"
+#include "ui/editor_context.h"
 #include "ui/message_box.h"
 
 #include <memory>

@@ -209,17 +209,17 @@ TEST_F(CliTest, WaveInfoReportsEveryFileAndFailsWhenOneCannotBeRead) {
 }
 
 TEST_F(CliTest, LocateFailsNamingTheGameFolderWhenItIsMissing) {
-    fs::rename(root() / "F1RS", root() / "F1RS.moved");
+    fs::rename(gameDir(), gameDir().string() + ".moved");
     const ChildResult r = cli({"locate"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.rfind("Error  76 - ", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find("C:\\F1RS\\"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find((root() / "F1RS").string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(kGameDir), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(gameDir().string()), std::string::npos) << r.err;
     const ChildResult js = cli({"--json", "locate"});
     EXPECT_EQ(js.exitCode, 1);
-    EXPECT_EQ(jsonOf(js)["error"]["file"], "C:\\F1RS\\");
-    fs::rename(root() / "F1RS.moved", root() / "F1RS");
+    EXPECT_EQ(jsonOf(js)["error"]["file"], kGameDir);
+    fs::rename(gameDir().string() + ".moved", gameDir());
     EXPECT_EQ(cli({"locate"}).exitCode, 0);
 }
 

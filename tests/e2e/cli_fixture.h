@@ -42,6 +42,8 @@ class CliTest : public ::testing::Test {
     /// The sample's Wine prefix.
     std::filesystem::path root() const { return dir_.path() / "inst"; }
     std::filesystem::path windowsDir() const { return root() / "drive_c" / "windows"; }
+    /// The game folder on this host (kGameDir in the prefix).
+    std::filesystem::path gameDir() const { return root() / "drive_c" / "Program Files" / "F1RS"; }
     std::filesystem::path carDir() const { return host(kCarDir); }
     std::filesystem::path circuitsDir() const { return host(kCircuitsDir); }
     std::filesystem::path ressonDir() const { return host(kDataDir + "resson"); }

@@ -111,8 +111,7 @@ TEST_F(CliOddFilesTest, AHugeTextFileIsRefusedWithoutBeingRead) {
         SCOPED_TRACE(file.filename().string());
         const auto content = readBytes(file);
         fs::resize_file(file, std::uintmax_t{2} << 30);
-        std::vector<std::string> args{"--windows-dir", windowsDir().string(), "--drive",
-                                      "C=" + root().string(), "options"};
+        std::vector<std::string> args{"--prefix", root().string(), "options"};
         ChildResult r;
         if (limited) {
             args.insert(args.begin(), {"--as=536870912", (binDir() / "gridwerk-cli").string()});

@@ -10,8 +10,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kResson = "C:\\F1RS\\f1datab\\resson\\";
-const std::string kCars = "C:\\F1RS\\f1datab\\voitures\\";
+// The sample installation's game folder, as its Ubi.ini names it.
+const std::string kGame = "C:\\Program Files\\F1RS\\";
+const std::string kResson = kGame + "f1datab\\resson\\";
+const std::string kCars = kGame + "f1datab\\voitures\\";
 
 std::string carFile(int row) {
     return kCars + "car" + (row < 10 ? "0" : "") + std::to_string(row) + ".bmp";
@@ -84,7 +86,7 @@ const std::vector<WritingCommand>& writingCommands() {
                      }});
         c.push_back({"Options",
                      {"options", "--music", "OFF", "--volume", "3", "--fade", "42"},
-                     {"C:\\F1RS\\cpa\\dll\\Snd_cpa.ini"},
+                     {kGame + "cpa\\dll\\Snd_cpa.ini"},
                      {}});
         c.push_back({"CarSetSaveOverAnOldSet",
                      {"carset-save", "{scratch}/mine"},
