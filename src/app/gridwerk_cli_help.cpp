@@ -26,9 +26,10 @@ std::string row(const std::string& name, const std::string& text) {
 
 std::string environmentText() {
     return "Environment:\n" +
-           row("WINEPREFIX",
-               "The Wine prefix: its drives and Windows directory (default ~/.wine)") +
-           row("GRIDWERK_WINDOWS_DIR", "The Windows directory when --windows-dir is not given") +
+           row("WINEPREFIX", "The game's Wine prefix when neither --prefix nor --windows-dir is "
+                             "given (without any, the launchers' prefixes are searched)") +
+           row("GRIDWERK_WINDOWS_DIR",
+               "The Windows directory when neither --prefix nor --windows-dir is given") +
            row("GRIDWERK_TOOL_LAUNCHER", "The tool launcher when --tool-launcher is not given");
 }
 
