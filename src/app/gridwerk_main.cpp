@@ -15,11 +15,13 @@
 #include "ui/splash_window.h"
 #include "ui/wave_player.h"
 #include "ui/window_driver.h"
+#include "ui/world_choice.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
 #include <chrono>
@@ -52,6 +54,8 @@ bool saveScreenshots(gw::ui::MainWindow& w, const QString& dir) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gridwerk");
+    // The editor's settings (the installation chosen at start-up) under these names.
+    QApplication::setOrganizationName("Gridwerk");
     QApplication::setApplicationVersion(gw::kVersion);
     // The desktop file and the icon under one name, so that the desktop shows the right icon.
     QGuiApplication::setDesktopFileName(gw::kAppId);
@@ -82,8 +86,11 @@ int main(int argc, char** argv) {
     quitAfterStart.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption checkPlayer(
         "check-player", "Loads the sound player of PLAY, says where it was found, and ends.");
-    parser.addOptions(
-        {prefix, windowsDir, drive, launcher, screenshots, quitAfterStart, checkPlayer});
+    const QCommandLineOption choosePrefix(
+        "choose-prefix", "Lists the installations found to choose from (or asks for the "
+                         "prefix's folder), even when one was chosen at an earlier start.");
+    parser.addOptions({prefix, windowsDir, drive, launcher, screenshots, quitAfterStart,
+                       checkPlayer, choosePrefix});
     // --help and --version end the program here, so no thread may have started before.
     parser.process(app);
     if (parser.isSet(checkPlayer)) {
@@ -114,23 +121,38 @@ int main(int argc, char** argv) {
     if (parser.isSet(launcher)) {
         given.toolLauncher = gw::ui::ss(parser.value(launcher));
     }
+    const gw::Environment env = gw::Environment::current();
     gw::World world;
     try {
-        world = gw::resolveWorld(given, gw::Environment::current());
+        world = gw::resolveWorld(given, env);
     } catch (const gw::Failure& f) {
         std::fprintf(stderr, "gridwerk: %s\n", gw::errorReport(f).c_str());
         return f.number() == gw::err::InvalidArgument ? 2 : 1;
     }
-    if (!world.settled()) {
-        // Until the editor offers a choice, it says what it found and how to choose.
-        const std::string text = world.source == gw::WorldSource::NoneFound
-                                     ? gw::errorReport(gw::noInstallationFound(*world.discovery))
-                                     : gw::severalInstallationsFound(*world.discovery);
-        std::fprintf(stderr, "gridwerk: %s\n", text.c_str());
-        if (!parser.isSet(screenshots)) {
-            gw::ui::showMessage(nullptr, gw::ui::qs(text), "Gridwerk", gw::ui::MsgIcon::Critical);
+    if (world.source == gw::WorldSource::NoneFound) {
+        const gw::Failure none = gw::noInstallationFound(*world.discovery);
+        std::fprintf(stderr, "gridwerk: %s\n", gw::errorReport(none).c_str());
+    }
+    if (parser.isSet(screenshots)) {
+        // Unattended: several installations give the picture of their list, none ends.
+        if (world.source == gw::WorldSource::SeveralFound) {
+            QDir().mkpath(parser.value(screenshots));
+            const QString file =
+                QDir(parser.value(screenshots)).filePath("screenshot-installations.png");
+            return gw::ui::saveInstallationListPicture(*world.discovery, file) ? 0 : 1;
         }
-        return world.source == gw::WorldSource::NoneFound ? 1 : 2;
+        if (!world.settled()) {
+            return 1;
+        }
+    } else {
+        // The choice among the installations (or of a folder), before the game is located.
+        QSettings settings;
+        gw::ui::WorldChoice choice =
+            gw::ui::chooseWorld(given, env, std::move(world), settings, parser.isSet(choosePrefix));
+        if (!choice.world) {
+            return choice.exitCode;
+        }
+        world = std::move(*choice.world);
     }
     // The one context of the run, handed to every window.
     gw::ui::EditorContext context(std::move(world.config));

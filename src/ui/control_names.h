@@ -285,4 +285,26 @@ inline constexpr std::array kAll{kWindow, kBackground, kLoadingLabel, kVersionLa
 
 } // namespace splash
 
+namespace installations {
+
+// The start-up window that lists the installations found, when there are several.
+inline constexpr Control kWindow{"frmInstallations", "gw::ui::InstallationListWindow",
+                                 "Gridwerk - Choose the installation"};
+inline constexpr Control kIntroLabel{"lblInstallations", "QLabel",
+                                     "Installations of F1RS found. Choose the one to work on:"};
+inline constexpr Control kChosenBeforeLabel{"lblChosenBefore", "QLabel", ""};
+inline constexpr Control kList{"lstInstallations", "QTreeWidget", ""};
+inline constexpr Control kOpenButton{"cmdOpenInstallation", "QPushButton", "&Open"};
+inline constexpr Control kOtherFolderButton{"cmdOtherPrefix", "QPushButton", "Other &Folder..."};
+inline constexpr Control kQuitButton{"cmdQuit", "QPushButton", "&Quit"};
+
+inline constexpr std::array kAll{kWindow,     kIntroLabel,        kChosenBeforeLabel, kList,
+                                 kOpenButton, kOtherFolderButton, kQuitButton};
+
+// The folder dialog for a prefix of the player's choice.
+inline constexpr Control kFolderDialog{"dlgPrefixFolder", "QFileDialog",
+                                       "Choose the Wine prefix that holds F1RS"};
+
+} // namespace installations
+
 } // namespace gw::ui::names
