@@ -50,6 +50,16 @@ screenshots: build
 	@$(BUILD)/bin/gridwerk-cli --prefix $(BUILD)/screenshots tracks extract-all >/dev/null
 	@QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
 		$(BUILD)/bin/gridwerk --prefix $(BUILD)/screenshots --screenshot-dir docs
+	@# The list of installations at start-up: a home folder with the game in three launchers.
+	@home=$$(mktemp -d /tmp/player.XXXXXX) && \
+	  $(BUILD)/bin/gridwerk-sample --no-tools $$home/.wine >/dev/null && \
+	  $(BUILD)/bin/gridwerk-sample --no-tools $$home/Games/f1-racing-simulation >/dev/null && \
+	  $(BUILD)/bin/gridwerk-sample --no-tools --game-dir-text \
+	    'C:\Program Files (x86)\Steam\steamapps\common\F1RS\' \
+	    $$home/.local/share/Steam/steamapps/compatdata/228980/pfx >/dev/null && \
+	  HOME=$$home XDG_CONFIG_HOME=$$home/.config QT_QPA_PLATFORM=xcb \
+	    xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bin/gridwerk --screenshot-dir docs; \
+	  rc=$$?; rm -rf $$home; exit $$rc
 	@ls docs/screenshot-*.png
 
 # The core, gridwerk-cli, the stand-in tools and the core tests cross-built for Windows.

@@ -116,17 +116,20 @@ void InstallationListWindow::fitColumns() {
         list_->resizeColumnToContents(c);
         width += list_->columnWidth(c);
     }
-    // Wide enough for the rows as far as the screen allows; the list scrolls beyond that.
+    // Wide enough for the rows as far as the screen allows (the list scrolls beyond that), and
+    // as high as its rows, from three to twelve.
     int most = 1000;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         most = screen->availableGeometry().width() * 9 / 10;
     }
     const int rows = std::clamp(list_->topLevelItemCount(), 3, 12);
-    const int rowHeight = std::max(list_->sizeHintForRow(0), fontMetrics().height() + 4);
-    list_->setMinimumSize(std::min(width + 2 * list_->frameWidth() + 24, most),
-                          list_->header()->sizeHint().height() + rows * rowHeight +
-                              2 * list_->frameWidth() + 4);
+    const int rowHeight = std::max(list_->sizeHintForRow(0), fontMetrics().height());
+    const int frame = 2 * list_->frameWidth();
+    list_->setMinimumWidth(std::min(width + frame + 24, most));
+    list_->setMinimumHeight(list_->header()->sizeHint().height() + rows * rowHeight + frame + 2);
     adjustSize();
+    // No taller than that at first; the player may make it larger.
+    resize(size().width(), minimumSizeHint().height());
 }
 
 InstallationListWindow::Outcome InstallationListWindow::choose() {
