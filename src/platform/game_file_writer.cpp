@@ -19,6 +19,10 @@
 #include <dirent.h>
 #include <unistd.h>
 #endif
+#ifdef __linux__
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
 
 namespace gw {
 namespace fs = std::filesystem;
@@ -454,6 +458,39 @@ void renameFileOver(const FileRef& from, const FileRef& to) {
     if (ec)
         throw fileFailure(ec, "rename", from.shown, from.host);
     syncFolderOf(dest);
+}
+
+bool cloneFileOver(const FileRef& source, const FileRef& target) {
+#ifdef __linux__
+    {
+        ReadHandle in(source, "read");
+        const FileRef dest = writeDestination(target);
+        requireWritable(dest, true);
+        TempFile temp;
+        createTemp(temp, dest);
+        if (::ioctl(temp.fd, FICLONE, in.fd()) == 0) {
+            commitTemp(temp, dest);
+            return true;
+        }
+    }
+    // Another file system, or one that cannot share blocks: an ordinary copy.
+#endif
+    copyFileOver(source, target);
+    return false;
+}
+
+void removeFileIfPresent(const FileRef& target) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(target.host, ec);
+    if (!fs::exists(st))
+        return;
+    if (fs::is_directory(st))
+        throw fileFailureErrno(EISDIR, "remove", target.shown, target.host);
+    requireWritable(target, true);
+    fs::remove(target.host, ec);
+    if (ec)
+        throw fileFailure(ec, "remove", target.shown, target.host);
+    syncFolderOf(target);
 }
 
 } // namespace gw

@@ -56,4 +56,14 @@ void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size
 /// `from` when it cannot be flushed or renamed, naming `to` when that may not be replaced.
 void renameFileOver(const FileRef& from, const FileRef& to);
 
+/// As copyFileOver, but where the file system can share the source's blocks with the copy
+/// (FICLONE), the temporary file is a clone rather than a copy: a large archive costs no
+/// space and little time. Returns true when it was cloned. Fails as copyFileOver; the
+/// target is then as it was.
+bool cloneFileOver(const FileRef& source, const FileRef& target);
+
+/// Removes `target` if it is there, and flushes its folder. Throws Failure naming the file
+/// when it is there and cannot be removed (70 read-only, 75 a folder, ...).
+void removeFileIfPresent(const FileRef& target);
+
 } // namespace gw
