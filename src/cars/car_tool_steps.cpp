@@ -1,5 +1,6 @@
 #include "cars/car_tool_steps.h"
 
+#include "backup/game_backups.h"
 #include "cars/team_table.h"
 #include "platform/failure.h"
 #include "platform/file_io.h"
@@ -79,7 +80,9 @@ void extractAllCars(ToolRunner& runner, const EditorState& state, BusyButton* bu
 
 void insertCar(ToolRunner& runner, EditorState& state, int row, BusyButton* busy) {
     selectCarRow(state, row);
-    runInsertion(runner, state, row, busy);
+    std::optional<BackupStore> backups = backupsOf(runner, state);
+    runKeepingOriginal(backups, carArchivePath(state.CarDir), carRowAction("INSERT", row),
+                       [&] { runInsertion(runner, state, row, busy); });
 }
 
 void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState& state,
@@ -96,46 +99,59 @@ void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState&
                                                 std::to_string(row) + ", picture \"" + carFile +
                                                 "\")");
 
-    ChildProcess& converter = runner.startDetached(carConvertCommand(
-        carDir, carFile, options.red, options.green, options.blue, options.depth));
-    if (waitForUser)
-        waitForUser(converter);
+    // The archive's original is kept before anything starts, so a backup that cannot be
+    // made leaves the picture unconverted too.
+    std::optional<BackupStore> backups = backupsOf(runner, state);
+    runKeepingOriginal(
+        backups, carArchivePath(carDir), carRowAction("INSERT", row) + ", 24-bit", [&] {
+            ChildProcess& converter = runner.startDetached(carConvertCommand(
+                carDir, carFile, options.red, options.green, options.blue, options.depth));
+            if (waitForUser)
+                waitForUser(converter);
 
-    // The unconverted picture is replaced only by a converted one that is there, in one
-    // rename, so a conversion that failed or has not finished never loses the picture.
-    const FileRef converted = paths.file(carPicturePath(carDir, "n" + carFile));
-    const FileRef picture = paths.file(carPicturePath(carDir, carFile));
-    if (!isRegularFile(converted.host))
-        throw Failure(err::FileNotFound, "File not found (the converted picture " +
-                                             converted.shown + " is not there; " + carFile +
-                                             " is unchanged)");
-    renameFileOver(converted, picture);
+            // The unconverted picture is replaced only by a converted one that is there, in one
+            // rename, so a conversion that failed or has not finished never loses the picture.
+            const FileRef converted = paths.file(carPicturePath(carDir, "n" + carFile));
+            const FileRef picture = paths.file(carPicturePath(carDir, carFile));
+            if (!isRegularFile(converted.host))
+                throw Failure(err::FileNotFound, "File not found (the converted picture " +
+                                                     converted.shown + " is not there; " + carFile +
+                                                     " is unchanged)");
+            renameFileOver(converted, picture);
 
-    // Started in the converter's working directory, CarDir, and not waited for.
-    const ToolCommand insert = carInsertCommand(carDir, row, carFile);
-    const ToolOutputCheck check = insertionCheck(runner, insert, carDir);
-    ChildProcess& inserting = runner.startDetached(insert);
-    state.InsertWaitSeconds = 4;
-    if (insertButton) {
-        runner.flashFor(*insertButton, std::chrono::seconds(state.InsertWaitSeconds));
-        // An insert still running after the flashing cannot be judged yet; one that has
-        // ended must have changed the archive.
-        if (inserting.waitFor(std::chrono::milliseconds(0)))
-            check.verify({inserting.exitCode() >= 0 ? std::optional<int>(inserting.exitCode())
-                                                    : std::nullopt});
-        return;
-    }
-    check.verify(runner.waitForEnd(insert, inserting));
+            // Started in the converter's working directory, CarDir, and not waited for while
+            // the button flashes. Where backups are made it is then waited for, so that what it
+            // wrote is noted as the editor's; otherwise one still running after the flashing
+            // cannot be judged yet, and one that has ended must have changed the archive.
+            const ToolCommand insert = carInsertCommand(carDir, row, carFile);
+            const ToolOutputCheck check = insertionCheck(runner, insert, carDir);
+            ChildProcess& inserting = runner.startDetached(insert);
+            state.InsertWaitSeconds = 4;
+            if (insertButton) {
+                runner.flashFor(*insertButton, std::chrono::seconds(state.InsertWaitSeconds));
+                if (!backups) {
+                    if (inserting.waitFor(std::chrono::milliseconds(0)))
+                        check.verify({inserting.exitCode() >= 0
+                                          ? std::optional<int>(inserting.exitCode())
+                                          : std::nullopt});
+                    return;
+                }
+            }
+            check.verify(runner.waitForEnd(insert, inserting));
+        });
 }
 
 void insertAllCars(ToolRunner& runner, EditorState& state, BusyButton* busy,
                    const std::function<void(int row)>& afterRow) {
-    for (int row = 0; row < TeamTable::kRows; ++row) {
-        state.CarFile = carFileName(row);
-        runInsertion(runner, state, row, busy);
-        if (afterRow)
-            afterRow(row);
-    }
+    std::optional<BackupStore> backups = backupsOf(runner, state);
+    runKeepingOriginal(backups, carArchivePath(state.CarDir), "cars INSERT ALL", [&] {
+        for (int row = 0; row < TeamTable::kRows; ++row) {
+            state.CarFile = carFileName(row);
+            runInsertion(runner, state, row, busy);
+            if (afterRow)
+                afterRow(row);
+        }
+    });
 }
 
 } // namespace gw

@@ -43,8 +43,11 @@ std::string carArchivePath(const std::string& carDir);
 void extractAllCars(ToolRunner& runner, const EditorState& state, BusyButton* busy);
 
 /// INSERT: selects `row` (TeamIndex, CarFile) and runs f1rstex.exe inserting its picture.
-/// Throws Failure 5 for a row outside 0 to 11 (nothing runs), the start failure or stop of
-/// the tool, and ToolDidNothing 53 or 75 when the car archive is not there or unchanged.
+/// Where backups are made (the runner's host touches files), the original of F1tdc.gar is
+/// kept before the run, and what the run left there is noted as the editor's write.
+/// Throws Failure 5 for a row outside 0 to 11 (nothing runs), the Failure of keeping the
+/// archive's original (nothing runs), the start failure or stop of the tool, and
+/// ToolDidNothing 53 or 75 when the car archive is not there or unchanged.
 void insertCar(ToolRunner& runner, EditorState& state, int row, BusyButton* busy);
 
 /// Called while the converter runs, with its process; returns once the conversion is taken
@@ -55,7 +58,9 @@ using ConversionWait = std::function<void(ChildProcess& converter)>;
 /// shown in CarDir, calls `waitForUser`, renames "n" + CarFile over CarFile in one step, then
 /// starts the insert hidden without waiting for it, sets InsertWaitSeconds to 4 and flashes
 /// `insertButton` for that long; without a button (the command line) it waits for the insert
-/// to end instead. Once the insert has ended, the archive must have changed.
+/// to end instead. Once the insert has ended, the archive must have changed. Where backups are
+/// made, F1tdc.gar's original is kept before the converter starts, and after the flashing the
+/// insert is waited for, so that what it wrote is noted as the editor's.
 /// Throws Failure 13/6 for bad options and 5 when CarFile is not the picture of TeamIndex
 /// (nothing started then), the start failure of a tool, or 53
 /// naming the converted file when it is not there after the wait: the car picture is then
@@ -67,6 +72,7 @@ void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState&
 
 /// INSERT ALL: for rows 0 to 11 in turn, CarFile := the row's picture, the insert run through
 /// ToolRunner, then `afterRow(row)` (may be empty), which lets the editor select the row.
+/// F1tdc.gar's original is kept before the first run, as for INSERT.
 /// Throws the Failure of the row whose run failed (also ToolDidNothing as insertCar): the
 /// rows before it stay inserted, the rows after it are not attempted, and afterRow is not
 /// called for it.

@@ -68,7 +68,9 @@ std::vector<std::string> readSoundOptions(const HostPaths& paths, EditorState& s
 /// INSERT SOUND OPTIONS: reads the file again, takes the lists' selected texts (nullopt: no
 /// selection), and replaces lines 5, 7 and 8 with "CD_ON_OFF=" + music, "SXD_DIST_SATUR=" +
 /// satur and "SXD_DIST_FADE=" + fade, writing lines 1 to 18 and then every later line, each
-/// with CRLF, into a temporary file renamed over the original. Throws Failure 53/76/62 as the
+/// with CRLF, into a temporary file renamed over the original; the file's original is kept
+/// among the installation's backups before (unless kept already) and what was written noted
+/// after. Throws the failure of keeping the original (61, 70, 13, ...), 53/76/62 as the
 /// reader for a missing or short file or a line 5, 7 or 8 shorter than its key, 5 naming the list
 /// that has no selection, 13 for a volume or distance that is not a number, 6 for music other than
 /// "ON"/"OFF", volume outside 1 to 10 or distance outside 1 to 100, or the writer's failure; in

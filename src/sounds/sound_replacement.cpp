@@ -1,5 +1,6 @@
 #include "sounds/sound_replacement.h"
 
+#include "backup/backup_store.h"
 #include "platform/failure.h"
 #include "platform/game_file_writer.h"
 #include "platform/host_paths.h"
@@ -50,8 +51,15 @@ void replaceSound(const HostPaths& paths, EditorState& state, int row, const Fil
         // it is copied, with the failure the writer would give after the copy.
         int32Field(panel.size, soundlabel::size);
     }
-    const FileRef target = paths.file(soundWaveName(state.DataDir, name));
+    // Both files the replacement changes are kept before the first of them changes.
+    const std::string action = "REPLACE of sound " + std::to_string(row) + " (" + name + ")";
+    const std::string wave = soundWaveName(state.DataDir, name);
+    BackupStore backups = BackupStore::forGame(paths, state);
+    backups.keepOriginal(wave, action, true);
+    backups.keepOriginal(bankPath(state.DataDir), action);
+    const FileRef target = paths.file(wave);
     copyFileOver(chosenWave, target);
+    backups.recordWritten(wave);
     try {
         writeSoundSettings(paths, state, row, panel);
     } catch (const Failure& f) {

@@ -38,13 +38,15 @@ void applyWaveDetailsToPanel(SoundPanel& panel, const WaveDetailTexts& details,
                              const std::function<void()>& after44100 = {});
 
 /// ReplaceSound for sound `row`: with `autoInsert`, applyWaveDetailsToPanel, and a size that
-/// does not fit the record's signed 32 bits fails (6) before anything is copied; then copies
-/// `chosenWave` over the row's wave file (a temporary file renamed over it); then
-/// writeSoundSettings from the panel. Throws Failure 5 for a row outside 0 to 29 before doing
-/// anything, else the failure of the step that failed (13 from the details; 6 for the size;
-/// 53/76/70/... from the copy, naming the file; any failure of writeSoundSettings, its
-/// description then saying that the wave was already replaced and which file it is); earlier
-/// steps stay done.
+/// does not fit the record's signed 32 bits fails (6) before anything is copied; then keeps
+/// the originals of the row's wave file (also when there is none yet) and of the bank among
+/// the installation's backups; then copies `chosenWave` over the row's wave file (a temporary
+/// file renamed over it) and notes it; then writeSoundSettings from the panel. Throws
+/// Failure 5 for a row outside 0 to 29 before doing anything, else the failure of the step
+/// that failed (13 from the details; 6 for the size; the failure of keeping an original, 61,
+/// 70, ..., nothing copied then; 53/76/70/... from the copy, naming the file; any failure of
+/// writeSoundSettings, its description then saying that the wave was already replaced and
+/// which file it is); earlier steps stay done.
 void replaceSound(const HostPaths& paths, EditorState& state, int row, const FileRef& chosenWave,
                   bool autoInsert, const WaveDetailTexts& details, SoundPanel& panel,
                   const std::function<void()>& after44100 = {});

@@ -1,5 +1,6 @@
 #include "sounds/sound_settings.h"
 
+#include "backup/backup_store.h"
 #include "platform/failure.h"
 #include "platform/host_paths.h"
 #include "sounds/decimal_scan.h"
@@ -137,7 +138,12 @@ void writeSoundSettings(const HostPaths& paths, EditorState& state, int row,
     e.sampleRate = sampleRateFromRow(panel.rateRow);
     e.channels = channelsFromRow(panel.channelsRow);
     e.bits = bitsFromRow(panel.bitsRow);
-    writeSoundRecord(paths.file(bankPath(state.DataDir)), row, e);
+    const std::string bank = bankPath(state.DataDir);
+    BackupStore backups = BackupStore::forGame(paths, state);
+    backups.keepOriginal(bank, "INSERT SETTINGS of sound " + std::to_string(row) + " (" +
+                                   std::string(soundName(row)) + ")");
+    writeSoundRecord(paths.file(bank), row, e);
+    backups.recordWritten(bank);
 }
 
 } // namespace gw

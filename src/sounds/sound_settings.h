@@ -94,11 +94,14 @@ std::int32_t sampleRateFromRow(int row);
 std::int16_t bitsFromRow(int row);
 
 /// INSERT SETTINGS for sound `row`: converts the panel in the order size, loopStart, loopEnd,
-/// volume, stored, sampleRate, channels, bits into state.Sounds[row], then writes the record
-/// into the bank under state.DataDir. Throws Failure 5 for a row outside 0 to 29 (nothing
-/// changes), the conversion's failure (the fields converted before it keep their new values
-/// in state.Sounds; the bank is not opened), or the bank's failure (53/76/62/70; the bank
-/// is left as it was).
+/// volume, stored, sampleRate, channels, bits into state.Sounds[row], keeps the bank's
+/// original among the installation's backups unless it is kept already, then writes the
+/// record into the bank under state.DataDir and notes what the bank now holds. Throws
+/// Failure 5 for a row outside 0 to 29 (nothing changes), the conversion's failure (the
+/// fields converted before it keep their new values in state.Sounds; the bank is not
+/// opened), the failure of keeping the original (61, 70, 13, ...: the bank is not
+/// written), the bank's failure (53/76/62/70; the bank is left as it was), or the failure
+/// of noting the write (the bank is written).
 void writeSoundSettings(const HostPaths& paths, EditorState& state, int row,
                         const SoundPanel& panel);
 

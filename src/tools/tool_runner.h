@@ -39,6 +39,10 @@ class ToolHost {
     virtual std::optional<std::map<std::string, FileStamp>> folderStamps(const std::string&) {
         return std::nullopt;
     }
+    /// The host path mapping of the game files the tools work on, so that the steps around a
+    /// run can keep the originals of the files it changes. nullptr: a host whose tools touch
+    /// no files (a test's fake, a dry run), around which no backups are made.
+    virtual const HostPaths* gamePaths() const { return nullptr; }
 };
 
 /// The host of this machine: HostPaths for the mapping, startProcess, FindWindowA.
@@ -52,6 +56,7 @@ class SystemToolHost : public ToolHost {
     std::optional<FileStamp> stamp(const std::string& gamePath) override;
     std::optional<std::map<std::string, FileStamp>>
     folderStamps(const std::string& gameDir) override;
+    const HostPaths* gamePaths() const override { return &paths_; }
 
     /// The LaunchRequest for a command: host program (a bare name is looked for in the
     /// working directory), arguments (paths mapped for native programs), launcher.

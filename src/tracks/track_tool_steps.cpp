@@ -1,9 +1,13 @@
 #include "tracks/track_tool_steps.h"
 
+#include "backup/circuit_backups.h"
+#include "backup/game_backups.h"
 #include "state/game_paths.h"
 #include "tools/tool_command.h"
 #include "tools/tool_output_check.h"
 #include "tracks/circuit_table.h"
+
+#include <exception>
 
 namespace gw {
 
@@ -17,22 +21,52 @@ void runExtraction(ToolRunner& runner, const EditorState& state, int circuit, Bu
     check.verify(runner.run(command, busy));
 }
 
+// The backups around an extraction are a help to the first INSERT, never a reason to fail.
+std::optional<BackupStore> extractionBackups(ToolRunner& runner, const EditorState& state) {
+    try {
+        return backupsOf(runner, state);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void extractTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyButton* busy) {
     const int circuit = CircuitTable::circuitNumber(selectedRow);
     state.CircuitsDir = circuitsDirFromCarDir(state.CarDir);
+    std::optional<BackupStore> backups = extractionBackups(runner, state);
+    const PictureStamps before =
+        backups ? noteBeforeCircuitExtraction(*backups, {circuit}) : PictureStamps{};
     runExtraction(runner, state, circuit, busy);
+    if (backups)
+        noteExtractedCircuits(*backups, {circuit}, before);
 }
 
 void extractAllTracks(ToolRunner& runner, EditorState& state, BusyButton* busy,
                       const std::function<void(int row)>& afterCircuit) {
     state.CircuitsDir = circuitsDirFromCarDir(state.CarDir);
-    for (int circuit = 1; circuit <= CircuitTable::kRows; ++circuit) {
-        runExtraction(runner, state, circuit, busy);
-        if (afterCircuit)
-            afterCircuit(circuit - 1);
+    std::optional<BackupStore> backups = extractionBackups(runner, state);
+    std::vector<int> all;
+    for (int circuit = 1; circuit <= CircuitTable::kRows; ++circuit)
+        all.push_back(circuit);
+    const PictureStamps before =
+        backups ? noteBeforeCircuitExtraction(*backups, all) : PictureStamps{};
+    std::vector<int> extracted;
+    try {
+        for (int circuit = 1; circuit <= CircuitTable::kRows; ++circuit) {
+            runExtraction(runner, state, circuit, busy);
+            extracted.push_back(circuit);
+            if (afterCircuit)
+                afterCircuit(circuit - 1);
+        }
+    } catch (...) {
+        if (backups)
+            noteExtractedCircuits(*backups, extracted, before);
+        throw;
     }
+    if (backups)
+        noteExtractedCircuits(*backups, extracted, before);
 }
 
 void insertTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyButton* busy) {
@@ -42,9 +76,27 @@ void insertTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyBu
     state.SkyFile = skyFileName(circuit);
     const ToolCommand command =
         trackInsertCommand(state.CircuitsDir, circuit, state.TrackFile, state.SkyFile);
+    std::optional<BackupStore> backups = backupsOf(runner, state);
+    // The original is kept first; a fresh extraction for it writes pictures into the folder,
+    // so the insert's own change is looked for only from here on.
+    if (backups)
+        keepCircuitOriginal(*backups, runner, circuit, circuitAction("INSERT", circuit), busy);
     const ToolOutputCheck check =
         ToolOutputCheck::folderChange(runner.host(), command, state.CircuitsDir);
-    check.verify(runner.run(command, busy));
+    if (!backups) {
+        check.verify(runner.run(command, busy));
+        return;
+    }
+    try {
+        check.verify(runner.run(command, busy));
+    } catch (...) {
+        try {
+            recordCircuitInserted(*backups, circuit, false);
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    recordCircuitInserted(*backups, circuit, true);
 }
 
 } // namespace gw

@@ -1,0 +1,267 @@
+#include "backup/backup_restore.h"
+
+#include "backup/circuit_backups.h"
+#include "backup/sha256.h"
+#include "cars/car_tool_steps.h"
+#include "platform/failure.h"
+#include "platform/game_file_writer.h"
+#include "state/game_paths.h"
+#include "tools/tool_command.h"
+#include "tracks/circuit_table.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace gw {
+
+namespace {
+
+const std::string kCircuitPrefix = "circuit:";
+
+std::string fileNameOf(const std::string& gamePath) {
+    const std::size_t slash = gamePath.find_last_of("\\/");
+    return slash == std::string::npos ? gamePath : gamePath.substr(slash + 1);
+}
+
+std::optional<int> circuitOfName(const std::string& name) {
+    for (int n = 1; n <= CircuitTable::kRows; ++n)
+        if (sameFileName(name, circuitBackupId(n)) ||
+            sameFileName(name, "circuit " + std::to_string(n)) ||
+            sameFileName(name, CircuitTable::text(n - 1)))
+            return n;
+    return std::nullopt;
+}
+
+std::string joined(const std::vector<std::string>& ids) {
+    std::string s;
+    for (const std::string& id : ids)
+        s += (s.empty() ? "" : ", ") + id;
+    return s;
+}
+
+Failure damagedCopy(const BackupStore& store, const std::string& id, const std::string& sha) {
+    return Failure(err::DeviceIO, "Device I/O error (the kept copy " + store.copyFile(sha).shown +
+                                      " of " + id + " is missing or does not match its SHA-256; " +
+                                      id + " was not restored)");
+}
+
+void restoreFile(BackupStore& store, const std::string& id) {
+    store.update(
+        [&](BackupManifest& m) {
+            KeptFile* k = m.findFile(id);
+            if (!k)
+                throw Failure(err::FileNotFound,
+                              "File not found (no original of " + id + " is kept)");
+            const FileRef target = store.paths().file(k->path);
+            if (k->sha256) {
+                if (!store.copyIsSound(*k->sha256))
+                    throw damagedCopy(store, id, *k->sha256);
+                cloneFileOver(store.copyFile(*k->sha256), target);
+                if (sha256OfFile(target) != *k->sha256)
+                    throw Failure(err::DeviceIO, "Device I/O error (" + target.shown +
+                                                     " does not hold its original after the "
+                                                     "restore)");
+            } else {
+                removeFileIfPresent(target); // the editor made it; the original had none
+            }
+            k->lastWritten = k->sha256;
+            k->elsewhereBefore = false;
+            return true;
+        },
+        false);
+}
+
+void restoreCircuit(BackupStore& store, ToolRunner& runner, int circuit, BusyButton* busy) {
+    const std::string dir = circuitsDirOf(store);
+    const BackupManifest m = store.load();
+    const KeptCircuit* k = m.findCircuit(circuit);
+    const std::string id = circuitBackupId(circuit);
+    if (!k)
+        throw Failure(err::FileNotFound, "File not found (no original of " + id + " is kept)");
+    std::vector<std::vector<std::byte>> pictures;
+    for (const KeptPicture* p : {&k->track, &k->sky}) {
+        if (!store.copyIsSound(p->sha256))
+            throw damagedCopy(store, id, p->sha256);
+        pictures.push_back(readWholeFile(store.copyFile(p->sha256)));
+    }
+    writeWholeFile(store.paths().file(circuitPicturePath(dir, k->track.name)), pictures[0]);
+    writeWholeFile(store.paths().file(circuitPicturePath(dir, k->sky.name)), pictures[1]);
+
+    const std::string before = circuitsFingerprint(store.paths().toHost(dir));
+    store.update([&](BackupManifest& mm) { return noteCircuitsChangedElsewhere(mm, before); },
+                 false);
+    try {
+        runner.run(trackInsertCommand(dir, circuit, k->track.name, k->sky.name), busy);
+    } catch (...) {
+        try {
+            recordCircuitInserted(store, circuit, false);
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    const std::string after = circuitsFingerprint(store.paths().toHost(dir));
+    store.update(
+        [&](BackupManifest& mm) {
+            KeptCircuit* kk = mm.findCircuit(circuit);
+            if (kk) {
+                kk->changedByEditor = false;
+                kk->elsewhereBefore = false;
+            }
+            mm.circuitsFingerprint = after;
+            return true;
+        },
+        false);
+    // The pictures the editor shows are what the game now holds.
+    runner.run(trackExtractCommand(dir, circuit), busy);
+}
+
+} // namespace
+
+std::string circuitBackupId(int circuit) {
+    return kCircuitPrefix + std::to_string(circuit);
+}
+
+std::vector<BackupItem> listBackups(const BackupStore& store) {
+    const BackupManifest m = store.load();
+    std::vector<BackupItem> items;
+    for (const KeptFile& k : m.files) {
+        BackupItem item;
+        item.id = k.path;
+        item.paths = {k.path};
+        item.size = k.size;
+        item.sha256 = k.sha256;
+        item.takenAt = k.takenAt;
+        item.takenBy = k.takenBy;
+        item.lastWritten = k.lastWritten;
+        item.state = store.stateOf(k);
+        items.push_back(std::move(item));
+    }
+    std::vector<KeptCircuit> circuits = m.circuits;
+    std::sort(circuits.begin(), circuits.end(),
+              [](const KeptCircuit& a, const KeptCircuit& b) { return a.circuit < b.circuit; });
+    const std::string dir = circuitsDirOf(store);
+    for (const KeptCircuit& k : circuits) {
+        BackupItem item;
+        item.id = circuitBackupId(k.circuit);
+        item.circuit = k.circuit;
+        item.paths = {circuitPicturePath(dir, k.track.name), circuitPicturePath(dir, k.sky.name)};
+        item.size = k.track.size + k.sky.size;
+        item.takenAt = k.takenAt;
+        item.takenBy = k.takenBy;
+        item.state = circuitState(store, m, k);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+std::vector<std::string> resolveBackupNames(const HostPaths& paths,
+                                            const std::vector<BackupItem>& items,
+                                            const std::vector<std::string>& names) {
+    std::vector<std::string> ids;
+    auto add = [&](const std::string& id) {
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    };
+    for (const std::string& name : names) {
+        std::vector<std::string> found;
+        for (const BackupItem& item : items) {
+            if (item.circuit) {
+                if (circuitOfName(name) == item.circuit)
+                    found.push_back(item.id);
+                continue;
+            }
+            if (sameFileName(item.id, name) || sameFileName(fileNameOf(item.id), name))
+                found.push_back(item.id);
+        }
+        if (found.empty()) {
+            // A host path names the kept file it is.
+            std::error_code ec;
+            const auto hostName = std::filesystem::weakly_canonical(name, ec);
+            for (const BackupItem& item : items)
+                if (!item.circuit && !ec &&
+                    std::filesystem::weakly_canonical(paths.toHost(item.id), ec) == hostName)
+                    found.push_back(item.id);
+        }
+        if (found.empty())
+            throw Failure(err::FileNotFound,
+                          "File not found (no original of \"" + name + "\" is kept)");
+        if (found.size() > 1)
+            throw Failure(err::InvalidArgument,
+                          "Invalid procedure call or argument (\"" + name +
+                              "\" names several kept originals: " + joined(found) + ")");
+        add(found.front());
+    }
+    return ids;
+}
+
+RestoreRefused::RestoreRefused(std::vector<std::string> ids)
+    : Failure(err::PathFileAccess,
+              "Path/File access error (not restored: changed elsewhere since the editor's last "
+              "write: " +
+                  joined(ids) + ")"),
+      ids_(std::move(ids)) {}
+
+RestoreResult restoreBackups(BackupStore& store, ToolRunner& runner, EditorState& state,
+                             const std::vector<std::string>& ids, bool force, BusyButton* busy) {
+    const std::vector<BackupItem> items = listBackups(store);
+    std::vector<std::string> elsewhere;
+    for (const std::string& id : ids) {
+        const auto it = std::find_if(items.begin(), items.end(),
+                                     [&](const BackupItem& i) { return i.id == id; });
+        if (it == items.end())
+            throw Failure(err::FileNotFound, "File not found (no original of " + id + " is kept)");
+        if (it->state == BackupState::ChangedElsewhere)
+            elsewhere.push_back(id);
+    }
+    if (!elsewhere.empty() && !force)
+        throw RestoreRefused(elsewhere);
+
+    RestoreResult result;
+    const std::string archive = carArchivePath(carDirFromGameDir(store.gameFolder()));
+    for (const std::string& id : ids) {
+        const auto it = std::find_if(items.begin(), items.end(),
+                                     [&](const BackupItem& i) { return i.id == id; });
+        if (it->circuit) {
+            restoreCircuit(store, runner, *it->circuit, busy);
+            result.circuitsExtracted.push_back(*it->circuit);
+        } else {
+            restoreFile(store, id);
+            if (sameFileName(id, archive)) {
+                extractAllCars(runner, state, busy);
+                result.carsExtracted = true;
+            }
+        }
+        result.restored.push_back(id);
+    }
+    return result;
+}
+
+std::vector<BackupProblem> verifyBackups(const BackupStore& store) {
+    const BackupManifest m = store.load();
+    std::vector<BackupProblem> problems;
+    auto check = [&](const std::string& id, const std::string& sha, std::uint64_t size) {
+        const FileRef copy = store.copyFile(sha);
+        if (!isRegularFile(copy.host)) {
+            problems.push_back({id, "the kept copy " + copy.shown + " is missing"});
+            return;
+        }
+        try {
+            const FileDigest d = digestOfFile(copy);
+            if (d.sha256 != sha || d.size != size)
+                problems.push_back(
+                    {id, "the kept copy " + copy.shown + " does not match its SHA-256 " + sha});
+        } catch (const Failure& f) {
+            problems.push_back({id, f.description()});
+        }
+    };
+    for (const KeptFile& k : m.files)
+        if (k.sha256)
+            check(k.path, *k.sha256, k.size.value_or(0));
+    for (const KeptCircuit& c : m.circuits) {
+        check(circuitBackupId(c.circuit), c.track.sha256, c.track.size);
+        check(circuitBackupId(c.circuit), c.sky.sha256, c.sky.size);
+    }
+    return problems;
+}
+
+} // namespace gw

@@ -1,0 +1,86 @@
+#pragma once
+// What the front ends do with the backups: list the kept originals with the state of each,
+// put originals back (one by one or all, refusing files changed elsewhere unless forced),
+// and check every kept copy against its digest.
+
+#include "backup/backup_store.h"
+#include "state/editor_state.h"
+#include "tools/busy_flash.h"
+#include "tools/tool_runner.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gw {
+
+/// One kept original as the list shows it.
+struct BackupItem {
+    std::string id;                    ///< the file's game path text, or "circuit:N"
+    std::optional<int> circuit;        ///< 1 to 16 for a circuit
+    std::vector<std::string> paths;    ///< the file, or the circuit's track and sky pictures
+    std::optional<std::uint64_t> size; ///< of the original (both pictures); nullopt: absent
+    std::optional<std::string> sha256; ///< of the original file; nullopt for a circuit
+    std::string takenAt, takenBy;
+    std::optional<std::string> lastWritten; ///< of the editor's last write to the file
+    BackupState state = BackupState::Unchanged;
+};
+
+/// The id of circuit n's original: "circuit:N".
+std::string circuitBackupId(int circuit);
+
+/// Every kept original with its state now: the files in the order they were kept, then the
+/// circuits by number; empty when nothing is kept. Throws BackupStore::load's Failure (13
+/// for an unreadable manifest) or a read's (70, 57).
+std::vector<BackupItem> listBackups(const BackupStore& store);
+
+/// The ids the user's names stand for, in the order given, each once: a file's game path
+/// text or host path, its file name alone when no other kept file has it ("bnk_0.bnm"), or a
+/// circuit as "circuit:N", "circuit N" or its list text ("10 - MONZA"); letter case does not
+/// count. Throws Failure 53 naming a name that is no kept original, 5 for a name that fits
+/// several.
+std::vector<std::string> resolveBackupNames(const HostPaths& paths,
+                                            const std::vector<BackupItem>& items,
+                                            const std::vector<std::string>& names);
+
+/// A restore refused because originals asked for were changed elsewhere since the editor's
+/// last write (a confirmation, or --force, lets it go on).
+class RestoreRefused : public Failure {
+  public:
+    explicit RestoreRefused(std::vector<std::string> ids);
+    const std::vector<std::string>& ids() const noexcept { return ids_; }
+
+  private:
+    std::vector<std::string> ids_;
+};
+
+struct RestoreResult {
+    std::vector<std::string> restored; ///< the ids, in the order restored
+    bool carsExtracted = false;        ///< the car pictures were extracted from the archive
+    std::vector<int> circuitsExtracted;
+};
+
+/// Puts back the originals `ids` (from listBackups), in that order. Unless `force`, throws
+/// RestoreRefused naming every one that is changed elsewhere, before anything is restored.
+/// A file is restored in one rename from its copy, which is checked against its digest
+/// first (one that was absent is removed); it then counts as unchanged. After F1tdc.gar the
+/// car pictures are extracted from it (EXTRACT ALL); a circuit's kept pictures are inserted
+/// through f1tradv.exe and its pictures then extracted, so the editor shows what the game
+/// holds. `busy` (may be null) flashes during the tool runs. Throws the Failure of the item
+/// that failed (57 for a damaged copy, which is not used; 53 for an unknown id; the
+/// writer's; a tool run's); the items before it stay restored.
+RestoreResult restoreBackups(BackupStore& store, ToolRunner& runner, EditorState& state,
+                             const std::vector<std::string>& ids, bool force, BusyButton* busy);
+
+/// A kept copy that is not what the manifest says.
+struct BackupProblem {
+    std::string id;
+    std::string what; ///< "the kept copy ... is missing" or "... does not match its SHA-256"
+};
+
+/// Checks every kept copy of an original against its size and digest. Returns the problems
+/// found (none: every copy is sound). Throws BackupStore::load's Failure for an unreadable
+/// manifest.
+std::vector<BackupProblem> verifyBackups(const BackupStore& store);
+
+} // namespace gw

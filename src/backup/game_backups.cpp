@@ -1,0 +1,42 @@
+#include "backup/game_backups.h"
+
+#include "cars/team_table.h"
+
+#include <exception>
+
+namespace gw {
+
+std::optional<BackupStore> backupsOf(ToolRunner& runner, const EditorState& state) {
+    const HostPaths* paths = runner.host().gamePaths();
+    if (!paths)
+        return std::nullopt;
+    return BackupStore::forGame(*paths, state);
+}
+
+void runKeepingOriginal(std::optional<BackupStore>& store, const std::string& gamePath,
+                        const std::string& action, const std::function<void()>& change) {
+    if (!store) {
+        change();
+        return;
+    }
+    const std::optional<std::string> before = store->keepOriginal(gamePath, action);
+    try {
+        change();
+    } catch (...) {
+        // What a failed run left there is the editor's doing all the same; the run's own
+        // failure is the one to report.
+        try {
+            store->recordIfChanged(gamePath, before);
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    store->recordIfChanged(gamePath, before);
+}
+
+std::string carRowAction(const char* what, int row) {
+    return std::string("cars ") + what + " of row " + std::to_string(row) + " (" +
+           std::string(TeamTable::text(row)) + ")";
+}
+
+} // namespace gw
