@@ -144,6 +144,7 @@ void addOptionsCommand(CLI::App& app, Action& chosen);
 void addCarSetCommands(CLI::App& app, Action& chosen);
 void addToolCommands(CLI::App& app, Action& chosen);
 void addPictureCommands(CLI::App& app, Action& chosen);
+void addBackupCommands(CLI::App& app, Action& chosen);
 
 /// Registers `help [COMMAND...]`: `chosen` is set when it is the command, `topic` gets its words.
 void addHelpCommand(CLI::App& app, std::vector<std::string>& topic, bool& chosen);

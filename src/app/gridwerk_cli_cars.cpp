@@ -46,43 +46,10 @@ ConvertOptions convertOptionsFrom(const ToolOptions& o) {
     return c;
 }
 
-// Nobody is there to ask whether to keep waiting: a run past the limit is stopped, and so is
-// one that a signal asks the command to end.
-class StopAtLimit : public ToolWait {
-  public:
-    explicit StopAtLimit(std::ostream& err) : err_(err) {}
-    void pump() override { StopOnSignal::check(); }
-    bool keepWaiting(const ToolCommand& command, std::chrono::seconds waited) override {
-        err_ << "gridwerk-cli: " << command.programName() << " still runs after " << waited.count()
-             << " seconds; stopping it\n";
-        return false;
-    }
-
-  private:
-    std::ostream& err_;
-};
-
-// Runs `steps` against a runner over the command line's tool host, then waits for every tool
-// it started and reports the runs.
+// Runs `steps` against the command line's tool runner, then reports the runs.
 template <class Steps>
 void withTools(Session& s, const ToolOptions& o, int expectedRuns, Steps steps) {
-    EditorState& state = s.located();
-    CliToolHost host(s, o.dryRun, expectedRuns);
-    StopAtLimit wait(s.err());
-    ToolRunnerOptions options;
-    const int limit = s.timeLimitSeconds();
-    options.timeLimit =
-        limit > 0 ? std::chrono::seconds(limit) : std::chrono::hours(24 * 365 * 100);
-    ToolRunner runner(host, wait, defaultRandomSource(), options);
-    const StopOnSignal stopOnSignal;
-    try {
-        steps(runner, host, state);
-        host.waitForAll();
-    } catch (const StopRequested&) {
-        host.stopAll();
-        throw;
-    }
-    host.report();
+    runWithTools(s, o.dryRun, expectedRuns, steps, true);
 }
 
 CLI::App* toolCommand(CLI::App& parent, const std::string& name, const std::string& about,

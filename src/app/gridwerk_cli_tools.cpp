@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <ostream>
 #include <string>
 
 namespace gw::cli {
@@ -39,6 +40,22 @@ class SharedProcess : public ChildProcess {
 
   private:
     std::shared_ptr<ChildProcess> p_;
+};
+
+// Nobody is there to ask whether to keep waiting: a run past the limit is stopped, and so is
+// one that a signal asks the command to end.
+class StopAtLimit : public ToolWait {
+  public:
+    explicit StopAtLimit(std::ostream& err) : err_(err) {}
+    void pump() override { StopOnSignal::check(); }
+    bool keepWaiting(const ToolCommand& command, std::chrono::seconds waited) override {
+        err_ << "gridwerk-cli: " << command.programName() << " still runs after " << waited.count()
+             << " seconds; stopping it\n";
+        return false;
+    }
+
+  private:
+    std::ostream& err_;
 };
 
 } // namespace
@@ -119,6 +136,10 @@ CliToolHost::folderStamps(const std::string& gameDir) {
     return system_.folderStamps(gameDir);
 }
 
+const HostPaths* CliToolHost::gamePaths() const {
+    return dryRun_ ? nullptr : &session_.paths();
+}
+
 void CliToolHost::waitForAll() {
     for (const auto& child : started_)
         while (!child->waitFor(std::chrono::milliseconds(100)))
@@ -128,6 +149,28 @@ void CliToolHost::waitForAll() {
 void CliToolHost::stopAll() {
     for (const auto& child : started_)
         child->kill();
+}
+
+void runWithTools(Session& s, bool dryRun, int expectedRuns, const ToolSteps& steps,
+                  bool reportRuns) {
+    EditorState& state = s.located();
+    CliToolHost host(s, dryRun, expectedRuns);
+    StopAtLimit wait(s.err());
+    ToolRunnerOptions options;
+    const int limit = s.timeLimitSeconds();
+    options.timeLimit =
+        limit > 0 ? std::chrono::seconds(limit) : std::chrono::hours(24 * 365 * 100);
+    ToolRunner runner(host, wait, defaultRandomSource(), options);
+    const StopOnSignal stopOnSignal;
+    try {
+        steps(runner, host, state);
+        host.waitForAll();
+    } catch (const StopRequested&) {
+        host.stopAll();
+        throw;
+    }
+    if (reportRuns)
+        host.report();
 }
 
 void CliToolHost::report() {

@@ -6,6 +6,7 @@
 #include "app/gridwerk_cli.h"
 #include "tools/tool_runner.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,8 @@ class CliToolHost : public ToolHost {
     std::optional<FileStamp> stamp(const std::string& gamePath) override;
     std::optional<std::map<std::string, FileStamp>>
     folderStamps(const std::string& gameDir) override;
+    /// The session's paths; none for a dry run, which changes nothing and so keeps nothing.
+    const HostPaths* gamePaths() const override;
 
     /// Records a run that the command line plans itself (a dry run of a conversion).
     void plan(const ToolCommand& command);
@@ -82,5 +85,15 @@ class CliToolHost : public ToolHost {
     std::vector<PlannedRun> runs_;
     std::vector<std::shared_ptr<ChildProcess>> started_;
 };
+
+/// The steps of a command that runs tools.
+using ToolSteps = std::function<void(ToolRunner& runner, CliToolHost& host, EditorState& state)>;
+
+/// Runs `steps` against a ToolRunner over a CliToolHost of the located game: a run past the
+/// time limit is stopped (nobody is there to ask), and so are the tools when a signal asks
+/// the command to end. Waits for every tool it started, then, with `reportRuns`, reports
+/// the runs (CliToolHost::report). Throws what `steps` throws, or StopRequested.
+void runWithTools(Session& s, bool dryRun, int expectedRuns, const ToolSteps& steps,
+                  bool reportRuns);
 
 } // namespace gw::cli
