@@ -10,6 +10,7 @@
 #include "state/game_paths.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <set>
 #include <system_error>
@@ -237,6 +238,21 @@ bool BackupStore::copyIsSound(const std::string& sha256) const {
 
 namespace {
 
+// A writer killed while it made a copy leaves its temporary file; each copy is written once,
+// so the next copy clears those that are clearly abandoned.
+void removeAbandonedCopies(const fs::path& copies) {
+    const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(copies, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code tec;
+        if (name.starts_with(".") && name.find(".gw-") != std::string::npos &&
+            it->is_regular_file(tec) && it->last_write_time(tec) < cutoff && !tec)
+            fs::remove(it->path(), tec);
+    }
+}
+
 void checkCopy(const FileRef& copy, const std::string& sha256) {
     if (sha256OfFile(copy) == sha256)
         return;
@@ -254,6 +270,7 @@ void BackupStore::putCopy(const FileRef& source, const std::string& sha256) {
     const FileRef copy = copyFile(sha256);
     cloneFileOver(source, copy);
     checkCopy(copy, sha256);
+    removeAbandonedCopies(folder_ / kCopiesFolder);
 }
 
 void BackupStore::putCopy(std::span<const std::byte> bytes, const std::string& sha256) {
@@ -262,6 +279,7 @@ void BackupStore::putCopy(std::span<const std::byte> bytes, const std::string& s
     const FileRef copy = copyFile(sha256);
     writeWholeFile(copy, bytes);
     checkCopy(copy, sha256);
+    removeAbandonedCopies(folder_ / kCopiesFolder);
 }
 
 void BackupStore::pruneCopies(const BackupManifest& manifest) const {
