@@ -6,6 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define GW_SHA_NI 1
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 namespace gw {
 
 namespace {
@@ -28,19 +34,7 @@ constexpr std::uint32_t rotr(std::uint32_t x, int n) noexcept {
     return (x >> n) | (x << (32 - n));
 }
 
-} // namespace
-
-Sha256::Sha256() noexcept {
-    reset();
-}
-
-void Sha256::reset() noexcept {
-    state_ = kInitial;
-    buffered_ = 0;
-    length_ = 0;
-}
-
-void Sha256::block(const std::uint8_t* p) noexcept {
+void portableBlock(std::array<std::uint32_t, 8>& state, const std::uint8_t* p) noexcept {
     std::uint32_t w[64];
     for (int i = 0; i < 16; ++i)
         w[i] = (std::uint32_t{p[4 * i]} << 24) | (std::uint32_t{p[4 * i + 1]} << 16) |
@@ -50,8 +44,8 @@ void Sha256::block(const std::uint8_t* p) noexcept {
         const std::uint32_t s1 = rotr(w[i - 2], 17) ^ rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
         w[i] = w[i - 16] + s0 + w[i - 7] + s1;
     }
-    std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
-    std::uint32_t e = state_[4], f = state_[5], g = state_[6], h = state_[7];
+    std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
+    std::uint32_t e = state[4], f = state[5], g = state[6], h = state[7];
     for (int i = 0; i < 64; ++i) {
         const std::uint32_t s1 = rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25);
         const std::uint32_t ch = (e & f) ^ (~e & g);
@@ -68,14 +62,106 @@ void Sha256::block(const std::uint8_t* p) noexcept {
         b = a;
         a = t1 + t2;
     }
-    state_[0] += a;
-    state_[1] += b;
-    state_[2] += c;
-    state_[3] += d;
-    state_[4] += e;
-    state_[5] += f;
-    state_[6] += g;
-    state_[7] += h;
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
+    state[4] += e;
+    state[5] += f;
+    state[6] += g;
+    state[7] += h;
+}
+
+#ifdef GW_SHA_NI
+// The x86 SHA extensions: two rounds per instruction, the message schedule in four more.
+// The state is kept as the instructions want it, ABEF and CDGH.
+__attribute__((target("sha,sse4.1,ssse3"))) void
+instructionBlocks(std::array<std::uint32_t, 8>& state, const std::uint8_t* p,
+                  std::size_t count) noexcept {
+    const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    __m128i tmp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[0]));
+    __m128i state1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[4]));
+    tmp = _mm_shuffle_epi32(tmp, 0xB1);               // CDAB
+    state1 = _mm_shuffle_epi32(state1, 0x1B);         // EFGH
+    __m128i state0 = _mm_alignr_epi8(tmp, state1, 8); // ABEF
+    state1 = _mm_blend_epi16(state1, tmp, 0xF0);      // CDGH
+    for (; count > 0; --count, p += 64) {
+        const __m128i abef = state0;
+        const __m128i cdgh = state1;
+        __m128i w[4];
+        for (int i = 0; i < 4; ++i)
+            w[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i)),
+                                    byteSwap);
+        for (int group = 0; group < 16; ++group) {
+            const __m128i& x = w[group % 4];
+            __m128i msg = _mm_add_epi32(
+                x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kRound[4 * group])));
+            state1 = _mm_sha256rnds2_epu32(state1, state0, msg);
+            msg = _mm_shuffle_epi32(msg, 0x0E);
+            state0 = _mm_sha256rnds2_epu32(state0, state1, msg);
+            if (group < 12) {
+                // The next words of this slot: W[t] from W[t-16], W[t-15], W[t-7], W[t-2].
+                const __m128i w1 = w[(group + 1) % 4];
+                const __m128i w2 = w[(group + 2) % 4];
+                const __m128i w3 = w[(group + 3) % 4];
+                __m128i next = _mm_sha256msg1_epu32(x, w1);
+                next = _mm_add_epi32(next, _mm_alignr_epi8(w3, w2, 4));
+                w[group % 4] = _mm_sha256msg2_epu32(next, w3);
+            }
+        }
+        state0 = _mm_add_epi32(state0, abef);
+        state1 = _mm_add_epi32(state1, cdgh);
+    }
+    tmp = _mm_shuffle_epi32(state0, 0x1B);       // FEBA
+    state1 = _mm_shuffle_epi32(state1, 0xB1);    // DCHG
+    state0 = _mm_blend_epi16(tmp, state1, 0xF0); // DCBA
+    state1 = _mm_alignr_epi8(state1, tmp, 8);    // HGFE
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), state0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), state1);
+}
+
+bool detectShaInstructions() noexcept {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d))
+        return false;
+    const bool ssse3 = c & (1u << 9), sse41 = c & (1u << 19);
+    if (!__get_cpuid_count(7, 0, &a, &b, &c, &d))
+        return false;
+    return ssse3 && sse41 && (b & (1u << 29));
+}
+#endif
+
+} // namespace
+
+bool Sha256::hasShaInstructions() noexcept {
+#ifdef GW_SHA_NI
+    static const bool has = detectShaInstructions();
+    return has;
+#else
+    return false;
+#endif
+}
+
+Sha256::Sha256(Engine engine) noexcept
+    : instructions_(engine == Engine::Fastest && hasShaInstructions()) {
+    reset();
+}
+
+void Sha256::blocks(const std::uint8_t* p, std::size_t count) noexcept {
+#ifdef GW_SHA_NI
+    if (instructions_) {
+        instructionBlocks(state_, p, count);
+        return;
+    }
+#endif
+    for (; count > 0; --count, p += 64)
+        portableBlock(state_, p);
+}
+
+void Sha256::reset() noexcept {
+    state_ = kInitial;
+    buffered_ = 0;
+    length_ = 0;
 }
 
 void Sha256::update(std::span<const std::byte> data) noexcept {
@@ -90,11 +176,14 @@ void Sha256::update(std::span<const std::byte> data) noexcept {
         n -= take;
         if (buffered_ < buffer_.size())
             return;
-        block(buffer_.data());
+        blocks(buffer_.data(), 1);
         buffered_ = 0;
     }
-    for (; n >= 64; p += 64, n -= 64)
-        block(p);
+    if (n >= 64) {
+        blocks(p, n / 64);
+        p += n / 64 * 64;
+        n %= 64;
+    }
     if (n > 0) {
         std::memcpy(buffer_.data(), p, n);
         buffered_ = n;

@@ -18,7 +18,14 @@ class Sha256 {
   public:
     using Digest = std::array<std::uint8_t, 32>;
 
-    Sha256() noexcept;
+    /// How the blocks are compressed: with the processor's SHA instructions where it has
+    /// them (the fastest), or in portable code (the same digests; tests check both).
+    enum class Engine { Fastest, Portable };
+
+    explicit Sha256(Engine engine = Engine::Fastest) noexcept;
+
+    /// True when Engine::Fastest uses the processor's SHA instructions on this machine.
+    static bool hasShaInstructions() noexcept;
     /// Adds bytes to the message. Never fails.
     void update(std::span<const std::byte> data) noexcept;
     void update(std::string_view text) noexcept;
@@ -27,8 +34,9 @@ class Sha256 {
     void reset() noexcept;
 
   private:
-    void block(const std::uint8_t* p) noexcept;
+    void blocks(const std::uint8_t* p, std::size_t count) noexcept;
 
+    bool instructions_ = false;
     std::array<std::uint32_t, 8> state_{};
     std::array<std::uint8_t, 64> buffer_{};
     std::size_t buffered_ = 0;

@@ -35,14 +35,31 @@ TEST(Sha256, GivesTheStandardDigestsWholeAndInPiecesOfEveryAwkwardSize) {
     for (const Vector& v : kVectors) {
         SCOPED_TRACE(v.message.substr(0, 20) + " (" + std::to_string(v.message.size()) + ")");
         EXPECT_EQ(sha256Hex(test::bytesOf(v.message)), v.digest);
-        // Pieces that end on every side of a block and of the padding's length field.
-        for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{55}, std::size_t{63},
-                                  std::size_t{64}, std::size_t{65}, std::size_t{4097}}) {
-            Sha256 h;
-            for (std::size_t at = 0; at < v.message.size(); at += piece)
-                h.update(std::string_view(v.message).substr(at, piece));
-            EXPECT_EQ(hexDigest(h.finish()), v.digest) << "pieces of " << piece;
-        }
+        // Both engines, in pieces that end on every side of a block and of the padding.
+        for (const Sha256::Engine engine : {Sha256::Engine::Fastest, Sha256::Engine::Portable})
+            for (std::size_t piece :
+                 {std::size_t{1}, std::size_t{3}, std::size_t{55}, std::size_t{63}, std::size_t{64},
+                  std::size_t{65}, std::size_t{200}, std::size_t{4097}}) {
+                Sha256 h(engine);
+                for (std::size_t at = 0; at < v.message.size(); at += piece)
+                    h.update(std::string_view(v.message).substr(at, piece));
+                EXPECT_EQ(hexDigest(h.finish()), v.digest)
+                    << "pieces of " << piece
+                    << (engine == Sha256::Engine::Portable ? ", portable" : ", fastest");
+            }
+    }
+}
+
+TEST(Sha256, TheProcessorsInstructionsAndThePortableCodeAgreeOnEveryLength) {
+    if (!Sha256::hasShaInstructions())
+        GTEST_SKIP() << "this processor has no SHA instructions; only the portable code runs";
+    std::string message;
+    for (std::size_t n = 0; n < 700; ++n) {
+        Sha256 fast(Sha256::Engine::Fastest), portable(Sha256::Engine::Portable);
+        fast.update(message);
+        portable.update(message);
+        ASSERT_EQ(hexDigest(fast.finish()), hexDigest(portable.finish())) << n << " bytes";
+        message += static_cast<char>((n * 151 + 7) & 0xff);
     }
 }
 
