@@ -112,8 +112,9 @@ std::string installationFolderName(const fs::path& hostGameFolder) {
     std::string key = folder.string();
 #ifdef _WIN32
     // One folder is one installation whatever the letter case it is named in.
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    std::transform(key.begin(), key.end(), key.begin(), lower);
+    std::transform(name.begin(), name.end(), name.begin(), lower);
 #endif
     const std::string digest = sha256Hex(std::as_bytes(std::span(key.data(), key.size())));
     return name + "-" + digest.substr(0, 16);
@@ -154,10 +155,9 @@ std::string_view stateKey(BackupState s) noexcept {
 }
 
 BackupStore::BackupStore(const HostPaths& paths, std::string gameFolder, fs::path backupsRoot)
-    : paths_(paths), gameFolder_(std::move(gameFolder)) {
-    const fs::path host = canonicalFolder(paths_.toHost(gameFolder_));
-    folder_ = std::move(backupsRoot) / installationFolderName(host);
-}
+    : paths_(paths), gameFolder_(std::move(gameFolder)),
+      hostGameFolder_(canonicalFolder(paths_.toHost(gameFolder_))),
+      folder_(std::move(backupsRoot) / installationFolderName(hostGameFolder_)) {}
 
 BackupStore BackupStore::forGame(const HostPaths& paths, const EditorState& state) {
     return BackupStore(paths, gameFolderOf(state), userBackupsFolder());
@@ -177,7 +177,7 @@ BackupManifest BackupStore::load() const {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(file.host, ec))) {
         m.gameFolder = gameFolder_;
-        m.hostFolder = canonicalFolder(paths_.toHost(gameFolder_)).string();
+        m.hostFolder = hostGameFolder_.string();
         return m;
     }
     const std::vector<std::byte> bytes = readWholeFile(file);
@@ -201,28 +201,47 @@ BackupManifest BackupStore::load() const {
     return m;
 }
 
-void BackupStore::update(const std::function<bool(BackupManifest&)>& change, bool create) {
+struct BackupStore::Held {
+    explicit Held(const FileRef& lockFile) : lock(lockFile) {}
+    FileLock lock;
+    BackupManifest manifest;
+    std::vector<std::string> digests; ///< the copies the manifest needed when read
+};
+
+std::unique_ptr<BackupStore::Held> BackupStore::hold(bool create) {
     std::error_code ec;
+    const fs::path copies = folder_ / kCopiesFolder;
     if (create) {
-        fs::create_directories(folder_ / kCopiesFolder, ec);
-        if (ec)
-            throw fileFailure(ec, "create the folder", (folder_ / kCopiesFolder).string(),
-                              folder_ / kCopiesFolder);
+        if (!fs::is_directory(copies, ec)) {
+            fs::create_directories(copies, ec);
+            if (ec)
+                throw fileFailure(ec, "create the folder", copies.string(), copies);
+        }
     } else if (!fs::exists(folder_ / kManifestName, ec)) {
-        return;
+        return nullptr;
     }
-    const FileLock lock(hostFile(folder_ / kLockName));
-    BackupManifest m = load();
-    const std::vector<std::string> before = m.referencedDigests();
-    if (!change(m))
-        return;
+    auto held = std::make_unique<Held>(hostFile(folder_ / kLockName));
+    held->manifest = load();
+    held->digests = held->manifest.referencedDigests();
+    return held;
+}
+
+void BackupStore::save(Held& held) {
+    BackupManifest& m = held.manifest;
     m.gameFolder = gameFolder_;
-    m.hostFolder = canonicalFolder(paths_.toHost(gameFolder_)).string();
+    m.hostFolder = hostGameFolder_.string();
     const std::string text = m.encode();
     writeWholeFile(manifestFile(), std::as_bytes(std::span(text.data(), text.size())));
     const std::vector<std::string> after = m.referencedDigests();
-    if (!std::includes(after.begin(), after.end(), before.begin(), before.end()))
+    if (!std::includes(after.begin(), after.end(), held.digests.begin(), held.digests.end()))
         pruneCopies(m);
+    held.digests = after;
+}
+
+void BackupStore::update(const std::function<bool(BackupManifest&)>& change, bool create) {
+    const std::unique_ptr<Held> held = hold(create);
+    if (held && change(held->manifest))
+        save(*held);
 }
 
 bool BackupStore::copyIsSound(const std::string& sha256) const {
@@ -312,6 +331,37 @@ Failure BackupStore::keepFailure(const Failure& f, const std::string& whatKept,
                                    folder_.string() + ", so " + untouched);
 }
 
+bool BackupStore::keepInto(BackupManifest& m, const FileRef& file, const std::string& gamePath,
+                           const std::string& action, bool mayBeAbsent,
+                           std::optional<std::string>& now, std::uint64_t& needed) {
+    bool exists = false;
+    std::string digest = digestNow(file, exists);
+    if (exists)
+        now = digest;
+    if (KeptFile* k = m.findFile(gamePath)) {
+        // Kept already: the first original is never replaced. A content that is neither the
+        // original nor the editor's last write is another program's.
+        if (k->elsewhereBefore || now == k->sha256 || now == k->lastWritten)
+            return false;
+        k->elsewhereBefore = true;
+        return true;
+    }
+    if (!exists && !mayBeAbsent)
+        return false;
+    KeptFile kept;
+    kept.path = gamePath;
+    kept.takenAt = utcTimestamp();
+    kept.takenBy = action;
+    if (exists) {
+        needed = fileLength(file) + 4096;
+        putCopy(file, digest);
+        kept.sha256 = digest;
+        kept.size = fs::file_size(copyFile(digest).host);
+    }
+    m.files.push_back(std::move(kept));
+    return true;
+}
+
 std::optional<std::string> BackupStore::keepOriginal(const std::string& gamePath,
                                                      const std::string& action, bool mayBeAbsent) {
     const FileRef file = paths_.file(gamePath);
@@ -319,38 +369,47 @@ std::optional<std::string> BackupStore::keepOriginal(const std::string& gamePath
     std::uint64_t needed = 0;
     try {
         update([&](BackupManifest& m) {
-            bool exists = false;
-            std::string digest = digestNow(file, exists);
-            if (exists)
-                now = digest;
-            if (KeptFile* k = m.findFile(gamePath)) {
-                // Kept already: the first original is never replaced. A content that is
-                // neither the original nor the editor's last write is another program's.
-                if (k->elsewhereBefore || now == k->sha256 || now == k->lastWritten)
-                    return false;
-                k->elsewhereBefore = true;
-                return true;
-            }
-            if (!exists && !mayBeAbsent)
-                return false;
-            KeptFile kept;
-            kept.path = gamePath;
-            kept.takenAt = utcTimestamp();
-            kept.takenBy = action;
-            if (exists) {
-                needed = fileLength(file) + 4096;
-                putCopy(file, digest);
-                kept.sha256 = digest;
-                kept.size = fs::file_size(copyFile(digest).host);
-            }
-            m.files.push_back(std::move(kept));
-            return true;
+            return keepInto(m, file, gamePath, action, mayBeAbsent, now, needed);
         });
     } catch (const Failure& f) {
         throw keepFailure(f, "the original of " + gamePath,
                           fileNameOf(gamePath) + " was not changed", needed ? needed : 4096);
     }
     return now;
+}
+
+void BackupStore::writeKeepingOriginal(const std::string& gamePath, const std::string& action,
+                                       const std::function<void()>& write, bool mayBeAbsent) {
+    const FileRef file = paths_.file(gamePath);
+    // The lock is held from the keep to the note, so no other editor writes in between.
+    std::unique_ptr<Held> held;
+    std::optional<std::string> before;
+    std::uint64_t needed = 0;
+    try {
+        held = hold(true);
+        if (keepInto(held->manifest, file, gamePath, action, mayBeAbsent, before, needed))
+            save(*held);
+    } catch (const Failure& f) {
+        throw keepFailure(f, "the original of " + gamePath,
+                          fileNameOf(gamePath) + " was not changed", needed ? needed : 4096);
+    }
+    write();
+    try {
+        bool exists = false;
+        const std::string digest = digestNow(file, exists);
+        const std::optional<std::string> now =
+            exists ? std::optional<std::string>(digest) : std::nullopt;
+        KeptFile* k = held->manifest.findFile(gamePath);
+        if (k && k->lastWritten != now) {
+            k->lastWritten = now;
+            save(*held);
+        }
+    } catch (const Failure& f) {
+        throw Failure(f.number(), f.description() + "; " + gamePath +
+                                      " was written, but what the editor wrote could not be "
+                                      "noted among its backups, so it will show as changed "
+                                      "elsewhere");
+    }
 }
 
 void BackupStore::recordWritten(const std::string& gamePath) {

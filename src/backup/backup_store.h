@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -103,6 +104,14 @@ class BackupStore {
     std::optional<std::string> keepOriginal(const std::string& gamePath, const std::string& action,
                                             bool mayBeAbsent = false);
 
+    /// keepOriginal, then `write`, then recordWritten, under one hold of the lock and one
+    /// read of the manifest (the sound steps' quick writes). The kept original is on disk
+    /// before `write` runs; when `write` fails, its failure is thrown and nothing more is
+    /// noted. Throws keepOriginal's Failure (`write` does not run then), `write`'s, or
+    /// recordWritten's.
+    void writeKeepingOriginal(const std::string& gamePath, const std::string& action,
+                              const std::function<void()>& write, bool mayBeAbsent = false);
+
     /// After the editor wrote `gamePath`: records the digest of what it holds now as the
     /// editor's last write (nothing when its original is not kept). Throws Failure when the
     /// manifest cannot be written; the message says that the game file was written.
@@ -122,12 +131,20 @@ class BackupStore {
     BackupState stateOf(const KeptFile& kept) const;
 
   private:
+    struct Held;
+    /// The folder made when `create`; nullptr when not `create` and nothing is kept yet.
+    std::unique_ptr<Held> hold(bool create);
+    void save(Held& held);
+    bool keepInto(BackupManifest& m, const FileRef& file, const std::string& gamePath,
+                  const std::string& action, bool mayBeAbsent, std::optional<std::string>& now,
+                  std::uint64_t& needed);
     void record(const std::string& gamePath, bool onlyIfChanged,
                 const std::optional<std::string>& before);
     std::string digestNow(const FileRef& file, bool& exists) const;
 
     const HostPaths& paths_;
     std::string gameFolder_;
+    std::filesystem::path hostGameFolder_;
     std::filesystem::path folder_;
 };
 

@@ -153,10 +153,10 @@ void writeSoundOptions(const HostPaths& paths, EditorState& state, std::optional
         out += state.SoundIniLines[static_cast<std::size_t>(n)] + "\r\n";
     for (std::size_t i = kSoundIniLineCount; i < lines.size(); ++i)
         out += lines[i] + "\r\n";
-    BackupStore backups = BackupStore::forGame(paths, state);
-    backups.keepOriginal(state.SoundIniPath, "INSERT SOUND OPTIONS");
-    writeWholeFile(file, std::as_bytes(std::span(out.data(), out.size())));
-    backups.recordWritten(state.SoundIniPath);
+    BackupStore::forGame(paths, state)
+        .writeKeepingOriginal(state.SoundIniPath, "INSERT SOUND OPTIONS", [&] {
+            writeWholeFile(file, std::as_bytes(std::span(out.data(), out.size())));
+        });
 }
 
 } // namespace gw

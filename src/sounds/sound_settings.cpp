@@ -139,11 +139,11 @@ void writeSoundSettings(const HostPaths& paths, EditorState& state, int row,
     e.channels = channelsFromRow(panel.channelsRow);
     e.bits = bitsFromRow(panel.bitsRow);
     const std::string bank = bankPath(state.DataDir);
-    BackupStore backups = BackupStore::forGame(paths, state);
-    backups.keepOriginal(bank, "INSERT SETTINGS of sound " + std::to_string(row) + " (" +
-                                   std::string(soundName(row)) + ")");
-    writeSoundRecord(paths.file(bank), row, e);
-    backups.recordWritten(bank);
+    BackupStore::forGame(paths, state)
+        .writeKeepingOriginal(bank,
+                              "INSERT SETTINGS of sound " + std::to_string(row) + " (" +
+                                  std::string(soundName(row)) + ")",
+                              [&] { writeSoundRecord(paths.file(bank), row, e); });
 }
 
 } // namespace gw

@@ -46,11 +46,17 @@ TEST(BackupLocation, TheDataFolderComesFromTheEnvironment) {
 
 TEST(BackupLocation, OneFolderPerGameFolderNamedAfterIt) {
     const std::string a = installationFolderName("/games/F1RS");
+#ifdef _WIN32
+    EXPECT_TRUE(std::regex_match(a, std::regex("f1rs-[0-9a-f]{16}"))) << a;
+    EXPECT_EQ(installationFolderName("/GAMES/f1rs"), a);
+#else
     EXPECT_TRUE(std::regex_match(a, std::regex("F1RS-[0-9a-f]{16}"))) << a;
+#endif
     EXPECT_EQ(installationFolderName("/games/F1RS"), a);
     EXPECT_NE(installationFolderName("/other/F1RS"), a);
     const std::string odd = installationFolderName("/games/F1 Racing: Sim");
-    EXPECT_TRUE(std::regex_match(odd, std::regex("F1_Racing__Sim-[0-9a-f]{16}"))) << odd;
+    EXPECT_TRUE(std::regex_match(odd, std::regex("F1_Racing__Sim-[0-9a-f]{16}", std::regex::icase)))
+        << odd;
     EXPECT_TRUE(std::regex_match(installationFolderName("/"), std::regex("game-[0-9a-f]{16}")));
 }
 
