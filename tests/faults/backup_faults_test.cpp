@@ -36,19 +36,12 @@ struct Action {
 class BackupFaults : public ::testing::Test {
   protected:
     void SetUp() override {
-        ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
-        ::setenv("GRIDWERK_STANDIN_LOG", (dir_ / "tools.log").c_str(), 1);
-        ::unsetenv("GRIDWERK_STANDIN_FAIL");
         // The tools' pictures are there, and circuit 10 was extracted before its INSERT.
         runner_.run(carExtractAllCommand(state_.CarDir), nullptr);
         extractTrack(runner_, state_, 9, nullptr);
         fs::copy_file(inst_.host(soundWaveName(state_.DataDir, std::string(soundName(16)))),
                       dir_ / "chosen.wav");
         fs::remove(dir_ / "tools.log");
-    }
-    void TearDown() override {
-        ::unsetenv("GRIDWERK_STANDIN_LOG");
-        ::setenv("XDG_DATA_HOME", (binDir().parent_path() / "tests" / "data-home").c_str(), 1);
     }
 
     std::vector<Action> actions();
@@ -58,6 +51,9 @@ class BackupFaults : public ::testing::Test {
     }
 
     TempDir dir_{"gw-faults-backup"};
+    ScopedVariable dataHome_{"XDG_DATA_HOME", (dir_ / "data").string()};
+    ScopedVariable toolLog_{"GRIDWERK_STANDIN_LOG", (dir_ / "tools.log").string()};
+    ScopedVariable toolFail_{"GRIDWERK_STANDIN_FAIL", ""};
     SampleInstall inst_{dir_ / "inst"};
     EditorState state_ = inst_.state();
     SystemToolHost host_{inst_.paths()};

@@ -46,7 +46,6 @@ constexpr int kRows[] = {0, 4, 9, 16, 22};
 class KilledBackups : public ::testing::Test {
   protected:
     void SetUp() override {
-        ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
         for (int i = 0; i < 2; ++i) {
             const fs::path w = dir_ / ("wave" + std::to_string(i) + ".wav");
             writeBytes(w, waveFile(22050, 1, 16, 4000 + 1000 * static_cast<std::size_t>(i)));
@@ -63,9 +62,6 @@ class KilledBackups : public ::testing::Test {
             options_.push_back(contentOf(inst_.host(ini)));
         }
         writeBytes(inst_.host(ini), pristine_[ini]);
-    }
-    void TearDown() override {
-        ::setenv("XDG_DATA_HOME", (binDir().parent_path() / "tests" / "data-home").c_str(), 1);
     }
 
     std::vector<std::string> files() const {
@@ -105,6 +101,7 @@ class KilledBackups : public ::testing::Test {
     }
 
     TempDir dir_{"gw-faults-backup-kill"};
+    ScopedVariable dataHome_{"XDG_DATA_HOME", (dir_ / "data").string()};
     SampleInstall inst_{dir_ / "inst"};
     EditorState state_ = inst_.state();
     std::vector<fs::path> waves_;

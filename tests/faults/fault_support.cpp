@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/wait.h>
@@ -221,6 +222,20 @@ ChildOutcome runInChild(const std::function<void()>& prepare, const std::functio
         (failure ? o.description : o.other) = report.substr(t2 + 1);
     }
     return o;
+}
+
+ScopedVariable::ScopedVariable(std::string name, const std::string& value)
+    : name_(std::move(name)) {
+    if (const char* v = std::getenv(name_.c_str()))
+        old_ = v;
+    ::setenv(name_.c_str(), value.c_str(), 1);
+}
+
+ScopedVariable::~ScopedVariable() {
+    if (old_)
+        ::setenv(name_.c_str(), old_->c_str(), 1);
+    else
+        ::unsetenv(name_.c_str());
 }
 
 PermissionGuard::~PermissionGuard() {

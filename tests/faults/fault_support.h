@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,19 @@ struct ChildOutcome {
 /// Forks; the child runs `prepare` then `work`, reports the outcome through a pipe and ends
 /// without returning into the test. The parent waits for it.
 ChildOutcome runInChild(const std::function<void()>& prepare, const std::function<void()>& work);
+
+/// An environment variable set for the life of the object, then given its old value back.
+class ScopedVariable {
+  public:
+    ScopedVariable(std::string name, const std::string& value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
 
 /// Read-only marks for a test: each path set here gets its old permissions back at the end.
 class PermissionGuard {

@@ -118,6 +118,9 @@ void killOnce(const KillTarget& t, int settle, std::chrono::microseconds delay, 
 class KilledWriter : public ::testing::Test {
   protected:
     TempDir dir_{"gw-faults-kill"};
+    // The backups the options rewrites make are kept in the test's folder, whose writer
+    // temporaries left by the kills are cleared with the installation's.
+    ScopedVariable dataHome_{"XDG_DATA_HOME", (dir_ / "data").string()};
     SampleInstall inst_{dir_ / "inst"};
     EditorState state_ = inst_.state();
 
@@ -157,7 +160,7 @@ KillCounts KilledWriter::run(KillTarget& t, std::mt19937& rng) {
         ++c.survived;
         const std::vector<std::byte> now = contentOf(t.watched);
         (now == even ? c.even : c.odd)++;
-        for (const fs::path& p : writerTemporaries(inst_.root())) {
+        for (const fs::path& p : writerTemporaries(dir_.path())) {
             ++c.temporaries;
             fs::remove(p);
         }
