@@ -2,6 +2,7 @@
 // standard-library copy of the same twelve pictures, one bank record read or written, and
 // the search of a home folder for the game's installations beside a listing of its folders.
 
+#include "backup/backup_store.h"
 #include "bench_collector.h"
 #include "bench_support.h"
 #include "cars/car_set_file.h"
@@ -40,6 +41,8 @@ struct Installation {
     std::vector<gw::SoundPanel> panels;
 
     Installation() : paths(config(dir.path())) {
+        // The backups every write makes go to the scratch folder, not the user's data folder.
+        ::setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
         const fs::path data = dir.path() / "F1RS" / "f1datab";
         cars = data / "voitures";
         copies = dir.path() / "copies";
@@ -57,7 +60,10 @@ struct Installation {
             panels.push_back(
                 gw::panelFromEntry(gw::readSoundRecord(paths.file(gw::bankPath(kDataDir)), row)));
         gw::saveCarSet(paths, kCarDir, paths.file(kSetFile), nullptr);
+        archive = cars / "F1tdc.gar";
+        gw::sample::writeCarFolder(cars);
     }
+    fs::path archive;
 
     static gw::HostConfig config(const fs::path& root) {
         gw::HostConfig c;
@@ -127,6 +133,64 @@ void BM_BankRecordWrite(benchmark::State& s) {
     for (auto _ : s) {
         gw::writeSoundSettings(i.paths, i.state, row, i.panels[static_cast<std::size_t>(row)]);
         row = (row + 1) % gw::SoundTable::rowCount;
+    }
+}
+
+// The same write without the backups' bookkeeping (the bank's original already kept, its
+// digest before and after, the manifest read): what a record write cost before backups.
+void BM_BankRecordWriteWithoutBackups(benchmark::State& s) {
+    Installation& i = inst();
+    const gw::FileRef bank = i.paths.file(gw::bankPath(kDataDir));
+    int row = 0;
+    for (auto _ : s) {
+        const gw::SoundPanel& p = i.panels[static_cast<std::size_t>(row)];
+        gw::SoundEntry& e = i.state.Sounds[static_cast<std::size_t>(row)];
+        e.size = gw::int32Field(p.size, gw::soundlabel::size);
+        e.loopStart = gw::int32Field(p.loopStart, gw::soundlabel::loopStart);
+        e.loopEnd = gw::int32Field(p.loopEnd, gw::soundlabel::loopEnd);
+        e.volume = gw::volumeField(p.volume, gw::soundlabel::volume);
+        e.stored = gw::storedFromRow(p.storedRow);
+        e.sampleRate = gw::sampleRateFromRow(p.rateRow);
+        e.channels = gw::channelsFromRow(p.channelsRow);
+        e.bits = gw::bitsFromRow(p.bitsRow);
+        gw::writeSoundRecord(bank, row, e);
+        row = (row + 1) % gw::SoundTable::rowCount;
+    }
+}
+
+// WriteSoundSettings of a value that changes at every write: each write notes the bank's new
+// digest in the manifest, a flushed whole-file write of its own.
+void BM_BankRecordWriteChanging(benchmark::State& s) {
+    Installation& i = inst();
+    gw::SoundPanel panel = i.panels[7];
+    int n = 0;
+    for (auto _ : s) {
+        panel.volume = std::to_string(n++ % 2 ? 11 : 12);
+        gw::writeSoundSettings(i.paths, i.state, 7, panel);
+    }
+}
+
+// Keeping the car archive's original (copy, flush, read back and digest, manifest) into an
+// empty store, beside a flushed standard-library copy of the same file.
+void BM_KeepArchive(benchmark::State& s) {
+    Installation& i = inst();
+    gw::BackupStore store = gw::BackupStore::forGame(i.paths, i.state);
+    const std::string archive = std::string(kCarDir) + "F1tdc.gar";
+    for (auto _ : s) {
+        s.PauseTiming();
+        fs::remove_all(store.folder());
+        s.ResumeTiming();
+        store.keepOriginal(archive, "cars INSERT");
+    }
+}
+
+void BM_ArchiveCopyBaseline(benchmark::State& s) {
+    Installation& i = inst();
+    for (auto _ : s) {
+        const fs::path to = i.copies / "F1tdc.gar";
+        fs::copy_file(i.archive, to, fs::copy_options::overwrite_existing);
+        flushFile(to, O_WRONLY);
+        flushFile(i.copies, O_RDONLY | O_DIRECTORY);
     }
 }
 
@@ -221,6 +285,10 @@ BENCHMARK(BM_BankRecordWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BankWriteFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Discovery)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DiscoveryListing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BankRecordWriteWithoutBackups)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BankRecordWriteChanging)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeepArchive)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArchiveCopyBaseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -244,6 +312,22 @@ int main(int argc, char** argv) {
                       found, found / medianOf(t, "BM_DiscoveryListing"),
                       medianOf(t, "BM_DiscoveryListing"));
         printDetail(line);
+        const double bare = medianOf(t, "BM_BankRecordWriteWithoutBackups");
+        char text[256];
+        std::snprintf(text, sizeof text,
+                      "backups: a record write %.3g us with them, %.3g us without (%.2gx); "
+                      "a changing record %.3g us (its digest noted, flushed, each time)",
+                      medianOf(t, "BM_BankRecordWrite"), bare,
+                      medianOf(t, "BM_BankRecordWrite") / bare,
+                      medianOf(t, "BM_BankRecordWriteChanging"));
+        printDetail(text);
+        std::snprintf(text, sizeof text,
+                      "backups: keeping F1tdc.gar (%ju bytes) %.3g us, a flushed copy of it "
+                      "%.3g us (%.2gx)",
+                      static_cast<std::uintmax_t>(fs::file_size(inst().archive)),
+                      medianOf(t, "BM_KeepArchive"), medianOf(t, "BM_ArchiveCopyBaseline"),
+                      medianOf(t, "BM_KeepArchive") / medianOf(t, "BM_ArchiveCopyBaseline"));
+        printDetail(text);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gridwerk-bench-core: %s\n", e.what());
