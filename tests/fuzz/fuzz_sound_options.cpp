@@ -5,6 +5,7 @@
 #include "platform/host_paths.h"
 #include "sounds/sound_options.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -17,6 +18,10 @@ std::string readAll(const std::filesystem::path& p) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace fs = std::filesystem;
     static const fs::path game = gw::fuzz::scratchDir() / "game/";
+    // The backup each rewrite keeps goes to the scratch folder too, not the user's.
+    static const bool dataHome =
+        ::setenv("XDG_DATA_HOME", (gw::fuzz::scratchDir() / "data").c_str(), 1) == 0;
+    GW_FUZZ_CHECK(dataHome);
     static const gw::HostPaths paths{gw::HostConfig{}};
     fs::create_directories(game / "cpa/dll");
     const std::string original(reinterpret_cast<const char*>(data), size);
