@@ -80,9 +80,14 @@ void restore(Session& s, const RestoreOptions& o) {
         std::string names;
         for (const std::string& id : r.ids())
             names += "\n  " + id;
-        throw Refusal("gridwerk-cli: not restored; changed elsewhere since the editor's last "
-                      "write:" +
-                      names + "\nRestore with --force to put the original back over that change.");
+        s.err() << "gridwerk-cli: not restored; changed elsewhere since the editor's last write:"
+                << names << "\nRestore with --force to put the original back over that change.\n";
+        if (s.json()) {
+            nlohmann::json doc = errorDocument(r);
+            doc["changedElsewhere"] = r.ids();
+            s.document(doc);
+        }
+        throw AlreadyReported();
     }
     if (s.json()) {
         s.document({{"restored", result.restored},
@@ -110,9 +115,11 @@ void verify(Session& s) {
             s.progress("gridwerk-cli: " + std::to_string(kept) +
                        " kept originals, every copy matches its SHA-256");
     }
-    if (!problems.empty())
-        throw Refusal("gridwerk-cli: " + std::to_string(problems.size()) +
-                      " kept copies are missing or damaged (in " + store.folder().string() + ")");
+    if (!problems.empty()) {
+        s.err() << "gridwerk-cli: " << problems.size() << " kept copies are missing or damaged (in "
+                << store.folder().string() << ")\n";
+        throw AlreadyReported();
+    }
 }
 
 } // namespace

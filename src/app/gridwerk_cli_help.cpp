@@ -30,7 +30,13 @@ std::string environmentText() {
                              "given (without any, the launchers' prefixes are searched)") +
            row("GRIDWERK_WINDOWS_DIR",
                "The Windows directory when neither --prefix nor --windows-dir is given") +
-           row("GRIDWERK_TOOL_LAUNCHER", "The tool launcher when --tool-launcher is not given");
+           row("GRIDWERK_TOOL_LAUNCHER", "The tool launcher when --tool-launcher is not given") +
+#ifdef _WIN32
+           row("LOCALAPPDATA", "Holds Gridwerk\\backups, the kept originals of the game's files");
+#else
+           row("XDG_DATA_HOME", "Holds gridwerk/backups, the kept originals of the game's files "
+                                "(default ~/.local/share)");
+#endif
 }
 
 // The root's options as its help shows them, for the help of a command.

@@ -1,5 +1,6 @@
 #include "backup/backup_manifest.h"
 
+#include "backup/json_text.h"
 #include "backup/sha256.h"
 #include "platform/failure.h"
 #include "tracks/circuit_table.h"
@@ -7,13 +8,13 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <nlohmann/json.hpp>
 
 namespace gw {
 
 namespace {
 
-using nlohmann::json;
+using json::Value;
+using Kind = json::Value::Kind;
 
 constexpr const char* kFormat = "gridwerk-backups";
 
@@ -22,74 +23,138 @@ struct Bad {
     std::string what;
 };
 
-const json& field(const json& o, const char* key) {
-    if (!o.is_object() || !o.contains(key))
+const Value& field(const Value& o, const char* key) {
+    const Value* v = o.find(key);
+    if (!v)
         throw Bad{std::string("no \"") + key + "\""};
-    return o.at(key);
+    return *v;
 }
 
-std::string text(const json& o, const char* key) {
-    const json& v = field(o, key);
-    if (!v.is_string())
+std::string text(const Value& o, const char* key) {
+    const Value& v = field(o, key);
+    if (v.kind != Kind::Text)
         throw Bad{std::string("\"") + key + "\" is not a text"};
-    return v.get<std::string>();
+    return v.text;
 }
 
-std::string digest(const json& o, const char* key) {
+std::string digest(const Value& o, const char* key) {
     std::string d = text(o, key);
     if (!isHexDigest(d))
         throw Bad{std::string("\"") + key + "\" is not a SHA-256 digest"};
     return d;
 }
 
-std::optional<std::string> digestOrNull(const json& o, const char* key) {
-    if (field(o, key).is_null())
+bool isNull(const Value& o, const char* key) {
+    return field(o, key).kind == Kind::Null;
+}
+
+std::optional<std::string> digestOrNull(const Value& o, const char* key) {
+    if (isNull(o, key))
         return std::nullopt;
     return digest(o, key);
 }
 
-std::uint64_t count(const json& o, const char* key) {
-    const json& v = field(o, key);
-    if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<std::int64_t>() >= 0))
-        throw Bad{std::string("\"") + key + "\" is not a size"};
-    return v.get<std::uint64_t>();
+std::uint64_t count(const Value& o, const char* key) {
+    const Value& v = field(o, key);
+    if (v.kind == Kind::Unsigned)
+        return v.unsignedValue;
+    if (v.kind == Kind::Integer && v.integer >= 0)
+        return static_cast<std::uint64_t>(v.integer);
+    throw Bad{std::string("\"") + key + "\" is not a size"};
 }
 
-bool flag(const json& o, const char* key) {
-    const json& v = field(o, key);
-    if (!v.is_boolean())
+bool flag(const Value& o, const char* key) {
+    const Value& v = field(o, key);
+    if (v.kind != Kind::Bool)
         throw Bad{std::string("\"") + key + "\" is not true or false"};
-    return v.get<bool>();
+    return v.flag;
 }
 
-const json& list(const json& o, const char* key) {
-    const json& v = field(o, key);
-    if (!v.is_array())
+const std::vector<Value>& list(const Value& o, const char* key) {
+    const Value& v = field(o, key);
+    if (v.kind != Kind::Array)
         throw Bad{std::string("\"") + key + "\" is not a list"};
-    return v;
+    return v.items;
 }
 
-int circuitNumber(const json& o) {
-    const json& v = field(o, "circuit");
-    if (!v.is_number_integer() || v.get<std::int64_t>() < 1 ||
-        v.get<std::int64_t>() > CircuitTable::kRows)
+std::int64_t wholeNumber(const Value& v) {
+    if (v.kind == Kind::Integer)
+        return v.integer;
+    if (v.kind == Kind::Unsigned && v.unsignedValue <= 1000000)
+        return static_cast<std::int64_t>(v.unsignedValue);
+    return -1;
+}
+
+int circuitNumber(const Value& o) {
+    const std::int64_t n = wholeNumber(field(o, "circuit"));
+    if (n < 1 || n > CircuitTable::kRows)
         throw Bad{"a circuit number is not 1 to 16"};
-    return v.get<int>();
+    return static_cast<int>(n);
 }
 
-json pictureJson(const KeptPicture& p) {
-    return {{"name", p.name}, {"size", p.size}, {"sha256", p.sha256}};
-}
-
-KeptPicture pictureFrom(const json& o, const std::string& expectedName) {
+KeptPicture pictureFrom(const Value& o, const std::string& expectedName) {
     KeptPicture p{text(o, "name"), count(o, "size"), digest(o, "sha256")};
     if (p.name != expectedName)
         throw Bad{"the picture \"" + p.name + "\" is not " + expectedName};
     return p;
 }
 
-json optionalText(const std::optional<std::string>& s) {
-    return s ? json(*s) : json(nullptr);
+// The manifest's text, written out field by field with two blanks of indent a level.
+class Writer {
+  public:
+    void open(char bracket) {
+        out_ += bracket;
+        first_.push_back(true);
+    }
+    void close(char bracket) {
+        const bool empty = first_.back();
+        first_.pop_back();
+        if (!empty)
+            newline();
+        out_ += bracket;
+    }
+    void key(std::string_view k) {
+        item();
+        out_ += json::quoted(k);
+        out_ += ": ";
+    }
+    void item() {
+        if (!first_.back())
+            out_ += ',';
+        first_.back() = false;
+        newline();
+    }
+    void raw(std::string_view s) { out_ += s; }
+    void textValue(std::string_view s) { out_ += json::quoted(s); }
+    void number(std::uint64_t n) { out_ += std::to_string(n); }
+    void boolean(bool b) { out_ += b ? "true" : "false"; }
+    void optionalText(const std::optional<std::string>& s) {
+        if (s)
+            textValue(*s);
+        else
+            raw("null");
+    }
+    std::string finish() { return std::move(out_) + "\n"; }
+
+  private:
+    void newline() {
+        out_ += '\n';
+        out_.append(2 * first_.size(), ' ');
+    }
+    std::string out_;
+    std::vector<bool> first_;
+};
+
+void writePicture(Writer& w, const char* name, const KeptPicture& p) {
+    w.key(name);
+    w.open('{');
+    w.key("name");
+    w.textValue(p.name);
+    w.key("size");
+    w.number(p.size);
+    w.key("sha256");
+    w.textValue(p.sha256);
+    w.close('}');
 }
 
 } // namespace
@@ -149,36 +214,79 @@ std::vector<std::string> BackupManifest::referencedDigests() const {
 }
 
 std::string BackupManifest::encode() const {
-    json fileList = json::array();
-    for (const KeptFile& f : files)
-        fileList.push_back({{"path", f.path},
-                            {"size", f.size ? json(*f.size) : json(nullptr)},
-                            {"sha256", optionalText(f.sha256)},
-                            {"takenAt", f.takenAt},
-                            {"takenBy", f.takenBy},
-                            {"lastWritten", optionalText(f.lastWritten)},
-                            {"elsewhereBefore", f.elsewhereBefore}});
-    json circuitList = json::array();
-    for (const KeptCircuit& c : circuits)
-        circuitList.push_back({{"circuit", c.circuit},
-                               {"track", pictureJson(c.track)},
-                               {"sky", pictureJson(c.sky)},
-                               {"takenAt", c.takenAt},
-                               {"takenBy", c.takenBy},
-                               {"changedByEditor", c.changedByEditor},
-                               {"elsewhereBefore", c.elsewhereBefore}});
-    json extractedList = json::array();
-    for (const ExtractedCircuit& c : extracted)
-        extractedList.push_back({{"circuit", c.circuit},
-                                 {"track", pictureJson(c.track)},
-                                 {"sky", pictureJson(c.sky)},
-                                 {"extractedAt", c.extractedAt}});
-    const json doc = {
-        {"format", kFormat},          {"version", kVersion},
-        {"gameFolder", gameFolder},   {"hostFolder", hostFolder},
-        {"files", fileList},          {"circuits", circuitList},
-        {"extracted", extractedList}, {"circuitsFingerprint", optionalText(circuitsFingerprint)}};
-    return doc.dump(2) + "\n";
+    Writer w;
+    w.open('{');
+    w.key("format");
+    w.textValue(kFormat);
+    w.key("version");
+    w.number(kVersion);
+    w.key("gameFolder");
+    w.textValue(gameFolder);
+    w.key("hostFolder");
+    w.textValue(hostFolder);
+    w.key("files");
+    w.open('[');
+    for (const KeptFile& f : files) {
+        w.item();
+        w.open('{');
+        w.key("path");
+        w.textValue(f.path);
+        w.key("size");
+        if (f.size)
+            w.number(*f.size);
+        else
+            w.raw("null");
+        w.key("sha256");
+        w.optionalText(f.sha256);
+        w.key("takenAt");
+        w.textValue(f.takenAt);
+        w.key("takenBy");
+        w.textValue(f.takenBy);
+        w.key("lastWritten");
+        w.optionalText(f.lastWritten);
+        w.key("elsewhereBefore");
+        w.boolean(f.elsewhereBefore);
+        w.close('}');
+    }
+    w.close(']');
+    w.key("circuits");
+    w.open('[');
+    for (const KeptCircuit& c : circuits) {
+        w.item();
+        w.open('{');
+        w.key("circuit");
+        w.number(static_cast<std::uint64_t>(c.circuit));
+        writePicture(w, "track", c.track);
+        writePicture(w, "sky", c.sky);
+        w.key("takenAt");
+        w.textValue(c.takenAt);
+        w.key("takenBy");
+        w.textValue(c.takenBy);
+        w.key("changedByEditor");
+        w.boolean(c.changedByEditor);
+        w.key("elsewhereBefore");
+        w.boolean(c.elsewhereBefore);
+        w.close('}');
+    }
+    w.close(']');
+    w.key("extracted");
+    w.open('[');
+    for (const ExtractedCircuit& c : extracted) {
+        w.item();
+        w.open('{');
+        w.key("circuit");
+        w.number(static_cast<std::uint64_t>(c.circuit));
+        writePicture(w, "track", c.track);
+        writePicture(w, "sky", c.sky);
+        w.key("extractedAt");
+        w.textValue(c.extractedAt);
+        w.close('}');
+    }
+    w.close(']');
+    w.key("circuitsFingerprint");
+    w.optionalText(circuitsFingerprint);
+    w.close('}');
+    return w.finish();
 }
 
 BackupManifest BackupManifest::decode(std::string_view textIn, const std::string& shown) {
@@ -186,34 +294,34 @@ BackupManifest BackupManifest::decode(std::string_view textIn, const std::string
         return Failure(err::TypeMismatch, "Type mismatch (the backup record " + shown +
                                               " cannot be read: " + why + ")");
     };
-    json doc;
+    Value doc;
     try {
-        doc = json::parse(textIn.begin(), textIn.end());
-    } catch (const json::exception&) {
-        throw refuse("it is not JSON");
+        doc = json::parse(textIn);
+    } catch (const json::SyntaxError& e) {
+        throw refuse("it is not JSON (" + e.what + ")");
     }
     try {
         if (text(doc, "format") != kFormat)
             throw Bad{"it is not a backup record of Gridwerk"};
-        const json& version = field(doc, "version");
-        if (!version.is_number_integer())
+        const std::int64_t version = wholeNumber(field(doc, "version"));
+        if (version < 0)
             throw Bad{"\"version\" is not a number"};
-        if (version.get<std::int64_t>() != kVersion)
-            throw Bad{"it is of version " + version.dump() + ", this editor reads version " +
-                      std::to_string(kVersion)};
+        if (version != kVersion)
+            throw Bad{"it is of version " + std::to_string(version) +
+                      ", this editor reads version " + std::to_string(kVersion)};
         BackupManifest m;
         m.gameFolder = text(doc, "gameFolder");
         m.hostFolder = text(doc, "hostFolder");
         m.circuitsFingerprint = digestOrNull(doc, "circuitsFingerprint");
-        for (const json& f : list(doc, "files")) {
+        for (const Value& f : list(doc, "files")) {
             KeptFile k;
             k.path = text(f, "path");
             if (k.path.empty())
                 throw Bad{"a file has an empty path"};
-            if (!field(f, "size").is_null()) {
+            if (!isNull(f, "size")) {
                 k.size = count(f, "size");
                 k.sha256 = digest(f, "sha256");
-            } else if (!field(f, "sha256").is_null()) {
+            } else if (!isNull(f, "sha256")) {
                 throw Bad{"a file has a digest but no size"};
             }
             k.takenAt = text(f, "takenAt");
@@ -224,7 +332,7 @@ BackupManifest BackupManifest::decode(std::string_view textIn, const std::string
                 throw Bad{"the file " + k.path + " is listed twice"};
             m.files.push_back(std::move(k));
         }
-        for (const json& c : list(doc, "circuits")) {
+        for (const Value& c : list(doc, "circuits")) {
             KeptCircuit k;
             k.circuit = circuitNumber(c);
             k.track = pictureFrom(field(c, "track"), trackFileName(k.circuit));
@@ -237,7 +345,7 @@ BackupManifest BackupManifest::decode(std::string_view textIn, const std::string
                 throw Bad{"circuit " + std::to_string(k.circuit) + " is listed twice"};
             m.circuits.push_back(std::move(k));
         }
-        for (const json& c : list(doc, "extracted")) {
+        for (const Value& c : list(doc, "extracted")) {
             ExtractedCircuit k;
             k.circuit = circuitNumber(c);
             k.track = pictureFrom(field(c, "track"), trackFileName(k.circuit));
@@ -251,8 +359,6 @@ BackupManifest BackupManifest::decode(std::string_view textIn, const std::string
         return m;
     } catch (const Bad& b) {
         throw refuse(b.what);
-    } catch (const json::exception& e) {
-        throw refuse(e.what());
     }
 }
 

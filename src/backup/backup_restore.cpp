@@ -198,7 +198,8 @@ RestoreRefused::RestoreRefused(std::vector<std::string> ids)
     : Failure(err::PathFileAccess,
               "Path/File access error (not restored: changed elsewhere since the editor's last "
               "write: " +
-                  joined(ids) + ")"),
+                  joined(ids) + ")",
+              ids.empty() ? std::string() : ids.front()),
       ids_(std::move(ids)) {}
 
 RestoreResult restoreBackups(BackupStore& store, ToolRunner& runner, EditorState& state,

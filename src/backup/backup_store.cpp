@@ -1,6 +1,7 @@
 #include "backup/backup_store.h"
 
 #include "backup/file_lock.h"
+#include "backup/folder_listing.h"
 #include "backup/sha256.h"
 #include "cars/car_tool_steps.h"
 #include "platform/failure.h"
@@ -62,6 +63,13 @@ fs::path canonicalFolder(const fs::path& p) {
 std::string fileNameOf(const std::string& gamePath) {
     const std::size_t slash = gamePath.find_last_of("\\/");
     return slash == std::string::npos ? gamePath : gamePath.substr(slash + 1);
+}
+
+// A copy of the file and room for the manifest: what keeping it takes on the disk.
+std::uint64_t bytesToKeep(const FileRef& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file.host, ec);
+    return (ec ? 0 : size) + 4096;
 }
 
 std::uint64_t freeBytes(fs::path p) {
@@ -261,14 +269,11 @@ namespace {
 // so the next copy clears those that are clearly abandoned.
 void removeAbandonedCopies(const fs::path& copies) {
     const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(10);
-    std::error_code ec;
-    for (auto it = fs::directory_iterator(copies, ec); !ec && it != fs::directory_iterator();
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code tec;
-        if (name.starts_with(".") && name.find(".gw-") != std::string::npos &&
-            it->is_regular_file(tec) && it->last_write_time(tec) < cutoff && !tec)
-            fs::remove(it->path(), tec);
+    for (const FolderEntry& e : folderEntries(copies)) {
+        std::error_code ec;
+        if (e.regular && e.name.starts_with(".") && e.name.find(".gw-") != std::string::npos &&
+            fs::last_write_time(copies / e.name, ec) < cutoff && !ec)
+            fs::remove(copies / e.name, ec);
     }
 }
 
@@ -303,15 +308,11 @@ void BackupStore::putCopy(std::span<const std::byte> bytes, const std::string& s
 
 void BackupStore::pruneCopies(const BackupManifest& manifest) const {
     const std::vector<std::string> keep = manifest.referencedDigests();
-    std::error_code ec;
-    for (auto it = fs::directory_iterator(folder_ / kCopiesFolder, ec);
-         !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (isHexDigest(name) && !std::binary_search(keep.begin(), keep.end(), name)) {
-            std::error_code rec;
-            fs::remove(it->path(), rec);
+    for (const FolderEntry& e : folderEntries(folder_ / kCopiesFolder))
+        if (isHexDigest(e.name) && !std::binary_search(keep.begin(), keep.end(), e.name)) {
+            std::error_code ec;
+            fs::remove(folder_ / kCopiesFolder / e.name, ec);
         }
-    }
 }
 
 std::string BackupStore::digestNow(const FileRef& file, bool& exists) const {
@@ -322,13 +323,17 @@ std::string BackupStore::digestNow(const FileRef& file, bool& exists) const {
 
 Failure BackupStore::keepFailure(const Failure& f, const std::string& whatKept,
                                  const std::string& untouched, std::uint64_t bytesNeeded) const {
+    // The system's words first: they name the file that could not be written.
     if (f.number() == err::DiskFull)
         return Failure(err::DiskFull,
-                       "Disk full: " + whatKept + " could not be kept; it needs " +
+                       f.description() + ": " + whatKept + " could not be kept; it needs " +
                            std::to_string(bytesNeeded) + " bytes in " + folder_.string() + " (" +
-                           std::to_string(freeBytes(folder_)) + " bytes free there). " + untouched);
-    return Failure(f.number(), f.description() + "; " + whatKept + " could not be kept in " +
-                                   folder_.string() + ", so " + untouched);
+                           std::to_string(freeBytes(folder_)) + " bytes free there). " + untouched,
+                       f.file());
+    return Failure(f.number(),
+                   f.description() + "; " + whatKept + " could not be kept in " + folder_.string() +
+                       ", so " + untouched,
+                   f.file());
 }
 
 bool BackupStore::keepInto(BackupManifest& m, const FileRef& file, const std::string& gamePath,
@@ -353,7 +358,7 @@ bool BackupStore::keepInto(BackupManifest& m, const FileRef& file, const std::st
     kept.takenAt = utcTimestamp();
     kept.takenBy = action;
     if (exists) {
-        needed = fileLength(file) + 4096;
+        needed = bytesToKeep(file);
         putCopy(file, digest);
         kept.sha256 = digest;
         kept.size = fs::file_size(copyFile(digest).host);
@@ -366,14 +371,14 @@ std::optional<std::string> BackupStore::keepOriginal(const std::string& gamePath
                                                      const std::string& action, bool mayBeAbsent) {
     const FileRef file = paths_.file(gamePath);
     std::optional<std::string> now;
-    std::uint64_t needed = 0;
+    std::uint64_t needed = bytesToKeep(file);
     try {
         update([&](BackupManifest& m) {
             return keepInto(m, file, gamePath, action, mayBeAbsent, now, needed);
         });
     } catch (const Failure& f) {
         throw keepFailure(f, "the original of " + gamePath,
-                          fileNameOf(gamePath) + " was not changed", needed ? needed : 4096);
+                          fileNameOf(gamePath) + " was not changed", needed);
     }
     return now;
 }
@@ -384,14 +389,14 @@ void BackupStore::writeKeepingOriginal(const std::string& gamePath, const std::s
     // The lock is held from the keep to the note, so no other editor writes in between.
     std::unique_ptr<Held> held;
     std::optional<std::string> before;
-    std::uint64_t needed = 0;
+    std::uint64_t needed = bytesToKeep(file);
     try {
         held = hold(true);
         if (keepInto(held->manifest, file, gamePath, action, mayBeAbsent, before, needed))
             save(*held);
     } catch (const Failure& f) {
         throw keepFailure(f, "the original of " + gamePath,
-                          fileNameOf(gamePath) + " was not changed", needed ? needed : 4096);
+                          fileNameOf(gamePath) + " was not changed", needed);
     }
     write();
     try {
@@ -405,10 +410,12 @@ void BackupStore::writeKeepingOriginal(const std::string& gamePath, const std::s
             save(*held);
         }
     } catch (const Failure& f) {
-        throw Failure(f.number(), f.description() + "; " + gamePath +
-                                      " was written, but what the editor wrote could not be "
-                                      "noted among its backups, so it will show as changed "
-                                      "elsewhere");
+        throw Failure(f.number(),
+                      f.description() + "; " + gamePath +
+                          " was written, but what the editor wrote could not be "
+                          "noted among its backups, so it will show as changed "
+                          "elsewhere",
+                      f.file());
     }
 }
 
@@ -441,10 +448,12 @@ void BackupStore::record(const std::string& gamePath, bool onlyIfChanged,
             },
             false);
     } catch (const Failure& f) {
-        throw Failure(f.number(), f.description() + "; " + gamePath +
-                                      " was written, but what the editor wrote could not be "
-                                      "noted among its backups, so it will show as changed "
-                                      "elsewhere");
+        throw Failure(f.number(),
+                      f.description() + "; " + gamePath +
+                          " was written, but what the editor wrote could not be "
+                          "noted among its backups, so it will show as changed "
+                          "elsewhere",
+                      f.file());
     }
 }
 

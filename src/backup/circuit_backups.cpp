@@ -1,5 +1,6 @@
 #include "backup/circuit_backups.h"
 
+#include "backup/folder_listing.h"
 #include "backup/sha256.h"
 #include "platform/failure.h"
 #include "platform/file_io.h"
@@ -57,22 +58,34 @@ std::string circuitName(int circuit) {
 
 } // namespace
 
+namespace {
+
+// Every regular file below `dir`, with its size and time, as lines "path<TAB>size<TAB>time".
+void listFiles(const fs::path& root, const fs::path& rel, int depth,
+               std::vector<std::string>& lines) {
+    if (depth > 8)
+        return; // deeper than any game's folders: not followed
+    for (const FolderEntry& e : folderEntries(root / rel)) {
+        if (e.folder) {
+            listFiles(root, rel / e.name, depth + 1, lines);
+            continue;
+        }
+        if (!e.regular || isWriterTemporary(e.name) || (depth == 0 && isCircuitPicture(e.name)))
+            continue;
+        std::error_code ec;
+        const fs::path p = root / rel / e.name;
+        const auto size = fs::file_size(p, ec);
+        const auto time = fs::last_write_time(p, ec).time_since_epoch().count();
+        lines.push_back((rel / e.name).generic_string() + "\t" + std::to_string(size) + "\t" +
+                        std::to_string(time));
+    }
+}
+
+} // namespace
+
 std::string circuitsFingerprint(const fs::path& dir) {
     std::vector<std::string> lines;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(
-             dir, fs::directory_options::skip_permission_denied, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code fec;
-        if (!it->is_regular_file(fec) || isWriterTemporary(name) ||
-            (it.depth() == 0 && isCircuitPicture(name)))
-            continue;
-        const auto size = it->file_size(fec);
-        const auto time = it->last_write_time(fec).time_since_epoch().count();
-        lines.push_back(it->path().lexically_relative(dir).generic_string() + "\t" +
-                        std::to_string(size) + "\t" + std::to_string(time));
-    }
+    listFiles(dir, {}, 0, lines);
     std::sort(lines.begin(), lines.end());
     Sha256 h;
     for (const std::string& line : lines) {
@@ -279,10 +292,11 @@ void keepCircuitOriginal(BackupStore& store, ToolRunner& runner, int circuit,
         try {
             putBack();
         } catch (const Failure& g) {
-            throw Failure(reported.number(), reported.description() + "; your pictures of " +
-                                                 circuitName(circuit) + " could not be put back (" +
-                                                 g.description() + ") and are in " +
-                                                 (store.folder() / "work").string());
+            throw Failure(reported.number(),
+                          reported.description() + "; your pictures of " + circuitName(circuit) +
+                              " could not be put back (" + g.description() + ") and are in " +
+                              (store.folder() / "work").string(),
+                          reported.file());
         }
         throw reported;
     } catch (...) {
@@ -295,9 +309,10 @@ void keepCircuitOriginal(BackupStore& store, ToolRunner& runner, int circuit,
     try {
         putBack();
     } catch (const Failure& g) {
-        throw Failure(g.number(), g.description() + "; your pictures of " + circuitName(circuit) +
-                                      " are in " + (store.folder() / "work").string() +
-                                      ", and nothing was inserted");
+        throw Failure(g.number(),
+                      g.description() + "; your pictures of " + circuitName(circuit) + " are in " +
+                          (store.folder() / "work").string() + ", and nothing was inserted",
+                      g.file());
     }
 }
 
@@ -320,9 +335,11 @@ void recordCircuitInserted(BackupStore& store, int circuit, bool succeeded) {
             },
             false);
     } catch (const Failure& f) {
-        throw Failure(f.number(), f.description() + "; " + circuitName(circuit) +
-                                      " was inserted, but this could not be noted among its "
-                                      "backups, so the circuits will show as changed elsewhere");
+        throw Failure(f.number(),
+                      f.description() + "; " + circuitName(circuit) +
+                          " was inserted, but this could not be noted among its "
+                          "backups, so the circuits will show as changed elsewhere",
+                      f.file());
     }
 }
 

@@ -58,7 +58,8 @@ void replaceSound(const HostPaths& paths, EditorState& state, int row, const Fil
     backups.keepOriginal(wave, action, true);
     backups.keepOriginal(bankPath(state.DataDir), action);
     const FileRef target = paths.file(wave);
-    backups.writeKeepingOriginal(wave, action, [&] { copyFileOver(chosenWave, target); }, true);
+    backups.writeKeepingOriginal(
+        wave, action, [&] { copyFileOver(chosenWave, target); }, true);
     try {
         writeSoundSettings(paths, state, row, panel);
     } catch (const Failure& f) {

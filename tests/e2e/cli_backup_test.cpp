@@ -283,6 +283,12 @@ TEST_F(CliBackupTest, AFileChangedElsewhereIsListedSoAndRestoredOnlyWithForce) {
     EXPECT_EQ(readText(host(kIni)), text + "ADDED_BY_ANOTHER_TOOL=1\r\n");
     EXPECT_EQ(readBytes(host(kBank)), bank) << "a refused restore restored something";
 
+    const ChildResult refusedJson = run({"backup", "restore", "--all", "--json"});
+    EXPECT_EQ(refusedJson.exitCode, 1);
+    const nlohmann::json doc = jsonOf(refusedJson);
+    EXPECT_EQ(doc["changedElsewhere"], nlohmann::json::array({kIni})) << refusedJson.out;
+    EXPECT_EQ(doc["error"]["number"], 75);
+
     const ChildResult forced = run({"backup", "restore", "Snd_cpa.ini", "--force"});
     ASSERT_EQ(forced.exitCode, 0) << forced.err;
     EXPECT_EQ(readBytes(host(kIni)), original);

@@ -55,7 +55,12 @@ Trace readTrace(const fs::path& file) {
 
 std::map<std::string, std::string> faultEnvironment(const fs::path& trace, long failAt,
                                                     const std::string& mode, long newAt) {
-    return {{"LD_PRELOAD", faultLibrary().string()},
+    // Each run keeps its originals afresh, so that it makes the calls the clean run made.
+    const fs::path dataHome = trace.parent_path() / "data-home";
+    std::error_code ec;
+    fs::remove_all(dataHome, ec);
+    return {{"XDG_DATA_HOME", dataHome.string()},
+            {"LD_PRELOAD", faultLibrary().string()},
             {"GW_FAULT_TRACE", trace.string()},
             {"GW_FAULT_AT", failAt > 0 ? std::to_string(failAt) : ""},
             {"GW_FAULT_MODE", mode},

@@ -35,7 +35,8 @@ struct Trace {
 
 Trace readTrace(const std::filesystem::path& file);
 
-/// The environment that preloads the library with these settings (empty values: unset).
+/// The environment that preloads the library with these settings (empty values: unset), and
+/// an empty data folder beside the trace for the run's backups (emptied at each call).
 std::map<std::string, std::string> faultEnvironment(const std::filesystem::path& trace,
                                                     long failAt = 0, const std::string& mode = {},
                                                     long newAt = 0);
