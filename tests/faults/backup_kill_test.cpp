@@ -197,8 +197,9 @@ TEST_F(KilledBackups, TheManifestAndEveryKeptCopyStaySoundThroughEveryKill) {
         ++survived;
     }
     EXPECT_EQ(survived, kKills);
-    // The kills met the backups both early (no manifest yet, or a few entries) and full.
-    EXPECT_GT(manifestsSeen.size(), 10u);
+    // The kills met the backups in many states, early (no manifest yet, a few entries) and
+    // full: a good share of the kills finds a manifest not seen before.
+    EXPECT_GE(manifestsSeen.size(), static_cast<std::size_t>(kKills / 8));
     std::cout << "backup kills survived: " << survived << " of " << kKills << " (seed " << kSeed
               << "; " << freshStores << " fresh stores, " << manifestsSeen.size()
               << " distinct manifests, " << keptSeen << " kept copies checked, " << writerTemps
