@@ -315,7 +315,7 @@ std::vector<fs::path> hostRoots() {
     return roots;
 }
 
-DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
+DriveListBox::DriveListBox(QWidget* parent) : DropDownList(parent) {
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!syncing_)
             emit driveChosen();

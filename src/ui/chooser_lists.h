@@ -3,7 +3,8 @@
 // folder tree down to the current folder with its subfolders, and the drives (on hosts
 // without drive letters: the mount points and the user's home).
 
-#include <QComboBox>
+#include "ui/drop_down_list.h"
+
 #include <QListWidget>
 #include <QString>
 #include <filesystem>
@@ -86,7 +87,7 @@ class DirListBox : public QListWidget {
 };
 
 /// Drive1: the roots the user can start from. Each row keeps its folder as item data.
-class DriveListBox : public QComboBox {
+class DriveListBox : public DropDownList {
     Q_OBJECT
   public:
     explicit DriveListBox(QWidget* parent = nullptr);

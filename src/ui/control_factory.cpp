@@ -1,6 +1,7 @@
 #include "ui/control_factory.h"
 
 #include "ui/control_caption.h"
+#include "ui/drop_down_list.h"
 #include "ui/widget_colours.h"
 
 #include <QComboBox>
@@ -13,18 +14,14 @@
 namespace gw::ui {
 
 QPushButton* makeButton(QWidget* parent, const names::Control& control, const TwipsRect& at) {
-    const QString caption = captionOf(control);
-    auto* b = named(new QPushButton(caption, parent), control);
-    b->setAccessibleName(QString(caption).remove('&'));
+    auto* b = named(new QPushButton(captionOf(control), parent), control);
     place(b, at);
     return b;
 }
 
 QLabel* makeLabel(QWidget* parent, const names::Control& control, const TwipsRect& at) {
-    const QString caption = captionOf(control);
-    auto* l = named(new QLabel(caption, parent), control);
+    auto* l = named(new QLabel(captionOf(control), parent), control);
     l->setTextFormat(Qt::PlainText);
-    l->setAccessibleName(caption);
     place(l, at);
     return l;
 }
@@ -37,7 +34,7 @@ QGroupBox* makeFrame(QWidget* parent, const names::Control& control, const Twips
 
 QComboBox* makeDropDown(QWidget* parent, const names::Control& control, const QString& label,
                         const TwipsRect& at) {
-    auto* c = named(new QComboBox(parent), control);
+    auto* c = named(new DropDownList(parent), control);
     c->setAccessibleName(label);
     c->setEditable(false); // only the list's own entries can be chosen
     c->setMaxVisibleItems(12);

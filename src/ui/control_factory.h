@@ -1,6 +1,7 @@
 #pragma once
 // Builds the windows' controls from the table of names: each gets its objectName, its caption
-// from the table, and its place of the design in twips.
+// from the table, and its place of the design in twips. A control with a caption is given no
+// accessible name of its own: Qt then reports the caption, also after it changes.
 
 #include "ui/control_names.h"
 #include "ui/twips.h"

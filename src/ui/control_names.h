@@ -45,11 +45,11 @@ inline constexpr Control kTransparentLabel{"lblTransparent", "QLabel", "Transpar
 inline constexpr Control kRedLabel{"lblRed", "QLabel", "Red"};
 inline constexpr Control kGreenLabel{"lblGreen", "QLabel", "Green"};
 inline constexpr Control kBlueLabel{"lblBlue", "QLabel", "Blue"};
-inline constexpr Control kRedList{"cboRed", "QComboBox", ""};
-inline constexpr Control kGreenList{"cboGrn", "QComboBox", ""};
-inline constexpr Control kBlueList{"cboBlu", "QComboBox", ""};
+inline constexpr Control kRedList{"cboRed", "gw::ui::DropDownList", ""};
+inline constexpr Control kGreenList{"cboGrn", "gw::ui::DropDownList", ""};
+inline constexpr Control kBlueList{"cboBlu", "gw::ui::DropDownList", ""};
 inline constexpr Control kDepthLabel{"lblDepth", "QLabel", "Depth Limit"};
-inline constexpr Control kDepthList{"cboDepth", "QComboBox", ""};
+inline constexpr Control kDepthList{"cboDepth", "gw::ui::DropDownList", ""};
 inline constexpr Control kExtractAllCarsButton{"cmdExtract", "QPushButton", "EXTRACT ALL"};
 inline constexpr Control kInsertAllCarsButton{"cmdInsertAll", "QPushButton", "INSERT ALL"};
 inline constexpr Control kInsertCarButton{"Command2", "QPushButton", "INSERT"};
@@ -59,12 +59,12 @@ inline constexpr Control kSaveCarSetButton{"cmdSaveCarset", "QPushButton", "SAVE
 // CARS: the game's sound options.
 inline constexpr Control kSoundOptionsFrame{"Frame2", "gw::ui::SoundOptionsBox",
                                             "Current Sound Options"};
-inline constexpr Control kEngineDistanceList{"cboFade", "QComboBox", ""};
+inline constexpr Control kEngineDistanceList{"cboFade", "gw::ui::DropDownList", ""};
 inline constexpr Control kEngineDistanceLabel{"lblFade", "QLabel",
                                               "Distance other Cars Engines can be heard"};
-inline constexpr Control kEngineVolumeList{"cboVolCar", "QComboBox", ""};
+inline constexpr Control kEngineVolumeList{"cboVolCar", "gw::ui::DropDownList", ""};
 inline constexpr Control kEngineVolumeLabel{"lblVolCar", "QLabel", "Volume of Other Car Engines"};
-inline constexpr Control kLoadingMusicList{"cboMusic", "QComboBox", ""};
+inline constexpr Control kLoadingMusicList{"cboMusic", "gw::ui::DropDownList", ""};
 inline constexpr Control kLoadingMusicLabel{"lblMusic", "QLabel", "Music during Loading of tracks"};
 inline constexpr Control kInsertSoundOptionsButton{"Command3", "QPushButton",
                                                    "INSERT SOUND OPTIONS"};
@@ -102,13 +102,13 @@ inline constexpr Control kLoopedBox{"txtSndLooped", "QLineEdit", ""};
 inline constexpr Control kLoopedLabel{"lblSndLoopedCaption", "QLabel", "Looped Sound"};
 inline constexpr Control kVolumeBox{"txtSndVol", "QLineEdit", ""};
 inline constexpr Control kVolumeLabel{"lblSndVolCaption", "QLabel", "Volume"};
-inline constexpr Control kStoredList{"cboSndUsed", "QComboBox", ""};
+inline constexpr Control kStoredList{"cboSndUsed", "gw::ui::DropDownList", ""};
 inline constexpr Control kStoredLabel{"lblSndUsedCaption", "QLabel", "Sound Stored"};
-inline constexpr Control kRateList{"cboSndRate", "QComboBox", ""};
+inline constexpr Control kRateList{"cboSndRate", "gw::ui::DropDownList", ""};
 inline constexpr Control kRateLabel{"lblSndRateCaption", "QLabel", "Sample Rate"};
-inline constexpr Control kChannelsList{"cboSndChan", "QComboBox", ""};
+inline constexpr Control kChannelsList{"cboSndChan", "gw::ui::DropDownList", ""};
 inline constexpr Control kChannelsLabel{"lblSndChanCaption", "QLabel", "Channels"};
-inline constexpr Control kResolutionList{"cboSndReso", "QComboBox", ""};
+inline constexpr Control kResolutionList{"cboSndReso", "gw::ui::DropDownList", ""};
 inline constexpr Control kResolutionLabel{"lblSndResoCaption", "QLabel", "Resolution"};
 inline constexpr Control kActualSizeBox{"txtSndSizeA", "QLineEdit", ""};
 inline constexpr Control kActualSizeLabel{"lblSndSizeACaption", "QLabel",

@@ -39,11 +39,9 @@ constexpr struct {
 InsertOptionsBox::InsertOptionsBox(QWidget* parent)
     : QGroupBox(captionOf(mw::kInsertOptionsFrame), parent) {
     named(this, mw::kInsertOptionsFrame);
-    setAccessibleName(title());
     place(this, kLayout.frame);
 
     convertBox_ = named(new QCheckBox(captionOf(mw::kConvertBox), this), mw::kConvertBox);
-    convertBox_->setAccessibleName(convertBox_->text());
     convertBox_->setToolTip(
         "Only select this option if the image you wish to insert is in 16bit colour");
     place(convertBox_, kLayout.convertBox);

@@ -43,9 +43,7 @@ const QString kStartupMessage =
 
 MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent), ctx_(context) {
     named(this, mw::kWindow);
-    const QString caption = captionOf(mw::kWindow);
-    setWindowTitle(caption);
-    setAccessibleName(caption);
+    setWindowTitle(captionOf(mw::kWindow));
     // Fixed single border with a minimise button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -36,7 +36,6 @@ constexpr struct {
 SoundOptionsBox::SoundOptionsBox(EditorContext& context, QWidget* parent)
     : QGroupBox(captionOf(mw::kSoundOptionsFrame), parent), ctx_(context) {
     named(this, mw::kSoundOptionsFrame);
-    setAccessibleName(title());
     place(this, kLayout.frame);
     engineDistanceList_ =
         makeDropDown(this, mw::kEngineDistanceList, captionOf(mw::kEngineDistanceLabel),

@@ -90,7 +90,6 @@ void SoundPage::buildControls() {
     autoUpdate->setAccessibleName("Automatic update");
     autoUpdateBox_ =
         named(new WrappingCheckBox(captionOf(mw::kAutoUpdateBox), autoUpdate), mw::kAutoUpdateBox);
-    autoUpdateBox_->setAccessibleName(autoUpdateBox_->text());
     place(autoUpdateBox_, kLayout.autoUpdateBox);
     autoUpdateBox_->setChecked(true);
 

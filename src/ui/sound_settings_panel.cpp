@@ -2,6 +2,7 @@
 
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
+#include "ui/drop_down_list.h"
 #include "ui/qt_text.h"
 #include "ui/widget_colours.h"
 
@@ -50,8 +51,7 @@ SoundSettingsPanel::SoundSettingsPanel(QWidget* parent) : QGroupBox(parent) {
             label->setToolTip(tip);
         }
         label->setBuddy(control);
-        label->setAccessibleName(caption);
-        control->setAccessibleName(caption);
+        control->setAccessibleName(caption); // the label names its control
         top += kLayout.rowPitch;
     };
     auto box = [this](QLineEdit*& edit, const names::Control& control, bool readOnly) {
@@ -60,7 +60,7 @@ SoundSettingsPanel::SoundSettingsPanel(QWidget* parent) : QGroupBox(parent) {
         return edit;
     };
     auto list = [this](QComboBox*& combo, const names::Control& control) {
-        combo = named(new QComboBox(this), control);
+        combo = named(new DropDownList(this), control);
         combo->setEditable(false);
         return combo;
     };

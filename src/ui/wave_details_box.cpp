@@ -13,53 +13,65 @@ namespace ch = names::chooser;
 
 WaveDetailsBox::WaveDetailsBox(QWidget* parent) : QGroupBox(captionOf(ch::kDetailsFrame), parent) {
     setObjectName(qs(ch::kDetailsFrame.objectName));
-    setAccessibleName("Details");
     auto* grid = new QGridLayout(this);
     const struct {
-        QLabel*& value;
+        Row row;
         const names::Control& control;
         const char* caption;
-    } rows[] = {{rate_, ch::kRateValue, "Sample Rate:"},
-                {channels_, ch::kChannelsValue, "Channels:"},
-                {resolution_, ch::kResolutionValue, "Resolution:"},
-                {size_, ch::kSizeValue, "File Size (-hdr):"},
-                {verdict_, ch::kVerdictValue, "Can be Used:"}};
-    int row = 0;
+    } rows[] = {{Rate, ch::kRateValue, "Sample Rate:"},
+                {Channels, ch::kChannelsValue, "Channels:"},
+                {Resolution, ch::kResolutionValue, "Resolution:"},
+                {Size, ch::kSizeValue, "File Size (-hdr):"},
+                {Verdict, ch::kVerdictValue, "Can be Used:"}};
     for (const auto& r : rows) {
-        r.value = new QLabel(this);
-        r.value->setObjectName(qs(r.control.objectName));
-        r.value->setAccessibleName(QString(r.caption).remove(':'));
-        auto* caption = new QLabel(r.caption, this);
-        caption->setBuddy(r.value);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(r.value, row, 1);
-        ++row;
+        Detail& d = details_[r.row];
+        d.caption = r.caption;
+        d.value = new QLabel(this);
+        d.value->setObjectName(qs(r.control.objectName));
+        auto* caption = new QLabel(d.caption, this);
+        caption->setBuddy(d.value);
+        grid->addWidget(caption, r.row, 0);
+        grid->addWidget(d.value, r.row, 1);
     }
-    grid->setRowStretch(row, 1);
+    grid->setRowStretch(RowCount, 1);
+    clearFacts();
+}
+
+void WaveDetailsBox::setValue(Row row, const QString& value) {
+    Detail& d = details_[row];
+    d.value->setText(value);
+    // A value alone would tell a listener nothing: "Sample Rate: 22050", or the caption alone
+    // while there is no value.
+    d.value->setAccessibleName(value.isEmpty() ? QString(d.caption).remove(':')
+                                               : d.caption + " " + value);
+}
+
+QString WaveDetailsBox::value(Row row) const {
+    return details_[row].value->text();
 }
 
 void WaveDetailsBox::showFacts(const gw::WaveFacts& facts) {
     const gw::WaveDetailTexts t = gw::detailTextsFor(facts);
-    rate_->setText(qs(t.rate));
-    resolution_->setText(qs(t.resolution));
-    channels_->setText(qs(t.channels));
-    size_->setText(qs(t.size));
-    verdict_->setText(qs(t.status));
+    setValue(Rate, qs(t.rate));
+    setValue(Resolution, qs(t.resolution));
+    setValue(Channels, qs(t.channels));
+    setValue(Size, qs(t.size));
+    setValue(Verdict, qs(t.status));
 }
 
 void WaveDetailsBox::clearFacts() {
-    for (QLabel* l : {rate_, channels_, resolution_, size_, verdict_}) {
-        l->clear();
+    for (Row row : {Rate, Channels, Resolution, Size, Verdict}) {
+        setValue(row, QString());
     }
 }
 
 gw::WaveDetailTexts WaveDetailsBox::texts() const {
-    return {ss(size_->text()), ss(rate_->text()), ss(channels_->text()), ss(resolution_->text()),
-            ss(verdict_->text())};
+    return {ss(value(Size)), ss(value(Rate)), ss(value(Channels)), ss(value(Resolution)),
+            ss(value(Verdict))};
 }
 
 QString WaveDetailsBox::verdict() const {
-    return verdict_->text();
+    return value(Verdict);
 }
 
 } // namespace gw::ui

@@ -1,11 +1,13 @@
 #pragma once
 // The chooser's "Details" frame (fraDetails): a clicked wave's sample rate, channels,
-// resolution and size without its header, and whether the editor can use it.
+// resolution and size without its header, and whether the editor can use it. Each value is
+// named to a screen reader by its caption and its value ("Sample Rate: 22050").
 
 #include "sounds/sound_replacement.h"
 #include "sounds/wave_facts.h"
 
 #include <QGroupBox>
+#include <array>
 
 class QLabel;
 
@@ -27,11 +29,16 @@ class WaveDetailsBox : public QGroupBox {
     QString verdict() const;
 
   private:
-    QLabel* rate_ = nullptr;
-    QLabel* channels_ = nullptr;
-    QLabel* resolution_ = nullptr;
-    QLabel* size_ = nullptr;
-    QLabel* verdict_ = nullptr;
+    enum Row { Rate, Channels, Resolution, Size, Verdict, RowCount };
+
+    void setValue(Row row, const QString& value);
+    QString value(Row row) const;
+
+    struct Detail {
+        QLabel* value = nullptr;
+        QString caption; ///< "Sample Rate:"
+    };
+    std::array<Detail, RowCount> details_{};
 };
 
 } // namespace gw::ui

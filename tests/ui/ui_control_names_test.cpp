@@ -6,11 +6,6 @@
 #include "ui/control_caption.h"
 #include "ui/file_chooser.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <set>
 #include <span>
 
@@ -21,29 +16,6 @@ using gw::ui::names::Control;
 
 QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-// The caption a control shows: button or label text, frame title, window caption, or the tab
-// caption of a tab's page. Empty for a control that shows none.
-QString shownCaption(QWidget& w) {
-    if (w.isWindow()) {
-        return w.windowTitle();
-    }
-    if (auto* b = qobject_cast<QAbstractButton*>(&w)) {
-        return b->text();
-    }
-    if (auto* l = qobject_cast<QLabel*>(&w)) {
-        return l->text();
-    }
-    if (auto* g = qobject_cast<QGroupBox*>(&w)) {
-        return g->title();
-    }
-    if (qobject_cast<QStackedWidget*>(w.parentWidget()) != nullptr) {
-        if (auto* tabs = qobject_cast<QTabWidget*>(w.parentWidget()->parentWidget())) {
-            return tabs->tabText(tabs->indexOf(&w));
-        }
-    }
-    return {};
 }
 
 // Qt's own helpers (a tab bar's scroll buttons, a list's viewport) are no controls of ours.

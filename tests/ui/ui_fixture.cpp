@@ -6,15 +6,40 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdlib>
 #include <sstream>
 
 namespace gw::uitest {
+
+QString shownCaption(const QWidget& w) {
+    if (w.isWindow()) {
+        return w.windowTitle();
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(&w)) {
+        return b->text();
+    }
+    if (auto* l = qobject_cast<const QLabel*>(&w)) {
+        return l->text();
+    }
+    if (auto* g = qobject_cast<const QGroupBox*>(&w)) {
+        return g->title();
+    }
+    if (qobject_cast<const QStackedWidget*>(w.parentWidget()) != nullptr) {
+        if (auto* tabs = qobject_cast<const QTabWidget*>(w.parentWidget()->parentWidget())) {
+            return tabs->tabText(tabs->indexOf(const_cast<QWidget*>(&w)));
+        }
+    }
+    return {};
+}
 
 std::string ToolRun::program() const {
     if (argv.empty()) {

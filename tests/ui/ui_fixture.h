@@ -53,6 +53,10 @@ struct ChooserDriver : WindowDriver {
 
 using ChooserStep = std::function<void(ChooserDriver&)>;
 
+/// The caption a control shows: button or label text, frame title, window caption, or the
+/// tab caption of a tab's page. Empty for a control that shows none.
+QString shownCaption(const QWidget& w);
+
 class UiTest : public ::testing::Test {
   protected:
     /// Makes the sample installation and a context on it; does not start.

@@ -5,6 +5,7 @@
 #include "ui/design_font.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -190,14 +191,19 @@ TEST_F(LookTest, EveryControlHasAnAccessibleName) {
                              qobject_cast<QComboBox*>(child) || qobject_cast<QListWidget*>(child) ||
                              qobject_cast<QScrollBar*>(child);
         if (control && !child->objectName().isEmpty() && !child->objectName().startsWith("qt_")) {
-            EXPECT_FALSE(child->accessibleName().isEmpty()) << child->objectName().toStdString();
+            // What a screen reader is told, not only what the widget was given.
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child);
+            ASSERT_NE(iface, nullptr) << child->objectName().toStdString();
+            EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty())
+                << child->objectName().toStdString();
         }
     }
-    EXPECT_EQ(mainWindow().dropDown(mw::kDepthList).accessibleName(), "Depth Limit");
-    EXPECT_EQ(mainWindow().dropDown(mw::kRedList).accessibleName(), "Red");
-    EXPECT_EQ(mainWindow().list(mw::kTeamList).accessibleName(), "Teams");
-    EXPECT_EQ(mainWindow().list(mw::kCircuitList).accessibleName(), "Circuits");
-    EXPECT_EQ(mainWindow().picture(mw::kCarPicture).accessibleName(), "Car picture");
+    const WindowDriver w = mainWindow();
+    EXPECT_EQ(w.accessibleName(mw::kDepthList), "Depth Limit");
+    EXPECT_EQ(w.accessibleName(mw::kRedList), "Red");
+    EXPECT_EQ(w.accessibleName(mw::kTeamList), "Teams");
+    EXPECT_EQ(w.accessibleName(mw::kCircuitList), "Circuits");
+    EXPECT_EQ(w.accessibleName(mw::kCarPicture), "Car picture");
 }
 
 TEST(DesignFont, KeepsInstalledAndUnknownFamiliesAndReplacesMissingOnesAsQtWould) {

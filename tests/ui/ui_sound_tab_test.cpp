@@ -92,7 +92,7 @@ TEST_F(SoundTab, EveryControlHasItsLabelTipAndColours) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), r.label);
         EXPECT_EQ(label->toolTip(), r.tip);
-        EXPECT_EQ(control->accessibleName(), r.label);
+        EXPECT_EQ(m().accessibleName(r.control), r.label);
         if (auto* edit = qobject_cast<const QLineEdit*>(control)) {
             EXPECT_EQ(!edit->isReadOnly(), r.editable);
         }
@@ -101,7 +101,7 @@ TEST_F(SoundTab, EveryControlHasItsLabelTipAndColours) {
     }
     EXPECT_EQ(m().list(mw::kSoundList).palette().color(QPalette::Text), QColor(0, 255, 0));
     EXPECT_EQ(m().list(mw::kSoundList).palette().color(QPalette::Base), QColor(Qt::black));
-    EXPECT_EQ(m().list(mw::kSoundList).accessibleName(), "Bank 0 Sounds");
+    EXPECT_EQ(m().accessibleName(mw::kSoundList), "Bank 0 Sounds");
     EXPECT_EQ(m().label("lblBankSounds").text(), "Bank 0 Sounds");
     EXPECT_EQ(m().label("lblSettings").text(), "Settings");
 
@@ -116,7 +116,7 @@ TEST_F(SoundTab, EveryControlHasItsLabelTipAndColours) {
     for (const Button& b : buttons) {
         const QPushButton* button = &m().button(b.name);
         EXPECT_EQ(button->toolTip(), b.tip);
-        EXPECT_EQ(button->accessibleName(), button->text());
+        EXPECT_EQ(m().accessibleName(b.name), button->text());
         EXPECT_GT(button->x(), frame->x() + frame->width() - 1) << "right of the panel";
         EXPECT_GT(button->y(), previousButton);
         previousButton = button->y();

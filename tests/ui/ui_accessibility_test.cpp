@@ -1,0 +1,204 @@
+// What a screen reader is told, read through Qt's accessibility interface: every caption as
+// it stands, also after it changes; the chooser's wave details with their captions; and the
+// drop-down lists by their labels, with their values.
+
+#include "tests/support/test_support.h"
+#include "tests/ui/ui_chooser_support.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/control_caption.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <functional>
+#include <span>
+
+namespace gw::uitest {
+namespace {
+
+namespace fs = std::filesystem;
+using gw::ui::names::Control;
+
+// A caption as a listener hears it: the mnemonic's "&" is not spoken.
+QString heard(QString caption) {
+    return caption.remove('&');
+}
+
+class AccessibilityTest : public StartedUiTest {
+  protected:
+    // Every control of the table that shows a caption is named by it, as it reads now.
+    void expectCaptionsHeard(QWidget& window, std::span<const Control> table) {
+        const WindowDriver driver(window);
+        int captions = 0;
+        for (const Control& c : table) {
+            if (c.objectName == mw::kFocusHolder.objectName) {
+                continue; // named for what it does: its caption is a leftover of the design
+            }
+            QWidget& w = driver.widget(c);
+            const QString caption = shownCaption(w);
+            // A tab's caption is its tab's, in the tab bar (below); the page shows none.
+            if (caption.isEmpty() || qobject_cast<QStackedWidget*>(w.parentWidget())) {
+                continue;
+            }
+            ++captions;
+            EXPECT_EQ(driver.accessibleName(c), heard(caption)) << c.objectName;
+        }
+        EXPECT_GT(captions, 0);
+    }
+
+    void giveCircuitPictures(int n) {
+        const QString nn = QString("%1").arg(n, 2, 10, QChar('0'));
+        fs::copy_file(carDir() / "car01.bmp", circuitsDir() / ("track" + nn + ".bmp").toStdString(),
+                      fs::copy_options::overwrite_existing);
+        fs::copy_file(carDir() / "car02.bmp",
+                      circuitsDir() / ("skylin" + nn + ".bmp").toStdString(),
+                      fs::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(AccessibilityTest, EveryCaptionIsTheNameOfItsControl) {
+    expectCaptionsHeard(main(), ui::names::main_window::kAll);
+    expectCaptionsHeard(main().chooser(), ui::names::chooser::kAll);
+    expectCaptionsHeard(splash(), ui::names::splash::kAll);
+    // The tabs, as the tab bar tells them.
+    QTabWidget& tabs = mainWindow().tabs(mw::kTabs);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs.tabBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GE(bar->childCount(), tabs.count()); // the tabs, then its scroll buttons
+    for (int i = 0; i < tabs.count(); ++i) {
+        EXPECT_EQ(bar->child(i)->text(QAccessible::Name), heard(tabs.tabText(i))) << i;
+    }
+    // Before start-up, as the windows are built.
+    gw::ui::MainWindow built(context());
+    expectCaptionsHeard(built, ui::names::main_window::kAll);
+}
+
+TEST_F(AccessibilityTest, ACaptionThatChangesIsHeardAsItReadsNow) {
+    const int vbrboo = rowOf(mainWindow().list(mw::kSoundList), "vbrboo");
+    ASSERT_GE(vbrboo, 0);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const Control& control;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"a team", [&] { mainWindow().list(mw::kTeamList).setCurrentRow(3); }, mw::kInsertCarButton,
+         "INSERT - WILLIAMS"},
+        {"a circuit without pictures",
+         [&] { mainWindow().list(mw::kCircuitList).setCurrentRow(3); }, mw::kInsertTrackButton,
+         "INSERT - N/A"},
+        {"circuit 10",
+         [&] {
+             giveCircuitPictures(10);
+             mainWindow().list(mw::kCircuitList).setCurrentRow(9);
+         },
+         mw::kExtractTrackButton, "EXTRACT - 10"},
+        {"circuit 10's insert", [] {}, mw::kInsertTrackButton, "INSERT - 10"},
+        {"a sound", [&] { mainWindow().list(mw::kSoundList).setCurrentRow(vbrboo); },
+         mw::kPlayButton, "PLAY - vbrboo"},
+        {"the sound's replace", [] {}, mw::kReplaceButton, "REPLACE - vbrboo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_EQ(mainWindow().button(c.control).text(), c.caption);
+        EXPECT_EQ(mainWindow().accessibleName(c.control), c.caption);
+    }
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
+}
+
+TEST_F(AccessibilityTest, TheChoosersModeCaptionsAndWaveDetailsAreHeardWithTheirValues) {
+    const fs::path dir = root() / "my sounds";
+    fs::create_directories(dir);
+    test::writeBytes(dir / "new.wav", test::waveFile(22050, 1, 16, 122804));
+    mainWindow().list(mw::kSoundList).setCurrentRow(0);
+    QStringList before, after;
+    QString openName, windowName;
+    const Control values[] = {ch::kRateValue, ch::kChannelsValue, ch::kResolutionValue,
+                              ch::kSizeValue, ch::kVerdictValue};
+    queueChooser([&](ChooserDriver& c) {
+        openName = c.accessibleName(ch::kOpenButton);
+        windowName = c.accessibleName(ch::kWindow);
+        for (const Control& v : values)
+            before << c.accessibleName(v);
+        c.folders().setPath(dir);
+        c.files().setCurrentRow(rowOf(c.files(), "new.wav"));
+        for (const Control& v : values)
+            after << c.accessibleName(v);
+        c.click(ch::kCancelButton);
+    });
+    click(mw::kReplaceButton);
+    EXPECT_EQ(openName, "OPEN SOUND");
+    EXPECT_EQ(windowName, "Select Replacement SOUND");
+    EXPECT_EQ(before, (QStringList{"Sample Rate", "Channels", "Resolution", "File Size (-hdr)",
+                                   "Can be Used"}));
+    EXPECT_EQ(after, (QStringList{"Sample Rate: 22050", "Channels: 1", "Resolution: 16",
+                                  "File Size (-hdr): 122804", "Can be Used: YES"}));
+
+    // The car set procedures relabel OPEN while they work; the name follows.
+    queueChooser([&](ChooserDriver& c) {
+        c.folders().setPath(dir);
+        c.textBox(ch::kFileNameBox).setText("paint");
+        c.click(ch::kOpenButton);
+    });
+    click(mw::kSaveCarSetButton);
+    ASSERT_TRUE(fs::exists(dir / "paint.cst"));
+    EXPECT_EQ(chooserWindow().button(ch::kOpenButton).text(), "SAVING CARSET...");
+    EXPECT_EQ(chooserWindow().accessibleName(ch::kOpenButton), "SAVING CARSET...");
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
+}
+
+TEST_F(AccessibilityTest, DropDownListsAreNamedByTheirLabelsAndTellTheirValues) {
+    mainWindow().list(mw::kSoundList).setCurrentRow(5);
+    struct Case {
+        const Control& list;
+        const Control& label;
+    };
+    const Case cases[] = {{mw::kEngineDistanceList, mw::kEngineDistanceLabel},
+                          {mw::kEngineVolumeList, mw::kEngineVolumeLabel},
+                          {mw::kLoadingMusicList, mw::kLoadingMusicLabel},
+                          {mw::kRedList, mw::kRedLabel},
+                          {mw::kGreenList, mw::kGreenLabel},
+                          {mw::kBlueList, mw::kBlueLabel},
+                          {mw::kDepthList, mw::kDepthLabel},
+                          {mw::kStoredList, mw::kStoredLabel},
+                          {mw::kRateList, mw::kRateLabel},
+                          {mw::kChannelsList, mw::kChannelsLabel},
+                          {mw::kResolutionList, mw::kResolutionLabel}};
+    const WindowDriver w = mainWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list.objectName));
+        const QString value = w.dropDown(c.list).currentText();
+        ASSERT_FALSE(value.isEmpty());
+        EXPECT_EQ(w.accessibleName(c.list), w.label(c.label).text());
+        EXPECT_EQ(w.accessibleValue(c.list), value);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&w.dropDown(c.list));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+    }
+    // The sample's game options, and a choice the user makes.
+    EXPECT_EQ(w.accessibleValue(mw::kEngineDistanceList), "40");
+    EXPECT_EQ(w.accessibleValue(mw::kDepthList), "6");
+    w.dropDown(mw::kEngineDistanceList).setCurrentIndex(54);
+    EXPECT_EQ(w.accessibleValue(mw::kEngineDistanceList), "55");
+    EXPECT_EQ(w.accessibleName(mw::kEngineDistanceList),
+              "Distance other Cars Engines can be heard");
+
+    const WindowDriver chooser = chooserWindow();
+    EXPECT_EQ(chooser.accessibleName(ch::kDriveList), "Drive");
+    EXPECT_EQ(chooser.accessibleValue(ch::kDriveList),
+              chooser.dropDown(ch::kDriveList).currentText());
+    EXPECT_FALSE(chooser.accessibleValue(ch::kDriveList).isEmpty());
+}
+
+} // namespace
+} // namespace gw::uitest
