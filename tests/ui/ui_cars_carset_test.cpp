@@ -43,13 +43,13 @@ TEST_F(CarSetTest, SaveThenLoadRoundTripsAllTwelvePictures) {
     for (const auto& p : original)
         ASSERT_EQ(p.size(), 66614u);
     QString savingCaption, titleSave;
-    queueChooser(thenClose([&](ChooserDriver& f) {
+    queueChooser([&](ChooserDriver& f) {
         titleSave = f.chooser.windowTitle();
         f.folders().setPath(setsDir());
         f.textBox(ch::kFileNameBox).setText("paint");
         f.click(ch::kOpenButton);
         savingCaption = f.button(ch::kOpenButton).text();
-    }));
+    });
     click(mw::kSaveCarSetButton);
     ASSERT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(titleSave, "Save Current CARSET");
@@ -61,7 +61,7 @@ TEST_F(CarSetTest, SaveThenLoadRoundTripsAllTwelvePictures) {
         writeBytes(carDir() / gw::carFileName(k), bitmapBytes(256, 256, 8, 100 + k));
     mainWindow().list(mw::kTeamList).setCurrentRow(6); // NEW CARSET shows the chooser's row, 0 here
     QString loadingCaption, titleLoad, pattern;
-    queueChooser(thenClose([&](ChooserDriver& f) {
+    queueChooser([&](ChooserDriver& f) {
         titleLoad = f.chooser.windowTitle();
         pattern = f.files().pattern();
         const int row = rowOf(f.list(ch::kFileList), "paint.cst");
@@ -69,7 +69,7 @@ TEST_F(CarSetTest, SaveThenLoadRoundTripsAllTwelvePictures) {
         f.files().setCurrentRow(row);
         f.click(ch::kOpenButton);
         loadingCaption = f.button(ch::kOpenButton).text();
-    }));
+    });
     click(mw::kNewCarSetButton);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(titleLoad, "Open new CARSET");
@@ -118,10 +118,10 @@ TEST_F(CarSetTest, SaveWithAMissingPictureIsReportedAndTheTargetIsNotWritten) {
 TEST_F(CarSetTest, CancelOnNewCarsetStillReloadsTheShownPicture) {
     mainWindow().list(mw::kTeamList).setCurrentRow(0);
     const auto changed = bitmapBytes(256, 256, 8, 77);
-    queueChooser(thenClose([&](ChooserDriver& f) {
+    queueChooser([&](ChooserDriver& f) {
         writeBytes(carDir() / "car00.bmp", changed);
         f.click(ch::kCancelButton);
-    }));
+    });
     click(mw::kNewCarSetButton);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(shownImage(mainWindow().picture(mw::kCarPicture)), fileImage(carDir() / "car00.bmp"));

@@ -35,14 +35,14 @@ class ChooserPictureTest : public StartedUiTest {
 
     // Goes to the file's folder, clicks it in the file list and presses OPEN or SAVE.
     void queueClickAndOpen(const fs::path& file) {
-        queueChooser(thenClose([file](ChooserDriver& f) {
+        queueChooser([file](ChooserDriver& f) {
             f.folders().setPath(file.parent_path());
             const int row =
                 rowOf(f.list(ch::kFileList), QString::fromStdString(file.filename().string()));
             ASSERT_GE(row, 0);
             f.files().setCurrentRow(row);
             f.click(ch::kOpenButton);
-        }));
+        });
     }
 };
 
@@ -160,11 +160,11 @@ TEST_F(ChooserPictureTest, SaveTrackCopiesTheTrackPictureAndSaveSkyTheSkyPicture
 }
 
 TEST_F(ChooserPictureTest, SaveIntoAMissingFolderReportsItAndWritesNothing) {
-    queueChooser(thenClose([this](ChooserDriver& f) {
+    queueChooser([this](ChooserDriver& f) {
         f.folders().setPath(root());
         f.textBox(ch::kFileNameBox).setText("no such folder/shot");
         f.click(ch::kOpenButton);
-    }));
+    });
     click(mw::kSaveCarButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.startsWith("Error  76 - "))

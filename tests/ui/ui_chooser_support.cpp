@@ -52,12 +52,4 @@ int rowOf(const QListWidget& list, const QString& text) {
     return -1;
 }
 
-ChooserStep thenClose(ChooserStep step) {
-    return [step = std::move(step)](ChooserDriver& c) {
-        step(c);
-        if (c.chooser.isVisible())
-            c.click(ch::kCancelButton);
-    };
-}
-
 } // namespace gw::uitest

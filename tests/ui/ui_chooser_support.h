@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 namespace gw::uitest {
@@ -32,9 +31,5 @@ QImage fileImage(const std::filesystem::path& file);
 
 /// The row of a list whose text is `text`, -1 when there is none.
 int rowOf(const QListWidget& list, const QString& text);
-
-/// A chooser step that always lets the chooser go: when the step leaves it open (a failed
-/// assertion returns early), CANCEL is pressed, so the test fails instead of waiting forever.
-ChooserStep thenClose(ChooserStep step);
 
 } // namespace gw::uitest

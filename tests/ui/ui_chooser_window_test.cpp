@@ -35,7 +35,7 @@ class ChooserTest : public StartedUiTest {
     // Opens the chooser in the mode REPLACE asks for, without needing a sound row; OPEN
     // counts its runs instead of replacing a sound.
     void openSoundChooser(ChooserStep step) {
-        queueChooser(thenClose(std::move(step)));
+        queueChooser(std::move(step));
         main().chooser().open({gw::ui::ChooserMode::OpenSound, "*.wav", "Select Replacement SOUND",
                                gw::ImageSlot::None,
                                [this](gw::ui::FileChooser&) { ++soundOpens; }});
@@ -65,14 +65,14 @@ TEST_F(ChooserTest, EmptyNameIsRefusedAndCancelStillRunsTheAfterCloseSteps) {
     mainWindow().list(mw::kTeamList).setCurrentRow(3);
     const auto replacement = bitmapBytes(256, 256, 8, 41);
     bool stayedOpen = false;
-    queueChooser(thenClose([&](ChooserDriver& f) {
+    queueChooser([&](ChooserDriver& f) {
         f.textBox(ch::kFileNameBox).clear();
         f.click(ch::kOpenButton);
         stayedOpen = f.chooser.isVisible();
         // The picture changes behind the editor's back; CANCEL's after-close steps show it.
         writeBytes(carDir() / "car03.bmp", replacement);
         f.click(ch::kCancelButton);
-    }));
+    });
     click(mw::kNewCarButton);
 
     EXPECT_TRUE(stayedOpen);
@@ -89,24 +89,24 @@ TEST_F(ChooserTest, EmptyNameIsRefusedAndCancelStillRunsTheAfterCloseSteps) {
 TEST_F(ChooserTest, SecondOpeningShowsThePreviousFolderAndNameAndRowZeroHasASignColumn) {
     const fs::path dir = userDir();
     QString title;
-    queueChooser(thenClose([&](ChooserDriver& f) {
+    queueChooser([&](ChooserDriver& f) {
         title = f.chooser.windowTitle();
         f.folders().setPath(dir);
         f.textBox(ch::kFileNameBox).setText("paint.bmp");
         f.click(ch::kCancelButton);
-    }));
+    });
     click(mw::kNewCarButton);
     EXPECT_EQ(title, "Select Replacement Car bitmap for image  0");
     EXPECT_TRUE(title.endsWith("image  0"));
 
     fs::path shownDir;
     QString shownName, saveTitle;
-    queueChooser(thenClose([&](ChooserDriver& f) {
+    queueChooser([&](ChooserDriver& f) {
         shownDir = f.files().path();
         shownName = f.textBox(ch::kFileNameBox).text();
         saveTitle = f.chooser.windowTitle();
         f.click(ch::kCancelButton);
-    }));
+    });
     click(mw::kSaveCarButton);
     EXPECT_EQ(shownDir, dir);
     EXPECT_EQ(shownName, "paint.bmp");
@@ -115,11 +115,11 @@ TEST_F(ChooserTest, SecondOpeningShowsThePreviousFolderAndNameAndRowZeroHasASign
 
 TEST_F(ChooserTest, CloseBoxDiscardsTheWindowAndTheNextUseStartsInItsDesignState) {
     mainWindow().list(mw::kTeamList).setCurrentRow(2);
-    queueChooser(thenClose([](ChooserDriver& f) {
+    queueChooser([](ChooserDriver& f) {
         f.textBox(ch::kFileNameBox).setText("something.bmp");
         f.frame(ch::kDetailsFrame).show();
         f.chooser.close();
-    }));
+    });
     click(mw::kNewCarButton);
     EXPECT_EQ(main().existingChooser(), nullptr);
     EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 2); // the after-close steps ran
@@ -178,7 +178,7 @@ TEST_F(ChooserTest, PictureModesReadNoWaveDetails) {
     const fs::path dir = userDir();
     writeBytes(dir / "quad.wav", waveBytes(22050, 16, 4, 2044));
     QStringList shown;
-    queueChooser(thenClose([&](ChooserDriver& f) {
+    queueChooser([&](ChooserDriver& f) {
         for (const auto& value : kDetailValues)
             f.label(value).clear();
         f.files().setPattern("*.wav");
@@ -186,7 +186,7 @@ TEST_F(ChooserTest, PictureModesReadNoWaveDetails) {
         clickFile(f, "quad.wav");
         shown = details(f);
         f.click(ch::kCancelButton);
-    }));
+    });
     click(mw::kNewCarButton);
     EXPECT_EQ(shown, (QStringList{"", "", "", "", ""}));
 }
@@ -214,7 +214,7 @@ TEST_F(ChooserTest, PreviewOnlyForBmpInSmallOrCapitalLetters) {
     QStringList listed;
     bool mixedShown = true, upperShown = false, brokenShown = true;
     QString nameAfterMixed;
-    queueChooser(thenClose([&](ChooserDriver& f) {
+    queueChooser([&](ChooserDriver& f) {
         f.folders().setPath(dir);
         for (int i = 0; i < f.files().count(); ++i)
             listed << f.files().item(i)->text();
@@ -226,7 +226,7 @@ TEST_F(ChooserTest, PreviewOnlyForBmpInSmallOrCapitalLetters) {
         clickFile(f, "broken.bmp");
         brokenShown = f.picture(ch::kPreview).hasPicture();
         f.click(ch::kCancelButton);
-    }));
+    });
     click(mw::kNewCarButton);
     EXPECT_EQ(listed, (QStringList{"broken.bmp", "mixed.Bmp", "upper.BMP"}));
     EXPECT_FALSE(mixedShown);
@@ -240,7 +240,7 @@ TEST_F(ChooserTest, AnInaccessibleDriveIsReportedAndTheDriveListPutBack) {
     const fs::path dir = userDir();
     fs::path dirAfter;
     QString driveBefore, driveAfter;
-    queueChooser(thenClose([&](ChooserDriver& f) {
+    queueChooser([&](ChooserDriver& f) {
         f.folders().setPath(dir);
         driveBefore = f.drives().currentText();
         f.drives().addItem("/no such drive", "/no such drive");
@@ -248,7 +248,7 @@ TEST_F(ChooserTest, AnInaccessibleDriveIsReportedAndTheDriveListPutBack) {
         dirAfter = f.folders().path();
         driveAfter = f.drives().currentText();
         f.click(ch::kCancelButton);
-    }));
+    });
     click(mw::kNewCarButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_EQ(messages.records[0].text, "An Error occured whilst trying to access this Drive");
@@ -262,7 +262,7 @@ TEST_F(ChooserTest, AnInaccessibleDriveIsReportedAndTheDriveListPutBack) {
 TEST_F(ChooserTest, ADriveChangeOpensItsRootAndTheChosenPathHasOneSeparatorThere) {
     fs::path dirAfter, fileDir;
     std::string chosen;
-    queueChooser(thenClose([&](ChooserDriver& f) {
+    queueChooser([&](ChooserDriver& f) {
         const int rootRow = f.drives().findData("/");
         ASSERT_GE(rootRow, 0);
         {
@@ -275,7 +275,7 @@ TEST_F(ChooserTest, ADriveChangeOpensItsRootAndTheChosenPathHasOneSeparatorThere
         f.textBox(ch::kFileNameBox).setText("sky");
         chosen = f.chooser.chosenPath();
         f.click(ch::kCancelButton);
-    }));
+    });
     click(mw::kNewCarButton);
     EXPECT_EQ(dirAfter, fs::path("/"));
     EXPECT_EQ(fileDir, fs::path("/"));
@@ -289,7 +289,7 @@ TEST_F(ChooserTest, DirectoryChangeListsTheFolderAndEmptiesTheName) {
     writeBytes(dir / "sub" / "a.bmp", bitmapBytes(8, 8, 8, 1));
     QString nameAfter;
     int listedAfter = -1;
-    queueChooser(thenClose([&](ChooserDriver& f) {
+    queueChooser([&](ChooserDriver& f) {
         f.folders().setPath(dir);
         f.textBox(ch::kFileNameBox).setText("left over");
         for (int i = 0; i < f.folders().count(); ++i)
@@ -301,7 +301,7 @@ TEST_F(ChooserTest, DirectoryChangeListsTheFolderAndEmptiesTheName) {
         listedAfter = f.files().count();
         EXPECT_EQ(f.files().path(), dir / "sub");
         f.click(ch::kCancelButton);
-    }));
+    });
     click(mw::kNewCarButton);
     EXPECT_TRUE(nameAfter.isEmpty());
     EXPECT_EQ(listedAfter, 1);
@@ -314,32 +314,32 @@ TEST_F(ChooserTest, KeyboardOpensWithEnterAndDoubleClickAndCancelsWithEscape) {
 
     // Escape is CANCEL: the car picture stays.
     const auto before = readBytes(carDir() / "car00.bmp");
-    queueChooser(thenClose([&](ChooserDriver& f) {
+    queueChooser([&](ChooserDriver& f) {
         f.folders().setPath(dir);
         f.textBox(ch::kFileNameBox).setText("a.bmp");
         QTest::keyClick(&f.chooser, Qt::Key_Escape);
-    }));
+    });
     click(mw::kNewCarButton);
     EXPECT_FALSE(main().chooser().isVisible());
     EXPECT_EQ(readBytes(carDir() / "car00.bmp"), before);
 
     // Enter in the name box is OPEN.
-    queueChooser(thenClose([](ChooserDriver& f) {
+    queueChooser([](ChooserDriver& f) {
         f.textBox(ch::kFileNameBox).setText("a.bmp");
         QTest::keyClick(&f.textBox(ch::kFileNameBox), Qt::Key_Return);
-    }));
+    });
     click(mw::kNewCarButton);
     EXPECT_EQ(readBytes(carDir() / "car00.bmp"), readBytes(dir / "a.bmp"));
 
     // The list follows the keyboard, and a double click on a file is OPEN.
     QString afterDown;
-    queueChooser(thenClose([&](ChooserDriver& f) {
+    queueChooser([&](ChooserDriver& f) {
         f.files().setFocus();
         f.files().setCurrentRow(0);
         QTest::keyClick(&f.files(), Qt::Key_Down);
         afterDown = f.textBox(ch::kFileNameBox).text();
         emit f.files().itemDoubleClicked(f.files().currentItem());
-    }));
+    });
     click(mw::kNewCarButton);
     EXPECT_EQ(afterDown, "b.bmp");
     EXPECT_FALSE(main().chooser().isVisible());

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -48,6 +49,35 @@ std::string ToolRun::program() const {
     return std::filesystem::path(argv.front()).filename().string();
 }
 
+// Sees every chooser that is shown. One shown with no step queued for it would wait for a
+// user who never comes: the test fails at once and the chooser is cancelled.
+class ChooserWatch : public QObject {
+  public:
+    explicit ChooserWatch(const int& pendingSteps, std::function<QString()> boxes)
+        : pendingSteps_(pendingSteps), boxes_(std::move(boxes)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && pendingSteps_ == 0) {
+            if (auto* chooser = qobject_cast<gw::ui::FileChooser*>(watched)) {
+                QPointer<gw::ui::FileChooser> open(chooser);
+                QTimer::singleShot(0, chooser, [this, open] {
+                    ADD_FAILURE() << "the chooser opened with no step queued for it"
+                                  << boxes_().toStdString();
+                    if (open && open->isVisible()) {
+                        WindowDriver(*open).button(ch::kCancelButton).click();
+                    }
+                });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    const int& pendingSteps_;
+    std::function<QString()> boxes_;
+};
+
 void UiTest::SetUp() {
     const auto sample = gw::test::binDir() / "gridwerk-sample";
     const int rc = QProcess::execute(QString::fromStdString(sample.string()),
@@ -59,9 +89,12 @@ void UiTest::SetUp() {
     gw::HostConfig config;
     config.winePrefix = root();
     context_ = std::make_unique<gw::ui::EditorContext>(config);
+    chooserWatch_ = std::make_unique<ChooserWatch>(pendingSteps_, [this] { return boxesSince(0); });
+    QCoreApplication::instance()->installEventFilter(chooserWatch_.get());
 }
 
 void UiTest::TearDown() {
+    chooserWatch_.reset(); // a deleted filter leaves the application's list by itself
     splash_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     context_.reset();
@@ -156,16 +189,38 @@ gw::ui::DriveListBox& ChooserDriver::drives() const {
     return get<gw::ui::DriveListBox>(ch::kDriveList);
 }
 
+UiTest::UiTest() = default;
+UiTest::~UiTest() = default;
+
+QString UiTest::boxesSince(std::size_t first) const {
+    QString text;
+    for (std::size_t i = first; i < messages.records.size(); ++i) {
+        text += "\n  message box: \"" + messages.records[i].text + "\"";
+    }
+    return text;
+}
+
 void UiTest::queueChooser(ChooserStep step) {
+    ++pendingSteps_;
     QTimer::singleShot(0, [this, step] {
+        --pendingSteps_;
         ASSERT_TRUE(splash_ && splash_->mainWindow()) << "the editor was not started";
-        gw::ui::FileChooser* f = main().existingChooser();
-        ASSERT_NE(f, nullptr) << "the chooser is not open";
+        QPointer<gw::ui::FileChooser> f = main().existingChooser();
+        ASSERT_TRUE(f && f->isVisible()) << "the chooser is not open for this step";
+        const std::size_t firstBox = messages.records.size();
         ChooserDriver driver(*f);
         try {
             step(driver);
         } catch (const gw::ui::ControlMissing& e) {
             ADD_FAILURE() << e.what();
+        }
+        // Left open with no step to come, the chooser would wait for a user who never comes
+        // (a box refused the choice, or the step stopped at a failed assertion): the test
+        // fails now, with the boxes the step met, and the chooser is cancelled.
+        if (f && f->isVisible() && pendingSteps_ == 0) {
+            ADD_FAILURE() << "the chooser stayed open after the last queued step"
+                          << boxesSince(firstBox).toStdString();
+            driver.button(ch::kCancelButton).click();
         }
     });
 }

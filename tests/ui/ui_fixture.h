@@ -57,8 +57,13 @@ using ChooserStep = std::function<void(ChooserDriver&)>;
 /// tab caption of a tab's page. Empty for a control that shows none.
 QString shownCaption(const QWidget& w);
 
+class ChooserWatch;
+
 class UiTest : public ::testing::Test {
   protected:
+    UiTest();
+    ~UiTest() override;
+
     /// Makes the sample installation and a context on it; does not start.
     void SetUp() override;
     void TearDown() override;
@@ -97,7 +102,9 @@ class UiTest : public ::testing::Test {
     /// Clicks a button of the main window (the test fails when it is missing or disabled).
     void click(gw::ui::ControlName name);
 
-    /// Queues `step` to run once the chooser is shown by the next click.
+    /// Queues `step` to run once the chooser is shown by the next click. A chooser left open
+    /// after the last queued step (say, by a message box that refused the choice), or shown
+    /// with no step queued, fails the test at once with the boxes' texts and is cancelled.
     void queueChooser(ChooserStep step);
     /// Queues a chooser opening that goes to the file's folder, types its name and presses
     /// cmd1 (OPEN or SAVE, whatever the mode).
@@ -111,7 +118,11 @@ class UiTest : public ::testing::Test {
     gw::ui::MessageRecorder messages;
 
   private:
+    QString boxesSince(std::size_t first) const;
+
     gw::test::TempDir temp_{"gw-ui"};
+    int pendingSteps_ = 0;
+    std::unique_ptr<ChooserWatch> chooserWatch_;
     std::unique_ptr<gw::ui::EditorContext> context_;
     std::unique_ptr<gw::ui::SplashWindow> splash_;
 };
