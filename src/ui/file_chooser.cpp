@@ -5,6 +5,7 @@
 #include "state/chosen_path.h"
 #include "ui/chooser_lists.h"
 #include "ui/control_caption.h"
+#include "ui/control_factory.h"
 #include "ui/control_names.h"
 #include "ui/design_font.h"
 #include "ui/editor_context.h"
@@ -58,11 +59,6 @@ QFont listFont() {
     return f;
 }
 
-template <class W> W* named(W* w, const names::Control& control) {
-    w->setObjectName(qs(control.objectName));
-    return w;
-}
-
 // A caption above a control; it names the control to a screen reader too.
 QLabel* captionFor(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -94,7 +90,7 @@ class FileChooser::ProgressBar : public gw::CarSetProgress {
 FileChooser::FileChooser(QWidget* parent, EditorContext& context,
                          std::function<void()> afterEveryOpen)
     : QDialog(parent), ctx_(context), afterEveryOpen_(std::move(afterEveryOpen)) {
-    setObjectName(qs(ch::kWindow.objectName));
+    named(this, ch::kWindow);
     // A fixed single border: close box only, no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

@@ -1,6 +1,7 @@
 #include "ui/wave_details_box.h"
 
 #include "ui/control_caption.h"
+#include "ui/control_factory.h"
 #include "ui/control_names.h"
 #include "ui/qt_text.h"
 
@@ -12,7 +13,7 @@ namespace gw::ui {
 namespace ch = names::chooser;
 
 WaveDetailsBox::WaveDetailsBox(QWidget* parent) : QGroupBox(captionOf(ch::kDetailsFrame), parent) {
-    setObjectName(qs(ch::kDetailsFrame.objectName));
+    named(this, ch::kDetailsFrame);
     auto* grid = new QGridLayout(this);
     const struct {
         Row row;
@@ -26,8 +27,7 @@ WaveDetailsBox::WaveDetailsBox(QWidget* parent) : QGroupBox(captionOf(ch::kDetai
     for (const auto& r : rows) {
         Detail& d = details_[r.row];
         d.caption = r.caption;
-        d.value = new QLabel(this);
-        d.value->setObjectName(qs(r.control.objectName));
+        d.value = named(new QLabel(this), r.control);
         auto* caption = new QLabel(d.caption, this);
         caption->setBuddy(d.value);
         grid->addWidget(caption, r.row, 0);
