@@ -1,5 +1,5 @@
 // The windows' building blocks: the picture box, the busy button, the tool wait that keeps
-// painting but drops input, and the message recorder.
+// painting but drops input, the message recorder, and the row activation of the lists.
 
 #include "platform/failure.h"
 #include "tests/support/test_support.h"
@@ -7,16 +7,21 @@
 #include "ui/button_busy.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
+#include "ui/row_activation.h"
 #include "ui/ui_tool_wait.h"
 #include "ui/widget_colours.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -179,6 +184,50 @@ TEST(MessageRecorder, RecordsBoxesAndRestoresThePreviousHook) {
     EXPECT_EQ(outer.records[0].text, "after");
     EXPECT_EQ(outer.records[0].title, "Drive Error");
     EXPECT_EQ(outer.records[0].icon, gw::ui::MsgIcon::Warning);
+}
+
+class RowActivationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        list.addItems({"a", "b", "c", "d"});
+        list.setSelectionMode(QAbstractItemView::SingleSelection);
+        list.resize(200, 200);
+        list.show();
+        QApplication::setActiveWindow(&list);
+        list.setFocus();
+        rows = new gw::ui::RowActivation(&list, [this] { seen.push_back(list.currentRow()); });
+    }
+    void clickRow(int row) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(row)).center());
+        QCoreApplication::processEvents(); // what the release leaves for later
+    }
+
+    QListWidget list;
+    gw::ui::RowActivation* rows = nullptr; // a child of the list
+    std::vector<int> seen;                 // the row the handler saw, once per run
+};
+
+TEST_F(RowActivationTest, EveryChoiceOfARowRunsTheHandlerOnce) {
+    struct Step {
+        const char* what;
+        std::function<void()> choose;
+        int row;
+    };
+    const Step steps[] = {
+        {"from code, a new row", [&] { rows->select(2); }, 2},
+        {"from code, the row selected already", [&] { rows->select(2); }, 2},
+        {"by the keyboard", [&] { QTest::keyClick(&list, Qt::Key_Down); }, 3},
+        {"a click on another row", [&] { clickRow(0); }, 0},
+        {"a click on the row selected", [&] { clickRow(0); }, 0},
+        {"from code, no row", [&] { rows->select(-1); }, -1},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        seen.clear();
+        s.choose();
+        EXPECT_EQ(seen, std::vector<int>{s.row});
+    }
 }
 
 } // namespace
