@@ -72,10 +72,9 @@ class Builder {
             root_ = std::move(v);
             return true;
         }
-        if (c->kind == Value::Kind::Array)
-            c->items.push_back(std::move(v));
-        else
-            c->fields.emplace_back(std::move(key_), std::move(v));
+        if (c->kind == Value::Kind::Object)
+            c->keys.push_back(std::move(key_));
+        c->items.push_back(std::move(v));
         return true;
     }
     bool open(Value::Kind kind) {
@@ -88,12 +87,11 @@ class Builder {
         if (!c) {
             root_ = std::move(v);
             placed = &root_;
-        } else if (c->kind == Value::Kind::Array) {
+        } else {
+            if (c->kind == Value::Kind::Object)
+                c->keys.push_back(std::move(key_));
             c->items.push_back(std::move(v));
             placed = &c->items.back();
-        } else {
-            c->fields.emplace_back(std::move(key_), std::move(v));
-            placed = &c->fields.back().second;
         }
         open_.push_back(placed);
         return true;
@@ -145,9 +143,9 @@ bool utf8Sequence(std::string_view s, std::size_t at, std::size_t& length) {
 const Value* Value::find(std::string_view key) const noexcept {
     if (kind != Kind::Object)
         return nullptr;
-    for (const auto& [k, v] : fields)
-        if (k == key)
-            return &v;
+    for (std::size_t i = 0; i < keys.size() && i < items.size(); ++i)
+        if (keys[i] == key)
+            return &items[i];
     return nullptr;
 }
 

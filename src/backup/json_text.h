@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace gw::json {
@@ -20,8 +19,8 @@ struct Value {
     std::uint64_t unsignedValue = 0;
     double real = 0;
     std::string text;
-    std::vector<Value> items;                          ///< of an array
-    std::vector<std::pair<std::string, Value>> fields; ///< of an object, in their order
+    std::vector<Value> items;      ///< of an array; of an object, its fields' values
+    std::vector<std::string> keys; ///< of an object, its fields' names, in their order
 
     /// The field `key` of an object, or nullptr (also for a value that is no object).
     const Value* find(std::string_view key) const noexcept;
