@@ -48,13 +48,17 @@ void loadCarSet(const HostPaths& paths, const std::string& carDir, const FileRef
                           std::to_string(CarSetFile::kTotalSize) + ")",
                       set.shown);
     const std::span<const std::byte> all(bytes);
-    for (int k = 0; k < CarSetFile::kRecords; ++k) {
-        const auto record = all.subspan(CarSetFile::kRecordSize * static_cast<std::size_t>(k),
-                                        CarSetFile::kPictureBytes);
-        writeWholeFile(paths.file(carPicturePath(carDir, carFileName(k))), record);
+    std::vector<WholeFile> pictures;
+    for (int k = 0; k < CarSetFile::kRecords; ++k)
+        pictures.push_back({paths.file(carPicturePath(carDir, carFileName(k))),
+                            all.subspan(CarSetFile::kRecordSize * static_cast<std::size_t>(k),
+                                        CarSetFile::kPictureBytes)});
+    // One flush of the car folder for the twelve renames; a failure at picture k still has
+    // pictures 0 to k - 1 on the disk before it is reported.
+    writeWholeFiles(pictures, [&](std::size_t k) {
         if (progress)
-            progress->recordDone(k);
-    }
+            progress->recordDone(static_cast<int>(k));
+    });
     if (progress)
         progress->finished();
 }

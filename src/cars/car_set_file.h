@@ -47,8 +47,10 @@ void saveCarSet(const HostPaths& paths, const std::string& carDir, const FileRef
 /// order, each replaced whole by its record's first 66614 bytes. `progress` may be null.
 /// Throws Failure 53/76 when the set does not exist, 75 when it is not a regular file (a named
 /// pipe or a device is refused unread) and 62 when it is shorter than a car set; all before
-/// any picture is touched (and the set is never created). When writing picture
-/// k fails, pictures 0 to k - 1 already hold the set's pictures and k onwards are unchanged.
+/// any picture is touched (and the set is never created). Each picture is replaced as
+/// writeWholeFile replaces a file, and the car folder is flushed once after the last. When
+/// writing picture k fails, pictures 0 to k - 1 already hold the set's pictures (flushed to
+/// the disk before the failure is thrown) and k onwards are unchanged.
 void loadCarSet(const HostPaths& paths, const std::string& carDir, const FileRef& set,
                 CarSetProgress* progress);
 

@@ -206,13 +206,20 @@ int flushData(int fd) {
 }
 
 // After a rename the new name is in the folder; flushing the folder puts it on the disk too.
-void syncFolderOf([[maybe_unused]] const FileRef& target) {
+// `others` files were renamed into the same folder after `target` and wait for this flush.
+void syncFolderOf([[maybe_unused]] const FileRef& target, [[maybe_unused]] std::size_t others = 0) {
 #ifndef _WIN32
     const auto fail = [&](int e) {
-        const Failure f = fileFailureErrno(e, "flush the folder of", target.shown);
+        const std::string named =
+            others == 0 ? target.shown
+                        : target.shown + " and " + std::to_string(others) + " more files";
+        const Failure f = fileFailureErrno(e, "flush the folder of", named);
         return Failure(f.number(),
-                       f.description() + "; the new content is in place but may not yet be " +
-                           "on the disk",
+                       f.description() +
+                           (others == 0 ? "; the new content is"
+                                        : "; their new "
+                                          "contents are") +
+                           " in place but may not yet be on the disk",
                        target.shown);
     };
     const int fd = ::open(folderOf(target.host).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -269,8 +276,8 @@ void removeAbandonedTemps(const FileRef& target) noexcept {
 }
 
 // The written temporary file takes the target's place: flushed, closed, renamed over the
-// target, and the folder flushed.
-void commitTemp(TempFile& temp, const FileRef& target) {
+// target, and the folder flushed (unless the caller flushes it later, for several files).
+void commitTemp(TempFile& temp, const FileRef& target, bool flushFolder = true) {
     flushFile(temp.fd, "write", target);
     const int fd = temp.fd;
     temp.fd = -1;
@@ -285,7 +292,8 @@ void commitTemp(TempFile& temp, const FileRef& target) {
     if (ec)
         throw fileFailure(ec, "write", target.shown, target.host);
     temp.keep = true;
-    syncFolderOf(target);
+    if (flushFolder)
+        syncFolderOf(target);
     removeAbandonedTemps(target);
 }
 
@@ -335,6 +343,59 @@ void writeWholeFile(const FileRef& target, std::span<const std::byte> data) {
     createTemp(temp, dest);
     writeAll(temp.fd, data, dest);
     commitTemp(temp, dest);
+}
+
+void writeWholeFiles(std::span<const WholeFile> files,
+                     const std::function<void(std::size_t)>& written) {
+    // The first file renamed into each folder, and how many followed it there: the renames
+    // that wait for the folder's flush.
+    std::vector<std::pair<FileRef, std::size_t>> folders;
+    const auto flushFolders = [&] {
+        while (!folders.empty()) {
+            const auto [first, others] = folders.back();
+            folders.pop_back();
+            syncFolderOf(first, others);
+        }
+    };
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        try {
+            const FileRef dest = writeDestination(files[k].target);
+            requireWritable(dest, true);
+            TempFile temp;
+            createTemp(temp, dest);
+            writeAll(temp.fd, files[k].data, dest);
+            commitTemp(temp, dest, false);
+            const fs::path folder = folderOf(dest.host);
+            const auto same = std::find_if(folders.begin(), folders.end(), [&](const auto& f) {
+                return folderOf(f.first.host) == folder;
+            });
+            if (same == folders.end())
+                folders.emplace_back(dest, 0);
+            else
+                ++same->second;
+        } catch (const Failure& f) {
+            // The files before this one are in place: they go to the disk before the failure
+            // is told, as they would have with a flush after each.
+            try {
+                flushFolders();
+            } catch (const Failure& flush) {
+                throw Failure(f.number(),
+                              f.description() + "; the files written before it may not yet be " +
+                                  "on the disk (" + flush.description() + ")",
+                              f.file());
+            }
+            throw;
+        } catch (...) {
+            try {
+                flushFolders();
+            } catch (...) {
+            }
+            throw;
+        }
+        if (written)
+            written(k);
+    }
+    flushFolders();
 }
 
 void copyFileOver(const FileRef& source, const FileRef& target) {

@@ -32,6 +32,23 @@ namespace gw {
 /// folder after the rename failed: the failure then says that the new content is in place.
 void writeWholeFile(const FileRef& target, std::span<const std::byte> data);
 
+/// One file of writeWholeFiles: its target and its new content.
+struct WholeFile {
+    FileRef target;
+    std::span<const std::byte> data;
+};
+
+/// Writes each of `files` in turn as writeWholeFile does (each flushed before its rename),
+/// but flushes each folder once, after the last rename into it, instead of after each: a run
+/// of files into one folder costs one folder flush. `written(k)` (may be empty) is called
+/// once file k is in place. When file k fails, it throws as writeWholeFile for it: file k
+/// is as it was, files 0 to k - 1 hold their new content and their folders have been
+/// flushed (when that flush fails too, the failure says so), files after k are untouched.
+/// When the final flush fails, every file holds its new content and the failure says that
+/// it may not yet be on the disk.
+void writeWholeFiles(std::span<const WholeFile> files,
+                     const std::function<void(std::size_t)>& written);
+
 /// Copies `source` over `target` the same way, reading the source in pieces. Fails (53, 76,
 /// 75, ...) naming the source when it cannot be read, naming the target when it cannot be
 /// written, with the same guarantees as writeWholeFile.

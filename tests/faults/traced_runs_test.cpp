@@ -113,6 +113,83 @@ TEST_P(TracedRun, EveryRecordWriteIsFlushedBeforeItsFileIsClosed) {
 INSTANTIATE_TEST_SUITE_P(Commands, TracedRun, ::testing::ValuesIn(writingCommands()),
                          [](const auto& info) { return info.param.name; });
 
+// A car set load renames twelve pictures into the car folder and flushes the folder once,
+// after the last of them; a load that fails at a picture has flushed the folder for the
+// pictures before it by the time it reports the failure.
+class CarSetLoadFlush : public CliTest {
+  protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        ASSERT_EQ(cli({"cars", "extract"}).exitCode, 0);
+        const auto& all = writingCommands();
+        const auto load = std::find_if(
+            all.begin(), all.end(), [](const WritingCommand& c) { return c.name == "CarSetLoad"; });
+        ASSERT_NE(load, all.end());
+        load->prepare(scratch(), carDir());
+        for (const std::string& a : load->args)
+            args_.push_back(expand(a, scratch()));
+        for (int k = 0; k < 12; ++k)
+            before_.push_back(readBytes(picture(k)));
+    }
+    fs::path picture(int k) const {
+        return carDir() / ((k < 10 ? "car0" : "car") + std::to_string(k) + ".bmp");
+    }
+    // The indices of the successful renames into the car folder and of its successful flushes.
+    void renamesAndFlushes(const Trace& t, std::vector<long>& renames, std::vector<long>& flushes) {
+        const std::string folder = fs::path(carDir() / "car00.bmp").parent_path().string();
+        for (const TraceCall& c : t.calls) {
+            if (c.call == "rename" && c.result == 0 &&
+                fs::path(c.path2).parent_path().string() == folder)
+                renames.push_back(c.index);
+            if (isFlush(c) && c.result == 0 && c.path == folder)
+                flushes.push_back(c.index);
+        }
+    }
+    std::vector<std::string> args_;
+    std::vector<std::vector<std::byte>> before_;
+    TempDir traces_{"gw-trace"};
+};
+
+TEST_F(CarSetLoadFlush, TheCarFolderIsFlushedOnceAfterTheLastRename) {
+    const ChildResult r = cli(args_, faultEnvironment(traces_ / "trace"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<long> renames, flushes;
+    renamesAndFlushes(readTrace(traces_ / "trace"), renames, flushes);
+    ASSERT_EQ(renames.size(), 12u);
+    ASSERT_EQ(flushes.size(), 1u);
+    EXPECT_GT(flushes[0], renames.back());
+}
+
+TEST_F(CarSetLoadFlush, AFailingPictureIsReportedAfterTheOnesBeforeItAreFlushed) {
+    const ChildResult clean = cli(args_, faultEnvironment(traces_ / "clean"));
+    ASSERT_EQ(clean.exitCode, 0) << clean.err;
+    std::vector<long> cleanRenames, cleanFlushes;
+    renamesAndFlushes(readTrace(traces_ / "clean"), cleanRenames, cleanFlushes);
+    ASSERT_EQ(cleanRenames.size(), 12u);
+    const std::vector<std::vector<std::byte>> loaded = [&] {
+        std::vector<std::vector<std::byte>> out;
+        for (int k = 0; k < 12; ++k)
+            out.push_back(readBytes(picture(k)));
+        return out;
+    }();
+    for (int k = 0; k < 12; ++k)
+        writeBytes(picture(k), before_[static_cast<std::size_t>(k)]);
+
+    // The rename of picture 6 fails.
+    const ChildResult r = cli(args_, faultEnvironment(traces_ / "failed", cleanRenames[6], "eio"));
+    ASSERT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("car06.bmp"), std::string::npos) << r.err;
+    std::vector<long> renames, flushes;
+    renamesAndFlushes(readTrace(traces_ / "failed"), renames, flushes);
+    ASSERT_EQ(renames.size(), 6u);
+    ASSERT_EQ(flushes.size(), 1u);
+    EXPECT_GT(flushes[0], renames.back());
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(readBytes(picture(k)), k < 6 ? loaded[static_cast<std::size_t>(k)]
+                                               : before_[static_cast<std::size_t>(k)])
+            << "car picture " << k;
+}
+
 // Memory running out: every allocation of the command's main in turn fails once. In the text
 // form: the JSON library allocates while it destroys a document, where no failure can be
 // caught.

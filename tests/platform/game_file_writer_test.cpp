@@ -27,6 +27,53 @@ TEST_F(GameFileWriterTest, WholeFileReplacesAndLeavesNoTemporaryFile) {
     EXPECT_EQ(entries(), 1);
 }
 
+TEST_F(GameFileWriterTest, WholeFilesAreWrittenInTurnAndEachReported) {
+    fs::create_directory(dir / "sub");
+    test::writeText(dir / "a.bmp", "old a");
+    test::writeText(dir / "sub" / "c.bmp", "old c");
+    const auto a = test::bytesOf("new a"), b = test::bytesOf("new b"), c = test::bytesOf("new c");
+    const std::vector<WholeFile> files{
+        {ref("a.bmp"), a}, {ref("b.bmp"), b}, {hostFile(dir / "sub" / "c.bmp"), c}};
+    std::vector<std::size_t> reported;
+    writeWholeFiles(files, [&](std::size_t k) {
+        // Each file is in place when it is reported, the ones after it not yet.
+        EXPECT_EQ(test::readText(k == 2 ? dir / "sub" / "c.bmp" : dir / (k ? "b.bmp" : "a.bmp")),
+                  k == 0   ? "new a"
+                  : k == 1 ? "new b"
+                           : "new c");
+        if (k == 0) {
+            EXPECT_FALSE(fs::exists(dir / "b.bmp"));
+        }
+        reported.push_back(k);
+    });
+    EXPECT_EQ(reported, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(test::readText(dir / "a.bmp"), "new a");
+    EXPECT_EQ(test::readText(dir / "b.bmp"), "new b");
+    EXPECT_EQ(test::readText(dir / "sub" / "c.bmp"), "new c");
+    EXPECT_EQ(entries(), 3); // a.bmp, b.bmp and sub: no temporary file left
+}
+
+TEST_F(GameFileWriterTest, WholeFilesStopAtAFailingOneWithTheEarlierOnesWritten) {
+    test::writeText(dir / "a.bmp", "old a");
+    fs::create_directory(dir / "b.bmp"); // a folder in the second file's place
+    test::writeText(dir / "c.bmp", "old c");
+    const auto a = test::bytesOf("new a"), b = test::bytesOf("new b"), c = test::bytesOf("new c");
+    const std::vector<WholeFile> files{{ref("a.bmp"), a}, {ref("b.bmp"), b}, {ref("c.bmp"), c}};
+    std::vector<std::size_t> reported;
+    try {
+        writeWholeFiles(files, [&](std::size_t k) { reported.push_back(k); });
+        FAIL() << "a folder was written over";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), err::PathFileAccess);
+        EXPECT_NE(f.description().find("b.bmp"), std::string::npos) << f.description();
+    }
+    EXPECT_EQ(reported, std::vector<std::size_t>{0});
+    EXPECT_EQ(test::readText(dir / "a.bmp"), "new a");
+    EXPECT_TRUE(fs::is_directory(dir / "b.bmp"));
+    EXPECT_EQ(test::readText(dir / "c.bmp"), "old c");
+    EXPECT_EQ(entries(), 3);
+}
+
 TEST_F(GameFileWriterTest, AbandonedTemporariesOfTheSameFileAreCleared) {
     test::writeText(dir / "a.ini", "old");
     test::writeText(dir / ".a.ini.gw-abcdefghij", "left by a killed writer");
