@@ -59,8 +59,7 @@ std::map<std::string, std::vector<double>> runCollected(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
     for (const auto& [name, values] : collector.times)
-        printDetail(name + " median " + std::to_string(median(values)) + " us over " +
-                    std::to_string(values.size()) + " repetitions");
+        printDetail(name + " " + spreadText(values, " us"));
     return collector.times;
 }
 

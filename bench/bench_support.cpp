@@ -42,6 +42,50 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+std::string spreadText(std::vector<double> values, const std::string& unit, int digits) {
+    if (values.empty())
+        return "no runs";
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    // Quartiles as the medians of the lower and upper halves.
+    const std::vector<double> low(values.begin(), values.begin() + static_cast<long>(n / 2));
+    const std::vector<double> high(values.begin() + static_cast<long>((n + 1) / 2), values.end());
+    const auto num = [&](double v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f%s", digits, v, unit.c_str());
+        return std::string(text);
+    };
+    if (n < 4)
+        return "median " + num(median(values)) + " (all " + num(values.front()) + " to " +
+               num(values.back()) + ", " + std::to_string(n) + " runs)";
+    return "median " + num(median(values)) + " (middle half " + num(median(low)) + " to " +
+           num(median(high)) + ", all " + num(values.front()) + " to " + num(values.back()) + ", " +
+           std::to_string(n) + " runs)";
+}
+
+std::vector<std::vector<double>> runInRounds(const std::vector<RoundSide>& sides, int rounds) {
+    std::vector<std::vector<double>> times(sides.size());
+    const std::size_t n = sides.size();
+    for (int round = -1; round < rounds; ++round) {
+        for (std::size_t turn = 0; turn < n; ++turn) {
+            const std::size_t side = (static_cast<std::size_t>(round + 1) + turn) % n;
+            const std::int64_t t0 = monotonicNs();
+            sides[side].run();
+            const std::int64_t t1 = monotonicNs();
+            if (round >= 0)
+                times[side].push_back(static_cast<double>(t1 - t0) / 1e3);
+        }
+    }
+    return times;
+}
+
+double medianRatio(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        ratios.push_back(a[i] / b[i]);
+    return median(ratios);
+}
+
 std::int64_t monotonicNs() {
     timespec t{};
     ::clock_gettime(CLOCK_MONOTONIC, &t);

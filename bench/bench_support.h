@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,25 @@ class ScratchDir {
 
 /// The median of `values` (the mean of the middle two for an even count); 0 when empty.
 double median(std::vector<double> values);
+
+/// The spread of repeated measurements for people: "median M (middle half A to B, all C
+/// to D, N runs)", numbers with `digits` decimals followed by `unit`.
+std::string spreadText(std::vector<double> values, const std::string& unit, int digits = 1);
+
+/// One side of a measurement in rounds: the product's operation or a yardstick's.
+struct RoundSide {
+    std::string name;
+    std::function<void()> run;
+};
+
+/// Runs every side once per round, `rounds` times after one unmeasured round, each round
+/// starting with the next side in turn, so that a slow spell of the machine (a disk busy
+/// with another build) hits every side alike. Returns each side's wall times in
+/// microseconds, one per round. What a side throws ends the measurement.
+std::vector<std::vector<double>> runInRounds(const std::vector<RoundSide>& sides, int rounds);
+
+/// The median over rounds of a[i] / b[i]: the ratio of two sides measured side by side.
+double medianRatio(const std::vector<double>& a, const std::vector<double>& b);
 
 /// Nanoseconds on CLOCK_MONOTONIC, which every process of the machine shares.
 std::int64_t monotonicNs();

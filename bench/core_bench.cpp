@@ -1,12 +1,14 @@
-// The figures of the core's own file work: saving and loading a car set beside a flushed
-// standard-library copy of the same twelve pictures, one bank record read or written, and
-// the search of a home folder for the game's installations beside a listing of its folders.
+// The figures of the core's own file work, each beside a plain program doing the same file
+// work with bare system calls: saving and loading a car set, and one bank record read or
+// written; and the search of a home folder for the game's installations beside a listing of
+// its folders.
 
 #include "backup/backup_store.h"
 #include "bench_collector.h"
 #include "bench_support.h"
 #include "cars/car_set_file.h"
 #include "cars/team_table.h"
+#include "plain_writes.h"
 #include "platform/host_paths.h"
 #include "sample_installation.h"
 #include "sounds/sound_bank.h"
@@ -32,12 +34,13 @@ constexpr const char* kCarDir = "C:\\F1RS\\f1datab\\voitures\\";
 constexpr const char* kDataDir = "C:\\F1RS\\f1datab\\";
 constexpr const char* kSetFile = "C:\\sets\\paint.cst";
 
-// A game installation on drive C:, mapped as the editor maps it (--drive C=DIR).
+// A game installation on drive C:, mapped as the editor maps it (--drive C=DIR), with the car
+// archive.
 struct Installation {
     ScratchDir dir{"gw-bench-core"};
     gw::HostPaths paths;
     gw::EditorState state;
-    fs::path cars, copies, bank;
+    fs::path cars, bank, setFile, archive, copies;
     std::vector<gw::SoundPanel> panels;
 
     Installation() : paths(config(dir.path())) {
@@ -45,6 +48,8 @@ struct Installation {
         ::setenv("XDG_DATA_HOME", (dir.path() / "data").c_str(), 1);
         const fs::path data = dir.path() / "F1RS" / "f1datab";
         cars = data / "voitures";
+        setFile = dir.path() / "sets" / "paint.cst";
+        archive = cars / "F1tdc.gar";
         copies = dir.path() / "copies";
         for (const fs::path& p : {cars, copies, dir.path() / "sets", data / "resson"})
             fs::create_directories(p);
@@ -59,11 +64,14 @@ struct Installation {
         for (int row = 0; row < gw::SoundTable::rowCount; ++row)
             panels.push_back(
                 gw::panelFromEntry(gw::readSoundRecord(paths.file(gw::bankPath(kDataDir)), row)));
-        gw::saveCarSet(paths, kCarDir, paths.file(kSetFile), nullptr);
-        archive = cars / "F1tdc.gar";
         gw::sample::writeCarFolder(cars);
+        gw::saveCarSet(paths, kCarDir, paths.file(kSetFile), nullptr);
+        // Every figure is of a write after the first: what a first write of the run does
+        // once (keeping the original in the backups: the bank's 4,520 bytes copied, flushed
+        // and noted) is done here, before any clock runs, and is no part of the figures.
+        gw::writeSoundSettings(paths, state, 0, panels[0]);
+        gw::loadCarSet(paths, kCarDir, paths.file(kSetFile), nullptr);
     }
-    fs::path archive;
 
     static gw::HostConfig config(const fs::path& root) {
         gw::HostConfig c;
@@ -77,39 +85,44 @@ Installation& inst() {
     return i;
 }
 
-void flushFile(const fs::path& p, int flags) {
-    const int fd = ::open(p.c_str(), flags | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0)
-        throw std::runtime_error("cannot flush " + p.string());
-    ::close(fd);
+// SAVE CARSET's file work.
+void carSetSave(Installation& i) {
+    gw::saveCarSet(i.paths, kCarDir, i.paths.file(kSetFile), nullptr);
 }
 
-void BM_CarSetSave(benchmark::State& s) {
-    Installation& i = inst();
-    const gw::FileRef target = i.paths.file(kSetFile);
-    for (auto _ : s)
-        gw::saveCarSet(i.paths, kCarDir, target, nullptr);
-}
-
-void BM_CarSetLoad(benchmark::State& s) {
-    Installation& i = inst();
-    const gw::FileRef set = i.paths.file(kSetFile);
-    for (auto _ : s)
-        gw::loadCarSet(i.paths, kCarDir, set, nullptr);
-}
-
-// The yardstick of both car set figures: the twelve pictures copied by the standard
-// library, each copy flushed and then its folder, as the editor's writer flushes.
-void BM_CarSetCopyBaseline(benchmark::State& s) {
-    Installation& i = inst();
-    for (auto _ : s) {
-        for (int k = 0; k < gw::CarSetFile::kRecords; ++k) {
-            const fs::path to = i.copies / gw::carFileName(k);
-            fs::copy_file(i.cars / gw::carFileName(k), to, fs::copy_options::overwrite_existing);
-            flushFile(to, O_WRONLY);
-            flushFile(i.copies, O_RDONLY | O_DIRECTORY);
-        }
+// The save's yardstick: the twelve pictures read, the set written to temp.cat in the car
+// folder and then copied to the chosen file, each of the two a temporary file flushed,
+// renamed and its folder flushed, as the save writes them.
+void carSetSavePlain(Installation& i) {
+    std::vector<std::byte> set(gw::CarSetFile::kTotalSize, std::byte{0});
+    for (int k = 0; k < gw::CarSetFile::kRecords; ++k) {
+        const auto picture = plainRead(i.cars / gw::carFileName(k), gw::CarSetFile::kRecordSize);
+        std::copy(picture.begin(), picture.end(),
+                  set.begin() + static_cast<std::ptrdiff_t>(gw::CarSetFile::kRecordSize * k));
     }
+    const fs::path work = i.cars / gw::CarSetFile::kWorkFileName;
+    plainReplace(work, set);
+    plainReplace(i.setFile, plainRead(work, gw::CarSetFile::kTotalSize + 1));
+}
+
+// NEW CARSET's file work.
+void carSetLoad(Installation& i) {
+    gw::loadCarSet(i.paths, kCarDir, i.paths.file(kSetFile), nullptr);
+}
+
+// The load's yardstick: the set read, and each of the twelve pictures written to a temporary
+// file, flushed, renamed over the picture and its folder flushed (`folderEach`), or with
+// the folder flushed once after the twelfth rename, as the load itself does.
+void carSetLoadPlain(Installation& i, bool folderEach) {
+    const auto set = plainRead(i.setFile, gw::CarSetFile::kTotalSize);
+    for (int k = 0; k < gw::CarSetFile::kRecords; ++k)
+        plainReplace(
+            i.cars / gw::carFileName(k),
+            std::span(set).subspan(gw::CarSetFile::kRecordSize * static_cast<std::size_t>(k),
+                                   gw::CarSetFile::kPictureBytes),
+            folderEach);
+    if (!folderEach)
+        plainFlushFolder(i.cars);
 }
 
 // ReadSoundRecord's file work: the record from the bank and the length of the sound's wave.
@@ -125,96 +138,7 @@ void BM_BankRecordRead(benchmark::State& s) {
         row = (row + 1) % gw::SoundTable::rowCount;
     }
 }
-
-// WriteSoundSettings: the panel converted and the record written into the bank.
-void BM_BankRecordWrite(benchmark::State& s) {
-    Installation& i = inst();
-    int row = 0;
-    for (auto _ : s) {
-        gw::writeSoundSettings(i.paths, i.state, row, i.panels[static_cast<std::size_t>(row)]);
-        row = (row + 1) % gw::SoundTable::rowCount;
-    }
-}
-
-// The same write without the backups' bookkeeping (the bank's original already kept, its
-// digest before and after, the manifest read): what a record write cost before backups.
-void BM_BankRecordWriteWithoutBackups(benchmark::State& s) {
-    Installation& i = inst();
-    const gw::FileRef bank = i.paths.file(gw::bankPath(kDataDir));
-    int row = 0;
-    for (auto _ : s) {
-        const gw::SoundPanel& p = i.panels[static_cast<std::size_t>(row)];
-        gw::SoundEntry& e = i.state.Sounds[static_cast<std::size_t>(row)];
-        e.size = gw::int32Field(p.size, gw::soundlabel::size);
-        e.loopStart = gw::int32Field(p.loopStart, gw::soundlabel::loopStart);
-        e.loopEnd = gw::int32Field(p.loopEnd, gw::soundlabel::loopEnd);
-        e.volume = gw::volumeField(p.volume, gw::soundlabel::volume);
-        e.stored = gw::storedFromRow(p.storedRow);
-        e.sampleRate = gw::sampleRateFromRow(p.rateRow);
-        e.channels = gw::channelsFromRow(p.channelsRow);
-        e.bits = gw::bitsFromRow(p.bitsRow);
-        gw::writeSoundRecord(bank, row, e);
-        row = (row + 1) % gw::SoundTable::rowCount;
-    }
-}
-
-// WriteSoundSettings of a value that changes at every write: each write notes the bank's new
-// digest in the manifest, a flushed whole-file write of its own.
-void BM_BankRecordWriteChanging(benchmark::State& s) {
-    Installation& i = inst();
-    gw::SoundPanel panel = i.panels[7];
-    int n = 0;
-    for (auto _ : s) {
-        panel.volume = std::to_string(n++ % 2 ? 11 : 12);
-        gw::writeSoundSettings(i.paths, i.state, 7, panel);
-    }
-}
-
-// Keeping the car archive's original (copy, flush, read back and digest, manifest) into an
-// empty store, beside a flushed standard-library copy of the same file.
-void BM_KeepArchive(benchmark::State& s) {
-    Installation& i = inst();
-    gw::BackupStore store = gw::BackupStore::forGame(i.paths, i.state);
-    const std::string archive = std::string(kCarDir) + "F1tdc.gar";
-    for (auto _ : s) {
-        s.PauseTiming();
-        fs::remove_all(store.folder());
-        s.ResumeTiming();
-        store.keepOriginal(archive, "cars INSERT");
-    }
-}
-
-void BM_ArchiveCopyBaseline(benchmark::State& s) {
-    Installation& i = inst();
-    for (auto _ : s) {
-        const fs::path to = i.copies / "F1tdc.gar";
-        fs::copy_file(i.archive, to, fs::copy_options::overwrite_existing);
-        flushFile(to, O_WRONLY);
-        flushFile(i.copies, O_RDONLY | O_DIRECTORY);
-    }
-}
-
-// The bare system calls of a record write: open the bank, read and write a record's span,
-// flush it to the disk, close, with no path mapping or checks around them; the floor the
-// editor's write stands on (it flushes before it reports success).
-void BM_BankWriteFloor(benchmark::State& s) {
-    Installation& i = inst();
-    char rec[gw::SoundTable::usedSpan];
-    int row = 0;
-    for (auto _ : s) {
-        const auto at = static_cast<off_t>(gw::SoundTable::recordOffset(row));
-        const int fd = ::open(i.bank.c_str(), O_RDWR | O_CLOEXEC);
-        const bool ok = fd >= 0 && ::pread(fd, rec, sizeof rec, at) == sizeof rec &&
-                        ::pwrite(fd, rec, sizeof rec, at) == sizeof rec && ::fdatasync(fd) == 0;
-        if (fd >= 0)
-            ::close(fd);
-        if (!ok) {
-            s.SkipWithError("the bank could not be written");
-            break;
-        }
-        row = (row + 1) % gw::SoundTable::rowCount;
-    }
-}
+BENCHMARK(BM_BankRecordRead)->Unit(benchmark::kMicrosecond);
 
 // A home with the game in one Lutris prefix, a Steam library of 300 Proton prefixes without
 // it, some Bottles and PlayOnLinux prefixes and a Heroic configuration: what a player's
@@ -277,34 +201,86 @@ void BM_DiscoveryListing(benchmark::State& s) {
     }
 }
 
-BENCHMARK(BM_CarSetSave)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CarSetLoad)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CarSetCopyBaseline)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BankRecordRead)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BankRecordWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BankWriteFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Discovery)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DiscoveryListing)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BankRecordWriteWithoutBackups)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BankRecordWriteChanging)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeepArchive)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ArchiveCopyBaseline)->Unit(benchmark::kMicrosecond);
+
+// WriteSoundSettings: the panel converted and the record written into the bank, rows 0 to
+// 29 in turn.
+void bankRecordWrite(Installation& i, int& row) {
+    gw::writeSoundSettings(i.paths, i.state, row, i.panels[static_cast<std::size_t>(row)]);
+    row = (row + 1) % gw::SoundTable::rowCount;
+}
+
+// The same write without the backups' bookkeeping (the bank's original already kept, its
+// digest before and after, the manifest read): what a record write cost before backups.
+void bankRecordWriteWithoutBackups(Installation& i, int& row) {
+    const gw::SoundPanel& p = i.panels[static_cast<std::size_t>(row)];
+    gw::SoundEntry& e = i.state.Sounds[static_cast<std::size_t>(row)];
+    e.size = gw::int32Field(p.size, gw::soundlabel::size);
+    e.loopStart = gw::int32Field(p.loopStart, gw::soundlabel::loopStart);
+    e.loopEnd = gw::int32Field(p.loopEnd, gw::soundlabel::loopEnd);
+    e.volume = gw::volumeField(p.volume, gw::soundlabel::volume);
+    e.stored = gw::storedFromRow(p.storedRow);
+    e.sampleRate = gw::sampleRateFromRow(p.rateRow);
+    e.channels = gw::channelsFromRow(p.channelsRow);
+    e.bits = gw::bitsFromRow(p.bitsRow);
+    gw::writeSoundRecord(i.paths.file(gw::bankPath(kDataDir)), row, e);
+    row = (row + 1) % gw::SoundTable::rowCount;
+}
+
+// WriteSoundSettings of a value that changes at every write: each write notes the bank's new
+// digest in the manifest, a flushed whole-file write of its own.
+void bankRecordWriteChanging(Installation& i, int& n) {
+    gw::SoundPanel panel = i.panels[7];
+    panel.volume = std::to_string(n++ % 2 ? 11 : 12);
+    gw::writeSoundSettings(i.paths, i.state, 7, panel);
+}
+
+// Keeping the car archive's original (copy, flush, read back and digest, manifest) into an
+// empty store, beside a plain flushed copy of the same file.
+void keepArchive(Installation& i) {
+    gw::BackupStore store = gw::BackupStore::forGame(i.paths, i.state);
+    store.keepOriginal(std::string(kCarDir) + "F1tdc.gar", "cars INSERT");
+}
+
+void emptyBackups(Installation& i) {
+    fs::remove_all(gw::BackupStore::forGame(i.paths, i.state).folder());
+}
+
+void archiveCopyPlain(Installation& i) {
+    plainReplace(i.copies / "F1tdc.gar", plainRead(i.archive, fs::file_size(i.archive) + 1));
+}
+
+// The yardstick of a record write: open the bank, read and write the same record's span,
+// fdatasync, close, with no path mapping or checks around them; the floor the editor's
+// write stands on (it flushes before it reports success).
+void bankWriteFloor(Installation& i, int& row) {
+    char rec[gw::SoundTable::usedSpan];
+    const auto at = static_cast<off_t>(gw::SoundTable::recordOffset(row));
+    const int fd = ::open(i.bank.c_str(), O_RDWR | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::pread(fd, rec, sizeof rec, at) == sizeof rec &&
+                    ::pwrite(fd, rec, sizeof rec, at) == sizeof rec && ::fdatasync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok)
+        throw std::runtime_error("the bank could not be written");
+    row = (row + 1) % gw::SoundTable::rowCount;
+}
+
+// "name: median (spread)" of one side of a measurement in rounds.
+void printSide(const std::string& what, const std::vector<double>& times) {
+    printDetail(what + ": " + spreadText(times, " us"));
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     try {
-        inst(); // the fixtures are built before any clock runs
+        Installation& i = inst(); // the fixtures are built before any clock runs
         home();
         const auto t = runCollected(argc, argv);
-        const double copy = medianOf(t, "BM_CarSetCopyBaseline");
-        printFigure("carset_save_ratio", medianOf(t, "BM_CarSetSave") / copy);
-        printFigure("carset_load_ratio", medianOf(t, "BM_CarSetLoad") / copy);
         printFigure("bank_read_us", medianOf(t, "BM_BankRecordRead"));
-        printFigure("bank_write_us", medianOf(t, "BM_BankRecordWrite"));
-        printFigure("bank_write_ratio",
-                    medianOf(t, "BM_BankRecordWrite") / medianOf(t, "BM_BankWriteFloor"));
-        char line[160];
+        char line[256];
         const double found = medianOf(t, "BM_Discovery");
         std::snprintf(line, sizeof line,
                       "discovery in a home of 311 prefixes: %.0f us, %.1f times listing their "
@@ -312,22 +288,73 @@ int main(int argc, char** argv) {
                       found, found / medianOf(t, "BM_DiscoveryListing"),
                       medianOf(t, "BM_DiscoveryListing"));
         printDetail(line);
-        const double bare = medianOf(t, "BM_BankRecordWriteWithoutBackups");
-        char text[256];
-        std::snprintf(text, sizeof text,
-                      "backups: a record write %.3g us with them, %.3g us without (%.2gx); "
-                      "a changing record %.3g us (its digest noted, flushed, each time)",
-                      medianOf(t, "BM_BankRecordWrite"), bare,
-                      medianOf(t, "BM_BankRecordWrite") / bare,
-                      medianOf(t, "BM_BankRecordWriteChanging"));
-        printDetail(text);
-        std::snprintf(text, sizeof text,
-                      "backups: keeping F1tdc.gar (%ju bytes) %.3g us, a flushed copy of it "
-                      "%.3g us (%.2gx)",
-                      static_cast<std::uintmax_t>(fs::file_size(inst().archive)),
-                      medianOf(t, "BM_KeepArchive"), medianOf(t, "BM_ArchiveCopyBaseline"),
-                      medianOf(t, "BM_KeepArchive") / medianOf(t, "BM_ArchiveCopyBaseline"));
-        printDetail(text);
+
+        // The flushed writes take from 0.1 to several milliseconds as the disk is busy or
+        // not, so each is measured in rounds beside its yardstick and the figure is the
+        // median of the rounds' ratios.
+        int row = 0, floorRow = 0;
+        const auto bank = runInRounds({{"record write", [&] { bankRecordWrite(i, row); }},
+                                       {"its floor", [&] { bankWriteFloor(i, floorRow); }}},
+                                      301);
+        printSide("bank record write", bank[0]);
+        printSide("bank record write's floor (open, pread, pwrite, fdatasync, close)", bank[1]);
+        printFigure("bank_write_us", median(bank[0]));
+        printFigure("bank_write_ratio", medianRatio(bank[0], bank[1]));
+
+        int bareRow = 0, changes = 0;
+        const auto backups =
+            runInRounds({{"with backups", [&] { bankRecordWrite(i, row); }},
+                         {"without", [&] { bankRecordWriteWithoutBackups(i, bareRow); }},
+                         {"changing", [&] { bankRecordWriteChanging(i, changes); }}},
+                        101);
+        std::snprintf(line, sizeof line,
+                      "backups: a record write %.3g us with them, %.3g us without (%.2fx); a "
+                      "changing record %.3g us (its digest noted, flushed, each time)",
+                      median(backups[0]), median(backups[1]), medianRatio(backups[0], backups[1]),
+                      median(backups[2]));
+        printDetail(line);
+        // The store is emptied before each keeping, out of the clock; the two sides take
+        // turns at going first.
+        std::vector<double> keeping, copying;
+        const auto timed = [](const std::function<void()>& work) {
+            const std::int64_t t0 = monotonicNs();
+            work();
+            return static_cast<double>(monotonicNs() - t0) / 1e3;
+        };
+        for (int round = 0; round < 21; ++round) {
+            emptyBackups(i);
+            if (round % 2)
+                copying.push_back(timed([&] { archiveCopyPlain(i); }));
+            keeping.push_back(timed([&] { keepArchive(i); }));
+            if (round % 2 == 0)
+                copying.push_back(timed([&] { archiveCopyPlain(i); }));
+        }
+        std::snprintf(line, sizeof line,
+                      "backups: keeping F1tdc.gar (%ju bytes) %.3g us, a plain flushed copy of it "
+                      "%.3g us (%.2fx)",
+                      static_cast<std::uintmax_t>(fs::file_size(i.archive)), median(keeping),
+                      median(copying), medianRatio(keeping, copying));
+        printDetail(line);
+
+        const auto save = runInRounds(
+            {{"save", [&] { carSetSave(i); }}, {"plain", [&] { carSetSavePlain(i); }}}, 41);
+        printSide("car set save", save[0]);
+        printSide("car set save, plain program", save[1]);
+        printFigure("carset_save_ratio", medianRatio(save[0], save[1]));
+
+        const auto load = runInRounds({{"load", [&] { carSetLoad(i); }},
+                                       {"plain", [&] { carSetLoadPlain(i, true); }},
+                                       {"plain, one flush", [&] { carSetLoadPlain(i, false); }}},
+                                      41);
+        printSide("car set load", load[0]);
+        printSide("car set load, plain program flushing the folder after each picture", load[1]);
+        printSide("car set load, plain program flushing the folder once", load[2]);
+        std::snprintf(line, sizeof line,
+                      "car set load / the plain program flushing the folder once, as the load "
+                      "does: %.2f",
+                      medianRatio(load[0], load[2]));
+        printDetail(line);
+        printFigure("carset_load_ratio", medianRatio(load[0], load[1]));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gridwerk-bench-core: %s\n", e.what());

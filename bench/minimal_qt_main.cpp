@@ -1,6 +1,8 @@
 // The yardstick of the start-up and memory figures: the least Qt Widgets program with a
-// five-tab window, printing when the window stands painted and ending, as
-// gridwerk --quit-after-start does.
+// five-tab window, printing when the window stands painted and the memory it holds then, and
+// ending, as gridwerk --quit-after-start does.
+
+#include "platform/process_memory.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -21,5 +23,10 @@ int main(int argc, char** argv) {
     std::printf("shown %lld\n",
                 static_cast<long long>(
                     std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count()));
+    if (const auto m = gw::currentProcessMemory())
+        std::printf("memory %llu %llu %llu %llu\n", static_cast<unsigned long long>(m->anonymousKb),
+                    static_cast<unsigned long long>(m->privateKb()),
+                    static_cast<unsigned long long>(m->proportionalKb),
+                    static_cast<unsigned long long>(m->residentKb));
     return 0;
 }

@@ -35,6 +35,8 @@ struct RunResult {
     double shownMs; // spawn to the window painted
     double wallMs;  // spawn to the end of the process
     double peakKb;
+    // What the process held when its window stood painted (smaps_rollup).
+    double anonymousKb, privateKb, proportionalKb, residentKb;
 };
 
 std::string fileText(const fs::path& file) {
@@ -75,10 +77,22 @@ RunResult runOnce(const std::vector<std::string>& argv, const fs::path& out, con
         throw std::runtime_error(argv[0] + " failed (status " + std::to_string(status) +
                                  "): " + fileText(log));
     long long shown = 0;
-    if (std::sscanf(fileText(out).c_str(), "shown %lld", &shown) != 1 || shown < t0 || shown > t1)
+    unsigned long long anonKb = 0, privateKb = 0, pssKb = 0, rssKb = 0;
+    const std::string said = fileText(out);
+    if (std::sscanf(said.c_str(), "shown %lld", &shown) != 1 || shown < t0 || shown > t1)
         throw std::runtime_error(argv[0] + " did not say when its window was shown");
-    return {static_cast<double>(shown - t0) / 1e6, static_cast<double>(t1 - t0) / 1e6,
-            static_cast<double>(ru.ru_maxrss)};
+    const std::size_t memory = said.find("\nmemory ");
+    if (memory == std::string::npos ||
+        std::sscanf(said.c_str() + memory, "\nmemory %llu %llu %llu %llu", &anonKb, &privateKb,
+                    &pssKb, &rssKb) != 4)
+        throw std::runtime_error(argv[0] + " did not say what memory it held");
+    return {static_cast<double>(shown - t0) / 1e6,
+            static_cast<double>(t1 - t0) / 1e6,
+            static_cast<double>(ru.ru_maxrss),
+            static_cast<double>(anonKb),
+            static_cast<double>(privateKb),
+            static_cast<double>(pssKb),
+            static_cast<double>(rssKb)};
 }
 
 } // namespace
@@ -105,18 +119,31 @@ int main(int argc, char** argv) {
         runOnce(editor, out, log);
         runOnce(minimal, out, log);
         useQuickExtractor(windowsDir);
-        std::vector<double> edShown, edWall, edPeak, minShown, minWall, minPeak;
+        struct Side {
+            std::vector<double> shown, wall, peak, anon, priv, pss, rss;
+        } ed, min;
         for (int i = 0; i < runs; ++i) {
             // Turns alternate who goes first, so a slow spell hits both sides alike.
-            for (int side = 0; side < 2; ++side) {
-                const bool ed = (side == 0) == (i % 2 == 0);
-                const RunResult r = runOnce(ed ? editor : minimal, out, log);
-                (ed ? edShown : minShown).push_back(r.shownMs);
-                (ed ? edWall : minWall).push_back(r.wallMs);
-                (ed ? edPeak : minPeak).push_back(r.peakKb);
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool isEditor = (turn == 0) == (i % 2 == 0);
+                const RunResult r = runOnce(isEditor ? editor : minimal, out, log);
+                Side& side = isEditor ? ed : min;
+                side.shown.push_back(r.shownMs);
+                side.wall.push_back(r.wallMs);
+                side.peak.push_back(r.peakKb);
+                side.anon.push_back(r.anonymousKb);
+                side.priv.push_back(r.privateKb);
+                side.pss.push_back(r.proportionalKb);
+                side.rss.push_back(r.residentKb);
             }
         }
-        char line[200];
+        const auto& edShown = ed.shown;
+        const auto& minShown = min.shown;
+        const auto& edWall = ed.wall;
+        const auto& minWall = min.wall;
+        const auto& edPeak = ed.peak;
+        const auto& minPeak = min.peak;
+        char line[400];
         std::snprintf(line, sizeof line,
                       "start-up to the window painted: editor %.1f ms, minimal Qt program %.1f ms "
                       "(median of %d)",
@@ -131,8 +158,24 @@ int main(int argc, char** argv) {
                       "peak resident memory: editor %.0f KiB, minimal Qt program %.0f KiB",
                       median(edPeak), median(minPeak));
         printDetail(line);
+        printDetail("start-up, editor: " + spreadText(edShown, " ms"));
+        printDetail("start-up, minimal Qt program: " + spreadText(minShown, " ms"));
+        printDetail("private memory (anonymous pages) at the painted window, editor: " +
+                    spreadText(ed.anon, " KiB", 0));
+        printDetail("private memory (anonymous pages) at the painted window, minimal Qt "
+                    "program: " +
+                    spreadText(min.anon, " KiB", 0));
+        std::snprintf(line, sizeof line,
+                      "at the painted window: Private_Clean + Private_Dirty editor %.0f KiB, "
+                      "minimal %.0f KiB (ratio %.2f); Pss editor %.0f KiB, minimal %.0f KiB "
+                      "(ratio %.2f); resident editor %.0f KiB, minimal %.0f KiB (ratio %.2f)",
+                      median(ed.priv), median(min.priv), median(ed.priv) / median(min.priv),
+                      median(ed.pss), median(min.pss), median(ed.pss) / median(min.pss),
+                      median(ed.rss), median(min.rss), median(ed.rss) / median(min.rss));
+        printDetail(line);
         printFigure("startup_ratio", median(edShown) / median(minShown));
         printFigure("memory_ratio", median(edPeak) / median(minPeak));
+        printFigure("private_memory_ratio", median(ed.anon) / median(min.anon));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gridwerk-bench-process: %s\n", e.what());

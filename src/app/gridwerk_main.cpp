@@ -5,6 +5,7 @@
 #include "gridwerk_version.h"
 #include "platform/failure.h"
 #include "platform/host_paths.h"
+#include "platform/process_memory.h"
 #include "state/windows_world.h"
 #include "ui/app_icon.h"
 #include "ui/artwork.h"
@@ -185,6 +186,15 @@ int main(int argc, char** argv) {
         std::printf("shown %lld\n",
                     static_cast<long long>(
                         std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count()));
+        // And what the process holds at that moment: anonymous, private, proportional and resident
+        // KiB.
+        if (const auto m = gw::currentProcessMemory()) {
+            std::printf("memory %llu %llu %llu %llu\n",
+                        static_cast<unsigned long long>(m->anonymousKb),
+                        static_cast<unsigned long long>(m->privateKb()),
+                        static_cast<unsigned long long>(m->proportionalKb),
+                        static_cast<unsigned long long>(m->residentKb));
+        }
         std::fflush(stdout);
         return 0;
     }
