@@ -69,6 +69,12 @@ std::filesystem::path writeSampleGame(const std::filesystem::path& dir);
 /// game cannot be found or the copy fails.
 void useQuickExtractor(const std::filesystem::path& windowsDir);
 
+/// Runs `argv` (argv[0] a path) to its end, its standard input /dev/null, its output into
+/// `out` and its errors into `log`. Throws std::runtime_error with the program's own words
+/// when it cannot be started or does not end with exit status 0.
+void runProgram(const std::vector<std::string>& argv, const std::filesystem::path& out,
+                const std::filesystem::path& log);
+
 /// Prints "figure NAME VALUE" on standard output: the line bench/run turns into a BENCH line.
 void printFigure(std::string_view name, double value);
 
