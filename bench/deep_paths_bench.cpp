@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -71,6 +72,37 @@ int main(int argc, char** argv) {
                                             run(exact, {"carset-load", set});
                                         }}},
                                       rounds);
+        // The least a case-blind lookup can cost: each folder on the way to the sounds read
+        // once with readdir (drive_c, the thirty levels, the game folder and f1datab).
+        std::vector<fs::path> folders{odd / "drive_c"};
+        for (int k = 1; k <= kDeepLevels; ++k) {
+            char level[16];
+            std::snprintf(level, sizeof level, "Level%02d", k);
+            folders.push_back(folders.back() / swappedCase(level));
+        }
+        folders.push_back(folders.back() / swappedCase("F1RS"));
+        folders.push_back(folders.back() / swappedCase("f1datab"));
+        const auto readdirs =
+            runInRounds({{"listing",
+                          [&] {
+                              for (const fs::path& f : folders) {
+                                  DIR* d = ::opendir(f.c_str());
+                                  if (d == nullptr)
+                                      throw std::runtime_error("cannot list " + f.string());
+                                  while (::readdir(d) != nullptr) {
+                                  }
+                                  ::closedir(d);
+                              }
+                          }}},
+                        rounds);
+        printDetail("readdir of the " + std::to_string(folders.size()) +
+                    " folders on the way, each once: " + spreadText(readdirs[0], " us", 0));
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "sounds: the exact run plus one readdir of each folder on the way would be "
+                      "%.2f times the exact run",
+                      (median(sounds[1]) + median(readdirs[0])) / median(sounds[1]));
+        printDetail(line);
         printDetail("gridwerk-cli sounds --json, 30 levels deep, odd case: " +
                     spreadText(sounds[0], " us", 0));
         printDetail("gridwerk-cli sounds --json, 30 levels deep, exact case: " +

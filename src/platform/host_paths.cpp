@@ -29,35 +29,6 @@ bool hasDriveLetter(std::string_view s) {
     return s.size() >= 2 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':';
 }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-// Appends one component, preferring an existing entry whose name differs only in case.
-// Once a component does not exist, the rest cannot match anything and are taken as given.
-[[maybe_unused]] fs::path appendMatching(const fs::path& base, const std::string& part,
-                                         bool& stillMatching) {
-    if (part == ".")
-        return base;
-    if (part == "..")
-        return base / part;
-    fs::path exact = base / part;
-    std::error_code ec;
-    if (!stillMatching || fs::exists(fs::symlink_status(exact, ec)))
-        return exact;
-    const std::string want = lower(part);
-    for (auto it = fs::directory_iterator(base.empty() ? fs::path(".") : base, ec);
-         !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (lower(name) == want)
-            return base / name;
-    }
-    stillMatching = false;
-    return exact;
-}
-
 } // namespace
 
 HostConfig HostConfig::fromEnvironment() {
@@ -187,13 +158,10 @@ fs::path HostPaths::toHost(std::string_view gamePath) const {
     for (const auto& part : parts)
         out /= part;
     std::error_code ec;
-    // Most paths exist as written; only the others are matched component by component.
-    if (!fs::exists(fs::symlink_status(out, ec))) {
-        bool matching = true;
-        out = base;
-        for (const auto& part : parts)
-            out = appendMatching(out, part, matching);
-    }
+    // Most paths exist as written; only the others are matched component by component,
+    // through the folders remembered from the paths before.
+    if (!fs::exists(fs::symlink_status(out, ec)))
+        out = matches_.resolve(base, parts);
     if (out.empty())
         out = ".";
     if (trailing)

@@ -2,9 +2,11 @@
 // The mapping from the game's own path texts (C:\F1RS\f1datab\voitures\car03.bmp) to host
 // paths. On Windows it is the identity. Elsewhere a drive letter maps to a root given with
 // --drive X=DIR or to the Wine prefix's drive, backslashes become separators, and each
-// existing component is matched without regard to letter case, as Windows and Wine do.
+// existing component is matched without regard to letter case, as Windows and Wine do. The
+// folders matched so are remembered by the mapping for the rest of the run (folder_matches.h).
 
 #include "platform/file_io.h"
+#include "platform/folder_matches.h"
 
 #include <filesystem>
 #include <map>
@@ -75,6 +77,8 @@ class HostPaths {
     /// drive_c of the prefix once its dosdevices/c: was seen to be the usual link to it, so
     /// that paths are shown the way the user knows them. Looked for again until seen.
     mutable std::optional<std::filesystem::path> driveC_;
+    /// The folders matched without regard to case so far in the run.
+    mutable FolderMatches matches_;
 };
 
 } // namespace gw
