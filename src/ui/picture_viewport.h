@@ -1,7 +1,9 @@
 #pragma once
 // A picture seen through a fixed viewport, with a scroll bar at the viewport's right that
 // moves the picture up and down (the track's picParent with picTrack and VScroll1, the sky's
-// picParent2 with picSky and VScroll2).
+// picParent2 with picSky and VScroll2). The bar is an ordinary one, 0 with the thumb at the
+// top, so that its arrows, the wheel (over the bar or the picture) and its keys move the way
+// every scroll bar does; the design's value, 0 at the top and negative below, is its negation.
 
 #include "ui/control_names.h"
 #include "ui/twips.h"
@@ -40,17 +42,26 @@ class PictureViewport : public QFrame {
     PictureBox& picture() const { return *picture_; }
     QScrollBar& scrollBar() const { return *bar_; }
 
-    /// Start-up step 5: the bar runs from the picture's design height in the viewport's unit,
-    /// device pixels, less the viewport's height in its frame's unit, twips (a negative
-    /// number, rounded), up to 0. The appearance and the controls are inverted to fit.
+    /// Start-up step 5: the design's bound is the picture's design height in the viewport's
+    /// unit, device pixels, less the viewport's height in its frame's unit, twips (a negative
+    /// number, rounded); the bar runs from 0 at the top to its magnitude at the bottom.
     void setScrollBound();
+
+    /// The design's value of the bar: 0 at the top, negative below (minus the bar's value).
+    int designValue() const;
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void onScrolled();
+    void wheelToBar(QWheelEvent* event);
 
     const Design& design_;
     PictureBox* picture_ = nullptr;
     QScrollBar* bar_ = nullptr;
+    bool forwarding_ = false;
 };
 
 } // namespace gw::ui

@@ -155,31 +155,34 @@ TEST_F(SelectionTest, Row9IsCircuit10) {
     EXPECT_EQ(w.button(mw::kInsertTrackButton).text(), "INSERT - N/A");
 }
 
-TEST_F(SelectionTest, ScrollBarsRunFromTheirNegativeBoundToZero) {
+TEST_F(SelectionTest, ScrollBarsRunFromZeroAtTheTopToTheMagnitudeOfTheirNegativeBound) {
     WindowDriver w = mainWindow();
     // Picture heights of the design in device pixels (346 and 328 at a ratio of 1) less the
-    // viewport's 5145 twips.
+    // viewport's 5145 twips: the design's bound, negative; the bar runs from 0 down to its
+    // magnitude, an ordinary bar.
     const double dpr = gw::ui::devicePixelRatio();
-    EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).minimum(), std::lround(346 * dpr) - 5145);
-    EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).maximum(), 0);
-    EXPECT_EQ(w.scrollBar(mw::kSkyScrollBar).minimum(), std::lround(328 * dpr) - 5145);
-    EXPECT_EQ(w.scrollBar(mw::kSkyScrollBar).maximum(), 0);
-    EXPECT_TRUE(w.scrollBar(mw::kTrackScrollBar).invertedAppearance());
+    EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).minimum(), 0);
+    EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).maximum(), 5145 - std::lround(346 * dpr));
+    EXPECT_EQ(w.scrollBar(mw::kSkyScrollBar).minimum(), 0);
+    EXPECT_EQ(w.scrollBar(mw::kSkyScrollBar).maximum(), 5145 - std::lround(328 * dpr));
+    EXPECT_FALSE(w.scrollBar(mw::kTrackScrollBar).invertedAppearance());
+    EXPECT_FALSE(w.scrollBar(mw::kSkyScrollBar).invertedAppearance());
     EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).singleStep(), 60);
     EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).pageStep(), 200);
     EXPECT_EQ(w.scrollBar(mw::kSkyScrollBar).pageStep(), 90);
     EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).value(), 0);
 }
 
+// The design's value of a bar (0 at the top, negative below) is minus the bar's own value.
 struct ScrollCase {
-    int value;
+    int designValue;
     int top;
 };
 
 class SkyScroll : public SelectionTest, public ::testing::WithParamInterface<ScrollCase> {};
 
-TEST_P(SkyScroll, PutsTheSkyTopAtValueOver6Point5) {
-    mainWindow().scrollBar(mw::kSkyScrollBar).setValue(GetParam().value);
+TEST_P(SkyScroll, PutsTheSkyTopAtTheDesignValueOver6Point5) {
+    mainWindow().scrollBar(mw::kSkyScrollBar).setValue(-GetParam().designValue);
     // The top is in device pixels; Qt's coordinates divide them by the ratio.
     EXPECT_EQ(mainWindow().picture(mw::kSkyPicture).y(),
               std::lround(GetParam().top / gw::ui::devicePixelRatio()));
@@ -189,21 +192,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkyScroll,
                          ::testing::Values(ScrollCase{-65, -10}, ScrollCase{-650, -100},
                                            ScrollCase{0, 0}, ScrollCase{-4420, -680}));
 
-TEST_F(SelectionTest, TrackScrollPutsTheTopAtValueOver2Point46AndSurvivesAnotherCircuit) {
+TEST_F(SelectionTest, TrackScrollPutsTheTopAtTheDesignValueOver2Point46AndSurvivesAnotherCircuit) {
     WindowDriver w = mainWindow();
     const double dpr = gw::ui::devicePixelRatio();
-    w.scrollBar(mw::kTrackScrollBar).setValue(-246);
+    w.scrollBar(mw::kTrackScrollBar).setValue(246);
     EXPECT_EQ(w.picture(mw::kTrackPicture).y(), std::lround(-100 / dpr));
-    w.scrollBar(mw::kTrackScrollBar).setValue(-4428);
+    w.scrollBar(mw::kTrackScrollBar).setValue(4428);
     EXPECT_EQ(w.picture(mw::kTrackPicture).y(), std::lround(-1800 / dpr));
     giveCircuitPictures(3, true, true);
     w.list(mw::kCircuitList).setCurrentRow(2);
     EXPECT_EQ(w.picture(mw::kTrackPicture).y(), std::lround(-1800 / dpr));
-    EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).value(), -4428);
+    EXPECT_EQ(w.scrollBar(mw::kTrackScrollBar).value(), 4428);
     // At the bottom of the bar (design ratio 1: -4799, about 1951 pixels up).
-    w.scrollBar(mw::kTrackScrollBar).setValue(w.scrollBar(mw::kTrackScrollBar).minimum());
+    w.scrollBar(mw::kTrackScrollBar).setValue(w.scrollBar(mw::kTrackScrollBar).maximum());
     EXPECT_EQ(w.picture(mw::kTrackPicture).y(),
-              std::lround(w.scrollBar(mw::kTrackScrollBar).minimum() / 2.46 / dpr));
+              std::lround(-w.scrollBar(mw::kTrackScrollBar).maximum() / 2.46 / dpr));
 }
 
 } // namespace
