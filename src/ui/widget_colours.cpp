@@ -51,6 +51,13 @@ void setListColours(QListWidget* list, const QColor& text, const QColor& backgro
 }
 
 void setButtonFace(QPushButton* button, gw::Rgb colour) {
+    // A style sheet makes the button one of its targets, and Qt lets such a widget inherit its
+    // parent's font only until it is polished again, as every new face polishes it; from then
+    // on it would show the application's font. So the button keeps the font it has (the
+    // window's) as its own.
+    if (!button->testAttribute(Qt::WA_SetFont)) {
+        button->setFont(button->font());
+    }
     // A style sheet colour shows under every widget style; a palette colour does not.
     button->setProperty(kFaceProperty,
                         QVariant::fromValue((colour.r << 16) | (colour.g << 8) | colour.b));

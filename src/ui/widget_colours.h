@@ -30,7 +30,7 @@ void setListColours(QListWidget* list, const QColor& text, const QColor& backgro
                     const QColor& selection);
 
 /// Gives a button the graphical style: a face of its own colour that always shows, repainted
-/// when it changes.
+/// when it changes. The button keeps the font it has when it first gets a face.
 void setButtonFace(QPushButton* button, gw::Rgb colour);
 
 /// The face colour a graphical button has now.
