@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "ui/qt_text.h"
+#include "ui/row_activation.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -146,13 +147,13 @@ bool matchesPattern(const QString& name, const QString& pattern) {
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true); // keeps a folder of many thousand files quick to lay out
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!filling_ && row >= 0)
-            emit fileClicked(item(row)->text());
-    });
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-        if (!filling_ && it)
-            emit fileClicked(it->text());
+    // A file is chosen only by selecting its row (a click, or a key that selects a row), once
+    // per choice. The row the list makes current when it gets the focus is not selected and
+    // chooses nothing: a name filled in by a Tab would let Enter write over that file.
+    new RowActivation(this, [this] {
+        const QString name = selectedName();
+        if (!filling_ && !name.isEmpty())
+            emit fileClicked(name);
     });
 }
 
@@ -241,6 +242,30 @@ void DirListBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void DirListBox::setPath(const fs::path& dir) {
+    fill(dir);
+    emit changed();
+}
+
+void DirListBox::refresh() {
+    if (path_.empty())
+        return;
+    // The folder, or the nearest one above it that is still there.
+    for (fs::path dir = path_;; dir = dir.parent_path()) {
+        try {
+            if (dir == path_) {
+                fill(dir);
+            } else {
+                setPath(dir);
+            }
+            return;
+        } catch (const Failure&) {
+            if (dir == dir.parent_path())
+                return; // not even the root: the list stays as it was
+        }
+    }
+}
+
+void DirListBox::fill(const fs::path& dir) {
     std::error_code ec;
     fs::path target = fs::absolute(dir, ec).lexically_normal();
     if (ec)
@@ -283,8 +308,6 @@ void DirListBox::setPath(const fs::path& dir) {
         it->setData(Qt::UserRole, qs((target / ss(name)).string()));
     }
     setCurrentRow(currentRowIndex);
-    block.unblock();
-    emit changed();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -43,7 +43,8 @@ class FileListBox : public QListWidget {
     QString selectedName() const;
 
   signals:
-    /// A file was chosen by the user: clicked, or reached with the keyboard.
+    /// A file was chosen by the user: its row clicked, or selected with the keyboard (a row
+    /// that is only current, as when the list gets the focus, chooses nothing).
     void fileClicked(const QString& name);
 
   private:
@@ -68,6 +69,11 @@ class DirListBox : public QListWidget {
     /// can be read; the list then stays as it was.
     void setPath(const std::filesystem::path& dir);
 
+    /// Reads the folder and its subfolders again, staying in it (no change is reported). A
+    /// folder that has gone since is left for the nearest one above it that is there, which
+    /// is a change. Never fails.
+    void refresh();
+
     /// The folder of a row.
     std::filesystem::path rowPath(int row) const;
 
@@ -82,6 +88,8 @@ class DirListBox : public QListWidget {
 
   private:
     void open(int row);
+    /// setPath without reporting the change.
+    void fill(const std::filesystem::path& dir);
 
     std::filesystem::path path_;
 };

@@ -2,6 +2,7 @@
 
 #include "cars/car_set_file.h"
 #include "cars/team_table.h"
+#include "pictures/picture_info.h"
 #include "platform/failure.h"
 #include "platform/game_file_writer.h"
 #include "state/chosen_path.h"
@@ -12,7 +13,6 @@
 #include "ui/picture_box.h"
 #include "ui/qt_text.h"
 
-#include <QImage>
 #include <optional>
 
 namespace gw::ui {
@@ -34,14 +34,20 @@ std::optional<std::string> slotPicture(const gw::EditorState& st, gw::ImageSlot 
     return std::nullopt;
 }
 
-// The chosen file must be a picture before it may replace the slot's picture: copying first
-// would leave the game's file unusable.
-void requirePicture(const gw::FileRef& file) {
-    const auto bytes = gw::readWholeFile(file);
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size())))
-        throw gw::Failure(gw::err::InvalidPicture, "Invalid picture (" + file.shown +
-                                                       " is not a picture that can be shown)");
+// What a slot takes: a Windows bitmap, told by its header whatever its name says. Anything
+// else is refused before it is copied: the game's tools cannot insert it, and the copy would
+// leave the game's picture file unusable.
+void requireSlotPicture(const gw::FileRef& file) {
+    gw::requireWindowsBitmap(file);
+}
+
+// Where the saving procedures write: the chosen path with the ending each adds.
+std::string savedPicturePath(const FileChooser& chooser) {
+    return gw::ensureEnding(chooser.chosenPath(), ".bmp");
+}
+
+std::string savedCarSetPath(const FileChooser& chooser) {
+    return gw::carSetTargetName(chooser.chosenPath());
 }
 
 void report(FileChooser& chooser, const gw::Failure& f) {
@@ -58,7 +64,7 @@ void openSlotPicture(FileChooser& chooser, EditorContext& context, gw::ImageSlot
     try {
         const gw::FileRef source = chooser.chosenFile();
         const gw::FileRef target = context.paths().file(*picture);
-        requirePicture(source);
+        requireSlotPicture(source);
         gw::copyFileOver(source, target);
         if (shownIn != nullptr)
             shownIn->load(target);
@@ -73,7 +79,7 @@ void saveSlotPicture(FileChooser& chooser, EditorContext& context, gw::ImageSlot
     if (!picture)
         return;
     try {
-        const gw::FileRef target = gw::hostFile(gw::ensureEnding(chooser.chosenPath(), ".bmp"));
+        const gw::FileRef target = gw::hostFile(savedPicturePath(chooser));
         gw::copyFileOver(context.paths().file(*picture), target);
         chooser.refreshFiles();
     } catch (const gw::Failure& f) {
@@ -97,7 +103,7 @@ void loadCarSet(FileChooser& chooser, EditorContext& context) {
 void saveCarSet(FileChooser& chooser, EditorContext& context) {
     try {
         chooser.showWorking("SAVING CARSET...");
-        const gw::FileRef target = gw::hostFile(gw::carSetTargetName(chooser.chosenPath()));
+        const gw::FileRef target = gw::hostFile(savedCarSetPath(chooser));
         gw::saveCarSet(context.paths(), context.state().CarDir, target, &chooser.carSetProgress());
         chooser.refreshFiles();
     } catch (const gw::Failure& f) {
@@ -129,6 +135,7 @@ ChooserRequest pictureRequest(ChooserMode mode, gw::ImageSlot slot, const QStrin
         };
     } else {
         r.onOpen = [&context, slot](FileChooser& c) { saveSlotPicture(c, context, slot); };
+        r.writes = savedPicturePath;
     }
     return r;
 }
@@ -139,6 +146,7 @@ ChooserRequest carSetRequest(ChooserMode mode, const QString& caption, EditorCon
         r.onOpen = [&context](FileChooser& c) { loadCarSet(c, context); };
     } else {
         r.onOpen = [&context](FileChooser& c) { saveCarSet(c, context); };
+        r.writes = savedCarSetPath;
     }
     return r;
 }

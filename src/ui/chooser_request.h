@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 
 namespace gw::ui {
 
@@ -35,6 +36,10 @@ struct ChooserRequest {
     /// What OPEN does once it has accepted the choice: the procedure of the mode, which reads
     /// the chosen file from the chooser and reports its own failures. Empty: nothing.
     std::function<void(FileChooser&)> onOpen;
+    /// The saving modes: the host path the procedure would write for the choice as it stands
+    /// (its ending added). When a file is there, OPEN asks before replacing it, and No leaves
+    /// the chooser open. Empty: nothing is asked.
+    std::function<std::string(const FileChooser&)> writes = {};
 };
 
 } // namespace gw::ui

@@ -208,6 +208,9 @@ void FileChooser::open(ChooserRequest request) {
     }
     details_->setVisible(sound);
     openButton_->setText(openCaption(request_.mode));
+    if (shownOnce_) {
+        folderList_->refresh(); // folders made or removed since the last opening
+    }
     fileList_->setPattern(request_.pattern);
     setWindowTitle(request_.caption);
     if (request_.slot != gw::ImageSlot::None) {
@@ -282,6 +285,9 @@ void FileChooser::onOpenClicked() {
                     "This sound will not work with the editor as its not the correct format ");
         return;
     }
+    if (request_.writes && !confirmReplacing(request_.writes(*this))) {
+        return; // the user keeps the file and chooses again
+    }
     if (request_.onOpen) {
         request_.onOpen(*this);
     }
@@ -293,6 +299,16 @@ void FileChooser::onOpenClicked() {
         }
     }
     hideChooser();
+}
+
+bool FileChooser::confirmReplacing(const std::string& target) {
+    std::error_code ec;
+    const std::filesystem::path path(target);
+    if (!std::filesystem::exists(path, ec) || std::filesystem::is_directory(path, ec)) {
+        return true; // nothing of the user's is replaced (a folder is refused by the write)
+    }
+    return askYesNo(this, qs(target) + " already exists.\nDo you want to replace it?", "Gridwerk",
+                    MsgIcon::Warning);
 }
 
 void FileChooser::onCancelClicked() {

@@ -83,6 +83,8 @@ class FileChooser : public QDialog {
     void showModal();
     void hideChooser();
     void onOpenClicked();
+    /// True when `target` (a host path) holds no file, or the user agrees to replace it.
+    bool confirmReplacing(const std::string& target);
     void onCancelClicked();
     void onFileClicked(const QString& name);
     void onFolderChanged();
