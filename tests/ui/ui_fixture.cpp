@@ -86,6 +86,10 @@ void UiTest::SetUp() {
     ::setenv("GRIDWERK_STANDIN_LOG", standinLog().c_str(), 1);
     ::unsetenv("GRIDWERK_STANDIN_FAIL");
     ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
+    if (const char* old = std::getenv("XDG_DATA_HOME")) {
+        oldDataHome_ = old;
+    }
+    ::setenv("XDG_DATA_HOME", dataHome().c_str(), 1);
     gw::HostConfig config;
     config.winePrefix = root();
     context_ = std::make_unique<gw::ui::EditorContext>(config);
@@ -100,6 +104,11 @@ void UiTest::TearDown() {
     context_.reset();
     ::unsetenv("GRIDWERK_STANDIN_FAIL");
     ::unsetenv("GRIDWERK_STANDIN_LOG");
+    if (oldDataHome_) {
+        ::setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
 }
 
 void UiTest::start() {

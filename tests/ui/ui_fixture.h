@@ -24,6 +24,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,9 @@ class UiTest : public ::testing::Test {
     std::filesystem::path ressonDir() const { return gameDir() / "f1datab" / "resson"; }
     std::filesystem::path soundIni() const { return gameDir() / "cpa" / "dll" / "Snd_cpa.ini"; }
     std::filesystem::path standinLog() const { return root() / "standin.log"; }
+    /// This case's data folder (XDG_DATA_HOME while it runs), which holds the backups of the
+    /// originals its actions change, apart from every other case's.
+    std::filesystem::path dataHome() const { return dataHome_.path(); }
 
     /// The stand-in tools' runs so far, in order.
     std::vector<ToolRun> toolRuns() const;
@@ -121,6 +125,8 @@ class UiTest : public ::testing::Test {
     QString boxesSince(std::size_t first) const;
 
     gw::test::TempDir temp_{"gw-ui"};
+    gw::test::TempDir dataHome_{"gw-ui-data"};
+    std::optional<std::string> oldDataHome_;
     int pendingSteps_ = 0;
     std::unique_ptr<ChooserWatch> chooserWatch_;
     std::unique_ptr<gw::ui::EditorContext> context_;
