@@ -321,19 +321,21 @@ std::string BackupStore::digestNow(const FileRef& file, bool& exists) const {
     return exists ? sha256OfFile(file) : std::string();
 }
 
-Failure BackupStore::keepFailure(const Failure& f, const std::string& whatKept,
-                                 const std::string& untouched, std::uint64_t bytesNeeded) const {
+BackupNotKept BackupStore::keepFailure(const Failure& f, const std::string& whatKept,
+                                       const std::string& untouched,
+                                       std::uint64_t bytesNeeded) const {
     // The system's words first: they name the file that could not be written.
     if (f.number() == err::DiskFull)
-        return Failure(err::DiskFull,
-                       f.description() + ": " + whatKept + " could not be kept; it needs " +
-                           std::to_string(bytesNeeded) + " bytes in " + folder_.string() + " (" +
-                           std::to_string(freeBytes(folder_)) + " bytes free there). " + untouched,
-                       f.file());
-    return Failure(f.number(),
-                   f.description() + "; " + whatKept + " could not be kept in " + folder_.string() +
-                       ", so " + untouched,
-                   f.file());
+        return BackupNotKept(err::DiskFull,
+                             f.description() + ": " + whatKept + " could not be kept; it needs " +
+                                 std::to_string(bytesNeeded) + " bytes in " + folder_.string() +
+                                 " (" + std::to_string(freeBytes(folder_)) +
+                                 " bytes free there). " + untouched,
+                             f.file());
+    return BackupNotKept(f.number(),
+                         f.description() + "; " + whatKept + " could not be kept in " +
+                             folder_.string() + ", so " + untouched,
+                         f.file());
 }
 
 bool BackupStore::keepInto(BackupManifest& m, const FileRef& file, const std::string& gamePath,

@@ -36,6 +36,13 @@ std::string installationFolderName(const std::filesystem::path& hostGameFolder);
 /// 17 characters, or DataDir less "f1datab\" when CarDir is not set. Never fails.
 std::string gameFolderOf(const EditorState& state);
 
+/// An original that could not be kept, so the action that needed it did not change the game:
+/// what the windows show as it is rather than as the failure of the action's tool.
+class BackupNotKept : public Failure {
+  public:
+    using Failure::Failure;
+};
+
 /// Where a kept file stands now, compared with its original and the editor's last write.
 enum class BackupState {
     Unchanged,        ///< the game file is the original again (or still)
@@ -124,8 +131,8 @@ class BackupStore {
     /// The failure of keeping `whatKept` ("the original of C:\...\bnk_0.bnm"), told in the
     /// user's words: for a full disk the bytes needed and the folder, and always that
     /// `untouched` ("bnk_0.bnm was not changed"). Never fails.
-    Failure keepFailure(const Failure& f, const std::string& whatKept, const std::string& untouched,
-                        std::uint64_t bytesNeeded) const;
+    BackupNotKept keepFailure(const Failure& f, const std::string& whatKept,
+                              const std::string& untouched, std::uint64_t bytesNeeded) const;
 
     /// The state of a kept file as it stands now. Throws the read's Failure (70, 57).
     BackupState stateOf(const KeptFile& kept) const;

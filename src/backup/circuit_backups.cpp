@@ -288,15 +288,16 @@ void keepCircuitOriginal(BackupStore& store, ToolRunner& runner, int circuit,
             return true;
         });
     } catch (const Failure& f) {
-        const Failure reported = fail(f);
+        const BackupNotKept reported = fail(f);
         try {
             putBack();
         } catch (const Failure& g) {
-            throw Failure(reported.number(),
-                          reported.description() + "; your pictures of " + circuitName(circuit) +
-                              " could not be put back (" + g.description() + ") and are in " +
-                              (store.folder() / "work").string(),
-                          reported.file());
+            throw BackupNotKept(reported.number(),
+                                reported.description() + "; your pictures of " +
+                                    circuitName(circuit) + " could not be put back (" +
+                                    g.description() + ") and are in " +
+                                    (store.folder() / "work").string(),
+                                reported.file());
         }
         throw reported;
     } catch (...) {

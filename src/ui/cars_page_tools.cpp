@@ -1,6 +1,7 @@
 // The cars tab's tool buttons: EXTRACT ALL, INSERT (with the 24-bit conversion) and INSERT
 // ALL, each flashing while the car tool works.
 
+#include "backup/backup_store.h"
 #include "cars/car_tool_steps.h"
 #include "platform/failure.h"
 #include "tools/tool_runner.h"
@@ -9,6 +10,7 @@
 #include "ui/editor_context.h"
 #include "ui/insert_options_box.h"
 #include "ui/message_box.h"
+#include "ui/qt_text.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -67,6 +69,9 @@ void CarsPage::onInsertCarClicked() {
             gw::selectCarRow(ctx_.state(), row);
             convertAndInsertShownCar();
         }
+    } catch (const gw::BackupNotKept& f) {
+        // Nothing was run: the message is the backup's, which says why and where.
+        showMessage(window(), qs(gw::errorReport(f)));
     } catch (const gw::Failure&) {
         showMessage(window(), kCarToolsMessage);
     }
@@ -85,6 +90,9 @@ void CarsPage::onInsertAllCarsClicked() {
             gw::insertAllCars(ctx_.runner(), ctx_.state(), &busy,
                               [this](int row) { selectTeamRow(row); });
         }
+    } catch (const gw::BackupNotKept& f) {
+        // Nothing was run: the message is the backup's, which says why and where.
+        showMessage(window(), qs(gw::errorReport(f)));
     } catch (const gw::Failure&) {
         showMessage(window(), kCarToolsMessage);
     }

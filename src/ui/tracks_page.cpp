@@ -1,5 +1,6 @@
 #include "ui/tracks_page.h"
 
+#include "backup/backup_store.h"
 #include "platform/failure.h"
 #include "state/game_paths.h"
 #include "tools/tool_output_check.h"
@@ -210,6 +211,11 @@ void TracksPage::onSaveSkyClicked() {
 // user after the time limit, or done without doing its work), naming the tool and where it
 // was looked for; the action stops there.
 void TracksPage::reportToolFailure(const gw::Failure& f) {
+    if (dynamic_cast<const gw::BackupNotKept*>(&f) != nullptr) {
+        // Nothing was inserted: the backup's message says why and where.
+        showMessage(window(), qs(gw::errorReport(f)));
+        return;
+    }
     const std::string tool = ctx_.state().CircuitsDir + "\\f1tradv.exe";
     const std::string what = dynamic_cast<const gw::ToolDidNothing*>(&f)
                                  ? "The track tool " + tool + " ran but did not do its work."

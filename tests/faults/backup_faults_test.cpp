@@ -145,6 +145,9 @@ TEST_F(BackupFaults, AReadOnlyBackupFolderRefusesTheActionAndChangesNothing) {
             ADD_FAILURE() << "the action went on without its backup";
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), err::PermissionDenied) << f.description();
+            // Told apart from a failure of the action's own work, which the windows word
+            // differently.
+            EXPECT_NE(dynamic_cast<const BackupNotKept*>(&f), nullptr) << f.description();
             EXPECT_NE(f.description().find(folder.string()), std::string::npos) << f.description();
             EXPECT_NE(f.description().find(a.kept), std::string::npos) << f.description();
         }
