@@ -9,6 +9,7 @@
 #include "state/windows_world.h"
 #include "ui/app_icon.h"
 #include "ui/artwork.h"
+#include "ui/backups_window.h"
 #include "ui/editor_context.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -31,7 +32,8 @@
 
 namespace {
 
-// Grabs each tab of the main window into DIR/screenshot-<tab>.png (the README's pictures).
+// Grabs each tab of the main window into DIR/screenshot-<tab>.png (the README's pictures), and
+// the window of the kept originals into DIR/screenshot-backups.png.
 bool saveScreenshots(gw::ui::MainWindow& w, const QString& dir) {
     const char* names[] = {"cars", "tracks", "sound", "help", "info"};
     QTabWidget& tabs = gw::ui::WindowDriver(w).tabs(gw::ui::names::main_window::kTabs);
@@ -47,6 +49,15 @@ bool saveScreenshots(gw::ui::MainWindow& w, const QString& dir) {
         }
     }
     tabs.setCurrentIndex(4);
+    // The window of the kept originals, opened from the INFO tab.
+    gw::ui::BackupsWindow& backups = w.openBackups();
+    QCoreApplication::processEvents();
+    const QString file = QDir(dir).filePath("screenshot-backups.png");
+    if (!backups.grab().save(file)) {
+        std::fprintf(stderr, "gridwerk: cannot write %s\n", qPrintable(file));
+        ok = false;
+    }
+    backups.close();
     return ok;
 }
 

@@ -151,6 +151,8 @@ inline constexpr Control kThanksLabel{
     "Thanks to everyone who paints cars and tracks and records sounds for F1RS,\n"
     "to the players who try the editor under Windows and Wine and report what they find,\n"
     "and to the Qt and GoogleTest projects."};
+// Opens the window of the game's originals kept before the editor's first change of each.
+inline constexpr Control kBackupsButton{"cmdBackups", "QPushButton", "&BACKUPS..."};
 
 inline constexpr std::array kAll{
     kWindow,
@@ -244,6 +246,7 @@ inline constexpr std::array kAll{
     kBanner,
     kVersionLabel,
     kThanksLabel,
+    kBackupsButton,
 };
 
 } // namespace main_window
@@ -306,5 +309,30 @@ inline constexpr Control kFolderDialog{"dlgPrefixFolder", "QFileDialog",
                                        "Choose the Wine prefix that holds F1RS"};
 
 } // namespace installations
+
+namespace backups {
+
+// The game's originals kept before the editor's first change of each, their states, and the
+// restore of one, several or all (opened from the INFO tab).
+inline constexpr Control kWindow{"frmBackups", "gw::ui::BackupsWindow",
+                                 "Gridwerk - Backups of the game's originals"};
+inline constexpr Control kIntroLabel{
+    "lblBackups", "QLabel",
+    "Before the editor first changes a file of the game, it keeps the file's original. Choose "
+    "the originals to put back and press RESTORE, or put every one back with RESTORE ALL."};
+inline constexpr Control kFolderLabel{"lblBackupsFolder", "QLabel", ""};
+inline constexpr Control kList{"lstBackups", "QTreeWidget", ""};
+inline constexpr Control kStatusLabel{"lblBackupsStatus", "QLabel", ""};
+inline constexpr Control kRestoreButton{"cmdRestore", "QPushButton", "&RESTORE"};
+inline constexpr Control kRestoreAllButton{"cmdRestoreAll", "QPushButton", "RESTORE &ALL"};
+inline constexpr Control kVerifyButton{"cmdVerify", "QPushButton", "&VERIFY"};
+inline constexpr Control kRefreshButton{"cmdRefresh", "QPushButton", "RE&FRESH"};
+inline constexpr Control kCloseButton{"cmdCloseBackups", "QPushButton", "&CLOSE"};
+
+inline constexpr std::array kAll{kWindow,        kIntroLabel,    kFolderLabel,      kList,
+                                 kStatusLabel,   kRestoreButton, kRestoreAllButton, kVerifyButton,
+                                 kRefreshButton, kCloseButton};
+
+} // namespace backups
 
 } // namespace gw::ui::names

@@ -6,6 +6,7 @@
 #include "ui/widget_colours.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace gw::ui {
 
@@ -19,6 +20,7 @@ constexpr struct {
     TwipsRect banner{60, 3840, 8880, 1500};
     TwipsRect version{300, 240, 8400, 420};
     TwipsRect thanks{300, 3960, 8400, 1260};
+    TwipsRect backups{7080, 3240, 1680, 420};
 } kLayout;
 
 } // namespace
@@ -42,6 +44,10 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
         setTextColour(l, Qt::white); // on the pictures, without a background
         l->raise();
     }
+    QPushButton* backups = makeButton(this, mw::kBackupsButton, kLayout.backups);
+    backups->setToolTip("The game's files as they were before the editor first changed them");
+    backups->raise();
+    connect(backups, &QPushButton::clicked, this, &InfoPage::backupsRequested);
 }
 
 } // namespace gw::ui

@@ -1,6 +1,6 @@
 #pragma once
 // The INFO tab: the program's own pictures with the version line and the acknowledgements
-// over them.
+// over them, and the button that opens the window of the game's kept originals.
 
 #include <QWidget>
 
@@ -10,6 +10,10 @@ class InfoPage : public QWidget {
     Q_OBJECT
   public:
     explicit InfoPage(QWidget* parent);
+
+  signals:
+    /// BACKUPS... was pressed.
+    void backupsRequested();
 };
 
 } // namespace gw::ui

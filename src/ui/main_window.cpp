@@ -5,6 +5,7 @@
 #include "state/game_paths.h"
 #include "state/ubi_ini.h"
 #include "tools/tool_command.h"
+#include "ui/backups_window.h"
 #include "ui/cars_page.h"
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
@@ -66,7 +67,9 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent
     sound_ = new SoundPage(ctx_, chooserAccess, cars_->focusHolder(), tabs);
     tabs->addTab(sound_, captionOf(mw::kSoundTab));
     tabs->addTab(new HelpPage(tabs), captionOf(mw::kHelpTab));
-    tabs->addTab(new InfoPage(tabs), captionOf(mw::kInfoTab));
+    auto* info = new InfoPage(tabs);
+    tabs->addTab(info, captionOf(mw::kInfoTab));
+    connect(info, &InfoPage::backupsRequested, this, [this] { openBackups(); });
     tabs->setCurrentIndex(4); // opens on INFO
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -84,6 +87,22 @@ FileChooser& MainWindow::chooser() {
                                    [this] { cars_->selectTeamRow(ctx_.state().ChooserTeamIndex); });
     }
     return *chooser_;
+}
+
+BackupsWindow& MainWindow::openBackups() {
+    if (!backups_) {
+        backups_ = new BackupsWindow(ctx_, *this);
+    } else {
+        backups_->refresh();
+    }
+    backups_->show();
+    backups_->raise();
+    backups_->activateWindow();
+    return *backups_;
+}
+
+BackupsWindow* MainWindow::existingBackups() const {
+    return backups_.data();
 }
 
 FileChooser* MainWindow::existingChooser() const {
@@ -150,6 +169,9 @@ void MainWindow::fillStartupLists() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (FileChooser* f = existingChooser()) {
         f->close();
+    }
+    if (backups_) {
+        backups_->close();
     }
     if (splash_) {
         splash_->close();

@@ -16,6 +16,7 @@ class Failure;
 
 namespace gw::ui {
 
+class BackupsWindow;
 class CarsPage;
 class EditorContext;
 class FileChooser;
@@ -46,6 +47,12 @@ class MainWindow : public QWidget {
     /// The chooser if it exists now (none is made).
     FileChooser* existingChooser() const;
 
+    /// The window of the game's kept originals, made at its first opening, read again and
+    /// shown (INFO's BACKUPS...).
+    BackupsWindow& openBackups();
+    /// That window if it exists now (none is made).
+    BackupsWindow* existingBackups() const;
+
     /// The tabs whose operations others use.
     CarsPage& cars() const { return *cars_; }
     TracksPage& tracks() const { return *tracks_; }
@@ -64,6 +71,7 @@ class MainWindow : public QWidget {
     TracksPage* tracks_ = nullptr;
     SoundPage* sound_ = nullptr;
     QPointer<FileChooser> chooser_;
+    QPointer<BackupsWindow> backups_;
     QPointer<QWidget> splash_;
     bool startedOk_ = false;
 };

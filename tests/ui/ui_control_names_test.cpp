@@ -3,6 +3,7 @@
 // control of a window in its table, so that a control added without its line shows here.
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/backups_window.h"
 #include "ui/control_caption.h"
 #include "ui/file_chooser.h"
 
@@ -74,6 +75,7 @@ TEST_F(ControlNamesTest, AfterStartUpAndAChooserOpeningEveryNameIsStillThereOnce
     expectTableMatches(main(), ui::names::main_window::kAll, false);
     expectTableMatches(main().chooser(), ui::names::chooser::kAll, false);
     expectTableMatches(splash(), ui::names::splash::kAll, false);
+    expectTableMatches(main().openBackups(), ui::names::backups::kAll, false);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }
 

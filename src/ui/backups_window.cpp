@@ -1,0 +1,470 @@
+#include "ui/backups_window.h"
+
+#include "backup/backup_manifest.h"
+#include "backup/backup_restore.h"
+#include "backup/backup_store.h"
+#include "cars/car_tool_steps.h"
+#include "platform/failure.h"
+#include "state/game_paths.h"
+#include "tracks/circuit_table.h"
+#include "ui/button_busy.h"
+#include "ui/cars_page.h"
+#include "ui/control_caption.h"
+#include "ui/control_factory.h"
+#include "ui/editor_context.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
+#include "ui/sound_options_box.h"
+#include "ui/sound_page.h"
+#include "ui/tracks_page.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+namespace gw::ui {
+
+namespace {
+
+namespace bk = names::backups;
+
+enum Column { kNameColumn, kStateColumn, kSizeColumn, kTakenAtColumn, kTakenByColumn };
+constexpr int kIdRole = Qt::UserRole;
+
+QPushButton* button(QWidget* parent, const names::Control& control) {
+    auto* b = named(new QPushButton(captionOf(control), parent), control);
+    // No button acts on Enter in the list: restoring is never a key pressed by the way.
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString displayName(const gw::BackupItem& item) {
+    if (item.circuit) {
+        return QString("circuit %1 (%2), track and sky")
+            .arg(*item.circuit)
+            .arg(qs(gw::CircuitTable::text(*item.circuit - 1)));
+    }
+    return qs(item.id);
+}
+
+QString sizeText(const gw::BackupItem& item) {
+    if (!item.size) {
+        return "absent (the editor made it)";
+    }
+    return QString("%1 bytes").arg(*item.size);
+}
+
+// The manifest's time is UTC; the player reads the local time.
+QString takenAtText(const std::string& takenAt) {
+    const QDateTime t = QDateTime::fromString(qs(takenAt), Qt::ISODate);
+    return t.isValid() ? t.toLocalTime().toString("yyyy-MM-dd HH:mm:ss") : qs(takenAt);
+}
+
+QString stateExplanation(gw::BackupState s) {
+    switch (s) {
+    case gw::BackupState::Unchanged:
+        return "The game's file is its original.";
+    case gw::BackupState::ChangedByEditor:
+        return "The game's file holds what the editor last wrote.";
+    case gw::BackupState::ChangedElsewhere:
+        break;
+    }
+    return "Another program (or the game) changed the file since the editor's last write; "
+           "restoring it puts the original back over that change.";
+}
+
+QString joinedNames(const QStringList& names) {
+    return "  " + names.join("\n  ");
+}
+
+bool contains(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+} // namespace
+
+BackupsWindow::BackupsWindow(EditorContext& context, MainWindow& main)
+    : QDialog(&main), ctx_(context), main_(main) {
+    named(this, bk::kWindow);
+    setWindowTitle(captionOf(bk::kWindow));
+    setAccessibleName(captionOf(bk::kWindow));
+    setModal(true);
+    buildControls();
+    refresh();
+    fitToList();
+}
+
+BackupsWindow::~BackupsWindow() = default;
+
+void BackupsWindow::buildControls() {
+    auto* intro = named(new QLabel(captionOf(bk::kIntroLabel), this), bk::kIntroLabel);
+    intro->setTextFormat(Qt::PlainText);
+    intro->setWordWrap(true);
+    folderLabel_ = named(new QLabel(this), bk::kFolderLabel);
+    folderLabel_->setTextFormat(Qt::PlainText);
+    folderLabel_->setWordWrap(true);
+    folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    list_ = named(new QTreeWidget(this), bk::kList);
+    list_->setAccessibleName("Kept originals");
+    list_->setAccessibleDescription(captionOf(bk::kIntroLabel));
+    intro->setBuddy(list_);
+    list_->setHeaderLabels({"Original of", "State", "Size", "Kept on", "Kept before"});
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setAllColumnsShowFocus(true);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    statusLabel_ = named(new QLabel(this), bk::kStatusLabel);
+    statusLabel_->setTextFormat(Qt::PlainText);
+    statusLabel_->setWordWrap(true);
+
+    restoreButton_ = button(this, bk::kRestoreButton);
+    restoreButton_->setToolTip("Put the chosen originals back into the game");
+    restoreAllButton_ = button(this, bk::kRestoreAllButton);
+    restoreAllButton_->setToolTip("Put every kept original back into the game");
+    verifyButton_ = button(this, bk::kVerifyButton);
+    verifyButton_->setToolTip("Check every kept copy against its SHA-256");
+    refreshButton_ = button(this, bk::kRefreshButton);
+    refreshButton_->setToolTip("Read the states of the game's files again");
+    closeButton_ = button(this, bk::kCloseButton);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(restoreButton_);
+    buttons->addWidget(restoreAllButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(verifyButton_);
+    buttons->addWidget(refreshButton_);
+    buttons->addWidget(closeButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(folderLabel_);
+    layout->addWidget(list_, 1);
+    layout->addWidget(statusLabel_);
+    layout->addLayout(buttons);
+
+    QWidget* order[] = {list_,         restoreButton_, restoreAllButton_,
+                        verifyButton_, refreshButton_, closeButton_};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &BackupsWindow::updateButtons);
+    connect(restoreButton_, &QPushButton::clicked, this,
+            [this] { restore(chosenIds(), restoreButton_); });
+    connect(restoreAllButton_, &QPushButton::clicked, this,
+            [this] { restore(allIds(), restoreAllButton_); });
+    connect(verifyButton_, &QPushButton::clicked, this, &BackupsWindow::verify);
+    connect(refreshButton_, &QPushButton::clicked, this, &BackupsWindow::refresh);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
+    list_->setFocus();
+}
+
+void BackupsWindow::fitToList() {
+    int width = 0;
+    for (int c = 0; c < list_->columnCount(); ++c) {
+        width += list_->columnWidth(c);
+    }
+    // Wide enough for the rows as far as the screen allows (the list scrolls beyond that), and
+    // as high as its rows, from four to twelve; the player may make it larger.
+    int most = 1000;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        most = screen->availableGeometry().width() * 9 / 10;
+    }
+    const int rows = std::clamp(list_->topLevelItemCount(), 4, 12);
+    const int rowHeight = std::max(list_->sizeHintForRow(0), fontMetrics().height());
+    const int frame = 2 * list_->frameWidth();
+    list_->setMinimumWidth(std::min(width + frame + 24, most));
+    list_->setMinimumHeight(list_->header()->sizeHint().height() + rows * rowHeight + frame + 2);
+    adjustSize();
+    list_->setMinimumSize(list_->minimumSize().boundedTo(QSize(480, 160)));
+}
+
+void BackupsWindow::refresh() {
+    std::vector<gw::BackupItem> items;
+    QString problem;
+    try {
+        const gw::BackupStore store = gw::BackupStore::forGame(ctx_.paths(), ctx_.state());
+        folderLabel_->setText("Kept in " + qs(store.folder().string()));
+        items = gw::listBackups(store);
+    } catch (const gw::Failure& f) {
+        problem = qs(gw::errorReport(f));
+    }
+    fillList(items);
+    if (!problem.isEmpty()) {
+        statusLabel_->setText("The kept originals could not be read.\n" + problem);
+        showMessage(this, "The list of the game's kept originals could not be read; nothing "
+                          "was changed.\n\n" +
+                              problem);
+    } else if (items.empty()) {
+        statusLabel_->setText("No original is kept yet: the editor keeps each file's original "
+                              "before it first changes the file.");
+    } else {
+        const auto elsewhere = std::count_if(items.begin(), items.end(), [](const auto& i) {
+            return i.state == gw::BackupState::ChangedElsewhere;
+        });
+        QString text = items.size() == 1 ? QString("1 original kept")
+                                         : QString("%1 originals kept").arg(items.size());
+        if (elsewhere > 0) {
+            text += QString(", %1 changed elsewhere since the editor's last write").arg(elsewhere);
+        }
+        statusLabel_->setText(text + ".");
+    }
+    updateButtons();
+}
+
+void BackupsWindow::fillList(const std::vector<gw::BackupItem>& items) {
+    std::set<std::string> chosen;
+    for (const std::string& id : chosenIds()) {
+        chosen.insert(id);
+    }
+    const QString current =
+        list_->currentItem() != nullptr ? list_->currentItem()->data(0, kIdRole).toString() : "";
+    list_->clear();
+    shown_.clear();
+    for (const gw::BackupItem& i : items) {
+        const QString name = displayName(i);
+        const QString state = qs(gw::stateText(i.state));
+        auto* row = new QTreeWidgetItem(
+            list_, QStringList{name, state, sizeText(i), takenAtText(i.takenAt), qs(i.takenBy)});
+        row->setData(0, kIdRole, qs(i.id));
+        // A listener who hears only the row's first cell hears its state too.
+        row->setData(kNameColumn, Qt::AccessibleTextRole, name + ", " + state);
+        QStringList onHost;
+        for (const std::string& p : i.paths) {
+            onHost << qs(ctx_.paths().toHost(p).string());
+        }
+        row->setToolTip(kNameColumn, "On this computer: " + onHost.join(", "));
+        row->setToolTip(kStateColumn, stateExplanation(i.state));
+        row->setToolTip(kTakenAtColumn, "Kept at " + qs(i.takenAt) + " (UTC)");
+        if (i.state == gw::BackupState::ChangedElsewhere) {
+            QFont bold = row->font(kStateColumn);
+            bold.setBold(true);
+            row->setFont(kStateColumn, bold);
+        }
+        row->setSelected(chosen.contains(i.id));
+        if (qs(i.id) == current) {
+            list_->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
+        }
+        shown_.push_back({i.id, name, i.circuit.has_value()});
+    }
+    // The first row is the one chosen when none was: the keyboard's place in the list is
+    // what RESTORE acts on.
+    if (list_->selectedItems().isEmpty() && list_->topLevelItemCount() > 0) {
+        list_->setCurrentItem(list_->topLevelItem(0));
+    }
+    for (int c = 0; c < list_->columnCount(); ++c) {
+        list_->resizeColumnToContents(c);
+    }
+}
+
+void BackupsWindow::updateButtons() {
+    const bool any = list_->topLevelItemCount() > 0;
+    restoreButton_->setEnabled(!list_->selectedItems().isEmpty());
+    restoreAllButton_->setEnabled(any);
+    verifyButton_->setEnabled(any);
+}
+
+std::vector<std::string> BackupsWindow::chosenIds() const {
+    std::vector<std::string> ids;
+    for (int r = 0; r < list_->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* row = list_->topLevelItem(r);
+        if (row->isSelected()) {
+            ids.push_back(ss(row->data(0, kIdRole).toString()));
+        }
+    }
+    return ids;
+}
+
+std::vector<std::string> BackupsWindow::allIds() const {
+    std::vector<std::string> ids;
+    for (int r = 0; r < list_->topLevelItemCount(); ++r) {
+        ids.push_back(ss(list_->topLevelItem(r)->data(0, kIdRole).toString()));
+    }
+    return ids;
+}
+
+const BackupsWindow::Shown* BackupsWindow::shownOf(const std::string& id) const {
+    const auto it =
+        std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.id == id; });
+    return it != shown_.end() ? &*it : nullptr;
+}
+
+QString BackupsWindow::nameOf(const std::string& id) const {
+    const Shown* s = shownOf(id);
+    return s != nullptr ? s->name : qs(id);
+}
+
+void BackupsWindow::restore(const std::vector<std::string>& ids, QPushButton* pressed) {
+    if (ids.empty()) {
+        return;
+    }
+    std::vector<std::string> restored;
+    bool carsExtracted = false;
+    bool circuitsExtracted = false;
+    QStringList left;
+    QString failure;
+    auto confirm = [&](const std::vector<std::string>& elsewhere, std::size_t others) {
+        QStringList shown;
+        for (const std::string& id : elsewhere) {
+            shown << nameOf(id);
+        }
+        const bool one = elsewhere.size() == 1;
+        const QString otherOnes = QString("the other %1").arg(others);
+        QString text = "Changed elsewhere since the editor's last write (by another program, "
+                       "or by the game):\n\n" +
+                       joinedNames(shown) +
+                       "\n\nRestoring puts the original back over that change, which is then "
+                       "lost.\n\n";
+        if (others == 0) {
+            text += one ? "Yes: restore it.\nNo: leave it as it is."
+                        : "Yes: restore them.\nNo: leave them as they are.";
+        } else {
+            text += QString(one ? "Yes: restore it as well as %1.\nNo: leave it as it is and "
+                                  "restore %1."
+                                : "Yes: restore them as well as %1.\nNo: leave them as they "
+                                  "are and restore %1.")
+                        .arg(otherOnes);
+        }
+        return askYesNo(this, text, "Gridwerk", MsgIcon::Warning);
+    };
+    try {
+        gw::BackupStore store = gw::BackupStore::forGame(ctx_.paths(), ctx_.state());
+        // One question for every original asked for that another program changed, before
+        // anything is put back; the core refuses the same ones unless forced.
+        std::vector<std::string> elsewhere;
+        for (const gw::BackupItem& i : gw::listBackups(store)) {
+            if (contains(ids, i.id) && i.state == gw::BackupState::ChangedElsewhere) {
+                elsewhere.push_back(i.id);
+            }
+        }
+        const bool forceThem =
+            !elsewhere.empty() && confirm(elsewhere, ids.size() - elsewhere.size());
+        ButtonBusy busy(pressed);
+        auto restoreOne = [&](const std::string& id, bool force) {
+            const gw::RestoreResult r =
+                gw::restoreBackups(store, ctx_.runner(), ctx_.state(), {id}, force, &busy);
+            restored.push_back(id);
+            carsExtracted = carsExtracted || r.carsExtracted;
+            circuitsExtracted = circuitsExtracted || !r.circuitsExtracted.empty();
+        };
+        for (const std::string& id : ids) {
+            const bool changedElsewhere = contains(elsewhere, id);
+            if (changedElsewhere && !forceThem) {
+                left << nameOf(id);
+                continue;
+            }
+            try {
+                restoreOne(id, changedElsewhere);
+            } catch (const gw::RestoreRefused&) {
+                // Changed by another program while the earlier ones were put back.
+                if (confirm({id}, 0)) {
+                    restoreOne(id, true);
+                } else {
+                    left << nameOf(id);
+                }
+            }
+        }
+    } catch (const gw::Failure& f) {
+        failure = qs(gw::errorReport(f));
+    }
+    showWhatTheGameHolds(restored, carsExtracted, circuitsExtracted);
+    refresh();
+
+    QStringList done;
+    for (const std::string& id : restored) {
+        done << nameOf(id);
+    }
+    QString status =
+        restored.empty() ? QString("Nothing was restored.") : "Restored: " + done.join(", ") + ".";
+    if (!left.isEmpty()) {
+        status += " Left as they are: " + left.join(", ") + ".";
+    }
+    statusLabel_->setText(status + "\n" + statusLabel_->text());
+    if (!failure.isEmpty()) {
+        showMessage(this,
+                    (restored.empty() ? QString("The original was not restored.")
+                                      : "Not every original was restored. Restored before the "
+                                        "failure:\n\n" +
+                                            joinedNames(done)) +
+                        "\n\n" + failure);
+    }
+    list_->setFocus();
+}
+
+// Only what was put back is read again, so that a choice not yet inserted elsewhere in the
+// tabs (a sound's settings, the sound options) stays as the player left it.
+void BackupsWindow::showWhatTheGameHolds(const std::vector<std::string>& restored,
+                                         bool carsExtracted, bool circuitsExtracted) {
+    gw::EditorState& st = ctx_.state();
+    if (carsExtracted) {
+        try {
+            main_.cars().selectTeamRow(st.TeamIndex);
+        } catch (const gw::Failure& f) {
+            showMessage(this, "The car pictures were extracted from the restored archive, but "
+                              "the selected car cannot be shown.\n\n" +
+                                  qs(gw::errorReport(f)));
+        }
+    }
+    if (circuitsExtracted && st.CircuitNumber >= 1) {
+        main_.tracks().selectCircuitRow(st.CircuitNumber - 1);
+    }
+    const std::string archive = gw::carArchivePath(st.CarDir);
+    const std::string options = gw::soundIniPathFromCarDir(st.CarDir);
+    bool soundFile = false;
+    bool soundOptions = false;
+    for (const std::string& id : restored) {
+        const Shown* s = shownOf(id);
+        if (s != nullptr && s->circuit) {
+            continue;
+        }
+        if (gw::sameFileName(id, options)) {
+            soundOptions = true;
+        } else if (!gw::sameFileName(id, archive)) {
+            soundFile = true; // the bank or a wave
+        }
+    }
+    if (soundFile) {
+        main_.sound().readSoundRecord();
+    }
+    if (soundOptions) {
+        main_.cars().soundOptions().readSoundOptions();
+    }
+}
+
+void BackupsWindow::verify() {
+    try {
+        const gw::BackupStore store = gw::BackupStore::forGame(ctx_.paths(), ctx_.state());
+        const std::vector<gw::BackupProblem> problems = gw::verifyBackups(store);
+        if (problems.empty()) {
+            showMessage(this, "Every kept copy matches its SHA-256.", "Gridwerk",
+                        MsgIcon::Information);
+            return;
+        }
+        QStringList lines;
+        for (const gw::BackupProblem& p : problems) {
+            lines << nameOf(p.id) + ": " + qs(p.what);
+        }
+        showMessage(this,
+                    QString("%1 kept copies are missing or damaged (in %2); those originals "
+                            "cannot be restored:\n\n")
+                            .arg(problems.size())
+                            .arg(qs(store.folder().string())) +
+                        joinedNames(lines),
+                    "Gridwerk", MsgIcon::Warning);
+    } catch (const gw::Failure& f) {
+        showMessage(this, "The kept copies could not be checked.\n\n" + qs(gw::errorReport(f)));
+    }
+}
+
+} // namespace gw::ui
