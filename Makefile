@@ -48,8 +48,18 @@ screenshots: build
 	@rm -rf $(BUILD)/screenshots
 	@$(BUILD)/bin/gridwerk-sample $(BUILD)/screenshots >/dev/null
 	@$(BUILD)/bin/gridwerk-cli --prefix $(BUILD)/screenshots tracks extract-all >/dev/null
-	@QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-		$(BUILD)/bin/gridwerk --prefix $(BUILD)/screenshots --screenshot-dir docs
+	@# The window of the kept originals: a player's data folder holding the originals of a
+	@# car INSERT, an INSERT SETTINGS, a circuit INSERT and an INSERT SOUND OPTIONS (of the
+	@# values the game had, so the tabs look as before), the options then changed by another
+	@# program.
+	@home=$$(mktemp -d /tmp/player.XXXXXX) && cli="$(BUILD)/bin/gridwerk-cli --prefix $(BUILD)/screenshots" && \
+	  export HOME=$$home && unset XDG_DATA_HOME && \
+	  $$cli cars extract >/dev/null && $$cli cars insert 3 >/dev/null && $$cli sound-set 7 --volume 90 >/dev/null && \
+	  $$cli tracks insert 10 >/dev/null && $$cli options --music ON --volume 7 --fade 40 >/dev/null && \
+	  printf '; changed by another program\r\n' >> "$(BUILD)/screenshots/drive_c/Program Files/F1RS/cpa/dll/Snd_cpa.ini" && \
+	  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+		$(BUILD)/bin/gridwerk --prefix $(BUILD)/screenshots --screenshot-dir docs; \
+	  rc=$$?; rm -rf $$home; exit $$rc
 	@# The list of installations at start-up: a home folder with the game in three launchers.
 	@home=$$(mktemp -d /tmp/player.XXXXXX) && \
 	  $(BUILD)/bin/gridwerk-sample --no-tools $$home/.wine >/dev/null && \
