@@ -1,8 +1,10 @@
-// The chooser on a folder of 20,000 pictures: its first opening there until the file list
-// has been painted, OPEN's refresh of the list, and beside them the same folder listed by
-// std::filesystem, the yardstick of both figures.
+// The chooser on folders of 1,000, 20,000 and 100,000 pictures: its first opening there as NEW
+// CAR opens it (the window built in the folder, until the file list has been painted) and
+// OPEN's refresh of the list, each beside the yardstick of one readdir pass over the folder
+// plus a sort of the names. Measured in
+// rounds (opening, refresh, yardstick in turn), medians of each side and of the rounds' ratios.
+// Usage: gridwerk-bench-chooser [ROUNDS-AT-100,000]
 
-#include "bench_collector.h"
 #include "bench_support.h"
 #include "ui/chooser_lists.h"
 #include "ui/editor_context.h"
@@ -12,14 +14,18 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPushButton>
 #include <QTimer>
-#include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <exception>
-#include <fstream>
+#include <fcntl.h>
 #include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 namespace ch = gw::ui::names::chooser;
@@ -27,20 +33,17 @@ using namespace gw::bench;
 
 namespace {
 
-constexpr int kFiles = 20000;
-
-ScratchDir& bigFolder() {
-    static ScratchDir dir("gw-bench-chooser");
-    static const bool filled = [] {
-        char name[32];
-        for (int i = 0; i < kFiles; ++i) {
-            std::snprintf(name, sizeof name, "paint%05d.bmp", i);
-            std::ofstream(dir.path() / name).put('B');
-        }
-        return true;
-    }();
-    (void)filled;
-    return dir;
+// A folder of `files` one-byte pictures, a fifth of them named in capitals (the list sorts
+// them in among the others).
+void fillFolder(const fs::path& dir, int files) {
+    char name[32];
+    for (int i = 0; i < files; ++i) {
+        std::snprintf(name, sizeof name, i % 5 ? "paint%06d.bmp" : "PAINT%06d.BMP", i);
+        const int fd = ::open((dir / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, "B", 1) != 1)
+            throw std::runtime_error("cannot write " + (dir / name).string());
+        ::close(fd);
+    }
 }
 
 gw::ui::FileListBox& fileList(gw::ui::FileChooser& chooser) {
@@ -58,10 +61,6 @@ class PaintCounter : public QObject {
     }
 };
 
-double seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
 // The request NEW CAR makes at row 0.
 gw::ui::ChooserRequest newCarRequest() {
     return {gw::ui::ChooserMode::OpenPicture,
@@ -73,17 +72,17 @@ gw::ui::ChooserRequest newCarRequest() {
 
 // Opens the chooser modally and returns when its file list first painted; a timer inside the
 // modal loop then presses CANCEL, which hides the window and ends the opening.
-std::chrono::steady_clock::time_point showUntilListPainted(gw::ui::FileChooser& chooser) {
+void showUntilListPainted(gw::ui::FileChooser& chooser) {
     const gw::ui::WindowDriver controls(chooser);
-    QWidget* list = controls.list(ch::kFileList).viewport();
+    QWidget* list = fileList(chooser).viewport();
     PaintCounter counter;
     list->installEventFilter(&counter);
-    std::chrono::steady_clock::time_point painted{};
     QTimer poll;
     poll.setInterval(0);
+    bool done = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (counter.paints > 0 && painted == std::chrono::steady_clock::time_point{}) {
-            painted = std::chrono::steady_clock::now();
+        if (counter.paints > 0 && !done) {
+            done = true;
             controls.click(ch::kCancelButton);
         }
     });
@@ -91,7 +90,6 @@ std::chrono::steady_clock::time_point showUntilListPainted(gw::ui::FileChooser& 
     chooser.open(newCarRequest());
     poll.stop();
     list->removeEventFilter(&counter);
-    return painted;
 }
 
 // The chooser needs a context; its host configuration plays no part in listing a folder.
@@ -100,79 +98,89 @@ gw::ui::EditorContext& benchContext() {
     return context;
 }
 
-// As NEW CAR opens it the first time: the window is built at the current folder and opened
-// for the request; the clock stops at the list's first paint, when a timer inside the modal
-// loop hides the window again.
-double openChooserOnce(gw::ui::FileChooser*& out) {
-    const auto t0 = std::chrono::steady_clock::now();
-    auto* chooser = new gw::ui::FileChooser(nullptr, benchContext(), {});
-    const auto t1 = showUntilListPainted(*chooser);
-    if (fileList(*chooser).count() != kFiles)
-        throw std::runtime_error("the chooser listed " +
-                                 std::to_string(fileList(*chooser).count()) + " files, not " +
-                                 std::to_string(kFiles));
-    out = chooser;
-    return seconds(t1 - t0);
+// The yardstick: the folder's file names read by one readdir pass and sorted, byte by byte
+// (the list sorts them without regard to case, which costs more).
+std::size_t listAndSort(const fs::path& dir) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr)
+        throw std::runtime_error("cannot list " + dir.string());
+    while (const dirent* e = ::readdir(d))
+        if (e->d_type == DT_REG)
+            names.emplace_back(e->d_name);
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return names.size();
 }
 
-void BM_ChooserFirstOpen(benchmark::State& s) {
-    fs::current_path(bigFolder().path());
-    for (auto _ : s) {
-        gw::ui::FileChooser* chooser = nullptr;
-        s.SetIterationTime(openChooserOnce(chooser));
-        delete chooser;
-        QCoreApplication::processEvents();
-    }
-}
+struct SizeResult {
+    int files;
+    std::vector<double> open, refresh, yardstick, emptyOpen;
+};
 
-// A later opening: the window exists (hidden); the request's pattern re-reads the folder.
-void BM_ChooserLaterOpen(benchmark::State& s) {
-    fs::current_path(bigFolder().path());
-    gw::ui::FileChooser* chooser = nullptr;
-    openChooserOnce(chooser);
-    std::unique_ptr<gw::ui::FileChooser> keep(chooser);
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const auto t1 = showUntilListPainted(*chooser);
-        s.SetIterationTime(seconds(t1 - t0));
-    }
-}
-
-// OPEN's first step: File1 reads its folder again (the preview is cleared with it).
-void BM_ChooserRefresh(benchmark::State& s) {
-    fs::current_path(bigFolder().path());
-    gw::ui::FileChooser* chooser = nullptr;
-    openChooserOnce(chooser);
-    std::unique_ptr<gw::ui::FileChooser> keep(chooser);
-    chooser->show();
+SizeResult measure(int files, int rounds) {
+    ScratchDir dir("gw-bench-chooser");
+    fillFolder(dir.path(), files);
+    fs::current_path(dir.path());
+    const auto count = [&](gw::ui::FileChooser& c) {
+        if (fileList(c).count() != files)
+            throw std::runtime_error("the chooser listed " + std::to_string(fileList(c).count()) +
+                                     " files, not " + std::to_string(files));
+    };
+    // The refresh works on a window shown once, with a name clicked that it keeps.
+    std::unique_ptr<gw::ui::FileChooser> shown(
+        new gw::ui::FileChooser(nullptr, benchContext(), {}));
+    showUntilListPainted(*shown);
+    count(*shown);
+    shown->show();
     QCoreApplication::processEvents();
-    fileList(*chooser).setCurrentRow(kFiles / 2); // a clicked name, which the refresh keeps
-    for (auto _ : s) {
-        fileList(*chooser).refresh();
-        gw::ui::WindowDriver(*chooser).picture(ch::kPreview).clear();
-    }
-    if (fileList(*chooser).count() != kFiles || fileList(*chooser).selectedName().isEmpty())
-        s.SkipWithError("the refresh lost the list or its selection");
-    chooser->hide();
+    fileList(*shown).setCurrentRow(files / 2);
+    const QString kept = fileList(*shown).selectedName();
+
+    // As NEW CAR opens it the first time: the window is built in the current folder and
+    // opened for the request; it is gone again before the next round.
+    const auto firstOpening = [&](int expected) {
+        std::unique_ptr<gw::ui::FileChooser> c(
+            new gw::ui::FileChooser(nullptr, benchContext(), {}));
+        showUntilListPainted(*c);
+        if (fileList(*c).count() != expected)
+            throw std::runtime_error("the chooser listed " + std::to_string(fileList(*c).count()) +
+                                     " files, not " + std::to_string(expected));
+    };
+    ScratchDir empty("gw-bench-chooser-empty");
+    const auto t = runInRounds({{"first opening", [&] { firstOpening(files); }},
+                                {"first opening, empty folder",
+                                 [&] {
+                                     // The window's own cost: built, opened and painted where
+                                     // there is nothing to list.
+                                     fs::current_path(empty.path());
+                                     firstOpening(0);
+                                     fs::current_path(dir.path());
+                                 }},
+                                {"refresh",
+                                 [&] {
+                                     // OPEN's first step: File1 reads its folder again and the
+                                     // preview is cleared.
+                                     fileList(*shown).refresh();
+                                     gw::ui::WindowDriver(*shown).picture(ch::kPreview).clear();
+                                 }},
+                                {"readdir and sort",
+                                 [&] {
+                                     if (listAndSort(dir.path()) != static_cast<std::size_t>(files))
+                                         throw std::runtime_error("the listing missed files");
+                                 }}},
+                               rounds);
+    if (fileList(*shown).selectedName() != kept)
+        throw std::runtime_error("the refresh lost the selected name");
+    shown->hide();
+    QCoreApplication::processEvents();
+    fs::current_path("/");
+    return {files, t[0], t[2], t[3], t[1]};
 }
 
-// The yardstick: the folder's names read with std::filesystem.
-void BM_FolderListing(benchmark::State& s) {
-    const fs::path dir = bigFolder().path();
-    for (auto _ : s) {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& e : fs::directory_iterator(dir))
-            names.push_back(e.path().filename().string());
-        if (names.size() != kFiles)
-            s.SkipWithError("the listing missed files");
-        benchmark::DoNotOptimize(names);
-    }
+std::string sizeName(int files) {
+    return files >= 1000 ? std::to_string(files / 1000) + "k" : std::to_string(files);
 }
-
-BENCHMARK(BM_ChooserFirstOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChooserLaterOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChooserRefresh)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FolderListing)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -181,14 +189,57 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     try {
-        bigFolder();
-        const auto t = runCollected(argc, argv);
-        const double listing = medianOf(t, "BM_FolderListing");
-        printFigure("chooser_ratio", medianOf(t, "BM_ChooserFirstOpen") / listing);
-        printFigure("chooser_refresh_ratio", medianOf(t, "BM_ChooserRefresh") / listing);
-        printDetail("later opening / listing " +
-                    std::to_string(medianOf(t, "BM_ChooserLaterOpen") / listing));
-        fs::current_path("/");
+        const int roundsAtMost = argc > 1 ? std::max(3, std::atoi(argv[1])) : 7;
+        std::vector<SizeResult> results;
+        for (const auto& [files, rounds] : std::vector<std::pair<int, int>>{
+                 {1000, roundsAtMost * 6}, {20000, roundsAtMost * 2}, {100000, roundsAtMost}})
+            results.push_back(measure(files, rounds));
+        char line[200];
+        for (const SizeResult& r : results) {
+            const std::string n = sizeName(r.files);
+            printDetail("chooser, " + n + " files, first opening: " + spreadText(r.open, " us", 0));
+            printDetail("chooser, " + n + " files, refresh: " + spreadText(r.refresh, " us", 0));
+            printDetail("chooser, " + n +
+                        " files, readdir and sort: " + spreadText(r.yardstick, " us", 0));
+            std::snprintf(line, sizeof line,
+                          "chooser, %s files, per file: first opening %.2f us, refresh %.2f us, "
+                          "readdir and sort %.2f us",
+                          n.c_str(), median(r.open) / r.files, median(r.refresh) / r.files,
+                          median(r.yardstick) / r.files);
+            printDetail(line);
+            printDetail("chooser, " + n + " files, the same first opening in an empty folder: " +
+                        spreadText(r.emptyOpen, " us", 0));
+            std::vector<double> listingPart;
+            for (std::size_t i = 0; i < r.open.size(); ++i)
+                listingPart.push_back(r.open[i] - r.emptyOpen[i]);
+            std::snprintf(line, sizeof line,
+                          "chooser, %s files: what the first opening adds to the window's own "
+                          "cost, per readdir and sort: %.2f",
+                          n.c_str(), medianRatio(listingPart, r.yardstick));
+            printDetail(line);
+            printFigure("chooser_open_ratio_" + n, medianRatio(r.open, r.yardstick));
+            printFigure("chooser_refresh_ratio_" + n, medianRatio(r.refresh, r.yardstick));
+        }
+        const SizeResult& small = results.front();
+        const SizeResult& large = results.back();
+        // Time per file from 1,000 to 100,000 files: reading a folder costs more per entry
+        // the larger it is (the file system's own index), so the refresh's growth is given
+        // beside the yardstick's and the figure is what the refresh adds to it.
+        const auto perFile = [](const std::vector<double>& t, int files) {
+            return median(t) / files;
+        };
+        const double refreshGrowth =
+            perFile(large.refresh, large.files) / perFile(small.refresh, small.files);
+        const double listingGrowth =
+            perFile(large.yardstick, large.files) / perFile(small.yardstick, small.files);
+        const double openGrowth =
+            perFile(large.open, large.files) / perFile(small.open, small.files);
+        std::snprintf(line, sizeof line,
+                      "time per file from 1k to 100k files: refresh x%.2f, first opening x%.2f, "
+                      "readdir and sort x%.2f",
+                      refreshGrowth, openGrowth, listingGrowth);
+        printDetail(line);
+        printFigure("chooser_refresh_growth", refreshGrowth / listingGrowth);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gridwerk-bench-chooser: %s\n", e.what());

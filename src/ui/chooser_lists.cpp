@@ -4,11 +4,15 @@
 #include "ui/qt_text.h"
 #include "ui/row_activation.h"
 
+#include <QAbstractListModel>
 #include <QDir>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
 #ifndef _WIN32
@@ -22,33 +26,89 @@ namespace gw::ui {
 
 namespace {
 
-// The name of a folder entry. It runs once per entry of folders of many thousand files, so
-// on POSIX the text after the last separator is taken without building a path for it.
-QString nameOf(const fs::path& p) {
 #ifdef _WIN32
+// The name of a folder entry.
+QString nameOf(const fs::path& p) {
     return qs(p.filename().string());
-#else
-    const std::string& s = p.native();
-    const std::size_t cut = s.find_last_of('/');
-    const std::size_t from = cut == std::string::npos ? 0 : cut + 1;
-    return QString::fromUtf8(s.data() + from, static_cast<qsizetype>(s.size() - from));
+}
 #endif
+
+// The folders are shown as Windows shows them: sorted by name without regard to case (by
+// the case-folded names, then by the names themselves). Each name is folded once into a key
+// whose bytes compare as its folded UTF-16 text does, and the sort compares the keys' first
+// sixteen bytes as two numbers; comparing QStrings, or folding within every comparison, was
+// most of the time of listing a large folder. A code unit below 0x80 is one byte of the key,
+// any other three bytes from 0x80 up (so the order of code units is kept), and names of ASCII
+// letters are folded by hand.
+void appendKeyUnit(std::string& key, char16_t u) {
+    if (u < 0x80) {
+        key.push_back(static_cast<char>(u));
+        return;
+    }
+    key.push_back(static_cast<char>(0x80 | (u >> 14)));
+    key.push_back(static_cast<char>((u >> 7) & 0x7f));
+    key.push_back(static_cast<char>(u & 0x7f));
 }
 
-// The folders are shown as Windows shows them: sorted by name without regard to case.
-// Each name is case-folded once and the sort compares plain strings; folding within every
-// comparison was most of the time of listing a large folder.
+std::uint64_t keyWord(const std::string& keys, std::size_t from, std::size_t to) {
+    std::uint64_t w = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        w = w << 8 | (from + i < to ? static_cast<unsigned char>(keys[from + i]) : 0u);
+    return w;
+}
+
 void sortNames(QStringList& names) {
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(static_cast<std::size_t>(names.size()));
-    for (QString& n : names) {
-        QString folded = n.toCaseFolded();
-        keyed.emplace_back(std::move(folded), std::move(n));
+    struct Entry {
+        std::uint64_t head, next; // the key's first sixteen bytes, zeros past its end
+        std::uint32_t index;
+    };
+    const auto n = static_cast<std::size_t>(names.size());
+    std::vector<std::size_t> at(n + 1);
+    std::string keys;
+    keys.reserve(n * 16);
+    std::vector<Entry> entries(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        at[i] = keys.size();
+        const QString& name = names[static_cast<qsizetype>(i)];
+        bool ascii = true;
+        for (const QChar c : name)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            for (const QChar c : name) {
+                const char16_t u = c.unicode();
+                keys.push_back(static_cast<char>(u >= 'A' && u <= 'Z' ? u - 'A' + 'a' : u));
+            }
+        } else {
+            for (const QChar c : name.toCaseFolded())
+                appendKeyUnit(keys, c.unicode());
+        }
+        entries[i] = {keyWord(keys, at[i], keys.size()), keyWord(keys, at[i] + 8, keys.size()),
+                      static_cast<std::uint32_t>(i)};
     }
-    std::sort(keyed.begin(), keyed.end());
-    names.clear();
-    for (auto& k : keyed)
-        names.push_back(std::move(k.second));
+    at[n] = keys.size();
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (a.next != b.next)
+            return a.next < b.next;
+        const std::size_t la = at[a.index + 1] - at[a.index], lb = at[b.index + 1] - at[b.index];
+        if (la > 16 || lb > 16) {
+            const std::size_t common = std::min(la, lb);
+            const int c = common > 16 ? std::memcmp(keys.data() + at[a.index] + 16,
+                                                    keys.data() + at[b.index] + 16, common - 16)
+                                      : 0;
+            if (c != 0)
+                return c < 0;
+        }
+        if (la != lb)
+            return la < lb;
+        return names[a.index] < names[b.index];
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const Entry& e : entries)
+        sorted.push_back(std::move(names[e.index]));
+    names = std::move(sorted);
 }
 
 // A wildcard as the file lists of Windows take it: "*" any run, "?" one character, every
@@ -65,6 +125,14 @@ std::vector<Wildcard> compilePattern(const QString& pattern) {
     return out;
 }
 
+// A character without regard to case; ASCII letters by hand, as most names are.
+QChar folded(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= 'A' && u <= 'Z' ? QChar(static_cast<char16_t>(u - 'A' + 'a')) : c;
+    return c.toCaseFolded();
+}
+
 // The whole name against the pattern; the last "*" seen is where a mismatch retries.
 bool matchesWildcard(QStringView pat, QStringView name) {
     qsizetype p = 0, n = 0, starP = -1, starN = 0;
@@ -72,7 +140,7 @@ bool matchesWildcard(QStringView pat, QStringView name) {
         if (p < pat.size() && pat[p] == u'*') {
             starP = p++;
             starN = n;
-        } else if (p < pat.size() && (pat[p] == u'?' || pat[p] == name[n].toCaseFolded())) {
+        } else if (p < pat.size() && (pat[p] == u'?' || pat[p] == folded(name[n]))) {
             ++p;
             ++n;
         } else if (starP >= 0) {
@@ -95,44 +163,60 @@ bool matchesAny(const std::vector<Wildcard>& patterns, const QString& name) {
     return false;
 }
 
-// The regular files of `dir` (a link counts as what it points to) whose names match, in
-// the folder's order; a folder that cannot be read gives none. One pass over the folder;
-// the entry's type comes with the listing on most hosts, so there is no look-up per file.
-QStringList matchingFileNames(const fs::path& dir, const std::vector<Wildcard>& patterns) {
-    QStringList names;
+// The sub-folders (when `withFolders`) and regular files of `dir` in one pass, a link counted
+// as what it points to. The entry's type comes with the listing on most hosts, so there is no
+// look-up per file. Returns false, listing nothing, when the folder cannot be opened (errno
+// then says why).
+bool readInto(const fs::path& dir, FolderListing& out, bool withFolders) {
 #ifdef _WIN32
     std::error_code ec;
-    for (fs::directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
+    fs::directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec);
+    if (ec) {
+        errno = ec.value();
+        return false;
+    }
+    for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         std::error_code typeEc;
-        if (!it->is_regular_file(typeEc))
-            continue;
-        QString name = nameOf(it->path());
-        if (matchesAny(patterns, name))
-            names.push_back(std::move(name));
+        if (it->is_regular_file(typeEc))
+            out.files.push_back(nameOf(it->path()));
+        else if (withFolders && it->is_directory(typeEc))
+            out.folders.push_back(nameOf(it->path()));
     }
 #else
     // readdir itself: std::filesystem builds a path per entry, which for a folder of many
     // thousand files cost as much as reading the folder.
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr)
-        return names;
+        return false;
     const int fd = ::dirfd(d);
     while (const dirent* e = ::readdir(d)) {
-        bool regular = e->d_type == DT_REG;
-        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+        unsigned char type = e->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
             struct stat st {};
-            regular = ::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+            type = ::fstatat(fd, e->d_name, &st, 0) != 0 ? DT_UNKNOWN
+                   : S_ISREG(st.st_mode)                 ? DT_REG
+                   : S_ISDIR(st.st_mode)                 ? DT_DIR
+                                                         : DT_UNKNOWN;
         }
-        if (!regular)
-            continue;
-        QString name = QString::fromUtf8(e->d_name);
-        if (matchesAny(patterns, name))
-            names.push_back(std::move(name));
+        if (type == DT_REG) {
+            out.files.push_back(QString::fromUtf8(e->d_name));
+        } else if (type == DT_DIR && withFolders) {
+            const std::string_view name(e->d_name);
+            if (name != "." && name != "..")
+                out.folders.push_back(QString::fromUtf8(e->d_name));
+        }
     }
     ::closedir(d);
 #endif
-    return names;
+    return true;
+}
+
+// The regular files of `dir`; none when it cannot be read.
+QStringList fileNamesOf(const fs::path& dir) {
+    FolderListing listing;
+    if (!dir.empty())
+        readInto(dir, listing, false);
+    return std::move(listing.files);
 }
 
 } // namespace
@@ -141,12 +225,50 @@ bool matchesPattern(const QString& name, const QString& pattern) {
     return matchesAny(compilePattern(pattern), name);
 }
 
+FolderListing readFolder(const fs::path& dir) {
+    FolderListing listing;
+    if (!readInto(dir, listing, true))
+        throw fileFailureErrno(errno, "open", dir.string(), dir);
+    return listing;
+}
+
+// The names File1 shows, one row each.
+class FileNamesModel : public QAbstractListModel {
+  public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(names_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= names_.size())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
+            return names_[index.row()];
+        return {};
+    }
+
+    void setNames(QStringList names) {
+        beginResetModel();
+        names_ = std::move(names);
+        endResetModel();
+    }
+
+    const QStringList& names() const noexcept { return names_; }
+
+  private:
+    QStringList names_;
+};
+
 // ---------------------------------------------------------------------------------------
 // File1
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new FileNamesModel(this)) {
+    setModel(model_);
     setUniformItemSizes(true); // keeps a folder of many thousand files quick to lay out
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A file is chosen only by selecting its row (a click, or a key that selects a row), once
     // per choice. The row the list makes current when it gets the focus is not selected and
     // chooses nothing: a name filled in by a Tab would let Enter write over that file.
@@ -155,55 +277,111 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
         if (!filling_ && !name.isEmpty())
             emit fileClicked(name);
     });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            emit fileDoubleClicked(text(index.row()));
+    });
 }
 
+FileListBox::~FileListBox() = default;
+
 void FileListBox::setPath(const fs::path& dir) {
+    setPath(dir, fileNamesOf(dir));
+}
+
+void FileListBox::setPath(const fs::path& dir, QStringList files) {
     path_ = dir;
-    reload({});
+    unread_ = false;
+    unreadFiles_.clear();
+    showNames(std::move(files), {});
 }
 
 void FileListBox::setPattern(const QString& pattern) {
     pattern_ = pattern;
-    reload(selectedName());
+    if (unread_)
+        showUnread();
+    else
+        showNames(fileNamesOf(path_), selectedName());
+}
+
+void FileListBox::setPattern(const QString& pattern, QStringList files) {
+    pattern_ = pattern;
+    unread_ = false;
+    unreadFiles_.clear();
+    showNames(std::move(files), selectedName());
 }
 
 void FileListBox::refresh() {
-    reload(selectedName());
+    unread_ = false;
+    unreadFiles_.clear();
+    showNames(fileNamesOf(path_), selectedName());
 }
 
-void FileListBox::setPathUnread(const fs::path& dir) {
+void FileListBox::setPathUnread(const fs::path& dir, QStringList files) {
     path_ = dir;
+    unreadFiles_ = std::move(files);
     filling_ = true;
-    clear();
+    model_->setNames({});
     filling_ = false;
     unread_ = true;
 }
 
-QString FileListBox::selectedName() const {
-    const QListWidgetItem* it = currentItem();
-    return it && it->isSelected() ? it->text() : QString();
+void FileListBox::showUnread() {
+    if (!unread_)
+        return;
+    unread_ = false;
+    showNames(std::exchange(unreadFiles_, {}), {});
 }
 
-void FileListBox::reload(const QString& keep) {
-    unread_ = false;
-    const auto res = compilePattern(pattern_);
+int FileListBox::count() const {
+    return model_->rowCount();
+}
+
+QString FileListBox::text(int row) const {
+    const QStringList& names = model_->names();
+    return row >= 0 && row < names.size() ? names[row] : QString();
+}
+
+int FileListBox::findRow(const QString& name) const {
+    return static_cast<int>(model_->names().indexOf(name));
+}
+
+int FileListBox::currentRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void FileListBox::setCurrentRow(int row) {
+    // As a list of items does it: the row becomes current and the one selected; -1 leaves
+    // none.
+    gw::ui::setCurrentRow(*this, row);
+}
+
+QString FileListBox::selectedName() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isSelected(current) ? text(current.row())
+                                                                      : QString();
+}
+
+QRect FileListBox::rowRect(int row) {
+    const QModelIndex index = model_->index(row, 0);
+    scrollTo(index);
+    return visualRect(index);
+}
+
+void FileListBox::showNames(QStringList files, const QString& keep) {
+    const auto patterns = compilePattern(pattern_);
     QStringList names;
-    if (!path_.empty())
-        names = matchingFileNames(path_, res);
+    names.reserve(files.size());
+    for (QString& name : files)
+        if (matchesAny(patterns, name))
+            names.push_back(std::move(name));
     sortNames(names);
 
     filling_ = true;
-    clear();
-    addItems(names);
-    if (!keep.isEmpty()) {
-        const auto found = findItems(keep, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (!found.isEmpty()) {
-            setCurrentItem(found.front());
-            found.front()->setSelected(true);
-        }
-    }
-    if (selectedName().isEmpty())
-        setCurrentRow(-1);
+    model_->setNames(std::move(names));
+    const int kept = keep.isEmpty() ? -1 : findRow(keep);
+    setCurrentRow(kept);
     filling_ = false;
 }
 
@@ -266,6 +444,7 @@ void DirListBox::refresh() {
 }
 
 void DirListBox::fill(const fs::path& dir) {
+    files_.reset(); // a failed reading hands File1 nothing
     std::error_code ec;
     fs::path target = fs::absolute(dir, ec).lexically_normal();
     if (ec)
@@ -275,19 +454,13 @@ void DirListBox::fill(const fs::path& dir) {
         target = target.parent_path();
     if (!fs::is_directory(target, ec))
         throw Failure(err::PathNotFound, "Path not found (could not open " + target.string() + ")");
-    fs::directory_iterator probe(target, ec);
-    if (ec)
-        throw fileFailure(ec, "open", target.string(), target);
-
-    QStringList subdirs;
-    for (fs::directory_iterator end; !ec && probe != end; probe.increment(ec)) {
-        std::error_code typeEc;
-        if (probe->is_directory(typeEc))
-            subdirs.push_back(nameOf(probe->path()));
-    }
+    // One reading for both lists: the files go to File1 through takeFiles().
+    FolderListing listing = readFolder(target);
+    QStringList subdirs = std::move(listing.folders);
     sortNames(subdirs);
 
     path_ = target;
+    files_ = std::move(listing.files);
     QSignalBlocker block(this); // the rebuild is no choice of a row by the user
     clear();
     // The root as one row ("/", "C:\\"), then one row per folder down to the current one.

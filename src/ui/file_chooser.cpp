@@ -173,7 +173,7 @@ void FileChooser::buildControls() {
     connect(openButton_, &QPushButton::clicked, this, &FileChooser::onOpenClicked);
     connect(cancelButton_, &QPushButton::clicked, this, &FileChooser::onCancelClicked);
     connect(fileList_, &FileListBox::fileClicked, this, &FileChooser::onFileClicked);
-    connect(fileList_, &QListWidget::itemDoubleClicked, this, [this] { onOpenClicked(); });
+    connect(fileList_, &FileListBox::fileDoubleClicked, this, [this] { onOpenClicked(); });
     connect(folderList_, &DirListBox::changed, this, &FileChooser::onFolderChanged);
     connect(folderList_, &DirListBox::failed, this,
             [this](const QString& report) { showMessage(this, report); });
@@ -181,8 +181,9 @@ void FileChooser::buildControls() {
 }
 
 void FileChooser::startInCurrentFolder() {
-    // The first opening starts where the process is: after start-up, the car folder. Every
-    // request sets the pattern before showing, so the file list reads the folder only then.
+    // The first opening starts where the process is: after start-up, the car folder. The
+    // folder is read once here, for both lists; the file list shows its files when the
+    // request has set the pattern.
     building_ = true;
     std::error_code ec;
     const auto cwd = std::filesystem::current_path(ec);
@@ -208,10 +209,16 @@ void FileChooser::open(ChooserRequest request) {
     }
     details_->setVisible(sound);
     openButton_->setText(openCaption(request_.mode));
+    std::optional<QStringList> files;
     if (shownOnce_) {
-        folderList_->refresh(); // folders made or removed since the last opening
+        folderList_->refresh();           // folders made or removed since the last opening
+        files = folderList_->takeFiles(); // and the files, read with them
     }
-    fileList_->setPattern(request_.pattern);
+    if (files) {
+        fileList_->setPattern(request_.pattern, std::move(*files));
+    } else {
+        fileList_->setPattern(request_.pattern);
+    }
     setWindowTitle(request_.caption);
     if (request_.slot != gw::ImageSlot::None) {
         ctx_.state().ImageSlot = request_.slot;
@@ -232,9 +239,7 @@ void FileChooser::showModal() {
         }
         shownOnce_ = true;
     }
-    if (fileList_->unread()) {
-        fileList_->refresh();
-    }
+    fileList_->showUnread();
     exec();
 }
 
@@ -355,10 +360,14 @@ void FileChooser::onFileClicked(const QString& name) {
 }
 
 void FileChooser::onFolderChanged() {
-    if (building_) {
-        fileList_->setPathUnread(folderList_->path());
-    } else {
+    // The folder list has just read the folder: its files go to File1 without a second reading.
+    std::optional<QStringList> files = folderList_->takeFiles();
+    if (!files) {
         fileList_->setPath(folderList_->path());
+    } else if (building_) {
+        fileList_->setPathUnread(folderList_->path(), std::move(*files));
+    } else {
+        fileList_->setPath(folderList_->path(), std::move(*files));
     }
     fileNameBox_->setText(fileList_->selectedName());
     driveList_->showDriveOf(folderList_->path());

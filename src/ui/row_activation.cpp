@@ -1,16 +1,35 @@
 #include "ui/row_activation.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
-#include <QListWidget>
+#include <QItemSelectionModel>
 #include <QTimer>
 
 namespace gw::ui {
 
-RowActivation::RowActivation(QListWidget* list, std::function<void()> handler)
+void setCurrentRow(QAbstractItemView& view, int row) {
+    const QModelIndex index = view.model()->index(row, 0);
+    switch (view.selectionMode()) {
+    case QAbstractItemView::SingleSelection:
+        view.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        break;
+    case QAbstractItemView::NoSelection:
+        view.selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        break;
+    default:
+        view.selectionModel()->setCurrentIndex(index, QItemSelectionModel::SelectCurrent);
+        break;
+    }
+}
+
+RowActivation::RowActivation(QAbstractItemView* list, std::function<void()> handler)
     : QObject(list), list_(list), handler_(std::move(handler)) {
     list_->viewport()->installEventFilter(this);
-    connect(list_, &QListWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
-    connect(list_, &QListWidget::itemClicked, this, [this] {
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { selectionChanged(); });
+    connect(list_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (!index.isValid())
+            return;
         pending_ = false;
         activate();
     });
@@ -18,7 +37,7 @@ RowActivation::RowActivation(QListWidget* list, std::function<void()> handler)
 
 void RowActivation::select(int row) {
     const int before = runs_;
-    list_->setCurrentRow(row);
+    setCurrentRow(*list_, row);
     if (runs_ == before) {
         activate(); // the row was selected already: no change to hear of
     }

@@ -8,14 +8,20 @@
 #include <QObject>
 #include <functional>
 
-class QListWidget;
+class QAbstractItemView;
 
 namespace gw::ui {
 
+/// Makes `row` (-1: none) the view's current row the way a list of items does it: selected in
+/// a single-selection view, and without marking the current row as set by code (the view
+/// still makes its first row current when it gets the focus with none current).
+void setCurrentRow(QAbstractItemView& view, int row);
+
 class RowActivation : public QObject {
   public:
-    /// Watches `list` (and lives as its child); `handler` reads the list's row itself.
-    RowActivation(QListWidget* list, std::function<void()> handler);
+    /// Watches `list` (and lives as its child), a list of items or a view of a model of rows
+    /// (set before); `handler` reads the list's row itself.
+    RowActivation(QAbstractItemView* list, std::function<void()> handler);
 
     /// Selects `row` (-1: none) from code; the handler runs exactly once.
     void select(int row);
@@ -27,7 +33,7 @@ class RowActivation : public QObject {
     void selectionChanged();
     void activate();
 
-    QListWidget* list_;
+    QAbstractItemView* list_;
     std::function<void()> handler_;
     bool pressed_ = false;
     bool pending_ = false;

@@ -64,7 +64,7 @@ TEST_F(CarSetTest, SaveThenLoadRoundTripsAllTwelvePictures) {
     queueChooser([&](ChooserDriver& f) {
         titleLoad = f.chooser.windowTitle();
         pattern = f.files().pattern();
-        const int row = rowOf(f.list(ch::kFileList), "paint.cst");
+        const int row = rowOf(f.files(), "paint.cst");
         ASSERT_GE(row, 0);
         f.files().setCurrentRow(row);
         f.click(ch::kOpenButton);

@@ -231,7 +231,7 @@ TEST_F(ChooserChoiceTest, AFolderMadeSinceTheLastOpeningIsListedAtTheNext) {
             folders << f.folders().item(i)->text().trimmed();
         }
         for (int i = 0; i < f.files().count(); ++i) {
-            files << f.files().item(i)->text();
+            files << f.files().text(i);
         }
         name = f.textBox(ch::kFileNameBox).text();
         shownDir = f.folders().path();

@@ -10,10 +10,12 @@
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -37,8 +39,7 @@ class ChooserPictureTest : public StartedUiTest {
     void queueClickAndOpen(const fs::path& file) {
         queueChooser([file](ChooserDriver& f) {
             f.folders().setPath(file.parent_path());
-            const int row =
-                rowOf(f.list(ch::kFileList), QString::fromStdString(file.filename().string()));
+            const int row = rowOf(f.files(), QString::fromStdString(file.filename().string()));
             ASSERT_GE(row, 0);
             f.files().setCurrentRow(row);
             f.click(ch::kOpenButton);
@@ -222,7 +223,7 @@ TEST(FileListBoxTest, ListsOnlyMatchingFilesWithoutRegardToCaseFromALargeFolder)
     EXPECT_EQ(list.count(), 10000);
     EXPECT_TRUE(list.selectedName().isEmpty());
     for (int i = 1; i < list.count(); ++i)
-        ASSERT_LE(list.item(i - 1)->text().compare(list.item(i)->text(), Qt::CaseInsensitive), 0);
+        ASSERT_LE(list.text(i - 1).compare(list.text(i), Qt::CaseInsensitive), 0);
 }
 
 TEST(FileListBoxTest, PatternsMatchWholeNamesWithoutRegardToCase) {
@@ -254,6 +255,113 @@ TEST(FileListBoxTest, RefreshKeepsTheSelectedNameWhileItIsListed) {
     EXPECT_EQ(list.selectedName(), "b.bmp");
     fs::remove(dir.path() / "b.bmp");
     list.refresh();
+    EXPECT_TRUE(list.selectedName().isEmpty());
+}
+
+QStringList namesOf(const gw::ui::FileListBox& list) {
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i)
+        names << list.text(i);
+    return names;
+}
+
+// The order Windows shows: by the names without regard to case, a tie by the names as they
+// are; letters beyond ASCII too, in the order of their UTF-16 code units (an emoji, which
+// UTF-16 writes as two surrogates from U+D800, before U+FF21, a wide "A", though its code
+// point is the greater).
+TEST(FileListBoxTest, SortsByTheFoldedNamesThenByTheNames) {
+    gw::test::TempDir dir("gw-filelist");
+    const QStringList names{"b.bmp",
+                            "a.bmp",
+                            "A.bmp",
+                            "ab.bmp",
+                            "Z.bmp",
+                            "e.bmp",
+                            QString("\u00e9.bmp"),
+                            QString("\u00c4.bmp"),
+                            QString("\u00e4.bmp"),
+                            QString("\uff21.bmp"),
+                            QString("\U0001F600.bmp"),
+                            "a.bmpx.bmp",
+                            "_.bmp",
+                            "1.bmp"};
+    for (const QString& n : names)
+        gw::test::writeText(dir.path() / n.toStdString(), "x");
+    QStringList expected = names;
+    std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+        const QString fa = a.toCaseFolded(), fb = b.toCaseFolded();
+        return fa != fb ? fa < fb : a < b;
+    });
+    gw::ui::FileListBox list;
+    list.setPattern("*.bmp");
+    list.setPath(dir.path());
+    EXPECT_EQ(namesOf(list), expected);
+    EXPECT_LT(expected.indexOf("A.bmp"), expected.indexOf("a.bmp"));
+    EXPECT_LT(expected.indexOf(QString("\U0001F600.bmp")), expected.indexOf(QString("\uff21.bmp")));
+}
+
+// The folder list reads a folder once for both lists: File1 shows the files it hands over
+// without a reading of its own, until it is refreshed.
+TEST(FileListBoxTest, ShowsTheFilesTheFolderListReadWithoutReadingAgain) {
+    gw::test::TempDir dir("gw-filelist");
+    for (const char* n : {"a.bmp", "B.BMP", "c.wav"})
+        gw::test::writeText(dir.path() / n, "x");
+    fs::create_directories(dir.path() / "folder.bmp");
+    gw::ui::DirListBox folders;
+    folders.setPath(dir.path());
+    std::optional<QStringList> taken = folders.takeFiles();
+    ASSERT_TRUE(taken);
+    QStringList files = *taken;
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"B.BMP", "a.bmp", "c.wav"}));
+    EXPECT_FALSE(folders.takeFiles()); // handed over once
+
+    gw::test::writeText(dir.path() / "d.bmp", "x");
+    gw::ui::FileListBox list;
+    list.setPattern("*.bmp");
+    list.setPath(dir.path(), files);
+    EXPECT_EQ(namesOf(list), (QStringList{"a.bmp", "B.BMP"}));
+    list.refresh();
+    EXPECT_EQ(namesOf(list), (QStringList{"a.bmp", "B.BMP", "d.bmp"}));
+
+    // Taken for later: nothing shows until the pattern is set, and then without a reading.
+    list.setPathUnread(dir.path(), {"x.bmp", "y.wav"});
+    EXPECT_TRUE(list.unread());
+    EXPECT_EQ(list.count(), 0);
+    list.setPattern("*.wav");
+    EXPECT_FALSE(list.unread());
+    EXPECT_EQ(namesOf(list), QStringList{"y.wav"});
+}
+
+// What the list shows, a screen reader is told, row by row, and the keyboard moves the
+// selection as it moves the highlight.
+TEST(FileListBoxTest, RowsReachScreenReadersAndTheKeyboard) {
+    gw::test::TempDir dir("gw-filelist");
+    for (const char* n : {"b.bmp", "a.bmp", "C.bmp"})
+        gw::test::writeText(dir.path() / n, "x");
+    gw::ui::FileListBox list;
+    list.setPattern("*.bmp");
+    list.setPath(dir.path());
+    list.resize(200, 200);
+    list.show();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(iface, nullptr);
+    QStringList told;
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* row = iface->child(i))
+            told << row->text(QAccessible::Name);
+    EXPECT_EQ(told, (QStringList{"a.bmp", "b.bmp", "C.bmp"}));
+
+    QStringList clicked;
+    QObject::connect(&list, &gw::ui::FileListBox::fileClicked,
+                     [&](const QString& name) { clicked << name; });
+    list.setFocus();
+    list.setCurrentRow(0);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_EQ(list.selectedName(), "C.bmp");
+    EXPECT_EQ(clicked, (QStringList{"a.bmp", "b.bmp", "C.bmp"}));
+    list.setCurrentRow(-1);
     EXPECT_TRUE(list.selectedName().isEmpty());
 }
 

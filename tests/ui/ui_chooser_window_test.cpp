@@ -44,9 +44,9 @@ class ChooserTest : public StartedUiTest {
     int soundOpens = 0;
 
     static void clickFile(ChooserDriver& f, const QString& name) {
-        const int row = rowOf(f.list(ch::kFileList), name);
+        const int row = rowOf(f.files(), name);
         ASSERT_GE(row, 0) << name.toStdString() << " is not listed";
-        f.list(ch::kFileList).setCurrentRow(row);
+        f.files().setCurrentRow(row);
     }
 
     static constexpr std::array kDetailValues{ch::kRateValue, ch::kChannelsValue,
@@ -217,7 +217,7 @@ TEST_F(ChooserTest, PreviewOnlyForBmpInSmallOrCapitalLetters) {
     queueChooser([&](ChooserDriver& f) {
         f.folders().setPath(dir);
         for (int i = 0; i < f.files().count(); ++i)
-            listed << f.files().item(i)->text();
+            listed << f.files().text(i);
         clickFile(f, "mixed.Bmp");
         mixedShown = f.picture(ch::kPreview).hasPicture();
         nameAfterMixed = f.textBox(ch::kFileNameBox).text();
@@ -338,7 +338,10 @@ TEST_F(ChooserTest, KeyboardOpensWithEnterAndDoubleClickAndCancelsWithEscape) {
         f.files().setCurrentRow(0);
         QTest::keyClick(&f.files(), Qt::Key_Down);
         afterDown = f.textBox(ch::kFileNameBox).text();
-        emit f.files().itemDoubleClicked(f.files().currentItem());
+        // A double click as the window system delivers it: a click, then the second press.
+        const QPoint at = f.files().rowRect(f.files().currentRow()).center();
+        QTest::mouseClick(f.files().viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(f.files().viewport(), Qt::LeftButton, {}, at);
     });
     click(mw::kNewCarButton);
     EXPECT_EQ(afterDown, "b.bmp");

@@ -190,6 +190,13 @@ gw::ui::FileListBox& ChooserDriver::files() const {
     return get<gw::ui::FileListBox>(ch::kFileList);
 }
 
+int rowOf(const gw::ui::FileListBox& list, const QString& text) {
+    for (int i = 0; i < list.count(); ++i)
+        if (list.text(i) == text)
+            return i;
+    return -1;
+}
+
 gw::ui::DirListBox& ChooserDriver::folders() const {
     return get<gw::ui::DirListBox>(ch::kFolderList);
 }
@@ -245,10 +252,10 @@ void UiTest::queueChooserFile(const std::filesystem::path& file) {
 void UiTest::queueChooserRow(const std::filesystem::path& dir, const QString& name) {
     queueChooser([dir, name](ChooserDriver& c) {
         c.folders().setPath(dir);
-        QListWidget& files = c.list(ch::kFileList);
-        const auto items = files.findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << "no row " << name.toStdString() << " in File1";
-        files.setCurrentItem(items.front()); // the chooser takes the name and previews it
+        gw::ui::FileListBox& files = c.files();
+        const int row = rowOf(files, name);
+        ASSERT_GE(row, 0) << "no row " << name.toStdString() << " in File1";
+        files.setCurrentRow(row); // the chooser takes the name and previews it
         c.click(ch::kOpenButton);
     });
 }

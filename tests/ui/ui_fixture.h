@@ -54,6 +54,9 @@ struct ChooserDriver : WindowDriver {
 
 using ChooserStep = std::function<void(ChooserDriver&)>;
 
+/// The row of File1 showing exactly `text`, -1 when none.
+int rowOf(const gw::ui::FileListBox& list, const QString& text);
+
 /// The caption a control shows: button or label text, frame title, window caption, or the
 /// tab caption of a tab's page. Empty for a control that shows none.
 QString shownCaption(const QWidget& w);

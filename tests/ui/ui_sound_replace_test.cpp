@@ -51,11 +51,10 @@ class SoundReplace : public SoundTabTest {
             f.folders().setPath(file.parent_path());
             const QString name = QString::fromStdString(file.filename().string());
             if (clickIt) {
-                const auto items = f.files().findItems(name, Qt::MatchExactly);
-                ASSERT_EQ(items.size(), 1) << "File1 does not list " << file;
-                f.files().scrollToItem(items[0]);
+                const int row = rowOf(f.files(), name);
+                ASSERT_GE(row, 0) << "File1 does not list " << file;
                 QTest::mouseClick(f.files().viewport(), Qt::LeftButton, {},
-                                  f.files().visualItemRect(items[0]).center());
+                                  f.files().rowRect(row).center());
                 ASSERT_EQ(f.textBox(ch::kFileNameBox).text(), name);
             } else {
                 f.textBox(ch::kFileNameBox).setText(name);
