@@ -1,10 +1,12 @@
 // Whole-process figures: the editor started on a sample installation until its main window
-// is shown (gridwerk --quit-after-start; the stand-in extractor, once it has extracted the
-// pictures in the first run, exits at once without work) beside the
-// minimal five-tab Qt program, both on the offscreen platform, run in turns. Time from the
-// spawn to the moment the program reports its window painted (both print "shown <ns>" on the
-// same monotonic clock), so that tearing the windows down is no part of it; peak resident
-// memory from the child's rusage.
+// is shown (gridwerk --quit-after-start, the stand-in extractor doing its real work: the twelve
+// car pictures extracted and written at every start) beside the minimal five-tab Qt program
+// that runs the same extractor with the same command line in the same folder before it shows
+// its window, both on the offscreen platform, run in turns; then the same pinned to two CPUs.
+// Time from the spawn to the moment the program reports its window painted (both print
+// "shown <ns>" on the same monotonic clock), so that tearing the windows down is no part of
+// it; peak resident memory from the child's rusage, and what it held at the painted window
+// from its smaps_rollup.
 // Usage: gridwerk-bench-process [RUNS]
 
 #include "bench_support.h"
@@ -16,6 +18,7 @@
 #include <exception>
 #include <fcntl.h>
 #include <fstream>
+#include <sched.h>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
@@ -95,6 +98,50 @@ RunResult runOnce(const std::vector<std::string>& argv, const fs::path& out, con
             static_cast<double>(rssKb)};
 }
 
+// Runs both programs in turns, `runs` times each; who goes first alternates, so a slow spell
+// hits both sides alike.
+struct Side {
+    std::vector<double> shown, wall, peak, anon, priv, pss, rss;
+};
+
+void runInTurns(const std::vector<std::string>& editor, const std::vector<std::string>& minimal,
+                int runs, const fs::path& out, const fs::path& log, Side& ed, Side& min) {
+    for (int i = 0; i < runs; ++i) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool isEditor = (turn == 0) == (i % 2 == 0);
+            const RunResult r = runOnce(isEditor ? editor : minimal, out, log);
+            Side& side = isEditor ? ed : min;
+            side.shown.push_back(r.shownMs);
+            side.wall.push_back(r.wallMs);
+            side.peak.push_back(r.peakKb);
+            side.anon.push_back(r.anonymousKb);
+            side.priv.push_back(r.privateKb);
+            side.pss.push_back(r.proportionalKb);
+            side.rss.push_back(r.residentKb);
+        }
+    }
+}
+
+// The extractor's run as the editor made it: its folder, then its arguments from argv[0].
+std::vector<std::string> extractorRun(const fs::path& toolLog) {
+    std::ifstream in(toolLog);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t tab = line.find('\t', start);
+            fields.push_back(line.substr(start, tab - start));
+            if (tab == std::string::npos)
+                break;
+            start = tab + 1;
+        }
+        if (fields.size() >= 2 && fields[1].ends_with("f1rstex.exe"))
+            return fields;
+    }
+    throw std::runtime_error("the editor's start ran no car extractor");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,61 +152,59 @@ int main(int argc, char** argv) {
         const fs::path windowsDir = writeSampleGame(dir.path());
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
-        ::unsetenv("GRIDWERK_STANDIN_LOG");
         ::unsetenv("GRIDWERK_STANDIN_FAIL");
 
         const std::vector<std::string> editor{(bin / "gridwerk").string(), "--windows-dir",
                                               windowsDir.string(), "--quit-after-start"};
-        const std::vector<std::string> minimal{(bin / "gridwerk-bench-minimal-qt").string()};
         const fs::path log = dir.path() / "stderr.txt";
         const fs::path out = dir.path() / "stdout.txt";
 
-        // One unmeasured run each fills the caches (fonts, libraries) and extracts the car
-        // pictures; from then on the quick extractor marks them written and ends at once.
+        // One unmeasured run of the editor fills the caches (fonts, libraries) and says how it
+        // runs the extractor; the minimal program runs it the same way.
+        const fs::path toolLog = dir.path() / "tools.log";
+        ::setenv("GRIDWERK_STANDIN_LOG", toolLog.c_str(), 1);
         runOnce(editor, out, log);
+        ::unsetenv("GRIDWERK_STANDIN_LOG");
+        std::vector<std::string> minimal{(bin / "gridwerk-bench-minimal-qt").string(), "--run"};
+        for (const std::string& f : extractorRun(toolLog))
+            minimal.push_back(f);
         runOnce(minimal, out, log);
-        useQuickExtractor(windowsDir);
-        struct Side {
-            std::vector<double> shown, wall, peak, anon, priv, pss, rss;
-        } ed, min;
-        for (int i = 0; i < runs; ++i) {
-            // Turns alternate who goes first, so a slow spell hits both sides alike.
-            for (int turn = 0; turn < 2; ++turn) {
-                const bool isEditor = (turn == 0) == (i % 2 == 0);
-                const RunResult r = runOnce(isEditor ? editor : minimal, out, log);
-                Side& side = isEditor ? ed : min;
-                side.shown.push_back(r.shownMs);
-                side.wall.push_back(r.wallMs);
-                side.peak.push_back(r.peakKb);
-                side.anon.push_back(r.anonymousKb);
-                side.priv.push_back(r.privateKb);
-                side.pss.push_back(r.proportionalKb);
-                side.rss.push_back(r.residentKb);
+
+        Side ed, min;
+        runInTurns(editor, minimal, runs, out, log, ed, min);
+
+        // Pinned to two CPUs (the children inherit the mask), as a small machine runs it.
+        cpu_set_t all, two;
+        CPU_ZERO(&two);
+        if (::sched_getaffinity(0, sizeof all, &all) != 0)
+            throw std::runtime_error("cannot read the CPUs this program may use");
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &two);
+                ++taken;
             }
-        }
-        const auto& edShown = ed.shown;
-        const auto& minShown = min.shown;
-        const auto& edWall = ed.wall;
-        const auto& minWall = min.wall;
-        const auto& edPeak = ed.peak;
-        const auto& minPeak = min.peak;
+        if (CPU_COUNT(&two) != 2 || ::sched_setaffinity(0, sizeof two, &two) != 0)
+            throw std::runtime_error("cannot pin the runs to two CPUs");
+        Side ed2, min2;
+        runInTurns(editor, minimal, runs, out, log, ed2, min2);
+        ::sched_setaffinity(0, sizeof all, &all);
+
         char line[400];
-        std::snprintf(line, sizeof line,
-                      "start-up to the window painted: editor %.1f ms, minimal Qt program %.1f ms "
-                      "(median of %d)",
-                      median(edShown), median(minShown), runs);
-        printDetail(line);
+        printDetail("start-up to the window painted, editor: " + spreadText(ed.shown, " ms"));
+        printDetail("start-up to the window painted, minimal Qt program and one extractor run: " +
+                    spreadText(min.shown, " ms"));
+        printDetail("on two CPUs, editor: " + spreadText(ed2.shown, " ms"));
+        printDetail("on two CPUs, minimal Qt program and one extractor run: " +
+                    spreadText(min2.shown, " ms"));
         std::snprintf(line, sizeof line,
                       "start-up to the end of the process: editor %.1f ms, minimal Qt program "
                       "%.1f ms (ratio %.2f)",
-                      median(edWall), median(minWall), median(edWall) / median(minWall));
+                      median(ed.wall), median(min.wall), median(ed.wall) / median(min.wall));
         printDetail(line);
         std::snprintf(line, sizeof line,
                       "peak resident memory: editor %.0f KiB, minimal Qt program %.0f KiB",
-                      median(edPeak), median(minPeak));
+                      median(ed.peak), median(min.peak));
         printDetail(line);
-        printDetail("start-up, editor: " + spreadText(edShown, " ms"));
-        printDetail("start-up, minimal Qt program: " + spreadText(minShown, " ms"));
         printDetail("private memory (anonymous pages) at the painted window, editor: " +
                     spreadText(ed.anon, " KiB", 0));
         printDetail("private memory (anonymous pages) at the painted window, minimal Qt "
@@ -173,8 +218,9 @@ int main(int argc, char** argv) {
                       median(ed.pss), median(min.pss), median(ed.pss) / median(min.pss),
                       median(ed.rss), median(min.rss), median(ed.rss) / median(min.rss));
         printDetail(line);
-        printFigure("startup_ratio", median(edShown) / median(minShown));
-        printFigure("memory_ratio", median(edPeak) / median(minPeak));
+        printFigure("startup_ratio", median(ed.shown) / median(min.shown));
+        printFigure("startup_ratio_2cpu", median(ed2.shown) / median(min2.shown));
+        printFigure("memory_ratio", median(ed.peak) / median(min.peak));
         printFigure("private_memory_ratio", median(ed.anon) / median(min.anon));
         return 0;
     } catch (const std::exception& e) {

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QThread>
+#include <future>
+#include <memory>
 #include <utility>
 
 namespace gw::ui {
@@ -88,37 +90,60 @@ QSize infoPictureSize() {
     return {tw(8880), tw(3720)};
 }
 
-ArtworkInAdvance::ArtworkInAdvance() {
-    if (inAdvance != nullptr) {
-        return; // one at a time; this one stays idle
+ArtworkInAdvance::ArtworkInAdvance() : ArtworkInAdvance(QThread::idealThreadCount()) {}
+
+ArtworkInAdvance::ArtworkInAdvance(int cpus) {
+    if (inAdvance != nullptr || cpus < 2) {
+        // One at a time; and on one CPU a helper would only take turns with start-up itself,
+        // so the pictures are drawn in place when they are needed.
+        return;
     }
     const QSize splashSize = splashPictureSize();
     const QSize infoSize = infoPictureSize();
-    splash_.thread.reset(
-        QThread::create([this, splashSize] { splash_.image = splashBackground(splashSize); }));
-    info_.thread.reset(QThread::create([this, infoSize] { info_.image = infoImage(infoSize); }));
-    splash_.thread->start();
-    info_.thread->start();
+    auto splash = std::make_shared<std::promise<QImage>>();
+    auto info = std::make_shared<std::promise<QImage>>();
+    splash_.image = splash->get_future();
+    info_.image = info->get_future();
+    const auto drawSplash = [splash, splashSize] {
+        splash->set_value(splashBackground(splashSize));
+    };
+    const auto drawInfo = [info, infoSize] { info->set_value(infoImage(infoSize)); };
+    if (cpus == 2) {
+        // Start-up and one helper keep both CPUs busy; a second helper would take the
+        // main thread's turns. The splash is needed first.
+        helpers_.emplace_back(QThread::create([drawSplash, drawInfo] {
+            drawSplash();
+            drawInfo();
+        }));
+    } else {
+        helpers_.emplace_back(QThread::create(drawSplash));
+        helpers_.emplace_back(QThread::create(drawInfo));
+    }
+    for (const auto& helper : helpers_) {
+        helper->start();
+    }
     inAdvance = this;
 }
 
 ArtworkInAdvance::~ArtworkInAdvance() {
-    for (Drawing* d : {&splash_, &info_}) {
-        if (d->thread) {
-            d->thread->wait();
-        }
+    for (const auto& helper : helpers_) {
+        helper->wait();
     }
     if (inAdvance == this) {
         inAdvance = nullptr;
     }
 }
 
+int ArtworkInAdvance::helperCount() const noexcept {
+    return static_cast<int>(helpers_.size());
+}
+
 QImage ArtworkInAdvance::Drawing::take(QSize size) {
-    if (!thread) {
+    if (!image.valid()) {
         return {};
     }
-    thread->wait(); // at once if it is done, and then the image is this thread's to read
-    return image.size() == size ? std::exchange(image, QImage()) : QImage();
+    QImage drawn = image.get(); // at once if it is done
+    return drawn.size() == size ? drawn : QImage();
 }
 
 QImage ArtworkInAdvance::takeSplash(QSize size) {

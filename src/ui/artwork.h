@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <future>
 #include <memory>
+#include <vector>
 
 class QThread;
 
@@ -25,14 +27,20 @@ QPixmap bannerPicture(QSize size);
 QSize splashPictureSize();
 QSize infoPictureSize();
 
-/// Draws the splash's background and the INFO picture at their sizes on threads of their own
-/// while it lives, so that start-up does not wait for them: splashPicture and infoPicture take
-/// them from here when the size matches (waiting for its thread if it is not done yet), and
-/// draw for themselves otherwise. One at a time; the threads are joined at the end of its life.
-/// Needs the QGuiApplication. Never fails: a picture not drawn ahead is drawn in place.
+/// Draws the splash's background and the INFO picture at their sizes on helper threads while
+/// it lives, so that start-up does not wait for them: splashPicture and infoPicture take them
+/// from here when the size matches (waiting for them if they are not done yet), and draw for
+/// themselves otherwise. The helpers are as many as help on the CPUs this process may use: two
+/// from three CPUs on, one (the splash first) on two, none on one, where the pictures are drawn
+/// in place. One at a time; the helpers are joined at the end of its life, so none outlives the
+/// scope that made it. Needs the QGuiApplication. Never fails: a picture not drawn ahead is
+/// drawn in place.
 class ArtworkInAdvance {
   public:
+    /// For the CPUs this process may use (QThread::idealThreadCount).
     ArtworkInAdvance();
+    /// For `cpus` CPUs.
+    explicit ArtworkInAdvance(int cpus);
     ~ArtworkInAdvance();
     ArtworkInAdvance(const ArtworkInAdvance&) = delete;
     ArtworkInAdvance& operator=(const ArtworkInAdvance&) = delete;
@@ -41,16 +49,19 @@ class ArtworkInAdvance {
     QImage takeSplash(QSize size);
     QImage takeInfo(QSize size);
 
+    /// How many helper threads draw.
+    int helperCount() const noexcept;
+
   private:
-    // One picture being drawn on its own thread.
+    // One picture being drawn by a helper.
     struct Drawing {
-        std::unique_ptr<QThread> thread;
-        QImage image;
+        std::future<QImage> image;
         QImage take(QSize size);
     };
 
     Drawing splash_;
     Drawing info_;
+    std::vector<std::unique_ptr<QThread>> helpers_;
 };
 
 } // namespace gw::ui

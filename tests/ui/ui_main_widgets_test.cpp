@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "tests/support/test_support.h"
 #include "tools/tool_command.h"
+#include "ui/artwork.h"
 #include "ui/button_busy.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
@@ -96,6 +97,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureBoxFailure,
                                            BadPicture{"Empty", "", 481},
                                            BadPicture{"TruncatedHeader", "BM\x10\x00", 481}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The pictures drawn ahead are the ones drawn in place, by as many helpers as the CPUs give
+// work to: none on one CPU, one on two, two from three on.
+TEST(ArtworkInAdvance, HelpersFitTheCPUsAndDrawWhatWouldBeDrawnInPlace) {
+    const QSize splashSize = gw::ui::splashPictureSize(), infoSize = gw::ui::infoPictureSize();
+    const QImage splashInPlace = gw::ui::splashPicture(splashSize).toImage();
+    const QImage infoInPlace = gw::ui::infoPicture(infoSize).toImage();
+    ASSERT_FALSE(splashInPlace.isNull());
+    ASSERT_FALSE(infoInPlace.isNull());
+    const std::pair<int, int> cases[] = {{1, 0}, {2, 1}, {3, 2}, {16, 2}};
+    for (const auto& [cpus, helpers] : cases) {
+        SCOPED_TRACE(std::to_string(cpus) + " CPUs");
+        gw::ui::ArtworkInAdvance ahead(cpus);
+        EXPECT_EQ(ahead.helperCount(), helpers);
+        EXPECT_EQ(gw::ui::splashPicture(splashSize).toImage(), splashInPlace);
+        EXPECT_EQ(gw::ui::infoPicture(infoSize).toImage(), infoInPlace);
+        // Each drawn once: a second asking draws in place.
+        EXPECT_TRUE(ahead.takeSplash(splashSize).isNull());
+        EXPECT_TRUE(ahead.takeInfo(infoSize).isNull());
+    }
+}
 
 TEST(ButtonBusy, ReadsBackTheColourItSets) {
     QPushButton b("INSERT");
