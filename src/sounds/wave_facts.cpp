@@ -8,6 +8,7 @@
 namespace gw {
 
 namespace {
+constexpr std::size_t kFormatTagAt = 20;
 constexpr std::size_t kChannelsAt = 22;
 constexpr std::size_t kRateAt = 24;
 constexpr std::size_t kBitsAt = 34;
@@ -19,16 +20,22 @@ bool isUsableWave(std::int32_t sampleRate, std::int16_t channels, std::int16_t b
            (bitsPerSample == 16 || bitsPerSample == 8) && (channels == 1 || channels == 2);
 }
 
+bool isUsableWave(std::uint16_t formatTag, std::int32_t sampleRate, std::int16_t channels,
+                  std::int16_t bitsPerSample) {
+    return formatTag == kPcmFormatTag && isUsableWave(sampleRate, channels, bitsPerSample);
+}
+
 WaveFacts inspectWave(const FileRef& wave) {
     const std::uint64_t length = fileLength(wave);
     std::vector<std::byte> head = readFilePrefix(wave, kFieldsEnd);
     head.resize(kFieldsEnd, std::byte{0}); // missing bytes read as 0
     WaveFacts f;
+    f.formatTag = le::u16(head, kFormatTagAt);
     f.channels = le::i16(head, kChannelsAt);
     f.sampleRate = le::i32(head, kRateAt);
     f.bitsPerSample = le::i16(head, kBitsAt);
     f.sizeExcludingHeader = static_cast<std::int64_t>(length) - kWaveHeaderSize;
-    f.usable = isUsableWave(f.sampleRate, f.channels, f.bitsPerSample);
+    f.usable = isUsableWave(f.formatTag, f.sampleRate, f.channels, f.bitsPerSample);
     return f;
 }
 

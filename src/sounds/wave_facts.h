@@ -1,7 +1,8 @@
 #pragma once
-// What the program learns from a wave file: three fields of the canonical 44-byte header and
+// What the program learns from a wave file: four fields of the canonical 44-byte header and
 // the file's length. No chunk tag is checked, so a wave laid out otherwise gives facts that
-// do not describe it; the verdict rests on rate, width and channels alone.
+// do not describe it; the verdict rests on the format tag (plain PCM only: the game plays no
+// compressed sound), rate, width and channels.
 
 #include "platform/file_io.h"
 
@@ -16,14 +17,23 @@ struct WaveFacts {
     std::int16_t bitsPerSample = 0;       ///< bytes 34 to 35
     std::int64_t sizeExcludingHeader = 0; ///< file length less 44, negative when shorter
     bool usable = false;
+    std::uint16_t formatTag = 0; ///< bytes 20 to 21: 1 for PCM, 7 for u-law, 2 for ADPCM, ...
 
     /// "YES" for a usable wave, else "NO".
     std::string verdict() const { return usable ? "YES" : "NO"; }
     friend bool operator==(const WaveFacts&, const WaveFacts&) = default;
 };
 
+/// The format tag of plain PCM samples.
+inline constexpr std::uint16_t kPcmFormatTag = 1;
+
 /// True for 22050 or 44100 samples per second, 8 or 16 bits, 1 or 2 channels. Never fails.
 bool isUsableWave(std::int32_t sampleRate, std::int16_t channels, std::int16_t bitsPerSample);
+
+/// True for a PCM wave (format tag 1) that isUsableWave takes. Any other tag, a compressed
+/// wave (u-law, A-law, ADPCM, ...), floating point or the extensible header, is not usable.
+bool isUsableWave(std::uint16_t formatTag, std::int32_t sampleRate, std::int16_t channels,
+                  std::int16_t bitsPerSample);
 
 /// The facts of `wave`. A file too short to hold a field (or part of one) counts the missing
 /// bytes as 0, which makes it not usable. Throws Failure 53 (76 when the folder is missing)

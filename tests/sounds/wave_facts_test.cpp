@@ -40,6 +40,42 @@ INSTANTIATE_TEST_SUITE_P(
                       WaveCase{22050, 6, 16, false}, WaveCase{22050, 4, 16, false},
                       WaveCase{22050, 0, 16, false}, WaveCase{-22050, 1, 16, false}));
 
+struct TagCase {
+    const char* name;
+    std::uint16_t tag;
+    bool usable;
+};
+
+class WaveFormatTag : public ::testing::TestWithParam<TagCase> {};
+
+TEST_P(WaveFormatTag, OnlyPlainPcmIsUsableWhateverItsRateWidthAndChannels) {
+    // Every kind with a rate, a width and a channel count the game takes.
+    test::TempDir dir;
+    for (const auto& [rate, channels, bits] :
+         {std::tuple{22050, 1, 16}, std::tuple{44100, 2, 8}, std::tuple{22050, 2, 16}}) {
+        auto w = test::waveBytes(rate, std::int16_t(channels), std::int16_t(bits), 800);
+        le::putU16(w, 20, GetParam().tag);
+        test::writeBytes(dir / "t.wav", w);
+        const WaveFacts f = inspectWave(hostFile(dir / "t.wav"));
+        EXPECT_EQ(f.formatTag, GetParam().tag);
+        EXPECT_EQ(f.sampleRate, rate);
+        EXPECT_EQ(f.usable, GetParam().usable) << rate << " " << channels << " " << bits;
+        EXPECT_EQ(f.verdict(), GetParam().usable ? "YES" : "NO");
+        EXPECT_EQ(isUsableWave(GetParam().tag, rate, std::int16_t(channels), std::int16_t(bits)),
+                  GetParam().usable);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, WaveFormatTag,
+                         ::testing::Values(TagCase{"Pcm", 1, true}, TagCase{"MsAdpcm", 2, false},
+                                           TagCase{"Float", 3, false}, TagCase{"ALaw", 6, false},
+                                           TagCase{"ULaw", 7, false},
+                                           TagCase{"ImaAdpcm", 0x11, false},
+                                           TagCase{"Gsm", 0x31, false}, TagCase{"Mp3", 0x55, false},
+                                           TagCase{"Extensible", 0xFFFE, false},
+                                           TagCase{"None", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WaveFacts, HeaderOnlyWaveHasSizeZeroAndIsJudgedOnItsHeader) {
     test::TempDir dir;
     test::writeBytes(dir / "h.wav", test::waveBytes(44100, 1, 8, 0));
@@ -74,9 +110,11 @@ TEST(WaveFacts, ShortFilesCountMissingBytesAsZero) {
     };
     // 20 bytes: no field at all. 26: channels and the rate's low half, which is all of 22050.
     // 35: every field but the high byte of bits, which is 0 for 16 anyway.
-    for (const Case& c : {Case{0, {0, 0, 0, -44, false}}, Case{20, {0, 0, 0, -24, false}},
-                          Case{26, {22050, 1, 0, -18, false}}, Case{35, {22050, 1, 16, -9, true}},
-                          Case{36, {22050, 1, 16, -8, true}}}) {
+    // The format tag (bytes 20 and 21) is missing at 20 bytes too.
+    for (const Case& c :
+         {Case{0, {0, 0, 0, -44, false, 0}}, Case{20, {0, 0, 0, -24, false, 0}},
+          Case{21, {0, 0, 0, -23, false, 1}}, Case{26, {22050, 1, 0, -18, false, 1}},
+          Case{35, {22050, 1, 16, -9, true, 1}}, Case{36, {22050, 1, 16, -8, true, 1}}}) {
         test::writeBytes(dir / "s.wav", {full.begin(), full.begin() + c.length});
         EXPECT_EQ(inspectWave(hostFile(dir / "s.wav")), c.expected) << c.length << " bytes";
     }

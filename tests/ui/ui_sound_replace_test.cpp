@@ -123,6 +123,57 @@ TEST_F(SoundReplace, TickedTakesTheWavesFactsIntoThePanelAndTheRecord) {
     EXPECT_EQ(main().focusWidget(), &m().button(mw::kFocusHolder));
 }
 
+struct CompressedCase {
+    const char* name;
+    std::uint16_t formatTag;
+};
+
+class CompressedWave : public SoundReplace, public ::testing::WithParamInterface<CompressedCase> {};
+
+TEST_P(CompressedWave, IsRefusedLikeAnyUnusableWaveAndTheSoundIsKept) {
+    // Rate, channels and width the game takes, but compressed samples: the details read NO,
+    // OPEN refuses it, and the sound's wave and record stay as they were.
+    const int row = 12;
+    clickSound(row);
+    const auto waveBefore = test::readBytes(wave(row));
+    const auto bankBefore = test::readBytes(bank());
+    auto bytes = waveBytes(22050, 1, 16, 4000);
+    le::putU16(bytes, 20, GetParam().formatTag);
+    const auto source = writeMine("compressed.wav", bytes);
+
+    QStringList details;
+    bool stayedOpen = false;
+    queueChooser([&](ChooserDriver& f) {
+        f.folders().setPath(source.parent_path());
+        const auto items = f.files().findItems("compressed.wav", Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        QTest::mouseClick(f.files().viewport(), Qt::LeftButton, {},
+                          f.files().visualItemRect(items[0]).center());
+        for (const auto& value : {ch::kRateValue, ch::kChannelsValue, ch::kResolutionValue,
+                                  ch::kSizeValue, ch::kVerdictValue}) {
+            details << f.label(value).text();
+        }
+        f.click(ch::kOpenButton);
+        stayedOpen = f.chooser.isVisible();
+        f.click(ch::kCancelButton);
+    });
+    replace();
+
+    EXPECT_EQ(details, (QStringList{"22050", "1", "16", "4000", "NO"}));
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(messages.records.size(), 1u) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(messages.records[0].text,
+              "This sound will not work with the editor as its not the correct format ");
+    EXPECT_EQ(test::readBytes(wave(row)), waveBefore);
+    EXPECT_EQ(test::readBytes(bank()), bankBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CompressedWave,
+                         ::testing::Values(CompressedCase{"ULaw", 7}, CompressedCase{"ALaw", 6},
+                                           CompressedCase{"MsAdpcm", 2},
+                                           CompressedCase{"ImaAdpcm", 0x11}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SoundReplace, ClearWritesThePanelAsItStoodAndShowsTheNewWavesSize) {
     const int row = 7;
     putFormat(row, 1, 22050, 1, 8);
