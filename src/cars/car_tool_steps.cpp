@@ -87,7 +87,7 @@ void insertCar(ToolRunner& runner, EditorState& state, int row, BusyButton* busy
 
 void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState& state,
                         const ConvertOptions& options, const ConversionWait& waitForUser,
-                        BusyButton* insertButton) {
+                        BusyButton* insertButton, const std::function<void()>& converted) {
     validateConvertOptions(options);
     const std::string carDir = state.CarDir;
     const std::string carFile = state.CarFile;
@@ -111,13 +111,15 @@ void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState&
 
             // The unconverted picture is replaced only by a converted one that is there, in one
             // rename, so a conversion that failed or has not finished never loses the picture.
-            const FileRef converted = paths.file(carPicturePath(carDir, "n" + carFile));
+            const FileRef output = paths.file(carPicturePath(carDir, "n" + carFile));
             const FileRef picture = paths.file(carPicturePath(carDir, carFile));
-            if (!isRegularFile(converted.host))
+            if (!isRegularFile(output.host))
                 throw Failure(err::FileNotFound, "File not found (the converted picture " +
-                                                     converted.shown + " is not there; " + carFile +
+                                                     output.shown + " is not there; " + carFile +
                                                      " is unchanged)");
-            renameFileOver(converted, picture);
+            renameFileOver(output, picture);
+            if (converted)
+                converted();
 
             // Started in the converter's working directory, CarDir, and not waited for while
             // the button flashes. Where backups are made it is then waited for, so that what it

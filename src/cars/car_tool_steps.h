@@ -55,7 +55,9 @@ void insertCar(ToolRunner& runner, EditorState& state, int row, BusyButton* busy
 using ConversionWait = std::function<void(ChildProcess& converter)>;
 
 /// INSERT of a 24-bit picture, for the shown car (TeamIndex, CarFile): starts f1rspal.exe
-/// shown in CarDir, calls `waitForUser`, renames "n" + CarFile over CarFile in one step, then
+/// shown in CarDir, calls `waitForUser`, renames "n" + CarFile over CarFile in one step, calls
+/// `converted` (may be empty; the editor shows the converted picture there, and a Failure it
+/// throws ends the step before the insert), then
 /// starts the insert hidden without waiting for it, sets InsertWaitSeconds to 4 and flashes
 /// `insertButton` for that long; without a button (the command line) it waits for the insert
 /// to end instead. Once the insert has ended, the archive must have changed. Where backups are
@@ -68,7 +70,7 @@ using ConversionWait = std::function<void(ChildProcess& converter)>;
 /// ended without changing the archive.
 void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState& state,
                         const ConvertOptions& options, const ConversionWait& waitForUser,
-                        BusyButton* insertButton);
+                        BusyButton* insertButton, const std::function<void()>& converted = {});
 
 /// INSERT ALL: for rows 0 to 11 in turn, CarFile := the row's picture, the insert run through
 /// ToolRunner, then `afterRow(row)` (may be empty), which lets the editor select the row.

@@ -3,6 +3,7 @@
 
 #include "backup/backup_store.h"
 #include "cars/car_tool_steps.h"
+#include "cars/team_table.h"
 #include "platform/failure.h"
 #include "tools/tool_runner.h"
 #include "ui/button_busy.h"
@@ -10,11 +11,13 @@
 #include "ui/editor_context.h"
 #include "ui/insert_options_box.h"
 #include "ui/message_box.h"
+#include "ui/picture_box.h"
 #include "ui/qt_text.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <chrono>
+#include <optional>
 
 namespace gw::ui {
 
@@ -53,9 +56,24 @@ void CarsPage::convertAndInsertShownCar() {
             ctx_.toolWait().pump();
         }
     };
+    // The converted picture is shown as soon as it has taken the picture's place, while the
+    // insert runs; one that cannot be shown is said after the insert, which goes on.
+    std::optional<gw::Failure> notShown;
+    auto showConverted = [this, &notShown] {
+        const gw::EditorState& st = ctx_.state();
+        try {
+            carPicture_->load(ctx_.paths().file(gw::carPicturePath(st.CarDir, st.CarFile)));
+            carPicture_->repaint();
+        } catch (const gw::Failure& f) {
+            notShown = f;
+        }
+    };
     ButtonBusy busy(insertCarButton_);
     gw::insertConvertedCar(ctx_.runner(), ctx_.paths(), ctx_.state(),
-                           insertOptions_->convertOptions(), waitForUser, &busy);
+                           insertOptions_->convertOptions(), waitForUser, &busy, showConverted);
+    if (notShown) {
+        showTeamFailure(*notShown);
+    }
 }
 
 void CarsPage::onInsertCarClicked() {

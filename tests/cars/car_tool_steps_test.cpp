@@ -219,6 +219,38 @@ TEST_F(ConvertedInsertTest, ConvertedPictureReplacesThePictureAndTheInsertStarts
     EXPECT_EQ(state_.InsertWaitSeconds, 4);
 }
 
+TEST_F(ConvertedInsertTest, TheConvertedStepRunsOnceThePictureIsInPlaceBeforeTheInsert) {
+    std::vector<std::string> seen; // the picture's content and the starts so far, at the call
+    std::size_t startsThen = 0;
+    insertConvertedCar(
+        f_.runner, paths_, state_, ConvertOptions{},
+        [&](ChildProcess&) { test::writeText(dir() / "ncar03.bmp", "8-bit picture"); }, nullptr,
+        [&] {
+            seen.push_back(test::readText(dir() / "car03.bmp"));
+            startsThen = f_.host.starts.size();
+        });
+    EXPECT_EQ(seen, std::vector<std::string>{"8-bit picture"});
+    EXPECT_EQ(startsThen, 1u) << "only the converter had started";
+    EXPECT_EQ(f_.host.starts.size(), 2u);
+
+    // Without a converted picture it is not called, and a failure it throws stops the insert.
+    test::writeText(dir() / "car03.bmp", "24-bit picture");
+    FakeRunner idle;
+    bool called = false;
+    EXPECT_THROW(insertConvertedCar(
+                     idle.runner, paths_, state_, ConvertOptions{}, [](ChildProcess&) {}, nullptr,
+                     [&] { called = true; }),
+                 Failure);
+    EXPECT_FALSE(called);
+    FakeRunner stopped;
+    EXPECT_THROW(insertConvertedCar(
+                     stopped.runner, paths_, state_, ConvertOptions{},
+                     [&](ChildProcess&) { test::writeText(dir() / "ncar03.bmp", "x"); }, nullptr,
+                     [] { throw Failure(err::InvalidPicture, "cannot be shown"); }),
+                 Failure);
+    EXPECT_EQ(stopped.host.starts.size(), 1u) << "no insert after the step failed";
+}
+
 TEST_F(ConvertedInsertTest, WithoutTheConvertedFileThePictureStaysAndNothingIsInserted) {
     try {
         insertConvertedCar(

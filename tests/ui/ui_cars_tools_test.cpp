@@ -14,12 +14,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -173,6 +177,59 @@ TEST_F(CarsToolsTest, TwentyFourBitInsertConvertsThePictureThenInsertsIt) {
     EXPECT_EQ(tail(runs[1], 2), (std::vector<std::string>{"3", "car03.bmp"}));
     EXPECT_EQ(context().state().InsertWaitSeconds, 4);
     EXPECT_EQ(gw::ui::buttonFace(&mainWindow().button(mw::kInsertCarButton)), colour);
+}
+
+// Runs `seen` at every paint of a widget while it lives.
+class OnPaint : public QObject {
+  public:
+    OnPaint(QWidget& w, std::function<void()> seen) : w_(w), seen_(std::move(seen)) {
+        w_.installEventFilter(this);
+    }
+    ~OnPaint() override { w_.removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &w_ && event->type() == QEvent::Paint)
+            seen_();
+        return false;
+    }
+
+  private:
+    QWidget& w_;
+    std::function<void()> seen_;
+};
+
+TEST_F(CarsToolsTest, TheConvertedPictureIsShownOnceItIsInPlace) {
+    // A 24-bit picture of many colours, converted down to 16: plainly another picture.
+    writeBytes(carDir() / "car03.bmp", bitmapBytes(256, 256, 24, 3));
+    mainWindow().tabs(mw::kTabs).setCurrentIndex(0); // the user sees the cars tab
+    mainWindow().list(mw::kTeamList).setCurrentRow(3);
+    const QImage unconverted = fileImage(carDir() / "car03.bmp");
+    ASSERT_EQ(shownImage(mainWindow().picture(mw::kCarPicture)), unconverted);
+    mainWindow().checkBox(mw::kConvertBox).setChecked(true);
+    mainWindow().dropDown(mw::kDepthList).setCurrentText("4");
+
+    // What the car picture shows while INSERT flashes, that is while the insert runs.
+    std::vector<QImage> whileInserting;
+    {
+        QPushButton& insert = mainWindow().button(mw::kInsertCarButton);
+        const gw::Rgb face = gw::ui::buttonFace(&insert);
+        OnPaint watch(insert, [&] {
+            if (gw::ui::buttonFace(&insert) != face)
+                whileInserting.push_back(shownImage(mainWindow().picture(mw::kCarPicture)));
+        });
+        click(mw::kInsertCarButton);
+    }
+
+    EXPECT_EQ(messages.texts(), QStringList{kConvertPrompt});
+    const QImage converted = fileImage(carDir() / "car03.bmp");
+    ASSERT_EQ(gw::sample::BmpImage::load(carDir() / "car03.bmp").bitsPerPixel(), 8);
+    ASSERT_NE(converted, unconverted);
+    EXPECT_EQ(shownImage(mainWindow().picture(mw::kCarPicture)), converted);
+    ASSERT_FALSE(whileInserting.empty()) << "INSERT did not flash";
+    for (const QImage& shown : whileInserting)
+        EXPECT_EQ(shown, converted) << "the old picture was still shown while inserting";
+    EXPECT_EQ(mainWindow().button(mw::kInsertCarButton).text(), "INSERT - WILLIAMS");
 }
 
 TEST_F(CarsToolsTest, AConverterThatWritesNothingLeavesThePictureAndInsertsNothing) {
