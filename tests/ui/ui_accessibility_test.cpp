@@ -200,5 +200,29 @@ TEST_F(AccessibilityTest, DropDownListsAreNamedByTheirLabelsAndTellTheirValues) 
     EXPECT_FALSE(chooser.accessibleValue(ch::kDriveList).isEmpty());
 }
 
+TEST_F(AccessibilityTest, TheSoundSettingsBoxesAreNamedByTheirLabelsAndTellTheirValues) {
+    mainWindow().list(mw::kSoundList).setCurrentRow(5);
+    struct Case {
+        const Control& box;
+        const Control& label;
+    };
+    const Case cases[] = {
+        {mw::kSoundSizeBox, mw::kSoundSizeLabel}, {mw::kLoopStartBox, mw::kLoopStartLabel},
+        {mw::kLoopEndBox, mw::kLoopEndLabel},     {mw::kLoopedBox, mw::kLoopedLabel},
+        {mw::kVolumeBox, mw::kVolumeLabel},       {mw::kActualSizeBox, mw::kActualSizeLabel}};
+    const WindowDriver w = mainWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box.objectName));
+        const QString value = w.textBox(c.box).text();
+        ASSERT_FALSE(value.isEmpty());
+        EXPECT_EQ(w.accessibleName(c.box), w.label(c.label).text());
+        EXPECT_EQ(w.accessibleValue(c.box), value);
+    }
+    // What the user types is what is heard.
+    w.textBox(mw::kVolumeBox).setText("77");
+    EXPECT_EQ(w.accessibleValue(mw::kVolumeBox), "77");
+    EXPECT_EQ(w.accessibleName(mw::kVolumeBox), "Volume");
+}
+
 } // namespace
 } // namespace gw::uitest
