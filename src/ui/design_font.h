@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace gw::ui {
 
@@ -14,5 +15,15 @@ namespace gw::ui {
 /// each at start-up); the table picks what that search picks on common Linux systems.
 /// Never fails.
 QFont designFont(const QString& family);
+
+/// The rule of designFont over the families `installed` (as Qt names them; a family that
+/// several foundries make carries its foundry, "Nimbus Sans [urw]"). Families are compared
+/// without regard to case and without the foundry; a look-alike is returned without one, an
+/// installed `family` as it was asked for. Never fails.
+QString designFamily(const QString& family, const QStringList& installed);
+
+/// A family name as Qt lists it, less the foundry it may carry: "Nimbus Sans [urw]" gives
+/// "Nimbus Sans"; a name without one is returned as it is.
+QString withoutFoundry(const QString& family);
 
 } // namespace gw::ui

@@ -36,8 +36,9 @@ TEST_F(LookTest, MainWindowHasItsDesignedLook) {
     EXPECT_EQ(win.minimumSize(), win.maximumSize());
     EXPECT_TRUE(win.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(win.windowFlags() & Qt::WindowMaximizeButtonHint);
-    // Verdana, or on a system without it the very face Qt's own search would give it.
-    EXPECT_EQ(QFontInfo(win.font()).family(), QFontInfo(QFont("Verdana")).family());
+    // Verdana, or on a system without it its look-alike by the rule (tested on font sets of
+    // its own below), whatever fonts this machine has.
+    EXPECT_EQ(win.font().family(), gw::ui::designFont("Verdana").family());
     EXPECT_DOUBLE_EQ(win.font().pointSizeF(), 6.75);
     const QStringList captions{"  CARS  ", "  TRACKS  ", "  SOUND ", " HELP ", "INFO"};
     ASSERT_EQ(w.tabs(mw::kTabs).count(), 5);
@@ -144,14 +145,14 @@ TEST_F(LookTest, ControlsCarryTheirCaptionsAndTips) {
         EXPECT_EQ(p.color(QPalette::Inactive, QPalette::HighlightedText), QColor(0, 255, 0));
     }
     EXPECT_EQ(mainWindow().list(mw::kCircuitList).font().pointSize(), 6);
-    // The designed families, or the faces Qt's own search gives them here.
+    // The designed families, or their look-alikes by the rule.
     const std::pair<const QWidget*, const char*> families[] = {
         {&loading, "Arial"},
         {&version, "Arial"},
         {&mainWindow().list(mw::kTeamList), "Verdana"},
         {&mainWindow().list(mw::kCircuitList), "Small Fonts"}};
     for (const auto& [widget, family] : families) {
-        EXPECT_EQ(QFontInfo(widget->font()).family(), QFontInfo(QFont(family)).family())
+        EXPECT_EQ(widget->font().family(), gw::ui::designFont(family).family())
             << widget->objectName().toStdString();
     }
     // Graphical buttons show their own colour; car tools stay off until they work.
@@ -206,21 +207,76 @@ TEST_F(LookTest, EveryControlHasAnAccessibleName) {
     EXPECT_EQ(w.accessibleName(mw::kCarPicture), "Car picture");
 }
 
-TEST(DesignFont, KeepsInstalledAndUnknownFamiliesAndReplacesMissingOnesAsQtWould) {
+TEST(DesignFont, KeepsInstalledAndUnknownFamiliesAndUsesTheRuleOnTheInstalledOnes) {
     const QString installed = QFontDatabase::families().value(0);
     ASSERT_FALSE(installed.isEmpty());
     EXPECT_EQ(gw::ui::designFont(installed).family(), installed);
     // A family neither installed nor in the table is left to Qt.
     EXPECT_EQ(gw::ui::designFont("No Such Family 7").family(), "No Such Family 7");
+    // What this machine has goes through the same rule as the font sets below.
     for (const char* family : {"Arial", "Verdana", "Small Fonts", "arial"}) {
-        const QFont f = gw::ui::designFont(family);
-        // The family itself or an installed look-alike (the family's name only when the
-        // system has neither); each gives the face Qt's own search picks.
-        if (!QFontDatabase::hasFamily(f.family())) {
-            EXPECT_EQ(f.family(), family);
-        }
-        EXPECT_EQ(QFontInfo(f).family(), QFontInfo(QFont(family)).family()) << family;
+        EXPECT_EQ(gw::ui::designFont(family).family(),
+                  gw::ui::designFamily(family, QFontDatabase::families()))
+            << family;
     }
+}
+
+struct FontSetCase {
+    const char* name;
+    QStringList installed; ///< as Qt lists them, foundries and all
+    const char* asked;
+    const char* given;
+};
+
+class DesignFamily : public ::testing::TestWithParam<FontSetCase> {};
+
+TEST_P(DesignFamily, FollowsTheTableOnAFontSetOfItsOwn) {
+    const FontSetCase& c = GetParam();
+    EXPECT_EQ(gw::ui::designFamily(c.asked, c.installed).toStdString(), c.given)
+        << c.installed.join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FontSets, DesignFamily,
+    ::testing::Values(
+        FontSetCase{"ArialInstalled", {"Arial", "DejaVu Sans"}, "Arial", "Arial"},
+        FontSetCase{
+            "ArialOfTwoFoundries", {"Arial [Monotype]", "Arial [Ascender]"}, "Arial", "Arial"},
+        FontSetCase{"LiberationFirst",
+                    {"DejaVu Sans", "Liberation Sans", "Arimo"},
+                    "Arial",
+                    "Liberation Sans"},
+        FontSetCase{"ArimoBeforeNimbus", {"Nimbus Sans", "Arimo [GOOG]"}, "Arial", "Arimo"},
+        // Debian's fonts-urw-base35: Qt names the family with its foundry.
+        FontSetCase{"UrwNimbusSans",
+                    {"DejaVu Sans", "Nimbus Sans [urw]", "Nimbus Sans [UKWN]"},
+                    "Arial",
+                    "Nimbus Sans"},
+        FontSetCase{"OnlyDejaVu", {"DejaVu Sans", "DejaVu Serif"}, "Arial", "DejaVu Sans"},
+        FontSetCase{"DejaVuOfAFoundry",
+                    {"DejaVu Sans [PfEd]", "DejaVu Sans [Misc]"},
+                    "Verdana",
+                    "DejaVu Sans"},
+        FontSetCase{"VeraForVerdana",
+                    {"Liberation Sans", "Bitstream Vera Sans"},
+                    "Verdana",
+                    "Bitstream Vera Sans"},
+        FontSetCase{"VerdanaInstalled", {"verdana", "DejaVu Sans"}, "Verdana", "Verdana"},
+        FontSetCase{"SmallFontsAsVerdana", {"Liberation Sans"}, "Small Fonts", "Liberation Sans"},
+        FontSetCase{"CaseOfTheAsking", {"Liberation Sans"}, "ARIAL", "Liberation Sans"},
+        FontSetCase{"NoLookAlike", {"Noto Serif", "Nimbus Roman [urw]"}, "Arial", "Arial"},
+        FontSetCase{"NothingInstalled", {}, "Verdana", "Verdana"},
+        FontSetCase{"NotInTheTable", {"DejaVu Sans"}, "Tahoma", "Tahoma"},
+        // A bracket that is part of a name is no foundry.
+        FontSetCase{"BracketsInAName", {"Nimbus Sans[urw]"}, "Arial", "Arial"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFont, AFoundryIsTheBracketsAtTheEndOfTheName) {
+    EXPECT_EQ(gw::ui::withoutFoundry("Nimbus Sans [urw]"), "Nimbus Sans");
+    EXPECT_EQ(gw::ui::withoutFoundry("DejaVu Sans [PfEd]"), "DejaVu Sans");
+    EXPECT_EQ(gw::ui::withoutFoundry("DejaVu Sans"), "DejaVu Sans");
+    EXPECT_EQ(gw::ui::withoutFoundry("[urw]"), "[urw]");
+    EXPECT_EQ(gw::ui::withoutFoundry("Odd [name] Sans"), "Odd [name] Sans");
 }
 
 } // namespace
