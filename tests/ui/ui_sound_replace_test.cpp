@@ -145,10 +145,9 @@ TEST_P(CompressedWave, IsRefusedLikeAnyUnusableWaveAndTheSoundIsKept) {
     bool stayedOpen = false;
     queueChooser([&](ChooserDriver& f) {
         f.folders().setPath(source.parent_path());
-        const auto items = f.files().findItems("compressed.wav", Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        QTest::mouseClick(f.files().viewport(), Qt::LeftButton, {},
-                          f.files().visualItemRect(items[0]).center());
+        const int at = rowOf(f.files(), "compressed.wav");
+        ASSERT_GE(at, 0);
+        QTest::mouseClick(f.files().viewport(), Qt::LeftButton, {}, f.files().rowRect(at).center());
         for (const auto& value : {ch::kRateValue, ch::kChannelsValue, ch::kResolutionValue,
                                   ch::kSizeValue, ch::kVerdictValue}) {
             details << f.label(value).text();
