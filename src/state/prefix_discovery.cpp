@@ -156,23 +156,7 @@ class Search {
 
     // A folder whose every folder is a prefix: the folder is listed, with a count.
     void prefixFolder(const std::string& launcher, const fs::path& folder) {
-        PlaceLooked place{launcher, folder, "each folder in it a prefix", {}};
-        if (!isFolder(folder)) {
-            place.outcome = "not there";
-            result_.looked.push_back(place);
-            return;
-        }
-        std::size_t folders = 0, games = 0;
-        for (const fs::path& entry : entriesOf(folder)) {
-            if (!isFolder(entry))
-                continue;
-            ++folders;
-            if (check(launcher, entry, nullptr))
-                ++games;
-        }
-        place.outcome = plural(folders, "folder", "folders") +
-                        (games ? ", F1RS in " + std::to_string(games) : ", none with F1RS");
-        result_.looked.push_back(place);
+        eachFolderAPrefix(launcher, folder, "each folder in it a prefix", {}, "folder", "folders");
     }
 
     void lutrisGameFiles(const fs::path& folder) {
@@ -235,7 +219,15 @@ class Search {
 
     // Proton's prefixes: compatdata/<game id>/pfx.
     void compatdata(const std::string& launcher, const fs::path& folder) {
-        PlaceLooked place{launcher, folder, "each game's pfx a prefix", {}};
+        eachFolderAPrefix(launcher, folder, "each game's pfx a prefix", "pfx", "prefix",
+                          "prefixes");
+    }
+
+    // Lists FOLDER once, with how many of its folders hold a prefix (at SUB inside each, or
+    // the folder itself when SUB is empty) and in how many the game is.
+    void eachFolderAPrefix(const std::string& launcher, const fs::path& folder, const char* what,
+                           const fs::path& sub, const char* one, const char* many) {
+        PlaceLooked place{launcher, folder, what, {}};
         if (!isFolder(folder)) {
             place.outcome = "not there";
             result_.looked.push_back(place);
@@ -243,13 +235,14 @@ class Search {
         }
         std::size_t folders = 0, games = 0;
         for (const fs::path& entry : entriesOf(folder)) {
-            if (!isFolder(entry / "pfx"))
+            const fs::path p = sub.empty() ? entry : entry / sub;
+            if (!isFolder(p))
                 continue;
             ++folders;
-            if (check(launcher, entry / "pfx", nullptr))
+            if (check(launcher, p, nullptr))
                 ++games;
         }
-        place.outcome = plural(folders, "prefix", "prefixes") +
+        place.outcome = plural(folders, one, many) +
                         (games ? ", F1RS in " + std::to_string(games) : ", none with F1RS");
         result_.looked.push_back(place);
     }

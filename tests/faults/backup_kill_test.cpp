@@ -8,6 +8,7 @@
 #include "backup/sha256.h"
 #include "fault_support.h"
 #include "platform/failure.h"
+#include "sanitized_build.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_options.h"
 #include "sounds/sound_replacement.h"
@@ -30,16 +31,7 @@ namespace gw::test {
 namespace {
 namespace fs = std::filesystem;
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GW_BACKUP_KILL_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(GW_BACKUP_KILL_SANITIZED)
-constexpr int kKills = 40;
-#else
-constexpr int kKills = 160;
-#endif
+constexpr int kKills = kSanitizedBuild ? 40 : 160;
 constexpr std::uint32_t kSeed = 20270119;
 constexpr int kRows[] = {0, 4, 9, 16, 22};
 

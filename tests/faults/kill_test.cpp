@@ -5,6 +5,7 @@
 #include "cars/car_set_file.h"
 #include "fault_support.h"
 #include "platform/failure.h"
+#include "sanitized_build.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_options.h"
 #include "state/game_paths.h"
@@ -24,18 +25,7 @@ namespace gw::test {
 namespace {
 namespace fs = std::filesystem;
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GW_FAULTS_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(GW_FAULTS_SANITIZED)
-// A fork of a sanitized process copies its large shadow mappings: fewer kills keep the
-// sanitizer build's run short, and its figures are not the ones reported.
-constexpr int kKillsPerTarget = 50;
-#else
-constexpr int kKillsPerTarget = 200;
-#endif
+constexpr int kKillsPerTarget = kSanitizedBuild ? 50 : 200;
 constexpr std::uint32_t kSeed = 20261222;
 
 struct Whole {

@@ -17,15 +17,7 @@ namespace gw {
 namespace {
 namespace fs = std::filesystem;
 
-Failure failureOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Failure& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no failure";
-    return Failure(0, "");
-}
+using test::failureOf;
 
 TEST(FileIoTest, SmallFileIsReadUpToItsLimitAndRefusedBeyond) {
     test::TempDir dir;

@@ -17,15 +17,7 @@ namespace gw {
 namespace {
 namespace fs = std::filesystem;
 
-Failure failureOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Failure& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no failure";
-    return Failure(0, "");
-}
+using test::failureOf;
 
 // The four ways the writer changes a file, each writing "new" (or, for the span, its
 // first three bytes) into the file `target`, and what the file then holds.

@@ -66,14 +66,4 @@ inline std::vector<std::byte> waveBytes(std::int32_t rate, std::int16_t channels
     return test::waveFile(rate, channels, bits, dataBytes);
 }
 
-/// The failure that `f` throws; a Failure with number 0 when it throws none.
-template <class F> Failure failureOf(F&& f) {
-    try {
-        f();
-    } catch (const Failure& e) {
-        return e;
-    }
-    return Failure(0, "no failure");
-}
-
 } // namespace gw::test

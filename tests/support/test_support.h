@@ -2,6 +2,8 @@
 // Small helpers shared by the tests: a temporary folder removed at the end, whole-file
 // reads and writes, and the path of the built programs.
 
+#include "platform/failure.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -44,6 +46,17 @@ void writeGamePrefix(const std::filesystem::path& prefix,
                      const std::string& windowsFolder = "windows",
                      const std::string& ubisoftFolder = "ubisoft",
                      const std::string& iniName = "Ubi.ini");
+
+/// The failure that `f` throws; a Failure with number 0 (which no test expects) when it
+/// throws none.
+template <class F> Failure failureOf(F&& f) {
+    try {
+        f();
+    } catch (const Failure& e) {
+        return e;
+    }
+    return Failure(0, "no failure");
+}
 
 /// The folder of the built programs (GRIDWERK_BIN, set by CTest), e.g. build/bin.
 std::filesystem::path binDir();

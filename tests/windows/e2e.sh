@@ -13,22 +13,9 @@ win_bin="$(realpath "${2:?usage: e2e.sh NATIVE_BIN WINDOWS_BIN WORK_DIR}")"
 work="$(realpath -m "${3:?usage: e2e.sh NATIVE_BIN WINDOWS_BIN WORK_DIR}")"
 prefix="$work/wineprefix"
 
-passed=0
-failed=0
-ok() { passed=$((passed + 1)); echo "ok: $1"; }
-bad() { failed=$((failed + 1)); echo "FAILED: $1"; }
-# check TEXT COMMAND...: passes when the command succeeds.
-check() {
-    local what="$1"
-    shift
-    if "$@"; then ok "$what"; else bad "$what"; fi
-}
-finish() {
-    timeout -k 5 30 env WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true
-    echo "windows e2e: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-    exit $?
-}
+tally_name="windows e2e"
+# shellcheck source=tally.sh
+source "$here/tally.sh"
 
 for f in "$native_bin/gridwerk-sample" "$win_bin/gridwerk-cli.exe" "$win_bin/f1rstex.exe" \
          "$win_bin/f1rspal.exe" "$win_bin/f1tradv.exe"; do

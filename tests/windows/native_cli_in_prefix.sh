@@ -12,21 +12,9 @@ win_bin="$(realpath "${2:?usage: native_cli_in_prefix.sh NATIVE_BIN WINDOWS_BIN 
 work="$(realpath -m "${3:?usage: native_cli_in_prefix.sh NATIVE_BIN WINDOWS_BIN WORK_DIR}")"
 prefix="$work/game prefix"
 
-passed=0
-failed=0
-ok() { passed=$((passed + 1)); echo "ok: $1"; }
-bad() { failed=$((failed + 1)); echo "FAILED: $1"; }
-check() {
-    local what="$1"
-    shift
-    if "$@"; then ok "$what"; else bad "$what"; fi
-}
-finish() {
-    timeout -k 5 30 env WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true
-    echo "native command line in a Wine prefix: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-    exit $?
-}
+tally_name="native command line in a Wine prefix"
+# shellcheck source=tally.sh
+source "$here/tally.sh"
 
 for f in "$native_bin/gridwerk-cli" "$native_bin/gridwerk-sample" "$win_bin/f1rstex.exe" \
          "$win_bin/f1tradv.exe"; do
