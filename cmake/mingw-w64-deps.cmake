@@ -3,9 +3,10 @@
 
 get_filename_component(_gw_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
-# Every .exe that CTest or test discovery runs goes through Wine, in a prefix of this build.
+# Every .exe that CTest or test discovery runs goes through Wine, in a prefix of this build;
+# each is a GoogleTest program, which always prints before it can fail.
 set(GRIDWERK_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "Wine prefix of the Windows tests")
-set(CMAKE_CROSSCOMPILING_EMULATOR "${_gw_root}/tests/windows/wine-run;--prefix=${GRIDWERK_WINEPREFIX}")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${_gw_root}/tests/windows/wine-run;--prefix=${GRIDWERK_WINEPREFIX};--again-if-silent")
 
 # GoogleTest from the Debian source package, compiled for the target. Its own CMake files make
 # the GTest::gtest, GTest::gtest_main and GTest::gmock targets; find_package(GTest) then only
