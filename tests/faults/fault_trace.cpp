@@ -75,6 +75,16 @@ std::string expand(const std::string& text, const fs::path& scratch) {
     return text.substr(0, at) + scratch.string() + text.substr(at + key.size());
 }
 
+std::vector<std::string> preparedArguments(const WritingCommand& command, const fs::path& scratch,
+                                           const fs::path& carDir) {
+    if (command.prepare)
+        command.prepare(scratch, carDir);
+    std::vector<std::string> args;
+    for (const std::string& a : command.args)
+        args.push_back(expand(a, scratch));
+    return args;
+}
+
 const std::vector<WritingCommand>& writingCommands() {
     static const std::vector<WritingCommand> all = [] {
         std::vector<WritingCommand> c;

@@ -60,6 +60,12 @@ inline void PrintTo(const WritingCommand& c, std::ostream* os) {
 /// `text` with "{scratch}" replaced by the scratch folder.
 std::string expand(const std::string& text, const std::filesystem::path& scratch);
 
+/// The command's arguments, ready to run: its user's files made in `scratch` (and the car
+/// folder `carDir`) and "{scratch}" replaced in each argument.
+std::vector<std::string> preparedArguments(const WritingCommand& command,
+                                           const std::filesystem::path& scratch,
+                                           const std::filesystem::path& carDir);
+
 /// The content of each file (nullopt: absent), by the text naming it.
 using Contents = std::map<std::string, std::optional<std::vector<std::byte>>>;
 

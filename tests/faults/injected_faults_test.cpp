@@ -91,10 +91,7 @@ class InjectedFaults : public CliTest, public ::testing::WithParamInterface<Writ
     void SetUp() override {
         CliTest::SetUp();
         ASSERT_EQ(cli({"cars", "extract"}).exitCode, 0);
-        if (GetParam().prepare)
-            GetParam().prepare(scratch(), carDir());
-        for (const std::string& a : GetParam().args)
-            args_.push_back(expand(a, scratch()));
+        args_ = preparedArguments(GetParam(), scratch(), carDir());
         for (const std::string& f : GetParam().files)
             files_[f] = f.rfind("{scratch}", 0) == 0 ? fs::path(expand(f, scratch())) : host(f);
         before_ = contents();

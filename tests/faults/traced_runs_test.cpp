@@ -41,10 +41,7 @@ class TracedRun : public CliTest, public ::testing::WithParamInterface<WritingCo
     void SetUp() override {
         CliTest::SetUp();
         ASSERT_EQ(cli({"cars", "extract"}).exitCode, 0);
-        if (GetParam().prepare)
-            GetParam().prepare(scratch(), carDir());
-        for (const std::string& a : GetParam().args)
-            args_.push_back(expand(a, scratch()));
+        args_ = preparedArguments(GetParam(), scratch(), carDir());
     }
     std::vector<std::string> args_;
     TempDir traces_{"gw-trace"};
@@ -125,9 +122,7 @@ class CarSetLoadFlush : public CliTest {
         const auto load = std::find_if(
             all.begin(), all.end(), [](const WritingCommand& c) { return c.name == "CarSetLoad"; });
         ASSERT_NE(load, all.end());
-        load->prepare(scratch(), carDir());
-        for (const std::string& a : load->args)
-            args_.push_back(expand(a, scratch()));
+        args_ = preparedArguments(*load, scratch(), carDir());
         for (int k = 0; k < 12; ++k)
             before_.push_back(readBytes(picture(k)));
     }
