@@ -72,10 +72,8 @@ Picture toRgba(const IndexedPicture& p) {
     return out;
 }
 
-namespace {
-
-PicturePreview previewOf(std::span<const std::byte> bytes, const std::string& shown,
-                         const SlotFormat& slot, const ConversionOptions& o) {
+PicturePreview previewPictureBytes(std::span<const std::byte> bytes, const std::string& shown,
+                                   const SlotFormat& slot, const ConversionOptions& o) {
     (void)conversionColours(slot, o); // options out of range are refused even for a copy
     PicturePreview p;
     p.original = decodePicture(bytes, shown);
@@ -86,18 +84,16 @@ PicturePreview previewOf(std::span<const std::byte> bytes, const std::string& sh
     return p;
 }
 
-} // namespace
-
 PicturePreview previewPicture(const FileRef& source, const SlotFormat& slot,
                               const ConversionOptions& o) {
     const std::vector<std::byte> bytes = readPictureBytes(source);
-    return previewOf(bytes, source.shown, slot, o);
+    return previewPictureBytes(bytes, source.shown, slot, o);
 }
 
 SlotWrite putPictureIntoSlot(const FileRef& source, const SlotFormat& slot,
                              const ConversionOptions& o, const FileRef& target) {
     const std::vector<std::byte> bytes = readPictureBytes(source);
-    const PicturePreview p = previewOf(bytes, source.shown, slot, o);
+    const PicturePreview p = previewPictureBytes(bytes, source.shown, slot, o);
     if (p.takenAsIs)
         writeWholeFile(target, bytes);
     else

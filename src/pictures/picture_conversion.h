@@ -41,6 +41,11 @@ struct PicturePreview {
     int coloursUsed = 0;
 };
 
+/// What putPictureIntoSlot would write of these bytes, in memory. Throws Failure 481 naming
+/// `shown` when they are no picture that can be read, 5 for options out of range.
+PicturePreview previewPictureBytes(std::span<const std::byte> bytes, const std::string& shown,
+                                   const SlotFormat& slot, const ConversionOptions& options);
+
 /// What putPictureIntoSlot would write, in memory; nothing is written. Throws Failure
 /// 53/76/70 naming the file when it cannot be read, 481 when it is no picture that can be
 /// read, 5 for options out of range.
