@@ -268,6 +268,19 @@ inline constexpr Control kResolutionValue{"lblSndReso", "QLabel", ""};
 inline constexpr Control kSizeValue{"lblSndSize", "QLabel", ""};
 inline constexpr Control kVerdictValue{"lblStatus", "QLabel", ""};
 inline constexpr Control kCarSetProgress{"speCarset", "QFrame", ""};
+// The conversion panel of the picture modes: the highlighted file beside what its slot gets.
+inline constexpr Control kConvertFrame{"fraConvert", "gw::ui::ConversionPreview",
+                                       "Picture for the game"};
+inline constexpr Control kOriginalCaption{"lblOriginal", "QLabel", "Original"};
+inline constexpr Control kOriginalPicture{"picOriginal", "gw::ui::PictureBox", ""};
+inline constexpr Control kOriginalFacts{"lblOriginalFacts", "QLabel", ""};
+inline constexpr Control kConvertedCaption{"lblConverted", "QLabel", "In the game"};
+inline constexpr Control kConvertedPicture{"picConverted", "gw::ui::PictureBox", ""};
+inline constexpr Control kConvertedFacts{"lblConvertedFacts", "QLabel", ""};
+inline constexpr Control kConvertStatus{"lblConvertStatus", "QLabel", ""};
+inline constexpr Control kKeepAspectOption{"optKeepAspect", "QRadioButton", "&Keep aspect ratio"};
+inline constexpr Control kStretchOption{"optStretch", "QRadioButton", "&Stretch to fill"};
+inline constexpr Control kDitherBox{"chkDither", "QCheckBox", "&Dither"};
 
 inline constexpr std::array kAll{kWindow,       kFileNameBox,  kFileList,      kFolderList,
                                  kDriveList,    kOpenButton,   kCancelButton,  kPreview,

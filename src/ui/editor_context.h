@@ -1,6 +1,7 @@
 #pragma once
 // The editor's one context: the editor state, the mapping of the game's paths to host paths,
-// the tool runner with the windows' wait, and the random source of the busy colours. main()
+// the tool runner with the windows' wait, the random source of the busy colours, and where
+// the windows remember their choices between runs. main()
 // makes it once (a test makes one per case) and hands it by reference to every window; the
 // windows keep no other shared state.
 
@@ -12,6 +13,8 @@
 
 #include <memory>
 
+class QSettings;
+
 namespace gw::ui {
 
 class EditorContext {
@@ -19,6 +22,7 @@ class EditorContext {
     /// A fresh EditorState on the given host configuration. `random` empty: the runner's own
     /// seeded source. Never fails.
     explicit EditorContext(gw::HostConfig config, gw::RandomSource random = {});
+    ~EditorContext();
     EditorContext(const EditorContext&) = delete;
     EditorContext& operator=(const EditorContext&) = delete;
 
@@ -32,12 +36,18 @@ class EditorContext {
     /// runner is made afresh with the options the old one had.
     void setRandomSource(gw::RandomSource random);
 
+    /// Where the windows remember choices from one run to the next (the chooser's picture
+    /// conversion); null, as a context starts, keeps them for the run only.
+    QSettings* settings() const noexcept { return settings_.get(); }
+    void setSettings(std::unique_ptr<QSettings> settings);
+
   private:
     gw::EditorState state_;
     gw::HostPaths paths_;
     UiToolWait toolWait_;
     gw::SystemToolHost host_;
     std::unique_ptr<gw::ToolRunner> runner_;
+    std::unique_ptr<QSettings> settings_;
 };
 
 } // namespace gw::ui
