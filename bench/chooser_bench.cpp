@@ -63,11 +63,12 @@ class PaintCounter : public QObject {
 
 // The request NEW CAR makes at row 0.
 gw::ui::ChooserRequest newCarRequest() {
-    return {gw::ui::ChooserMode::OpenPicture,
-            "*.BMP",
-            "Select Replacement Car bitmap for image  0",
-            gw::ImageSlot::Car,
-            {}};
+    gw::ui::ChooserRequest r;
+    r.mode = gw::ui::ChooserMode::OpenPicture;
+    r.pattern = "*.BMP";
+    r.caption = "Select Replacement Car bitmap for image  0";
+    r.slot = gw::ImageSlot::Car;
+    return r;
 }
 
 // Opens the chooser modally and returns when its file list first painted; a timer inside the

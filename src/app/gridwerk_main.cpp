@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -168,6 +169,11 @@ int main(int argc, char** argv) {
     }
     // The one context of the run, handed to every window.
     gw::ui::EditorContext context(std::move(world.config));
+    if (!parser.isSet(screenshots)) {
+        // The chooser's conversion choices, beside the installation chosen at start-up; an
+        // unattended screenshot run leaves the user's settings alone.
+        context.setSettings(std::make_unique<QSettings>());
+    }
     const QString shotDir = QFileInfo(parser.value(screenshots)).absoluteFilePath();
 
     if (parser.isSet(screenshots)) {

@@ -175,7 +175,8 @@ void CarsPage::openCarChooser(ChooserMode mode, const QString& captionStart) {
     if (teamList_->currentRow() >= 0) {
         st.ChooserTeamIndex = static_cast<std::uint8_t>(teamList_->currentRow());
     }
-    chooser_().open(pictureRequest(mode, gw::ImageSlot::Car, caption, ctx_, carPicture_));
+    chooser_().open(
+        pictureRequest(mode, gw::ImageSlot::Car, caption, ctx_, carPicture_, paletteChoice()));
     try {
         // Selecting the row runs SelectTeam, which reloads a replaced picture from its file.
         selectTeamRow(ctx_.state().ChooserTeamIndex);
@@ -183,6 +184,10 @@ void CarsPage::openCarChooser(ChooserMode mode, const QString& captionStart) {
         showTeamFailure(f);
     }
     focusHolder_->setFocus();
+}
+
+PaletteChoice CarsPage::paletteChoice() const {
+    return insertOptions_->paletteChoice();
 }
 
 void CarsPage::onNewCarClicked() {

@@ -6,6 +6,7 @@
 
 #include "platform/failure.h"
 #include "ui/chooser_request.h"
+#include "ui/conversion_choices.h"
 
 #include <QWidget>
 #include <optional>
@@ -35,6 +36,9 @@ class CarsPage : public QWidget {
     void fillTeamList();
     /// Start-up steps 7 and 8: the insert options' lists.
     void fillInsertOptions();
+    /// The Insert Options' transparent colour and depth limit, which the editor's own
+    /// conversion of a new car, track or sky picture uses too.
+    PaletteChoice paletteChoice() const;
     /// The game's sound options (start-up steps 9 and 11).
     SoundOptionsBox& soundOptions() const { return *soundOptions_; }
 

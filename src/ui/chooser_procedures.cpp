@@ -2,11 +2,12 @@
 
 #include "cars/car_set_file.h"
 #include "cars/team_table.h"
-#include "pictures/picture_info.h"
+#include "pictures/slot_picture_plan.h"
 #include "platform/failure.h"
 #include "platform/game_file_writer.h"
 #include "state/chosen_path.h"
 #include "tracks/circuit_table.h"
+#include "ui/conversion_preview.h"
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
 #include "ui/message_box.h"
@@ -34,11 +35,12 @@ std::optional<std::string> slotPicture(const gw::EditorState& st, gw::ImageSlot 
     return std::nullopt;
 }
 
-// What a slot takes: a Windows bitmap, told by its header whatever its name says. Anything
-// else is refused before it is copied: the game's tools cannot insert it, and the copy would
-// leave the game's picture file unusable.
-void requireSlotPicture(const gw::FileRef& file) {
-    gw::requireWindowsBitmap(file);
+// The form the slot's picture takes, read from the picture it holds now.
+std::optional<gw::SlotFormat> slotFormat(EditorContext& context, gw::ImageSlot slot) {
+    const auto picture = slotPicture(context.state(), slot);
+    if (!picture)
+        return std::nullopt;
+    return gw::slotFormatFor(slot, context.paths().file(*picture));
 }
 
 // Where the saving procedures write: the chosen path with the ending each adds.
@@ -64,13 +66,40 @@ void openSlotPicture(FileChooser& chooser, EditorContext& context, gw::ImageSlot
     try {
         const gw::FileRef source = chooser.chosenFile();
         const gw::FileRef target = context.paths().file(*picture);
-        requireSlotPicture(source);
-        gw::copyFileOver(source, target);
+        // The panel's preview when it is of this file as it is now; else made now. Either
+        // way the file is read and decided before anything is written.
+        const gw::SlotPicturePlan plan =
+            chooser.conversionPreview().planForOpen(source, slotFormat(context, slot)).plan;
+        gw::writeSlotPicture(plan, target);
         if (shownIn != nullptr)
             shownIn->load(target);
         chooser.refreshFiles();
     } catch (const gw::Failure& f) {
         report(chooser, f);
+    }
+}
+
+bool confirmSlotPicture(FileChooser& chooser, EditorContext& context, gw::ImageSlot slot) {
+    if (!slotPicture(context.state(), slot))
+        return true;
+    const gw::FileRef source = chooser.chosenFile();
+    try {
+        const ConversionPreview::ForOpen open =
+            chooser.conversionPreview().planForOpen(source, slotFormat(context, slot));
+        if (open.plan.action != gw::SlotAction::Convert || open.shownBefore)
+            return true;
+        const gw::SlotFormat& to = *open.plan.slot;
+        const int colours = gw::conversionColours(to, chooser.conversionPreview().options());
+        return askYesNo(&chooser, qs(source.host.filename().string()) + " is a " +
+                                      qs(gw::pictureFormatName(open.plan.sourceFormat)) +
+                                      " picture of " +
+                                      qs(gw::sizeText(open.sourceWidth, open.sourceHeight)) +
+                                      ", not in the form the game takes.\n\nConvert it to " +
+                                      qs(gw::sizeText(to.width, to.height)) + " with at most " +
+                                      QString::number(colours) +
+                                      " colours, as the preview shows, and put it in?");
+    } catch (const gw::Failure&) {
+        return true; // the procedure meets the refusal and reports it
     }
 }
 
@@ -116,7 +145,7 @@ QString filePattern(ChooserMode mode) {
     switch (mode) {
     case ChooserMode::OpenPicture:
     case ChooserMode::SavePicture:
-        return "*.BMP";
+        return mode == ChooserMode::OpenPicture ? "*.BMP;*.PNG;*.JPG;*.JPEG" : "*.BMP";
     case ChooserMode::OpenCarSet:
     case ChooserMode::SaveCarSet:
         return "*.cst";
@@ -127,11 +156,20 @@ QString filePattern(ChooserMode mode) {
 }
 
 ChooserRequest pictureRequest(ChooserMode mode, gw::ImageSlot slot, const QString& caption,
-                              EditorContext& context, PictureBox* shownIn) {
-    ChooserRequest r{mode, filePattern(mode), caption, slot, {}};
+                              EditorContext& context, PictureBox* shownIn,
+                              const PaletteChoice& palette) {
+    ChooserRequest r;
+    r.mode = mode;
+    r.pattern = filePattern(mode);
+    r.caption = caption;
+    r.slot = slot;
     if (mode == ChooserMode::OpenPicture) {
         r.onOpen = [&context, slot, shownIn](FileChooser& c) {
             openSlotPicture(c, context, slot, shownIn);
+        };
+        r.picture = PictureTarget{slotFormat(context, slot), palette};
+        r.confirm = [&context, slot](FileChooser& c) {
+            return confirmSlotPicture(c, context, slot);
         };
     } else {
         r.onOpen = [&context, slot](FileChooser& c) { saveSlotPicture(c, context, slot); };
@@ -141,7 +179,10 @@ ChooserRequest pictureRequest(ChooserMode mode, gw::ImageSlot slot, const QStrin
 }
 
 ChooserRequest carSetRequest(ChooserMode mode, const QString& caption, EditorContext& context) {
-    ChooserRequest r{mode, filePattern(mode), caption, gw::ImageSlot::None, {}};
+    ChooserRequest r;
+    r.mode = mode;
+    r.pattern = filePattern(mode);
+    r.caption = caption;
     if (mode == ChooserMode::OpenCarSet) {
         r.onOpen = [&context](FileChooser& c) { loadCarSet(c, context); };
     } else {

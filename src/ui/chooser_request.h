@@ -1,15 +1,19 @@
 #pragma once
 // What a caller asks of the file chooser for one opening: what the opening is for (which gives
 // the OPEN button its caption), the file pattern, the window caption, the picture slot of the
-// picture modes, and what OPEN does with the chosen file.
+// picture modes (and, for opening a picture, what the conversion panel previews for), and what
+// OPEN does with the chosen file.
 //
 // To add a mode: add it to ChooserMode with its caption in openCaption(), and have its caller
 // pass the procedure OPEN runs.
 
+#include "pictures/game_bitmap.h"
 #include "state/editor_state.h"
+#include "ui/conversion_choices.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace gw::ui {
@@ -26,6 +30,12 @@ QString openCaption(ChooserMode mode);
 /// close box discarded it.
 using ChooserAccess = std::function<FileChooser&()>;
 
+/// The slot a picture chosen to open goes into, for the conversion panel's previews.
+struct PictureTarget {
+    std::optional<gw::SlotFormat> format; ///< none: the slot's picture cannot tell its form
+    PaletteChoice palette;
+};
+
 struct ChooserRequest {
     ChooserMode mode = ChooserMode::OpenPicture;
     QString pattern; ///< the file list's wildcards, "*.BMP"
@@ -40,6 +50,12 @@ struct ChooserRequest {
     /// (its ending added). When a file is there, OPEN asks before replacing it, and No leaves
     /// the chooser open. Empty: nothing is asked.
     std::function<std::string(const FileChooser&)> writes = {};
+    /// Opening a picture: the conversion panel is shown and previews for this slot. None:
+    /// the panel is hidden.
+    std::optional<PictureTarget> picture = {};
+    /// Asked once OPEN has accepted the choice, before the procedure: false leaves the
+    /// chooser open with nothing done (the user declined). Empty: nothing is asked.
+    std::function<bool(FileChooser&)> confirm = {};
 };
 
 } // namespace gw::ui

@@ -277,15 +277,19 @@ inline constexpr Control kOriginalFacts{"lblOriginalFacts", "QLabel", ""};
 inline constexpr Control kConvertedCaption{"lblConverted", "QLabel", "In the game"};
 inline constexpr Control kConvertedPicture{"picConverted", "gw::ui::PictureBox", ""};
 inline constexpr Control kConvertedFacts{"lblConvertedFacts", "QLabel", ""};
-inline constexpr Control kConvertStatus{"lblConvertStatus", "QLabel", ""};
+inline constexpr Control kConvertStatus{"lblConvertStatus", "QLabel",
+                                        "Highlight a picture to see it as the game will get it"};
 inline constexpr Control kKeepAspectOption{"optKeepAspect", "QRadioButton", "&Keep aspect ratio"};
 inline constexpr Control kStretchOption{"optStretch", "QRadioButton", "&Stretch to fill"};
 inline constexpr Control kDitherBox{"chkDither", "QCheckBox", "&Dither"};
 
-inline constexpr std::array kAll{kWindow,       kFileNameBox,  kFileList,      kFolderList,
-                                 kDriveList,    kOpenButton,   kCancelButton,  kPreview,
-                                 kDetailsFrame, kRateValue,    kChannelsValue, kResolutionValue,
-                                 kSizeValue,    kVerdictValue, kCarSetProgress};
+inline constexpr std::array kAll{
+    kWindow,           kFileNameBox,     kFileList,        kFolderList,       kDriveList,
+    kOpenButton,       kCancelButton,    kPreview,         kDetailsFrame,     kRateValue,
+    kChannelsValue,    kResolutionValue, kSizeValue,       kVerdictValue,     kCarSetProgress,
+    kConvertFrame,     kOriginalCaption, kOriginalPicture, kOriginalFacts,    kConvertedCaption,
+    kConvertedPicture, kConvertedFacts,  kConvertStatus,   kKeepAspectOption, kStretchOption,
+    kDitherBox};
 
 } // namespace chooser
 

@@ -6,6 +6,8 @@
 
 #include "pictures/picture_conversion.h"
 
+#include <functional>
+
 class QSettings;
 
 namespace gw::ui {
@@ -15,6 +17,9 @@ struct PaletteChoice {
     gw::Rgb8 transparent{255, 0, 255};
     int depth = 6;
 };
+
+/// How a page other than the cars tab reads the Insert Options as they stand.
+using PaletteAccess = std::function<PaletteChoice()>;
 
 /// What the chooser remembers.
 struct ConversionChoices {

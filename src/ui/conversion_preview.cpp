@@ -29,8 +29,6 @@ namespace ch = names::chooser;
 // A car (256 x 256) shows whole; a taller track or sky strip scrolls.
 constexpr int kViewSide = 280;
 
-const char* const kNothingShown = "Highlight a picture to see it as the game will get it";
-
 QLabel* valueLabel(QWidget* parent, const names::Control& control) {
     auto* l = named(new QLabel(parent), control);
     l->setTextFormat(Qt::PlainText);
@@ -76,7 +74,7 @@ ConversionPreview::ConversionPreview(QWidget* parent)
       }) {
     named(this, ch::kConvertFrame);
     buildControls();
-    showNothing(kNothingShown);
+    showNothing(captionOf(ch::kConvertStatus));
 }
 
 ConversionPreview::~ConversionPreview() = default;
@@ -129,6 +127,7 @@ void ConversionPreview::buildControls() {
     grid->addLayout(choices, 4, 0, 1, 2);
     grid->setRowStretch(5, 1);
 
+    setFocusProxy(keepAspect_); // Tab into the panel lands on its first choice
     setTabOrder(keepAspect_, stretch_);
     setTabOrder(stretch_, dither_);
     connect(keepAspect_, &QRadioButton::toggled, this, [this] { onChoiceChanged(); });
@@ -184,7 +183,7 @@ void ConversionPreview::clear() {
     file_.reset();
     shown_.reset();
     ++serial_; // a preview still being made is not shown
-    showNothing(kNothingShown);
+    showNothing(captionOf(ch::kConvertStatus));
 }
 
 void ConversionPreview::takeResult() {
@@ -210,13 +209,15 @@ bool ConversionPreview::previewPending() const {
     return file_.has_value() && !shown_.has_value();
 }
 
-ConversionPreview::ForOpen ConversionPreview::planForOpen(const gw::FileRef& file) {
+ConversionPreview::ForOpen
+ConversionPreview::planForOpen(const gw::FileRef& file, const std::optional<gw::SlotFormat>& slot) {
     const bool shownBefore = shown_.has_value();
     waitForPreview();
     const gw::ConversionOptions o = options();
-    if (!shown_ || !shown_->matches(file, slot_, o)) {
+    if (!shown_ || !shown_->matches(file, slot, o)) {
         // Not what is shown (a typed name, a file written since): made now, and shown too.
         file_ = file;
+        slot_ = slot;
         PreviewRequest r;
         r.serial = ++serial_;
         r.file = file;
@@ -230,12 +231,12 @@ ConversionPreview::ForOpen ConversionPreview::planForOpen(const gw::FileRef& fil
         if (shown_->refusal) {
             throw *shown_->refusal;
         }
-        return {*shown_->plan, false};
+        return {*shown_->plan, shown_->sourceWidth, shown_->sourceHeight, false};
     }
     if (shown_->refusal) {
         throw *shown_->refusal;
     }
-    return {*shown_->plan, shownBefore};
+    return {*shown_->plan, shown_->sourceWidth, shown_->sourceHeight, shownBefore};
 }
 
 void ConversionPreview::showNothing(const QString& status) {

@@ -51,13 +51,16 @@ class ConversionPreview : public QGroupBox {
     /// What OPEN writes for `file`.
     struct ForOpen {
         gw::SlotPicturePlan plan;
+        int sourceWidth = 0;
+        int sourceHeight = 0;
         /// The preview was on the screen before OPEN asked: the user has seen what is written.
         bool shownBefore = false;
     };
-    /// The shown preview's plan when it is of `file` as the file is now, with these options;
-    /// the one being made is waited for. Otherwise the preview is made now and shown. Throws
-    /// the refusal's gw::Failure when the file cannot go into the slot.
-    ForOpen planForOpen(const gw::FileRef& file);
+    /// The shown preview's plan when it is of `file` as the file is now, for `slot` with the
+    /// options shown; the one being made is waited for. Otherwise the preview is made now
+    /// (for `slot` from now on) and shown. Throws the refusal's gw::Failure when the file
+    /// cannot go into the slot.
+    ForOpen planForOpen(const gw::FileRef& file, const std::optional<gw::SlotFormat>& slot);
 
     /// Waits for the preview being made, if any, and shows it.
     void waitForPreview();

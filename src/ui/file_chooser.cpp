@@ -7,6 +7,7 @@
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/control_names.h"
+#include "ui/conversion_preview.h"
 #include "ui/design_font.h"
 #include "ui/editor_context.h"
 #include "ui/message_box.h"
@@ -99,6 +100,7 @@ FileChooser::FileChooser(QWidget* parent, EditorContext& context,
     setModal(true);
     buildControls();
     progressBar_ = std::make_unique<ProgressBar>(progress_);
+    conversion_->useSettings(ctx_.settings());
     startInCurrentFolder();
     fileList_->setCurrentRow(-1);
     preview_->clear();
@@ -163,12 +165,17 @@ void FileChooser::buildControls() {
     right->addWidget(barArea);
     right->addStretch(1);
     grid->addLayout(right, 4, 1);
+    // Beside the lists, while a picture is chosen to go into the game.
+    conversion_ = new ConversionPreview(this);
+    conversion_->hide();
+    grid->addWidget(conversion_, 0, 2, 6, 1);
 
     setTabOrder(fileNameBox_, fileList_);
     setTabOrder(fileList_, folderList_);
     setTabOrder(folderList_, driveList_);
     setTabOrder(driveList_, openButton_);
     setTabOrder(openButton_, cancelButton_);
+    setTabOrder(cancelButton_, conversion_);
 
     connect(openButton_, &QPushButton::clicked, this, &FileChooser::onOpenClicked);
     connect(cancelButton_, &QPushButton::clicked, this, &FileChooser::onCancelClicked);
@@ -208,6 +215,10 @@ void FileChooser::open(ChooserRequest request) {
         details_->clearFacts(); // nothing left from an earlier opening
     }
     details_->setVisible(sound);
+    conversion_->setVisible(request_.picture.has_value());
+    if (request_.picture) {
+        conversion_->setTarget(request_.picture->format, request_.picture->palette);
+    }
     openButton_->setText(openCaption(request_.mode));
     std::optional<QStringList> files;
     if (shownOnce_) {
@@ -293,8 +304,14 @@ void FileChooser::onOpenClicked() {
     if (request_.writes && !confirmReplacing(request_.writes(*this))) {
         return; // the user keeps the file and chooses again
     }
+    if (request_.confirm && !request_.confirm(*this)) {
+        return; // the user declined: nothing is done, and the chooser stays
+    }
     if (request_.onOpen) {
         request_.onOpen(*this);
+    }
+    if (request_.picture) {
+        conversion_->clear(); // as the preview: OPEN clears it
     }
     if (afterEveryOpen_) {
         try {
@@ -347,6 +364,9 @@ void FileChooser::onFileClicked(const QString& name) {
             preview_->clear(); // no stale picture beside a name it does not show
         }
     }
+    if (request_.picture) {
+        conversion_->preview(clicked); // on its own thread; only the latest is shown
+    }
     if (request_.mode != ChooserMode::OpenSound) {
         return;
     }
@@ -371,6 +391,9 @@ void FileChooser::onFolderChanged() {
     }
     fileNameBox_->setText(fileList_->selectedName());
     driveList_->showDriveOf(folderList_->path());
+    if (request_.picture && !building_) {
+        conversion_->clear(); // the highlighted file was in the folder left
+    }
 }
 
 void FileChooser::onDriveChosen() {

@@ -23,6 +23,7 @@ class QPushButton;
 
 namespace gw::ui {
 
+class ConversionPreview;
 class DirListBox;
 class DriveListBox;
 class EditorContext;
@@ -53,6 +54,9 @@ class FileChooser : public QDialog {
 
     /// Reads the file list's folder again (a procedure that wrote a file there).
     void refreshFiles();
+
+    /// The conversion panel of the picture modes (hidden in the others).
+    ConversionPreview& conversionPreview() const { return *conversion_; }
 
     /// The wave details as they stand (empty texts when no wave was clicked).
     gw::WaveDetailTexts waveDetails() const;
@@ -101,6 +105,7 @@ class FileChooser : public QDialog {
     QPushButton* cancelButton_ = nullptr;
     PictureBox* preview_ = nullptr;
     WaveDetailsBox* details_ = nullptr;
+    ConversionPreview* conversion_ = nullptr;
     QFrame* progress_ = nullptr;
     std::unique_ptr<ProgressBar> progressBar_;
     bool discarded_ = false;

@@ -87,4 +87,19 @@ gw::ConvertOptions InsertOptionsBox::convertOptions() const {
             ss(blueList_->currentText()), ss(depthList_->currentText())};
 }
 
+PaletteChoice InsertOptionsBox::paletteChoice() const {
+    // Before start-up fills the lists they hold nothing: the design's values then.
+    PaletteChoice p;
+    auto level = [](const QComboBox* list, int fallback) {
+        bool ok = false;
+        const int v = list->currentText().toInt(&ok);
+        return ok && v >= 0 && v <= 255 ? v : fallback;
+    };
+    p.transparent = {std::uint8_t(level(redList_, p.transparent.r)),
+                     std::uint8_t(level(greenList_, p.transparent.g)),
+                     std::uint8_t(level(blueList_, p.transparent.b))};
+    p.depth = level(depthList_, p.depth);
+    return p;
+}
+
 } // namespace gw::ui

@@ -4,6 +4,7 @@
 // the depth limit it is given.
 
 #include "cars/car_tool_steps.h"
+#include "ui/conversion_choices.h"
 
 #include <QGroupBox>
 #include <vector>
@@ -26,6 +27,9 @@ class InsertOptionsBox : public QGroupBox {
     bool convertFirst() const;
     /// The converter's options as the lists show them.
     gw::ConvertOptions convertOptions() const;
+    /// The transparent colour and depth limit as the lists show them, for the editor's own
+    /// conversion of a picture chosen with NEW CAR, NEW TRACK or NEW SKY.
+    PaletteChoice paletteChoice() const;
 
     /// The frame's controls in reading order, for the page's tab order.
     std::vector<QWidget*> focusOrder() const;

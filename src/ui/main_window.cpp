@@ -62,7 +62,8 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent
     // Each page is built inside the tabs, so that it has the window's font from the start.
     cars_ = new CarsPage(ctx_, chooserAccess, tabs);
     tabs->addTab(cars_, captionOf(mw::kCarsTab));
-    tracks_ = new TracksPage(ctx_, chooserAccess, cars_->focusHolder(), tabs);
+    tracks_ = new TracksPage(
+        ctx_, chooserAccess, [this] { return cars_->paletteChoice(); }, cars_->focusHolder(), tabs);
     tabs->addTab(tracks_, captionOf(mw::kTracksTab));
     sound_ = new SoundPage(ctx_, chooserAccess, cars_->focusHolder(), tabs);
     tabs->addTab(sound_, captionOf(mw::kSoundTab));

@@ -177,9 +177,12 @@ void SoundPage::onReplaceClicked() {
         focusHolder_.setFocus();
         return;
     }
-    chooser_().open({ChooserMode::OpenSound, filePattern(ChooserMode::OpenSound),
-                     "Select Replacement SOUND", gw::ImageSlot::None,
-                     [this](FileChooser& c) { replaceSound(c); }});
+    ChooserRequest r;
+    r.mode = ChooserMode::OpenSound;
+    r.pattern = filePattern(r.mode);
+    r.caption = "Select Replacement SOUND";
+    r.onOpen = [this](FileChooser& c) { replaceSound(c); };
+    chooser_().open(std::move(r));
     readSoundRecord();
     focusHolder_.setFocus();
 }

@@ -77,9 +77,10 @@ const char* const kNoCircuit = "No circuit selected. Select a circuit in the lis
 
 } // namespace
 
-TracksPage::TracksPage(EditorContext& context, ChooserAccess chooser, QWidget& focusHolder,
-                       QWidget* parent)
-    : QWidget(parent), ctx_(context), chooser_(std::move(chooser)), focusHolder_(focusHolder) {
+TracksPage::TracksPage(EditorContext& context, ChooserAccess chooser, PaletteAccess palette,
+                       QWidget& focusHolder, QWidget* parent)
+    : QWidget(parent), ctx_(context), chooser_(std::move(chooser)), palette_(std::move(palette)),
+      focusHolder_(focusHolder) {
     named(this, mw::kTracksTab);
     buildControls();
     setTabOrder();
@@ -184,7 +185,8 @@ void TracksPage::selectCircuit() {
 
 void TracksPage::openCircuitChooser(ChooserMode mode, const QString& caption, gw::ImageSlot slot) {
     PictureBox& shown = slot == gw::ImageSlot::Track ? trackView_->picture() : skyView_->picture();
-    chooser_().open(pictureRequest(mode, slot, caption, ctx_, &shown));
+    chooser_().open(
+        pictureRequest(mode, slot, caption, ctx_, &shown, palette_ ? palette_() : PaletteChoice{}));
     selectCircuit();
     focusHolder_.setFocus();
 }

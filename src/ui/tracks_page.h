@@ -4,6 +4,7 @@
 // INSERT, EXTRACT and EXTRACT ALL.
 
 #include "ui/chooser_request.h"
+#include "ui/conversion_choices.h"
 
 #include <QWidget>
 
@@ -24,9 +25,10 @@ class RowActivation;
 class TracksPage : public QWidget {
     Q_OBJECT
   public:
-    /// `focusHolder` takes the keyboard focus after an action (cmdDummy of the cars tab).
-    TracksPage(EditorContext& context, ChooserAccess chooser, QWidget& focusHolder,
-               QWidget* parent = nullptr);
+    /// `focusHolder` takes the keyboard focus after an action (cmdDummy of the cars tab);
+    /// `palette` reads the cars tab's Insert Options, with which NEW TRACK and NEW SKY convert.
+    TracksPage(EditorContext& context, ChooserAccess chooser, PaletteAccess palette,
+               QWidget& focusHolder, QWidget* parent = nullptr);
 
     /// Start-up step 5: the scroll bars' bounds.
     void setScrollBounds();
@@ -62,6 +64,7 @@ class TracksPage : public QWidget {
 
     EditorContext& ctx_;
     ChooserAccess chooser_;
+    PaletteAccess palette_;
     QWidget& focusHolder_;
     QGroupBox* picturesFrame_ = nullptr;
     PictureViewport* trackView_ = nullptr;

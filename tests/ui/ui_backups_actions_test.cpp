@@ -43,10 +43,17 @@ struct WritingAction {
 
 class BackupActions : public BackupUiTest, public ::testing::WithParamInterface<const char*> {
   protected:
-    fs::path paint(const std::string& name, int seed, int bits = 8) {
+    fs::path paint(const std::string& name, int seed, int bits = 8, int width = 256,
+                   int height = 256) {
         fs::create_directories(root() / "paint");
-        writeBytes(root() / "paint" / name, bitmapBytes(256, 256, bits, seed));
+        writeBytes(root() / "paint" / name, bitmapBytes(width, height, bits, seed));
         return root() / "paint" / name;
+    }
+    // Of the extracted track's size and depth, so that NEW TRACK takes it as it is.
+    fs::path paintTrack(const std::string& name, int seed) {
+        const QImage extracted(QString::fromStdString((circuitsDir() / "track01.bmp").string()));
+        EXPECT_FALSE(extracted.isNull()) << "circuit 1 is not extracted";
+        return paint(name, seed, extracted.depth(), extracted.width(), extracted.height());
     }
     void newCar(int row, int seed) {
         mainWindow().tabs(mw::kTabs).setCurrentIndex(0);
@@ -102,7 +109,7 @@ class BackupActions : public BackupUiTest, public ::testing::WithParamInterface<
                         click(mw::kExtractTrackButton);
                     },
                     [this](int n) {
-                        queueChooserFile(paint("track" + std::to_string(n) + ".bmp", 400 + n));
+                        queueChooserFile(paintTrack("track" + std::to_string(n) + ".bmp", 400 + n));
                         click(mw::kNewTrackButton);
                         click(mw::kInsertTrackButton);
                     },

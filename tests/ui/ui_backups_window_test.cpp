@@ -56,9 +56,9 @@ class BackupsWindowTest : public BackupUiTest {
         }());
     }
     // A picture of the player's, put in place through the chooser as NEW does.
-    fs::path paint(const std::string& name, int seed) {
+    fs::path paint(const std::string& name, int seed, int width = 256, int height = 256) {
         fs::create_directories(root() / "paint");
-        writeBytes(root() / "paint" / name, bitmapBytes(256, 256, 8, seed));
+        writeBytes(root() / "paint" / name, bitmapBytes(width, height, 8, seed));
         return root() / "paint" / name;
     }
     // NEW CAR on row 3 with a picture of our own, then INSERT: the archive changes.
@@ -74,7 +74,10 @@ class BackupsWindowTest : public BackupUiTest {
         mainWindow().tabs(mw::kTabs).setCurrentIndex(1);
         mainWindow().list(mw::kCircuitList).setCurrentRow(0);
         click(mw::kExtractTrackButton);
-        queueChooserFile(paint("track.bmp", seed));
+        // Of the extracted track's size, so that NEW TRACK takes it as it is.
+        const QImage extracted(QString::fromStdString((circuitsDir() / "track01.bmp").string()));
+        ASSERT_EQ(extracted.depth(), 8);
+        queueChooserFile(paint("track.bmp", seed, extracted.width(), extracted.height()));
         click(mw::kNewTrackButton);
         click(mw::kInsertTrackButton);
     }

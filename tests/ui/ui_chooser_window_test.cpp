@@ -36,9 +36,12 @@ class ChooserTest : public StartedUiTest {
     // counts its runs instead of replacing a sound.
     void openSoundChooser(ChooserStep step) {
         queueChooser(std::move(step));
-        main().chooser().open({gw::ui::ChooserMode::OpenSound, "*.wav", "Select Replacement SOUND",
-                               gw::ImageSlot::None,
-                               [this](gw::ui::FileChooser&) { ++soundOpens; }});
+        gw::ui::ChooserRequest r;
+        r.mode = gw::ui::ChooserMode::OpenSound;
+        r.pattern = "*.wav";
+        r.caption = "Select Replacement SOUND";
+        r.onOpen = [this](gw::ui::FileChooser&) { ++soundOpens; };
+        main().chooser().open(std::move(r));
     }
 
     int soundOpens = 0;

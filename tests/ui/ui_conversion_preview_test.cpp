@@ -76,7 +76,8 @@ TEST_F(ConversionPreviewTest, APngForACarShowsConvertedAtTheGamesSizeBesideTheOr
     // The original at the size it takes in the slot with its aspect ratio kept.
     EXPECT_EQ(shownSize(picture(ch::kOriginalPicture)), QSize(256, 171));
     EXPECT_EQ(text(ch::kOriginalFacts), "PNG, 300 x 200");
-    const gw::ui::ConversionPreview::ForOpen open = panel.planForOpen(gw::hostFile(png));
+    const gw::ui::ConversionPreview::ForOpen open =
+        panel.planForOpen(gw::hostFile(png), gw::carSlotFormat());
     EXPECT_TRUE(open.shownBefore);
     ASSERT_EQ(open.plan.action, gw::SlotAction::Convert);
     const int used = open.plan.coloursUsed;
@@ -98,15 +99,18 @@ TEST_F(ConversionPreviewTest, WhatOpenWritesIsTheShownPreviewUntilTheFileChanges
     panel.setTarget(gw::carSlotFormat(), {{0, 0, 0}, 8});
     panel.preview(gw::hostFile(png));
     panel.waitForPreview();
-    const gw::ui::ConversionPreview::ForOpen first = panel.planForOpen(gw::hostFile(png));
+    const gw::ui::ConversionPreview::ForOpen first =
+        panel.planForOpen(gw::hostFile(png), gw::carSlotFormat());
     EXPECT_TRUE(first.shownBefore);
-    const gw::ui::ConversionPreview::ForOpen again = panel.planForOpen(gw::hostFile(png));
+    const gw::ui::ConversionPreview::ForOpen again =
+        panel.planForOpen(gw::hostFile(png), gw::carSlotFormat());
     EXPECT_TRUE(again.shownBefore);
     EXPECT_EQ(again.plan.converted.indices, first.plan.converted.indices);
 
     // Saved again by the painter (another size, so the change is plain): read afresh.
     writePainting(png, 120, 240, false, Qt::green);
-    const gw::ui::ConversionPreview::ForOpen changed = panel.planForOpen(gw::hostFile(png));
+    const gw::ui::ConversionPreview::ForOpen changed =
+        panel.planForOpen(gw::hostFile(png), gw::carSlotFormat());
     EXPECT_FALSE(changed.shownBefore);
     EXPECT_EQ(text(ch::kOriginalFacts), "PNG, 120 x 240"); // and shown now
     EXPECT_NE(changed.plan.converted.indices, first.plan.converted.indices);
@@ -114,7 +118,8 @@ TEST_F(ConversionPreviewTest, WhatOpenWritesIsTheShownPreviewUntilTheFileChanges
     // A name typed in place of the highlighted one is made now, not taken from the preview.
     const fs::path other = dir / "other.png";
     writePainting(other, 64, 64, true);
-    const gw::ui::ConversionPreview::ForOpen typed = panel.planForOpen(gw::hostFile(other));
+    const gw::ui::ConversionPreview::ForOpen typed =
+        panel.planForOpen(gw::hostFile(other), gw::carSlotFormat());
     EXPECT_FALSE(typed.shownBefore);
     EXPECT_EQ(text(ch::kOriginalFacts), "PNG, 64 x 64");
 }
@@ -128,7 +133,8 @@ TEST_F(ConversionPreviewTest, AFileInTheSlotsFormIsCopiedAsItIs) {
     EXPECT_EQ(text(ch::kConvertStatus),
               "Already in the form the game takes: OPEN copies it as it is.");
     EXPECT_EQ(text(ch::kOriginalFacts), "Windows bitmap, 256 x 256");
-    const gw::ui::ConversionPreview::ForOpen open = panel.planForOpen(gw::hostFile(car));
+    const gw::ui::ConversionPreview::ForOpen open =
+        panel.planForOpen(gw::hostFile(car), gw::carSlotFormat());
     EXPECT_EQ(open.plan.action, gw::SlotAction::CopyAsIs);
     EXPECT_EQ(open.plan.bytes, gw::test::readBytes(car));
     EXPECT_EQ(shownSize(picture(ch::kConvertedPicture)), QSize(256, 256));
@@ -145,7 +151,7 @@ TEST_F(ConversionPreviewTest, AFileNoReaderTakesIsRefusedNamingItAndNothingIsSho
     EXPECT_FALSE(picture(ch::kConvertedPicture).hasPicture());
     EXPECT_FALSE(picture(ch::kOriginalPicture).hasPicture());
     try {
-        (void)panel.planForOpen(gw::hostFile(fake));
+        (void)panel.planForOpen(gw::hostFile(fake), gw::carSlotFormat());
         ADD_FAILURE() << "a plan for a file that is no picture";
     } catch (const gw::Failure& f) {
         EXPECT_EQ(f.number(), gw::err::InvalidPicture);
@@ -174,7 +180,8 @@ TEST_F(ConversionPreviewTest, FitAndDitherChangeThePreviewAndAreRemembered) {
     panel.preview(gw::hostFile(png));
     panel.waitForPreview();
     auto transparentPixels = [&] {
-        const gw::SlotPicturePlan plan = panel.planForOpen(gw::hostFile(png)).plan;
+        const gw::SlotPicturePlan plan =
+            panel.planForOpen(gw::hostFile(png), gw::carSlotFormat()).plan;
         return std::count(plan.converted.indices.begin(), plan.converted.indices.end(), 0);
     };
     EXPECT_GT(transparentPixels(), 256 * 100); // kept in shape: bands above and below

@@ -2,6 +2,7 @@
 
 #include "platform/host_paths.h"
 #include "ui/chooser_lists.h"
+#include "ui/conversion_preview.h"
 #include "ui/file_chooser.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -93,6 +95,9 @@ void UiTest::SetUp() {
     gw::HostConfig config;
     config.winePrefix = root();
     context_ = std::make_unique<gw::ui::EditorContext>(config);
+    // What the windows remember goes to this case's folder, never to the user's settings.
+    context_->setSettings(std::make_unique<QSettings>(
+        QString::fromStdString((root() / "gridwerk-settings.ini").string()), QSettings::IniFormat));
     chooserWatch_ = std::make_unique<ChooserWatch>(pendingSteps_, [this] { return boxesSince(0); });
     QCoreApplication::instance()->installEventFilter(chooserWatch_.get());
 }
@@ -256,6 +261,10 @@ void UiTest::queueChooserRow(const std::filesystem::path& dir, const QString& na
         const int row = rowOf(files, name);
         ASSERT_GE(row, 0) << "no row " << name.toStdString() << " in File1";
         files.setCurrentRow(row); // the chooser takes the name and previews it
+        // The user looks at the conversion's preview before pressing OPEN.
+        auto& conversion = c.get<gw::ui::ConversionPreview>(ch::kConvertFrame);
+        if (conversion.isVisible())
+            conversion.waitForPreview();
         c.click(ch::kOpenButton);
     });
 }

@@ -117,7 +117,8 @@ class UiTest : public ::testing::Test {
     /// cmd1 (OPEN or SAVE, whatever the mode).
     void queueChooserFile(const std::filesystem::path& file);
     /// Queues a chooser opening that goes to `dir`, clicks the File1 row of `name` (so the
-    /// chooser takes the name and previews it) and presses cmd1.
+    /// chooser takes the name and previews it), waits for the conversion panel's preview
+    /// where it is shown, and presses cmd1.
     void queueChooserRow(const std::filesystem::path& dir, const QString& name);
     /// Queues a press of the chooser's CANCEL.
     void queueChooserCancel();

@@ -111,8 +111,11 @@ TEST_F(TracksToolsTest, ANewTrackInsertedIntoCircuit10ComesBackFromExtract) {
     click(mw::kExtractTrackButton);
     ASSERT_EQ(w.button(mw::kInsertTrackButton).text(), "INSERT - 10");
 
-    // A track picture of our own, through NEW TRACK and the chooser.
-    QImage mine(64, 200, QImage::Format_Indexed8);
+    // A track picture of our own, through NEW TRACK and the chooser: of the extracted
+    // picture's size and depth, so that it goes in as it is.
+    const QImage extracted(QString::fromStdString((circuitsDir() / "track10.bmp").string()));
+    ASSERT_EQ(extracted.format(), QImage::Format_Indexed8);
+    QImage mine(extracted.width(), extracted.height(), QImage::Format_Indexed8);
     mine.setColorCount(256);
     for (int i = 0; i < 256; ++i) {
         mine.setColor(i, qRgb(i, 255 - i, (i * 7) % 256));
