@@ -1,7 +1,9 @@
 // What the chooser takes as the user's choice, and what it asks before it writes: no name
 // from the focus alone, a question before a save replaces a file, a folder list read afresh
-// at each opening, and only Windows bitmaps put into a picture slot.
+// at each opening, and a picture told by its header, not its name, before it goes into a
+// slot.
 
+#include "pictures/game_bitmap.h"
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_chooser_support.h"
 #include "tests/ui/ui_fixture.h"
@@ -267,13 +269,13 @@ TEST_F(ChooserChoiceTest, AFolderGoneSinceTheLastOpeningGivesWayToTheOneAboveIt)
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
 }
 
-// ---------------------------------------------------------------- only bitmaps into a slot
+// ---------------------------------------------------------------- a picture by its header
 
-struct NotABitmap {
+struct NamedBmp {
     const char* name;
     const char* format; ///< for QImage::save; null: the text below
     const char* text;
-    const char* says; ///< in the message
+    const char* says; ///< in the question, or in the refusal
 };
 
 struct SlotCase {
@@ -282,10 +284,13 @@ struct SlotCase {
     bool circuit;
 };
 
-class NotABitmapRefused : public ChooserChoiceTest,
-                          public ::testing::WithParamInterface<std::tuple<SlotCase, NotABitmap>> {};
+class FileNamedBmp : public ChooserChoiceTest,
+                     public ::testing::WithParamInterface<std::tuple<SlotCase, NamedBmp>> {};
 
-TEST_P(NotABitmapRefused, BeforeCopyingWithWhatTheGameTakes) {
+// A PNG or JPEG named .bmp is a picture all the same, told by its header: converted to the
+// slot's form (after the question a typed name gets), so the slot never holds what the game
+// cannot take. What no reader takes is refused before anything is written.
+TEST_P(FileNamedBmp, IsToldByItsHeaderAndConvertedOrRefusedBeforeAnythingIsWritten) {
     const auto& [slot, kind] = GetParam();
     if (slot.circuit) {
         giveCircuitOnePictures();
@@ -300,11 +305,16 @@ TEST_P(NotABitmapRefused, BeforeCopyingWithWhatTheGameTakes) {
     } else {
         gw::test::writeText(file, kind.text);
     }
-    const auto gameBefore = snapshot(gameDir());
+    const bool sky = std::string_view(slot.name) == "NewSky";
+    const fs::path target = !slot.circuit ? carDir() / "car02.bmp"
+                            : sky         ? circuitsDir() / "skylin01.bmp"
+                                          : circuitsDir() / "track01.bmp";
+    const gw::SlotFormat form =
+        slot.circuit ? gw::slotFormatOf(gw::hostFile(target)) : gw::carSlotFormat();
+    auto gameBefore = snapshot(gameDir());
     const gw::ui::ControlName shownIn =
         slot.circuit
-            ? (std::string_view(slot.name) == "NewSky" ? gw::ui::ControlName(mw::kSkyPicture)
-                                                       : gw::ui::ControlName(mw::kTrackPicture))
+            ? (sky ? gw::ui::ControlName(mw::kSkyPicture) : gw::ui::ControlName(mw::kTrackPicture))
             : gw::ui::ControlName(mw::kCarPicture);
     const QImage shownBefore = shownImage(mainWindow().picture(shownIn));
     messages.clear();
@@ -313,28 +323,36 @@ TEST_P(NotABitmapRefused, BeforeCopyingWithWhatTheGameTakes) {
 
     ASSERT_EQ(messages.records.size(), 1u) << messages.texts().join("|").toStdString();
     const QString text = messages.records[0].text;
-    EXPECT_TRUE(text.startsWith("Error  481 - ")) << text.toStdString();
     EXPECT_TRUE(text.contains("looks like a bitmap.bmp")) << text.toStdString();
     EXPECT_TRUE(text.contains(kind.says)) << text.toStdString();
-    EXPECT_TRUE(text.contains("the game takes Windows bitmap (.bmp) pictures"))
-        << text.toStdString();
+    if (kind.format == nullptr) {
+        EXPECT_TRUE(text.startsWith("Error  481 - ")) << text.toStdString();
+        EXPECT_EQ(snapshot(gameDir()), gameBefore);
+        EXPECT_EQ(shownImage(mainWindow().picture(shownIn)), shownBefore);
+        return;
+    }
+    EXPECT_TRUE(messages.records[0].question); // answered Yes
+    const std::vector<std::byte> written = readBytes(target);
+    EXPECT_TRUE(gw::slotTakesAsIs(written, form));
+    gameBefore[target] = written; // the slot's picture, and nothing else, changed
     EXPECT_EQ(snapshot(gameDir()), gameBefore);
-    EXPECT_EQ(shownImage(mainWindow().picture(shownIn)), shownBefore);
+    EXPECT_EQ(shownImage(mainWindow().picture(shownIn)), fileImage(target));
 }
 
 const SlotCase kSlots[] = {{"NewCar", mw::kNewCarButton, false},
                            {"NewTrack", mw::kNewTrackButton, true},
                            {"NewSky", mw::kNewSkyButton, true}};
 
-const NotABitmap kNotBitmaps[] = {
-    {"Png", "PNG", nullptr, "is a PNG picture, not a Windows bitmap"},
-    {"Jpeg", "JPEG", nullptr, "is a JPEG picture, not a Windows bitmap"},
-    {"Text", nullptr, "a few words, no picture", "is not a Windows bitmap"},
+const NamedBmp kNamedBmps[] = {
+    {"Png", "PNG", nullptr, "is a PNG picture of 32 x 32, not in the form the game takes"},
+    {"Jpeg", "JPEG", nullptr, "is a JPEG picture of 32 x 32, not in the form the game takes"},
+    {"Text", nullptr, "a few words, no picture",
+     "is not a picture that can be read; PNG, JPEG and Windows bitmap files are"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Slots, NotABitmapRefused,
+INSTANTIATE_TEST_SUITE_P(Slots, FileNamedBmp,
                          ::testing::Combine(::testing::ValuesIn(kSlots),
-                                            ::testing::ValuesIn(kNotBitmaps)),
+                                            ::testing::ValuesIn(kNamedBmps)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;
