@@ -111,7 +111,9 @@ int main(int argc, char** argv) {
         const QString found = gw::ui::loadPlayerModule(
             gw::ui::playerModulePlaces(QCoreApplication::applicationDirPath()), &why);
         if (found.isEmpty()) {
-            std::fprintf(stderr, "gridwerk: the sound player cannot be loaded: %s\n",
+            std::fprintf(stderr,
+                         "gridwerk: the sound player cannot be loaded; it was looked for "
+                         "here:\n%s\n",
                          qPrintable(why));
             return 1;
         }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
 
@@ -13,40 +14,34 @@ namespace {
 
 using MakePlayer = WavePlayer* (*)();
 
-// Where the module is looked for: the program's own places, then where the build put it (so
-// the programs of the build tree, tests among them, find it without an install). A build for
-// a package leaves the build tree out.
+// Where the module is looked for: only the program's own places, relative to where it is.
 QStringList playerCandidates() {
-    QStringList paths = playerModulePlaces(QCoreApplication::applicationDirPath());
-#ifdef GRIDWERK_PLAYER_BUILD_DIR
-    const QString built = QDir(QStringLiteral(GRIDWERK_PLAYER_BUILD_DIR))
-                              .filePath(QStringLiteral(GRIDWERK_PLAYER_FILE));
-    if (!paths.contains(built)) {
-        paths << built;
-    }
-#endif
-    return paths;
+    return playerModulePlaces(QCoreApplication::applicationDirPath());
 }
 
 struct LoadedModule {
     MakePlayer make = nullptr; // null when no path held a loadable module
     QString path;
-    QString why; // the last load's error when none could be loaded
+    QStringList tried; // "place: why" for each place that did not hold one
 };
 
 // The first of `paths` that loads and has the player's entry point.
 LoadedModule loadModule(const QStringList& paths) {
     LoadedModule module;
     for (const QString& path : paths) {
+        if (!QFileInfo::exists(path)) {
+            module.tried << QDir::toNativeSeparators(path) + ": not there";
+            continue;
+        }
         QLibrary lib(path);
         // The module is never unloaded: its player's code must outlive every QLibrary.
         if (!lib.load()) {
-            module.why = lib.errorString();
+            module.tried << QDir::toNativeSeparators(path) + ": " + lib.errorString();
             continue;
         }
         module.make = reinterpret_cast<MakePlayer>(lib.resolve("gridwerk_make_wave_player"));
         if (!module.make) {
-            module.why = lib.errorString();
+            module.tried << QDir::toNativeSeparators(path) + ": " + lib.errorString();
             continue;
         }
         module.path = path;
@@ -89,8 +84,8 @@ class ModulePlayer : public WavePlayer {
         if (!module.make) {
             showMessage(QApplication::activeWindow(),
                         QStringLiteral("The sound player %1 could not be loaded, so sounds cannot "
-                                       "be played. Put it back beside the program.\n\n%2")
-                            .arg(QStringLiteral(GRIDWERK_PLAYER_FILE), module.why),
+                                       "be played. It was looked for here:\n\n%2")
+                            .arg(QStringLiteral(GRIDWERK_PLAYER_FILE), module.tried.join('\n')),
                         QStringLiteral("Gridwerk"), MsgIcon::Warning);
             return false;
         }
@@ -119,7 +114,7 @@ QStringList playerModulePlaces(const QString& programDir) {
 QString loadPlayerModule(const QStringList& modulePaths, QString* why) {
     const LoadedModule module = loadModule(modulePaths);
     if (why != nullptr) {
-        *why = module.why;
+        *why = module.path.isEmpty() ? module.tried.join('\n') : QString();
     }
     return module.path;
 }

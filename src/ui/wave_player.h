@@ -30,17 +30,20 @@ class WavePlayer {
 };
 
 /// The player of the windows: QSoundEffect, in the module gridwerk-player, loaded at the
-/// first play(). If the module cannot be loaded, play() shows a box saying so and stays
-/// silent.
+/// first play() from the places of playerModulePlaces for this program's folder, and nowhere
+/// else. If the module cannot be loaded, play() shows a box saying so, naming every place
+/// looked at and why it held none, and stays silent.
 std::unique_ptr<WavePlayer> makeWavePlayer();
 
-/// Where a program in `programDir` has its player module: beside it, or installed in the
-/// library folder's gridwerk/ (lib/gridwerk/ beside bin/). Paths only; nothing is loaded.
+/// Where a program in `programDir` has its player module: beside it (the build tree), or
+/// installed in the library folder's gridwerk/ (lib/gridwerk/ beside bin/). Paths only;
+/// nothing is loaded.
 QStringList playerModulePlaces(const QString& programDir);
 
 /// Loads the player module from the first of `modulePaths` that holds one, as the first PLAY
-/// does, and returns the path it came from; an empty path when none could be loaded, with the
-/// last error in `why` (if given). The module stays loaded.
+/// does, and returns the path it came from; an empty path when none could be loaded, with one
+/// line per place in `why` (if given): the place and why it held no module. The module stays
+/// loaded.
 QString loadPlayerModule(const QStringList& modulePaths, QString* why = nullptr);
 
 /// The same player, looking for its module at `modulePaths` in turn instead.

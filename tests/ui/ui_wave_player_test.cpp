@@ -6,6 +6,7 @@
 #include "ui/message_box.h"
 #include "ui/wave_player.h"
 
+#include <QDir>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -46,8 +47,14 @@ TEST(WavePlayerModule, AModuleThatCannotBeLoadedIsReportedAtEveryPlay) {
         for (std::size_t press = 1; press <= 2; ++press) {
             player->play(qpath(wave));
             ASSERT_EQ(messages.records.size(), press);
-            EXPECT_TRUE(messages.records.back().text.contains("gridwerk-player"));
-            EXPECT_TRUE(messages.records.back().text.contains("could not be loaded"));
+            const QString& text = messages.records.back().text;
+            EXPECT_TRUE(text.contains("gridwerk-player"));
+            EXPECT_TRUE(text.contains("could not be loaded"));
+            // Every place looked at is named, each on its own line with why it held none.
+            for (const QString& path : paths) {
+                EXPECT_TRUE(text.contains("\n" + QDir::toNativeSeparators(path) + ": "))
+                    << text.toStdString();
+            }
             EXPECT_EQ(messages.records.back().title, "Gridwerk");
             EXPECT_EQ(messages.records.back().icon, ui::MsgIcon::Warning);
         }
@@ -56,8 +63,23 @@ TEST(WavePlayerModule, AModuleThatCannotBeLoadedIsReportedAtEveryPlay) {
     }
 }
 
+TEST(WavePlayerModule, WhyNamesEveryPlaceAndWhatWasWrongThere) {
+    test::TempDir dir;
+    const auto notAModule = dir.path() / "bad" / "gridwerk-player.so";
+    std::filesystem::create_directories(notAModule.parent_path());
+    test::writeText(notAModule, "this is no shared library");
+    const QString missing = qpath(dir.path() / "missing" / "gridwerk-player.so");
+    QString why;
+    EXPECT_TRUE(ui::loadPlayerModule({missing, qpath(notAModule)}, &why).isEmpty());
+    const QStringList lines = why.split('\n');
+    ASSERT_EQ(lines.size(), 2) << why.toStdString();
+    EXPECT_EQ(lines[0], QDir::toNativeSeparators(missing) + ": not there");
+    EXPECT_TRUE(lines[1].startsWith(QDir::toNativeSeparators(qpath(notAModule)) + ": "));
+    EXPECT_GT(lines[1].size(), qpath(notAModule).size() + 2) << "the loader's reason is given";
+}
+
 TEST(WavePlayerModule, TheBuiltModuleIsFoundAndPlaysWithoutABox) {
-    // The default places: beside the program or where the build put the module.
+    // The default places of this test program: its copy of the module beside it.
     test::TempDir dir;
     const auto wave = dir.path() / "sound.wav";
     test::writeText(wave, "no wave, but the player only finds that out while loading");
@@ -84,6 +106,11 @@ TEST(WavePlayerModule, AnInstalledEditorFindsItsModuleAndStarts) {
     ASSERT_EQ(places.size(), 2);
     EXPECT_FALSE(std::filesystem::exists(places[0].toStdString()));
     EXPECT_TRUE(std::filesystem::exists(places[1].toStdString())) << places[1].toStdString();
+    // The installed editor loads its own module, although the build's is still there.
+    const test::ChildResult check =
+        test::runChild(bin / "gridwerk", {"--check-player"}, {{"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_EQ(check.out, "sound player: " + places[1].toStdString() + "\n");
     const auto wave = dir.path() / "sound.wav";
     test::writeText(wave, "no wave, but the player only finds that out while loading");
     ui::MessageRecorder messages;
@@ -106,6 +133,35 @@ TEST(WavePlayerModule, AnInstalledEditorFindsItsModuleAndStarts) {
     const test::ChildResult listed =
         test::runChild(bin / "gridwerk-cli", {"--prefix", game.string(), "locate"});
     EXPECT_EQ(listed.exitCode, 0) << listed.err;
+}
+
+TEST(WavePlayerModule, AProgramAwayFromItsModuleLooksOnlyBesideItself) {
+    // A copy of the built editor in a folder of its own, the build tree still in place: it
+    // finds no module, since it looks only relative to where it is, and says where it looked.
+    test::TempDir dir;
+    const auto bin = dir.path() / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(std::filesystem::path(GRIDWERK_TEST_BUILD_DIR) / "bin" / "gridwerk",
+                               bin / "gridwerk");
+    const test::ChildResult check =
+        test::runChild(bin / "gridwerk", {"--check-player"}, {{"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(check.exitCode, 1) << check.out;
+    EXPECT_TRUE(check.out.empty()) << check.out;
+    for (const QString& place : ui::playerModulePlaces(qpath(bin))) {
+        EXPECT_NE(check.err.find(place.toStdString() + ": not there"), std::string::npos)
+            << check.err;
+    }
+    EXPECT_EQ(check.err.find(GRIDWERK_TEST_BUILD_DIR), std::string::npos) << check.err;
+
+    // Put beside it, the module is found there.
+    const auto module = (bin / "gridwerk-player.so").string();
+    ASSERT_EQ(ui::playerModulePlaces(qpath(bin)).front().toStdString(), module);
+    std::filesystem::copy_file(
+        std::filesystem::path(GRIDWERK_TEST_BUILD_DIR) / "bin" / "gridwerk-player.so", module);
+    const test::ChildResult found =
+        test::runChild(bin / "gridwerk", {"--check-player"}, {{"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(found.exitCode, 0) << found.err;
+    EXPECT_EQ(found.out, "sound player: " + module + "\n");
 }
 
 } // namespace
