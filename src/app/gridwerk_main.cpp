@@ -1,7 +1,8 @@
 // gridwerk: the editor. Takes the global options of the command line (--prefix,
-// --windows-dir, --drive X=DIR, --tool-launcher) besides Qt's own, then starts with the
-// splash window.
+// --windows-dir, --drive X=DIR, --tool-launcher; editor_command_line.h) besides Qt's own, then
+// starts with the splash window.
 
+#include "editor_command_line.h"
 #include "gridwerk_version.h"
 #include "platform/failure.h"
 #include "platform/host_paths.h"
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -65,47 +67,31 @@ bool saveScreenshots(gw::ui::MainWindow& w, const QString& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Gridwerk");
+    QCoreApplication::setApplicationName("Gridwerk");
     // The editor's settings (the installation chosen at start-up) under these names.
-    QApplication::setOrganizationName("Gridwerk");
-    QApplication::setApplicationVersion(gw::kVersion);
+    QCoreApplication::setOrganizationName("Gridwerk");
+    QCoreApplication::setApplicationVersion(gw::kVersion);
+    // Read before the window system is touched and before any thread starts: --help,
+    // --version and a usage error end the run here, with nothing running beside main.
+    gw::app::EditorCommandLine cl;
+    if (const std::optional<int> ended = gw::app::readCommandLine(cl, argc, argv)) {
+        return *ended;
+    }
+    const QCommandLineParser& parser = cl.parser;
+    const QCommandLineOption& prefix = cl.prefix;
+    const QCommandLineOption& windowsDir = cl.windowsDir;
+    const QCommandLineOption& drive = cl.drive;
+    const QCommandLineOption& launcher = cl.launcher;
+    const QCommandLineOption& screenshots = cl.screenshots;
+    const QCommandLineOption& quitAfterStart = cl.quitAfterStart;
+    const QCommandLineOption& checkPlayer = cl.checkPlayer;
+    const QCommandLineOption& choosePrefix = cl.choosePrefix;
+
+    QApplication app(argc, argv);
     // The desktop file and the icon under one name, so that the desktop shows the right icon.
     QGuiApplication::setDesktopFileName(gw::kAppId);
     QApplication::setWindowIcon(gw::ui::applicationIcon());
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Gridwerk: an editor for the cars, tracks and sounds of F1RS");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption prefix(
-        "prefix",
-        "The game's Wine prefix: its drive_c/windows, its drives, and WINEPREFIX for the tools.",
-        "DIR");
-    const QCommandLineOption windowsDir(
-        "windows-dir",
-        "The Windows directory (holds ubisoft/Ubi.ini); inside a prefix, that prefix.", "DIR");
-    const QCommandLineOption drive("drive", "Maps drive letter X to DIR (repeatable).", "X=DIR");
-    const QCommandLineOption launcher(
-        "tool-launcher",
-        "Command line that runs the game's Windows tools (default: wine), split as a shell would.",
-        "COMMAND");
-    QCommandLineOption screenshots("screenshot-dir", "Saves the five tabs as pictures and ends.",
-                                   "DIR");
-    screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
-    // For the start-up benchmark: the run ends once the main window has been shown.
-    QCommandLineOption quitAfterStart("quit-after-start",
-                                      "Ends once the main window is shown, printing when.");
-    quitAfterStart.setFlags(QCommandLineOption::HiddenFromHelp);
-    const QCommandLineOption checkPlayer(
-        "check-player", "Loads the sound player of PLAY, says where it was found, and ends.");
-    const QCommandLineOption choosePrefix(
-        "choose-prefix", "Lists the installations found to choose from (or asks for the "
-                         "prefix's folder), even when one was chosen at an earlier start.");
-    parser.addOptions({prefix, windowsDir, drive, launcher, screenshots, quitAfterStart,
-                       checkPlayer, choosePrefix});
-    // --help and --version end the program here, so no thread may have started before.
-    parser.process(app);
     if (parser.isSet(checkPlayer)) {
         QString why;
         const QString found = gw::ui::loadPlayerModule(

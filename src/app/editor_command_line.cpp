@@ -1,0 +1,123 @@
+#include "editor_command_line.h"
+
+#include "gridwerk_version.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+namespace gw::app {
+namespace {
+
+// The window-system options QGuiApplication and QApplication take from the command line
+// (their values after them), known here so that they are not taken for mistakes.
+const char* const kQtOptionsWithValue[] = {
+    "platform",      "platformpluginpath",
+    "platformtheme", "plugin",
+    "qmljsdebugger", "qwindowgeometry",
+    "geometry",      "qwindowtitle",
+    "title",         "qwindowicon",
+    "icon",          "session",
+    "display",       "name",
+    "visual",        "style",
+    "stylesheet",    "fontengine",
+    "dialogs",
+};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "sync",
+                                "nograb",  "dograb",      "testability"};
+
+QCommandLineOption hidden(QCommandLineOption option) {
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
+// Prints `text` on standard output; false (said on standard error) when it cannot be written.
+bool printOut(const QByteArray& text) {
+    if (std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout) !=
+            static_cast<std::size_t>(text.size()) ||
+        std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "gridwerk: cannot write to standard output\n");
+        return false;
+    }
+    return true;
+}
+
+int usageError(const QString& what) {
+    std::fprintf(stderr, "gridwerk: %s\nRun with --help for more information.\n", qPrintable(what));
+    return 2;
+}
+
+} // namespace
+
+EditorCommandLine::EditorCommandLine()
+    : prefix("prefix",
+             "The game's Wine prefix: its drive_c/windows, its drives, and WINEPREFIX for the "
+             "tools.",
+             "DIR"),
+      windowsDir("windows-dir",
+                 "The Windows directory (holds ubisoft/Ubi.ini); inside a prefix, that prefix.",
+                 "DIR"),
+      drive("drive", "Maps drive letter X to DIR (repeatable).", "X=DIR"),
+      launcher("tool-launcher",
+               "Command line that runs the game's Windows tools (default: wine), split as a "
+               "shell would.",
+               "COMMAND"),
+      screenshots(hidden({"screenshot-dir", "Saves the five tabs as pictures and ends.", "DIR"})),
+      // For the start-up benchmark: the run ends once the main window has been shown.
+      quitAfterStart(
+          hidden({"quit-after-start", "Ends once the main window is shown, printing when."})),
+      checkPlayer("check-player",
+                  "Loads the sound player of PLAY, says where it was found, and ends."),
+      choosePrefix("choose-prefix",
+                   "Lists the installations found to choose from (or asks for the prefix's "
+                   "folder), even when one was chosen at an earlier start.") {
+    parser.setApplicationDescription("Gridwerk: an editor for the cars, tracks and sounds of F1RS");
+    // Qt's own options are written with one dash ("-platform offscreen").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({prefix, windowsDir, drive, launcher, screenshots, quitAfterStart,
+                       checkPlayer, choosePrefix});
+    for (const char* name : kQtOptionsWithValue) {
+        parser.addOption(hidden({QString::fromLatin1(name), QString(), QStringLiteral("value")}));
+    }
+    for (const char* name : kQtFlags) {
+        parser.addOption(hidden(QCommandLineOption(QString::fromLatin1(name))));
+    }
+}
+
+std::optional<int> readCommandLine(EditorCommandLine& cl, int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) {
+        args << QString::fromLocal8Bit(argv[i]);
+    }
+    if (!cl.parser.parse(args)) {
+        return usageError(cl.parser.errorText());
+    }
+    if (!cl.parser.positionalArguments().isEmpty()) {
+        return usageError(QStringLiteral("unexpected argument '%1'")
+                              .arg(cl.parser.positionalArguments().constFirst()));
+    }
+    if (cl.parser.isSet(QStringLiteral("help")) || cl.parser.isSet(QStringLiteral("help-all"))) {
+        // The help names the program as it was started; a core application, which needs no
+        // display, gives it that.
+        QCoreApplication core(argc, argv);
+        QString text = cl.parser.helpText();
+        if (cl.parser.isSet(QStringLiteral("help-all"))) {
+            text += QStringLiteral("\nQt's own options, taken by the window system:\n");
+            for (const char* name : kQtOptionsWithValue) {
+                text += QStringLiteral("  -%1 <value>\n").arg(QLatin1String(name));
+            }
+            for (const char* name : kQtFlags) {
+                text += QStringLiteral("  -%1\n").arg(QLatin1String(name));
+            }
+        }
+        return printOut(text.toLocal8Bit()) ? 0 : 1;
+    }
+    if (cl.parser.isSet(QStringLiteral("version"))) {
+        return printOut(QByteArray("Gridwerk ") + gw::kVersion + '\n') ? 0 : 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace gw::app

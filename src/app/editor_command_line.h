@@ -1,0 +1,32 @@
+#pragma once
+// The editor's command line, read before the window system is touched and before any thread
+// starts: --help, --version and a wrong command line are answered without a display.
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <optional>
+
+namespace gw::app {
+
+struct EditorCommandLine {
+    EditorCommandLine();
+
+    QCommandLineParser parser;
+    QCommandLineOption prefix;
+    QCommandLineOption windowsDir;
+    QCommandLineOption drive;
+    QCommandLineOption launcher;
+    QCommandLineOption screenshots;
+    QCommandLineOption quitAfterStart;
+    QCommandLineOption checkPlayer;
+    QCommandLineOption choosePrefix;
+};
+
+/// Reads `argc`/`argv` (Qt's own window-system options among them, which the application
+/// object takes later). Returns the exit status when the run ends here: 0 once the help or
+/// the version is printed (1 if standard output cannot take it), 2 after a usage error (an
+/// unknown option, a missing value, a stray argument) said on standard error. Returns nothing
+/// when the editor is to start, with `cl.parser` holding the options given.
+std::optional<int> readCommandLine(EditorCommandLine& cl, int argc, char** argv);
+
+} // namespace gw::app
