@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -113,6 +114,43 @@ TEST_F(AccessibilityTest, ACaptionThatChangesIsHeardAsItReadsNow) {
         EXPECT_EQ(mainWindow().button(c.control).text(), c.caption);
         EXPECT_EQ(mainWindow().accessibleName(c.control), c.caption);
     }
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
+}
+
+TEST_F(AccessibilityTest, EveryOpeningOfTheChooserIsHeardAsItReads) {
+    // Each button opens the chooser with its own caption and OPEN caption; whatever it shows
+    // then, every control of the chooser is heard by it, and so is the main window after the
+    // selections that changed its captions.
+    giveCircuitPictures(10);
+    mainWindow().list(mw::kCircuitList).setCurrentRow(9);
+    mainWindow().list(mw::kTeamList).setCurrentRow(3);
+    mainWindow().list(mw::kSoundList).setCurrentRow(0);
+    expectCaptionsHeard(main(), ui::names::main_window::kAll);
+    const Control* buttons[] = {&mw::kNewCarButton,     &mw::kSaveCarButton,  &mw::kNewCarSetButton,
+                                &mw::kSaveCarSetButton, &mw::kNewTrackButton, &mw::kSaveTrackButton,
+                                &mw::kNewSkyButton,     &mw::kSaveSkyButton,  &mw::kReplaceButton};
+    QSet<QString> openCaptions, windowCaptions;
+    for (const Control* button : buttons) {
+        SCOPED_TRACE(button->caption);
+        bool opened = false;
+        queueChooser([&](ChooserDriver& c) {
+            opened = true;
+            const QString open = c.button(ch::kOpenButton).text();
+            EXPECT_EQ(c.accessibleName(ch::kOpenButton), heard(open));
+            EXPECT_FALSE(c.chooser.windowTitle().isEmpty());
+            EXPECT_EQ(c.accessibleName(ch::kWindow), c.chooser.windowTitle());
+            expectCaptionsHeard(c.chooser, ui::names::chooser::kAll);
+            openCaptions << open;
+            windowCaptions << c.chooser.windowTitle();
+            c.click(ch::kCancelButton);
+        });
+        click(*button);
+        EXPECT_TRUE(opened);
+    }
+    // The five kinds of OPEN, and a window caption for each button.
+    EXPECT_EQ(openCaptions.size(), 5) << openCaptions.values().join(", ").toStdString();
+    EXPECT_EQ(windowCaptions.size(), std::size(buttons))
+        << windowCaptions.values().join(", ").toStdString();
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }
 
