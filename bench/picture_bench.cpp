@@ -164,6 +164,9 @@ int main(int argc, char** argv) {
         const fs::path input = dir.path() / "photo.png";
         savePng(original, input);
         const std::string cli = (ownFolder() / "gridwerk-cli").string();
+        // The command line finds an installation before any command, even one writing to
+        // --out; a sample one keeps it from searching the launchers' prefixes.
+        const std::string windowsDir = writeSampleGame(dir.path()).string();
 
         for (const int depth : {4, 6, 8}) {
             const int colours = 1 << depth;
@@ -174,6 +177,8 @@ int main(int argc, char** argv) {
                 const fs::path mine = dir.path() / ("ours" + n + ".bmp");
                 const fs::path theirs = dir.path() / ("im" + n + ".png");
                 const std::vector<std::string> ourCommand = {cli,
+                                                             "--windows-dir",
+                                                             windowsDir,
                                                              "picture",
                                                              "convert",
                                                              input.string(),
