@@ -347,14 +347,17 @@ int main(int argc, char** argv) {
                                        {"plain, one flush", [&] { carSetLoadPlain(i, false); }}},
                                       41);
         printSide("car set load", load[0]);
+        printSide("car set load, plain program flushing the folder once, as the load does",
+                  load[2]);
         printSide("car set load, plain program flushing the folder after each picture", load[1]);
-        printSide("car set load, plain program flushing the folder once", load[2]);
+        // The figure is against the plain program writing as the load writes; the one that
+        // flushes the folder twelve times shows what the single folder flush saves.
         std::snprintf(line, sizeof line,
-                      "car set load / the plain program flushing the folder once, as the load "
-                      "does: %.2f",
-                      medianRatio(load[0], load[2]));
+                      "car set load / the plain program flushing the folder after each "
+                      "picture: %.2f",
+                      medianRatio(load[0], load[1]));
         printDetail(line);
-        printFigure("carset_load_ratio", medianRatio(load[0], load[1]));
+        printFigure("carset_load_ratio", medianRatio(load[0], load[2]));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gridwerk-bench-core: %s\n", e.what());
