@@ -292,16 +292,24 @@ int main(int argc, char** argv) {
         // The flushed writes take from 0.1 to several milliseconds as the disk is busy or
         // not, so each is measured in rounds beside its yardstick and the figure is the
         // median of the rounds' ratios.
-        int row = 0, floorRow = 0;
-        const auto bank = runInRounds({{"record write", [&] { bankRecordWrite(i, row); }},
-                                       {"its floor", [&] { bankWriteFloor(i, floorRow); }}},
-                                      301);
+        int row = 0, floorRow = 0, bareRow = 0;
+        const auto bank =
+            runInRounds({{"record write", [&] { bankRecordWrite(i, row); }},
+                         {"its floor", [&] { bankWriteFloor(i, floorRow); }},
+                         {"without backups", [&] { bankRecordWriteWithoutBackups(i, bareRow); }}},
+                        301);
         printSide("bank record write", bank[0]);
         printSide("bank record write's floor (open, pread, pwrite, fdatasync, close)", bank[1]);
+        printSide("bank record write without the backups' bookkeeping", bank[2]);
+        std::snprintf(line, sizeof line,
+                      "bank record write / its floor in the same rounds: with the backups' "
+                      "bookkeeping %.2f, without it %.2f",
+                      medianRatio(bank[0], bank[1]), medianRatio(bank[2], bank[1]));
+        printDetail(line);
         printFigure("bank_write_us", median(bank[0]));
         printFigure("bank_write_ratio", medianRatio(bank[0], bank[1]));
 
-        int bareRow = 0, changes = 0;
+        int changes = 0;
         const auto backups =
             runInRounds({{"with backups", [&] { bankRecordWrite(i, row); }},
                          {"without", [&] { bankRecordWriteWithoutBackups(i, bareRow); }},
