@@ -1,5 +1,6 @@
 #include "pictures/slot_picture_plan.h"
 
+#include "pictures/bmp_reader.h"
 #include "platform/failure.h"
 #include "platform/game_file_writer.h"
 
@@ -22,12 +23,31 @@ std::optional<SlotFormat> slotFormatFor(ImageSlot slot, const FileRef& slotPictu
     return std::nullopt;
 }
 
+namespace {
+
+// What the game's converter takes: a 24-bit bitmap without compression, of the slot's size.
+bool forGameConverter(std::span<const std::byte> bytes, const std::string& shown,
+                      const SlotFormat& slot) {
+    const BmpHeader h = parseBmpHeader(bytes, shown); // a damaged one is refused here
+    return h.bits == 24 && h.compression == 0 && h.width == slot.width && h.height == slot.height;
+}
+
+} // namespace
+
 SlotPicturePlan planSlotPicture(std::span<const std::byte> bytes, const std::string& shown,
                                 const std::optional<SlotFormat>& slot,
-                                const ConversionOptions& options) {
+                                const ConversionOptions& options, TrueColour trueColour) {
     SlotPicturePlan plan;
     plan.slot = slot;
     plan.sourceFormat = sniffPictureFormat(bytes);
+    if (slot && trueColour == TrueColour::LeaveToGameConverter &&
+        plan.sourceFormat == PictureFormat::Bmp && forGameConverter(bytes, shown, *slot)) {
+        (void)conversionColours(*slot, options); // options out of range are refused alike
+        plan.original = decodePicture(bytes, shown);
+        plan.bytes.assign(bytes.begin(), bytes.end());
+        plan.forGameConverter = true;
+        return plan;
+    }
     if (slot) {
         PicturePreview p = previewPictureBytes(bytes, shown, *slot, options);
         plan.action = p.takenAsIs ? SlotAction::CopyAsIs : SlotAction::Convert;
@@ -56,9 +76,9 @@ SlotPicturePlan planSlotPicture(std::span<const std::byte> bytes, const std::str
 }
 
 SlotPicturePlan planSlotPicture(const FileRef& source, const std::optional<SlotFormat>& slot,
-                                const ConversionOptions& options) {
+                                const ConversionOptions& options, TrueColour trueColour) {
     const std::vector<std::byte> bytes = readPictureBytes(source);
-    return planSlotPicture(bytes, source.shown, slot, options);
+    return planSlotPicture(bytes, source.shown, slot, options, trueColour);
 }
 
 void writeSlotPicture(const SlotPicturePlan& plan, const FileRef& target) {

@@ -19,6 +19,13 @@
 
 namespace gw {
 
+/// Who turns a 24-bit bitmap of the slot's size into the game's form: the editor, or the
+/// game's own converter at INSERT (the cars tab's 24-bit option), which gets the file as it is.
+enum class TrueColour {
+    Convert,
+    LeaveToGameConverter,
+};
+
 enum class SlotAction {
     CopyAsIs, ///< the file's own bytes go into the slot
     Convert,  ///< the converted picture goes into the slot
@@ -36,6 +43,8 @@ struct SlotPicturePlan {
     /// and pixels. Empty otherwise.
     IndexedPicture converted;
     int coloursUsed = 0; ///< of `converted`, 0 when it is empty
+    /// CopyAsIs of a 24-bit bitmap of the slot's size, left to the game's converter.
+    bool forGameConverter = false;
 };
 
 /// The form a slot's picture takes: a car's is always 256 x 256 at 8 bits; a track's or
@@ -43,21 +52,23 @@ struct SlotPicturePlan {
 /// missing or is no palette bitmap. None for ImageSlot::None. Never throws.
 std::optional<SlotFormat> slotFormatFor(ImageSlot slot, const FileRef& slotPicture);
 
-/// Decides from the file's bytes: a file the slot takes as it is is copied; any other
-/// picture the readers take is converted with `options`; when the slot's form is not known,
-/// a Windows bitmap is copied as it is and anything else is refused. Throws Failure 481
-/// naming `shown` when no reader takes the bytes (or they are damaged, cut short, of no
-/// pixels or above 16384 x 16384), or when the slot's form is unknown and they are no
-/// Windows bitmap; 5 for options out of range; std::bad_alloc when the picture does not fit
-/// in memory.
+/// Decides from the file's bytes: a file the slot takes as it is is copied; with
+/// TrueColour::LeaveToGameConverter, so is an uncompressed 24-bit Windows bitmap of the slot's
+/// size; any other picture the readers take is converted with `options`; when the slot's form
+/// is not known, a Windows bitmap is copied as it is and anything else is refused. Throws Failure
+/// 481 naming `shown` when no reader takes the bytes (or they are damaged, cut short, of no pixels
+/// or above 16384 x 16384), or when the slot's form is unknown and they are no Windows bitmap; 5
+/// for options out of range; std::bad_alloc when the picture does not fit in memory.
 SlotPicturePlan planSlotPicture(std::span<const std::byte> bytes, const std::string& shown,
                                 const std::optional<SlotFormat>& slot,
-                                const ConversionOptions& options);
+                                const ConversionOptions& options,
+                                TrueColour trueColour = TrueColour::Convert);
 
 /// The same, reading the file first. Throws also Failure 53/76/70 naming the file when it
 /// cannot be read.
 SlotPicturePlan planSlotPicture(const FileRef& source, const std::optional<SlotFormat>& slot,
-                                const ConversionOptions& options);
+                                const ConversionOptions& options,
+                                TrueColour trueColour = TrueColour::Convert);
 
 /// Writes what the plan decided over `target` through the game-file writer: the bytes for a
 /// copy, the game's bitmap of the converted picture otherwise. On failure throws Failure

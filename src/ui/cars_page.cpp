@@ -175,8 +175,9 @@ void CarsPage::openCarChooser(ChooserMode mode, const QString& captionStart) {
     if (teamList_->currentRow() >= 0) {
         st.ChooserTeamIndex = static_cast<std::uint8_t>(teamList_->currentRow());
     }
-    chooser_().open(
-        pictureRequest(mode, gw::ImageSlot::Car, caption, ctx_, carPicture_, paletteChoice()));
+    PaletteChoice palette = paletteChoice();
+    palette.gameConverter = insertOptions_->convertFirst(); // f1rspal.exe converts at INSERT
+    chooser_().open(pictureRequest(mode, gw::ImageSlot::Car, caption, ctx_, carPicture_, palette));
     try {
         // Selecting the row runs SelectTeam, which reloads a replaced picture from its file.
         selectTeamRow(ctx_.state().ChooserTeamIndex);

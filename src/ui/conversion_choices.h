@@ -16,6 +16,9 @@ namespace gw::ui {
 struct PaletteChoice {
     gw::Rgb8 transparent{255, 0, 255};
     int depth = 6;
+    /// The cars tab's 24-bit option, for a car: a 24-bit bitmap of the car's size is put in as
+    /// it is, for the game's converter at INSERT.
+    bool gameConverter = false;
 };
 
 /// How a page other than the cars tab reads the Insert Options as they stand.

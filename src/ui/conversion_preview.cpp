@@ -155,6 +155,10 @@ gw::ConversionOptions ConversionPreview::options() const {
     return conversionOptions(palette_, choices_);
 }
 
+gw::TrueColour ConversionPreview::trueColour() const {
+    return palette_.gameConverter ? gw::TrueColour::LeaveToGameConverter : gw::TrueColour::Convert;
+}
+
 void ConversionPreview::onChoiceChanged() {
     if (updating_) {
         return;
@@ -175,6 +179,7 @@ void ConversionPreview::preview(const gw::FileRef& file) {
     r.file = file;
     r.slot = slot_;
     r.options = options();
+    r.trueColour = trueColour();
     worker_.post(std::move(r));
     showNothing("Converting " + fileName(file) + " ...");
 }
@@ -214,7 +219,7 @@ ConversionPreview::planForOpen(const gw::FileRef& file, const std::optional<gw::
     const bool shownBefore = shown_.has_value();
     waitForPreview();
     const gw::ConversionOptions o = options();
-    if (!shown_ || !shown_->matches(file, slot, o)) {
+    if (!shown_ || !shown_->matches(file, slot, o, trueColour())) {
         // Not what is shown (a typed name, a file written since): made now, and shown too.
         file_ = file;
         slot_ = slot;
@@ -223,6 +228,7 @@ ConversionPreview::planForOpen(const gw::FileRef& file, const std::optional<gw::
         r.file = file;
         r.slot = slot_;
         r.options = o;
+        r.trueColour = trueColour();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         PreviewResult made = makePreview(r);
         QApplication::restoreOverrideCursor();
@@ -265,7 +271,13 @@ void ConversionPreview::showResult(const PreviewResult& r) {
 
     QString convertedFacts;
     QString status;
-    if (plan.slot) {
+    if (plan.forGameConverter) {
+        // The game's converter makes the palette at INSERT; until then the file is as it is.
+        converted_->setPicture(QPixmap::fromImage(r.original));
+        convertedFacts = "as the file is, 24 bits";
+        status = "The 24-bit option is ticked: OPEN copies this bitmap as it is, and INSERT has "
+                 "f1rspal.exe convert it.";
+    } else if (plan.slot) {
         converted_->setPicture(QPixmap::fromImage(r.converted));
         const int most = gw::conversionColours(*plan.slot, r.request.options);
         convertedFacts = qs(gw::sizeText(plan.slot->width, plan.slot->height)) + ", " +

@@ -47,6 +47,8 @@ class ConversionPreview : public QGroupBox {
 
     /// The options the previews use now.
     gw::ConversionOptions options() const;
+    /// Who turns a 24-bit car bitmap into the game's form in this opening.
+    gw::TrueColour trueColour() const;
 
     /// What OPEN writes for `file`.
     struct ForOpen {

@@ -57,11 +57,11 @@ bool sameOptions(const gw::ConversionOptions& a, const gw::ConversionOptions& b)
 } // namespace
 
 bool PreviewResult::matches(const gw::FileRef& file, const std::optional<gw::SlotFormat>& slot,
-                            const gw::ConversionOptions& options) const {
+                            const gw::ConversionOptions& options, gw::TrueColour trueColour) const {
     // A file written since it was read (a painter saving it again) is read afresh.
     return request.file.host == file.host && sameSlot(request.slot, slot) &&
-           sameOptions(request.options, options) && stamp.exists &&
-           gw::fileStamp(file.host) == stamp;
+           sameOptions(request.options, options) && request.trueColour == trueColour &&
+           stamp.exists && gw::fileStamp(file.host) == stamp;
 }
 
 PreviewResult makePreview(const PreviewRequest& request) {
@@ -71,13 +71,14 @@ PreviewResult makePreview(const PreviewRequest& request) {
     try {
         // Stamped before it is read, so that a write during the read shows as a change.
         r.stamp = gw::fileStamp(file.host);
-        gw::SlotPicturePlan plan = gw::planSlotPicture(file, request.slot, request.options);
+        gw::SlotPicturePlan plan =
+            gw::planSlotPicture(file, request.slot, request.options, request.trueColour);
         r.sourceWidth = plan.original.width;
         r.sourceHeight = plan.original.height;
         const auto [w, h] = shownSize(plan.original.width, plan.original.height, request.slot);
         r.original = overChecker(gw::scalePicture(plan.original, w, h, gw::Fit::Stretch));
         plan.original = {}; // the full picture is not kept
-        if (plan.slot) {
+        if (plan.slot && !plan.forGameConverter) {
             r.converted = overChecker(gw::toRgba(plan.converted));
         }
         r.plan = std::move(plan);

@@ -25,6 +25,7 @@ struct PreviewRequest {
     gw::FileRef file;
     std::optional<gw::SlotFormat> slot; ///< none: the slot's form is not known
     gw::ConversionOptions options;
+    gw::TrueColour trueColour = gw::TrueColour::Convert;
 };
 
 struct PreviewResult {
@@ -46,7 +47,7 @@ struct PreviewResult {
     /// True when this is a preview of `file` as it is now, with these options for this slot:
     /// OPEN may then write its plan.
     bool matches(const gw::FileRef& file, const std::optional<gw::SlotFormat>& slot,
-                 const gw::ConversionOptions& options) const;
+                 const gw::ConversionOptions& options, gw::TrueColour trueColour) const;
 };
 
 /// Makes the preview. Never throws: a refusal, a file that cannot be read and a picture too

@@ -103,6 +103,55 @@ TEST(SlotPicturePlan, CopiesWhatTheSlotTakesAsItIsAndConvertsEveryOtherPicture) 
     }
 }
 
+TEST(SlotPicturePlan, WithTheGameConverterA24BitBitmapOfTheSlotsSizeIsLeftAsItIs) {
+    BmpLayout bits32;
+    bits32.bits = 32;
+    struct Case {
+        const char* name;
+        std::vector<std::byte> bytes;
+        SlotAction action;
+        bool forGameConverter;
+        int width; ///< of the original as read
+    };
+    const Case cases[] = {
+        {"24 bits, the car's size", bmp24(256, 256), SlotAction::CopyAsIs, true, 256},
+        {"24 bits, another size", bmp24(300, 200), SlotAction::Convert, false, 300},
+        {"32 bits, the car's size", bmpDirect(patternPicture(256, 256, false), bits32),
+         SlotAction::Convert, false, 256},
+        {"png, the car's size", pngFile(patternPicture(256, 256, false), false),
+         SlotAction::Convert, false, 256},
+        {"the car's own form", encodeGameBitmap(indexed(256, 256, 8)), SlotAction::CopyAsIs, false,
+         256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SlotPicturePlan plan =
+            planSlotPicture(c.bytes, "mine", carSlotFormat(), ConversionOptions{},
+                            TrueColour::LeaveToGameConverter);
+        EXPECT_EQ(plan.action, c.action);
+        EXPECT_EQ(plan.forGameConverter, c.forGameConverter);
+        EXPECT_EQ(plan.original.width, c.width);
+        if (c.action == SlotAction::CopyAsIs)
+            EXPECT_EQ(plan.bytes, c.bytes);
+        else
+            EXPECT_TRUE(slotTakesAsIs(encodeGameBitmap(plan.converted), carSlotFormat()));
+    }
+    // Without it, the editor converts that same bitmap.
+    EXPECT_EQ(planSlotPicture(bmp24(256, 256), "mine", carSlotFormat(), ConversionOptions{}).action,
+              SlotAction::Convert);
+    // A damaged bitmap is refused either way, naming the file.
+    std::vector<std::byte> cut = bmp24(256, 256);
+    cut.resize(200);
+    try {
+        (void)planSlotPicture(cut, "cut.bmp", carSlotFormat(), ConversionOptions{},
+                              TrueColour::LeaveToGameConverter);
+        ADD_FAILURE() << "a cut-short bitmap was taken";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), err::InvalidPicture);
+        EXPECT_NE(f.description().find("cut.bmp"), std::string::npos) << f.description();
+    }
+}
+
 TEST(SlotPicturePlan, WhatIsPlannedIsWhatIsWritten) {
     TempDir dir;
     const std::vector<std::byte> png = pngFile(patternPicture(300, 200, true), true);

@@ -286,6 +286,59 @@ TEST_F(ChooserConvertTest, TheChoicesAreReachedByKeyboardNamedAndRememberedAcros
     EXPECT_EQ(kept.value("pictures/dither").toString(), "off");
 }
 
+TEST_F(ChooserConvertTest, WithThe24BitOptionA24BitCarGoesInAsItIsForTheGamesConverter) {
+    struct Case {
+        const char* name;
+        bool option; ///< the cars tab's 24-bit option
+        int width;
+        bool copied;
+    };
+    const Case cases[] = {{"ticked, the car's size", true, 256, true},
+                          {"not ticked, the car's size", false, 256, false},
+                          {"ticked, another size", true, 300, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        mainWindow().list(mw::kTeamList).setCurrentRow(3);
+        mainWindow().checkBox(mw::kConvertBox).setChecked(k.option);
+        const fs::path mine = userDir() / (std::to_string(k.width) + ".bmp");
+        const auto bytes = bitmapBytes(k.width, 256, 24, 11);
+        writeBytes(mine, bytes);
+        QString status;
+        queueChooser([&](ChooserDriver& c) {
+            highlight(c, mine);
+            conversion(c).waitForPreview();
+            status = c.label(ch::kConvertStatus).text();
+            c.click(ch::kOpenButton);
+        });
+        click(mw::kNewCarButton);
+        EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+        const auto written = readBytes(carDir() / "car03.bmp");
+        if (k.copied) {
+            EXPECT_EQ(status, "The 24-bit option is ticked: OPEN copies this bitmap as it is, "
+                              "and INSERT has f1rspal.exe convert it.");
+            EXPECT_EQ(written, bytes);
+        } else {
+            EXPECT_EQ(status, "OPEN puts this converted picture into the game's file.");
+            EXPECT_TRUE(gw::slotTakesAsIs(written, gw::carSlotFormat()));
+        }
+        messages.records.clear();
+    }
+
+    // INSERT then has the game's converter turn the copied bitmap, as it always has.
+    mainWindow().checkBox(mw::kConvertBox).setChecked(true);
+    const fs::path mine = userDir() / "256.bmp";
+    queueChooserRow(mine.parent_path(), "256.bmp");
+    click(mw::kNewCarButton);
+    ASSERT_EQ(readBytes(carDir() / "car03.bmp"), readBytes(mine));
+    const std::size_t before = toolRuns().size();
+    click(mw::kInsertCarButton);
+    const auto runs = toolRuns();
+    ASSERT_EQ(runs.size(), before + 2) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(runs[before].program(), "f1rspal.exe");
+    EXPECT_EQ(runs[before + 1].program(), "f1rstex.exe");
+    EXPECT_EQ(gameBitmapOf(carDir() / "car03.bmp").bits, 8);
+}
+
 TEST_F(ChooserConvertTest, ThePanelIsShownOnlyWhileAPictureIsChosenToOpen) {
     struct Case {
         gw::ui::ControlName button;
