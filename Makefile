@@ -42,7 +42,7 @@ demo: configure
 	@$(BUILD)/bin/gridwerk-sample $(BUILD)/demo
 	@$(BUILD)/bin/gridwerk --prefix $(BUILD)/demo
 
-# The README's pictures of the five tabs: the editor on a fresh sample installation under Xvfb.
+# The README's pictures of the windows: the editor on a fresh sample installation under Xvfb.
 screenshots: build
 	@scripts/ensure-packages $(DEMO_PKGS) xvfb xauth
 	@rm -rf $(BUILD)/screenshots

@@ -62,7 +62,8 @@ EditorCommandLine::EditorCommandLine()
                "Command line that runs the game's Windows tools (default: wine), split as a "
                "shell would.",
                "COMMAND"),
-      screenshots(hidden({"screenshot-dir", "Saves the five tabs as pictures and ends.", "DIR"})),
+      screenshots(hidden(
+          {"screenshot-dir", "Saves the README's pictures of the windows and ends.", "DIR"})),
       // For the start-up benchmark: the run ends once the main window has been shown.
       quitAfterStart(
           hidden({"quit-after-start", "Ends once the main window is shown, printing when."})),

@@ -11,6 +11,7 @@
 #include "ui/app_icon.h"
 #include "ui/artwork.h"
 #include "ui/backups_window.h"
+#include "ui/conversion_screenshot.h"
 #include "ui/editor_context.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -182,7 +183,9 @@ int main(int argc, char** argv) {
         // The splash is closed by now; a hidden window still renders.
         const bool splashSaved =
             splash.grab().save(QDir(shotDir).filePath("screenshot-splash.png"));
-        return tabsSaved && splashSaved ? 0 : 1;
+        const bool conversionSaved = gw::ui::saveConversionPicture(
+            *splash.mainWindow(), QDir(shotDir).filePath("screenshot-convert.png"));
+        return tabsSaved && splashSaved && conversionSaved ? 0 : 1;
     }
     if (parser.isSet(quitAfterStart)) {
         QCoreApplication::processEvents(); // the window's first paint

@@ -39,7 +39,7 @@ QScrollArea* viewOf(PictureBox* picture, QWidget* parent) {
     auto* view = new QScrollArea(parent);
     view->setFixedSize(kViewSide, kViewSide);
     view->setWidgetResizable(false);
-    view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view->setAlignment(Qt::AlignCenter); // the original lines up with its place in the slot
     view->setWidget(picture);
     view->setFocusPolicy(Qt::NoFocus); // the keyboard's way through is the choices
     return view;
