@@ -111,7 +111,7 @@ void writeFiller(const fs::path& file, std::size_t size, std::uint32_t seed) {
         throw std::runtime_error("cannot write " + file.string());
 }
 
-void runProgram(const std::vector<std::string>& argv, const fs::path& out, const fs::path& log) {
+pid_t startProgram(const std::vector<std::string>& argv, const fs::path& out, const fs::path& log) {
     std::vector<char*> cargv;
     for (const std::string& a : argv)
         cargv.push_back(const_cast<char*>(a.c_str()));
@@ -128,18 +128,26 @@ void runProgram(const std::vector<std::string>& argv, const fs::path& out, const
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0)
         throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(rc));
+    return pid;
+}
+
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void runProgram(const std::vector<std::string>& argv, const fs::path& out, const fs::path& log) {
+    const pid_t pid = startProgram(argv, out, log);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR)
             throw std::runtime_error("cannot wait for " + argv[0]);
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(argv[0] + " failed (status " + std::to_string(status) +
-                                 "): " + text.str());
-    }
+                                 "): " + fileText(log));
 }
 
 void printFigure(std::string_view name, double value) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace gw::bench {
@@ -68,6 +69,15 @@ std::filesystem::path writeSampleGame(const std::filesystem::path& dir);
 /// the start-ups after it extract without the stand-in's work. Throws gw::Failure when the
 /// game cannot be found or the copy fails.
 void useQuickExtractor(const std::filesystem::path& windowsDir);
+
+/// Starts `argv` (argv[0] a path), its standard input /dev/null, its output into `out` and
+/// its errors into `log`, and returns its process id. Throws std::runtime_error when it
+/// cannot be started.
+pid_t startProgram(const std::vector<std::string>& argv, const std::filesystem::path& out,
+                   const std::filesystem::path& log);
+
+/// The whole text of `file` ("" when it cannot be read).
+std::string fileText(const std::filesystem::path& file);
 
 /// Runs `argv` (argv[0] a path) to its end, its standard input /dev/null, its output into
 /// `out` and its errors into `log`. Throws std::runtime_error with the program's own words
