@@ -196,6 +196,8 @@ void ConversionPreview::takeResult() {
     if (r && r->request.serial == serial_) {
         showResult(*r);
         shown_ = std::move(r);
+        emit originalShown(QString::fromStdString(shown_->request.file.host.string()),
+                           shown_->original);
     }
 }
 

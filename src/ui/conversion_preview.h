@@ -69,6 +69,11 @@ class ConversionPreview : public QGroupBox {
     /// True while a preview is being made.
     bool previewPending() const;
 
+  signals:
+    /// A preview made on the worker thread is shown: `original` is the file (host path) as the
+    /// panel shows it, null when the file was refused.
+    void originalShown(const QString& host, const QImage& original);
+
   private:
     void buildControls();
     void onChoiceChanged();

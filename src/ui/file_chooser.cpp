@@ -22,8 +22,10 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -168,6 +170,17 @@ void FileChooser::buildControls() {
     // Beside the lists, while a picture is chosen to go into the game.
     conversion_ = new ConversionPreview(this);
     conversion_->hide();
+    // The clicked bitmap, as the panel's worker read it; a refused one leaves no stale picture.
+    connect(conversion_, &ConversionPreview::originalShown, this,
+            [this](const QString& host, const QImage& original) {
+                if (previewPending_.isEmpty() || host != previewPending_)
+                    return;
+                previewPending_.clear();
+                if (original.isNull())
+                    preview_->clear();
+                else
+                    preview_->setPicture(QPixmap::fromImage(original));
+            });
     grid->addWidget(conversion_, 0, 2, 6, 1);
 
     setTabOrder(fileNameBox_, fileList_);
@@ -290,6 +303,7 @@ void FileChooser::hideChooser() {
 void FileChooser::onOpenClicked() {
     fileList_->refresh();
     preview_->clear();
+    previewPending_.clear();
     if (fileNameBox_->text().isEmpty()) {
         showMessage(this, "No file has been selected", "Error", MsgIcon::Warning);
         return;
@@ -357,7 +371,12 @@ void FileChooser::onFileClicked(const QString& name) {
         gw::hostFile(gw::chosenPath(fileList_->path().string(), ss(name), gw::hostSeparator()));
 
     // Only these two spellings are previewed, although the list shows every mix of cases.
-    if (name.endsWith("bmp", Qt::CaseSensitive) || name.endsWith("BMP", Qt::CaseSensitive)) {
+    const bool bitmap =
+        name.endsWith("bmp", Qt::CaseSensitive) || name.endsWith("BMP", Qt::CaseSensitive);
+    previewPending_.clear();
+    if (bitmap && request_.picture) {
+        previewPending_ = QString::fromStdString(clicked.host.string()); // see onOriginalShown
+    } else if (bitmap) {
         try {
             preview_->load(clicked);
         } catch (const gw::Failure&) {

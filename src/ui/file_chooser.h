@@ -106,6 +106,9 @@ class FileChooser : public QDialog {
     PictureBox* preview_ = nullptr;
     WaveDetailsBox* details_ = nullptr;
     ConversionPreview* conversion_ = nullptr;
+    /// The bitmap clicked while the conversion panel is shown: the preview shows it once the
+    /// panel's worker has read it, so the window's thread does not read it a second time.
+    QString previewPending_;
     QFrame* progress_ = nullptr;
     std::unique_ptr<ProgressBar> progressBar_;
     bool discarded_ = false;

@@ -5,6 +5,7 @@
 #include "tests/ui/ui_chooser_support.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/chooser_lists.h"
+#include "ui/conversion_preview.h"
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
 
@@ -50,6 +51,11 @@ class ChooserTest : public StartedUiTest {
         const int row = rowOf(f.files(), name);
         ASSERT_GE(row, 0) << name.toStdString() << " is not listed";
         f.files().setCurrentRow(row);
+        // A picture chosen to open is read on the conversion panel's thread; the preview shows
+        // it once it is read.
+        auto& conversion = f.get<gw::ui::ConversionPreview>(ch::kConvertFrame);
+        if (conversion.isVisible())
+            conversion.waitForPreview();
     }
 
     static constexpr std::array kDetailValues{ch::kRateValue, ch::kChannelsValue,
