@@ -13,19 +13,8 @@
 namespace gw::test {
 namespace {
 
-IndexedPicture indexed(int w, int h, int bits) {
-    const Indexed in = indexedPattern(w, h, 1 << bits);
-    IndexedPicture p;
-    p.width = w;
-    p.height = h;
-    p.bits = bits;
-    p.palette = in.palette;
-    p.indices = in.indices;
-    return p;
-}
-
 TEST(GameBitmap, TheCarFormIs66614BytesAndReadsBackAsWritten) {
-    const IndexedPicture car = indexed(256, 256, 8);
+    const IndexedPicture car = indexedPicture(256, 256, 8);
     const std::vector<std::byte> bytes = encodeGameBitmap(car);
     EXPECT_EQ(bytes.size(), 66614u);
     EXPECT_EQ(gameBitmapLength(carSlotFormat()), 66614u);
@@ -36,14 +25,14 @@ TEST(GameBitmap, TheCarFormIs66614BytesAndReadsBackAsWritten) {
 }
 
 TEST(GameBitmap, FourBitsWithOddWidthsReadBackAsWritten) {
-    const IndexedPicture p = indexed(37, 11, 4);
+    const IndexedPicture p = indexedPicture(37, 11, 4);
     const std::vector<std::byte> bytes = encodeGameBitmap(p);
     EXPECT_TRUE(slotTakesAsIs(bytes, {37, 11, 4}));
     EXPECT_EQ(decodeGameBitmap(bytes, "t.bmp").indices, p.indices);
 }
 
 TEST(GameBitmap, ASlotTakesOnlyExactlyItsForm) {
-    const std::vector<std::byte> car = encodeGameBitmap(indexed(256, 256, 8));
+    const std::vector<std::byte> car = encodeGameBitmap(indexedPicture(256, 256, 8));
     BmpLayout topDown;
     topDown.bits = 8;
     topDown.topDown = true;
@@ -52,8 +41,8 @@ TEST(GameBitmap, ASlotTakesOnlyExactlyItsForm) {
     longer.push_back(std::byte{0});
     const std::pair<const char*, std::vector<std::byte>> notTaken[] = {
         {"top row first", bmpIndexed(in, topDown)},
-        {"other size", encodeGameBitmap(indexed(128, 256, 8))},
-        {"other depth", encodeGameBitmap(indexed(256, 256, 4))},
+        {"other size", encodeGameBitmap(indexedPicture(128, 256, 8))},
+        {"other depth", encodeGameBitmap(indexedPicture(256, 256, 4))},
         {"a byte longer", longer},
         {"24 bits", bmpDirect(pictureOf(in), BmpLayout{})},
     };
@@ -63,8 +52,8 @@ TEST(GameBitmap, ASlotTakesOnlyExactlyItsForm) {
 
 TEST(SlotFormat, ATrackSlotTakesTheSizeAndDepthOfItsPicture) {
     TempDir dir;
-    writeBytes(dir / "track01.bmp", encodeGameBitmap(indexed(256, 2048, 8)));
-    writeBytes(dir / "skylin01.bmp", encodeGameBitmap(indexed(64, 1024, 4)));
+    writeBytes(dir / "track01.bmp", encodeGameBitmap(indexedPicture(256, 2048, 8)));
+    writeBytes(dir / "skylin01.bmp", encodeGameBitmap(indexedPicture(64, 1024, 4)));
     writeBytes(dir / "track02.bmp", bmpDirect(patternPicture(8, 8, false), BmpLayout{}));
     const SlotFormat track = slotFormatOf(hostFile(dir / "track01.bmp"));
     EXPECT_EQ(track.width, 256);

@@ -47,6 +47,17 @@ Indexed indexedPattern(int width, int height, int count) {
     return p;
 }
 
+IndexedPicture indexedPicture(int width, int height, int bits) {
+    const Indexed in = indexedPattern(width, height, 1 << bits);
+    IndexedPicture p;
+    p.width = width;
+    p.height = height;
+    p.bits = bits;
+    p.palette = in.palette;
+    p.indices = in.indices;
+    return p;
+}
+
 Picture pictureOf(const Indexed& in) {
     Picture p;
     p.width = in.width;

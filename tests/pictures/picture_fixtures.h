@@ -22,6 +22,8 @@ struct Indexed {
     std::vector<std::uint8_t> indices;
 };
 Indexed indexedPattern(int width, int height, int count);
+/// That picture at `bits` (1, 4 or 8) bits as the game's palette picture.
+IndexedPicture indexedPicture(int width, int height, int bits);
 
 std::vector<std::byte> pngFile(const Picture& picture, bool withAlpha);
 std::vector<std::byte> jpegFile(const Picture& picture, int quality = 90);

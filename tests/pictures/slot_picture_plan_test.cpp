@@ -12,25 +12,14 @@
 namespace gw::test {
 namespace {
 
-IndexedPicture indexed(int w, int h, int bits) {
-    const Indexed in = indexedPattern(w, h, 1 << bits);
-    IndexedPicture p;
-    p.width = w;
-    p.height = h;
-    p.bits = bits;
-    p.palette = in.palette;
-    p.indices = in.indices;
-    return p;
-}
-
 std::vector<std::byte> bmp24(int w, int h) {
     return bmpDirect(patternPicture(w, h, false), BmpLayout{});
 }
 
 TEST(SlotFormatFor, ACarAlwaysTakesItsFormATrackOrSkyThatOfItsPictureNow) {
     TempDir dir;
-    writeBytes(dir / "track01.bmp", encodeGameBitmap(indexed(256, 2048, 8)));
-    writeBytes(dir / "skylin01.bmp", encodeGameBitmap(indexed(64, 1024, 4)));
+    writeBytes(dir / "track01.bmp", encodeGameBitmap(indexedPicture(256, 2048, 8)));
+    writeBytes(dir / "skylin01.bmp", encodeGameBitmap(indexedPicture(64, 1024, 4)));
     writeBytes(dir / "track02.bmp", bmp24(8, 8));
     writeText(dir / "car00.bmp", "no picture at all");
     struct Case {
@@ -60,8 +49,8 @@ TEST(SlotFormatFor, ACarAlwaysTakesItsFormATrackOrSkyThatOfItsPictureNow) {
 }
 
 TEST(SlotPicturePlan, CopiesWhatTheSlotTakesAsItIsAndConvertsEveryOtherPicture) {
-    const std::vector<std::byte> carForm = encodeGameBitmap(indexed(256, 256, 8));
-    const std::vector<std::byte> skyForm = encodeGameBitmap(indexed(64, 1024, 4));
+    const std::vector<std::byte> carForm = encodeGameBitmap(indexedPicture(256, 256, 8));
+    const std::vector<std::byte> skyForm = encodeGameBitmap(indexedPicture(64, 1024, 4));
     struct Case {
         const char* name;
         std::vector<std::byte> bytes;
@@ -120,8 +109,8 @@ TEST(SlotPicturePlan, WithTheGameConverterA24BitBitmapOfTheSlotsSizeIsLeftAsItIs
          SlotAction::Convert, false, 256},
         {"png, the car's size", pngFile(patternPicture(256, 256, false), false),
          SlotAction::Convert, false, 256},
-        {"the car's own form", encodeGameBitmap(indexed(256, 256, 8)), SlotAction::CopyAsIs, false,
-         256},
+        {"the car's own form", encodeGameBitmap(indexedPicture(256, 256, 8)), SlotAction::CopyAsIs,
+         false, 256},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,8 +145,8 @@ TEST(SlotPicturePlan, WhatIsPlannedIsWhatIsWritten) {
     TempDir dir;
     const std::vector<std::byte> png = pngFile(patternPicture(300, 200, true), true);
     writeBytes(dir / "mine.png", png);
-    writeBytes(dir / "car03.bmp", encodeGameBitmap(indexed(256, 256, 8)));
-    writeBytes(dir / "car04.bmp", encodeGameBitmap(indexed(256, 256, 8)));
+    writeBytes(dir / "car03.bmp", encodeGameBitmap(indexedPicture(256, 256, 8)));
+    writeBytes(dir / "car04.bmp", encodeGameBitmap(indexedPicture(256, 256, 8)));
     ConversionOptions options;
     options.dither = false;
 
@@ -172,7 +161,7 @@ TEST(SlotPicturePlan, WhatIsPlannedIsWhatIsWritten) {
                              hostFile(dir / "car04.bmp"));
     EXPECT_EQ(readBytes(dir / "car04.bmp"), written);
 
-    const std::vector<std::byte> asIs = encodeGameBitmap(indexed(256, 256, 8));
+    const std::vector<std::byte> asIs = encodeGameBitmap(indexedPicture(256, 256, 8));
     const SlotPicturePlan copy = planSlotPicture(asIs, "as is", carSlotFormat(), options);
     writeSlotPicture(copy, hostFile(dir / "car03.bmp"));
     EXPECT_EQ(readBytes(dir / "car03.bmp"), asIs);
@@ -181,7 +170,7 @@ TEST(SlotPicturePlan, WhatIsPlannedIsWhatIsWritten) {
 TEST(SlotPicturePlan, ASlotOfUnknownFormTakesWindowsBitmapsAsTheyAreAndRefusesOthers) {
     const ConversionOptions options;
     for (const std::vector<std::byte>& bitmap :
-         {encodeGameBitmap(indexed(100, 30, 8)), bmp24(33, 17)}) {
+         {encodeGameBitmap(indexedPicture(100, 30, 8)), bmp24(33, 17)}) {
         const SlotPicturePlan plan = planSlotPicture(bitmap, "mine.bmp", std::nullopt, options);
         EXPECT_EQ(plan.action, SlotAction::CopyAsIs);
         EXPECT_EQ(plan.bytes, bitmap);
