@@ -1,5 +1,5 @@
-// A tool button flashes its colour while its tool runs; its caption keeps the window's font
-// before, during and after the run.
+// A tool button flashes its colour while its tool runs, painted on its face; its caption keeps
+// the window's font before, during and after the run.
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/button_busy.h"
@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontInfo>
+#include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
 #include <string>
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlashCase{"TracksExtractAll", 1, "cmdExtractAll", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StartedUiTest, EveryFlashOfAToolButtonKeepsItsFont) {
+TEST_F(StartedUiTest, EveryFlashOfAToolButtonIsPaintedAndKeepsItsFont) {
     // The flashes themselves, as many as a long tool run makes, on each tool button.
     WindowDriver w = mainWindow();
     const CaptionFont windowFont = captionFont(main());
@@ -123,6 +124,9 @@ TEST_F(StartedUiTest, EveryFlashOfAToolButtonKeepsItsFont) {
         for (const gw::Rgb colour : {gw::Rgb{255, 0, 0}, gw::Rgb{0, 0, 128}, face}) {
             busy.setBackground(colour);
             EXPECT_EQ(gw::ui::buttonFace(&button), colour) << name;
+            // Inside the border, left of the caption: the face as the user sees it.
+            const QColor painted = button.grab().toImage().pixelColor(4, button.height() / 2);
+            EXPECT_EQ(painted, QColor(colour.r, colour.g, colour.b)) << name;
             EXPECT_EQ(captionFont(button), windowFont) << name;
         }
     }
