@@ -7,6 +7,7 @@
 
 #include "bench_support.h"
 #include "ui/chooser_lists.h"
+#include "ui/chooser_procedures.h"
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
 #include "ui/picture_box.h"
@@ -61,11 +62,12 @@ class PaintCounter : public QObject {
     }
 };
 
-// The request NEW CAR makes at row 0.
+// The request NEW CAR makes at row 0, as far as listing goes: its pattern of every picture kind
+// the editor converts. The conversion preview is measured by its own benchmark.
 gw::ui::ChooserRequest newCarRequest() {
     gw::ui::ChooserRequest r;
     r.mode = gw::ui::ChooserMode::OpenPicture;
-    r.pattern = "*.BMP";
+    r.pattern = gw::ui::filePattern(r.mode);
     r.caption = "Select Replacement Car bitmap for image  0";
     r.slot = gw::ImageSlot::Car;
     return r;
