@@ -70,19 +70,4 @@ PictureInfo pictureInfo(const FileRef& file, const SlotFormat& slot) {
     return info;
 }
 
-void requireWindowsBitmap(const FileRef& file) {
-    const std::vector<std::byte> b = readPictureBytes(file);
-    const PictureFormat format = sniffPictureFormat(b);
-    if (format == PictureFormat::Bmp) {
-        (void)parseBmpHeader(b, file.shown); // a damaged bitmap is refused with its reason
-        return;
-    }
-    const std::string what =
-        format == PictureFormat::Unknown
-            ? "is not a Windows bitmap"
-            : "is a " + pictureFormatName(format) + " picture, not a Windows bitmap";
-    throw Failure(err::InvalidPicture,
-                  file.shown + " " + what + "; the game takes Windows bitmap (.bmp) pictures");
-}
-
 } // namespace gw

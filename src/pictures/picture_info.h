@@ -25,9 +25,4 @@ struct PictureInfo {
 /// size of no pixels or above 16384 x 16384).
 PictureInfo pictureInfo(const FileRef& file, const SlotFormat& slot);
 
-/// Refuses, before anything is copied, a file that is not a Windows bitmap by its header
-/// (whatever its name says): Failure 481 naming the file and what it is instead. Throws
-/// Failure 53/76/70 when the file cannot be read.
-void requireWindowsBitmap(const FileRef& file);
-
 } // namespace gw

@@ -71,22 +71,5 @@ TEST(SlotFormat, ATrackSlotTakesTheSizeAndDepthOfItsPicture) {
     EXPECT_THROW((void)slotFormatOf(hostFile(dir / "track02.bmp")), Failure);
 }
 
-TEST(WindowsBitmapCheck, APngNamedBmpIsRefusedByItsHeader) {
-    TempDir dir;
-    writeBytes(dir / "car.bmp", pngFile(patternPicture(8, 8, false), false));
-    writeBytes(dir / "real.bmp", bmpDirect(patternPicture(8, 8, false), BmpLayout{}));
-    writeBytes(dir / "text.bmp", bytesOf("not a picture"));
-    EXPECT_NO_THROW(requireWindowsBitmap(hostFile(dir / "real.bmp")));
-    try {
-        requireWindowsBitmap(hostFile(dir / "car.bmp"));
-        ADD_FAILURE() << "taken";
-    } catch (const Failure& f) {
-        EXPECT_EQ(f.number(), err::InvalidPicture);
-        EXPECT_NE(f.description().find("is a PNG picture, not a Windows bitmap"), std::string::npos)
-            << f.description();
-    }
-    EXPECT_THROW(requireWindowsBitmap(hostFile(dir / "text.bmp")), Failure);
-}
-
 } // namespace
 } // namespace gw::test
