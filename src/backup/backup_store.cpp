@@ -25,10 +25,12 @@ constexpr const char* kManifestName = "manifest.json";
 constexpr const char* kCopiesFolder = "copies";
 constexpr const char* kLockName = "lock";
 
+#ifndef _WIN32
 std::string environment(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
 }
+#endif
 
 // The game files whose originals the editor keeps, relative to the game folder. A manifest
 // entry for anything else is not one the editor wrote, and a restore must never write there.
