@@ -12,6 +12,7 @@
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/editor_context.h"
+#include "ui/list_fit.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
@@ -20,12 +21,9 @@
 #include "ui/tracks_page.h"
 
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -171,22 +169,8 @@ void BackupsWindow::buildControls() {
 }
 
 void BackupsWindow::fitToList() {
-    int width = 0;
-    for (int c = 0; c < list_->columnCount(); ++c) {
-        width += list_->columnWidth(c);
-    }
-    // Wide enough for the rows as far as the screen allows (the list scrolls beyond that), and
-    // as high as its rows, from four to twelve; the player may make it larger.
-    int most = 1000;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        most = screen->availableGeometry().width() * 9 / 10;
-    }
-    const int rows = std::clamp(list_->topLevelItemCount(), 4, 12);
-    const int rowHeight = std::max(list_->sizeHintForRow(0), fontMetrics().height());
-    const int frame = 2 * list_->frameWidth();
-    list_->setMinimumWidth(std::min(width + frame + 24, most));
-    list_->setMinimumHeight(list_->header()->sizeHint().height() + rows * rowHeight + frame + 2);
-    adjustSize();
+    fitListToRows(*this, *list_, 4);
+    // Small enough afterwards for the player to make it smaller again.
     list_->setMinimumSize(list_->minimumSize().boundedTo(QSize(480, 160)));
 }
 

@@ -3,17 +3,14 @@
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/control_names.h"
+#include "ui/list_fit.h"
 #include "ui/qt_text.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace gw::ui {
 
@@ -111,23 +108,10 @@ InstallationListWindow::InstallationListWindow(const std::vector<gw::Installatio
 InstallationListWindow::~InstallationListWindow() = default;
 
 void InstallationListWindow::fitColumns() {
-    int width = 0;
     for (int c = 0; c < list_->columnCount(); ++c) {
         list_->resizeColumnToContents(c);
-        width += list_->columnWidth(c);
     }
-    // Wide enough for the rows as far as the screen allows (the list scrolls beyond that), and
-    // as high as its rows, from three to twelve.
-    int most = 1000;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        most = screen->availableGeometry().width() * 9 / 10;
-    }
-    const int rows = std::clamp(list_->topLevelItemCount(), 3, 12);
-    const int rowHeight = std::max(list_->sizeHintForRow(0), fontMetrics().height());
-    const int frame = 2 * list_->frameWidth();
-    list_->setMinimumWidth(std::min(width + frame + 24, most));
-    list_->setMinimumHeight(list_->header()->sizeHint().height() + rows * rowHeight + frame + 2);
-    adjustSize();
+    fitListToRows(*this, *list_, 3);
     // No taller than that at first; the player may make it larger.
     resize(size().width(), minimumSizeHint().height());
 }

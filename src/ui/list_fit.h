@@ -1,0 +1,15 @@
+#pragma once
+// The size the editor's list windows open at: as wide as the list's columns and as high as its
+// rows, within the screen.
+
+class QTreeWidget;
+class QWidget;
+
+namespace gw::ui {
+
+/// Gives `list` a minimum size as wide as its columns are now (at most nine tenths of the
+/// screen; the list scrolls beyond that) and as high as its rows, from `fewestRows` to twelve,
+/// then fits `window` around it. The player may make the window larger.
+void fitListToRows(QWidget& window, QTreeWidget& list, int fewestRows);
+
+} // namespace gw::ui
