@@ -9,7 +9,6 @@
 #include "ui/picture_viewport.h"
 
 #include <QAbstractScrollArea>
-
 #include <QTabWidget>
 #include <algorithm>
 #include <set>
@@ -68,8 +67,8 @@ void expectInsideParent(const QWidget& w) {
     EXPECT_TRUE(parent->rect().contains(w.geometry()))
         << w.objectName().toStdString() << " at " << w.geometry().x() << "," << w.geometry().y()
         << " " << w.width() << "x" << w.height() << " reaches outside "
-        << parent->objectName().toStdString() << " (" << parent->width() << "x"
-        << parent->height() << ")";
+        << parent->objectName().toStdString() << " (" << parent->width() << "x" << parent->height()
+        << ")";
 }
 
 void expectInsideWindow(const QWidget& w, const QWidget& window) {
@@ -83,9 +82,8 @@ bool placedOnItsOwn(const QWidget& w) {
     if (w.width() == 0 || w.height() == 0) {
         return false;
     }
-    const bool scrolled =
-        qobject_cast<const QAbstractScrollArea*>(w.parentWidget()) != nullptr ||
-        qobject_cast<const gw::ui::PictureViewport*>(w.parentWidget()) != nullptr;
+    const bool scrolled = qobject_cast<const QAbstractScrollArea*>(w.parentWidget()) != nullptr ||
+                          qobject_cast<const gw::ui::PictureViewport*>(w.parentWidget()) != nullptr;
     return qobject_cast<const gw::ui::PictureBox*>(&w) == nullptr || !scrolled;
 }
 
