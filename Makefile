@@ -1,6 +1,8 @@
 # The project's commands: make build | make test | make demo | make bench | make package
 BUILD   ?= build
-JOBS    ?= $(shell nproc)
+# Parallel jobs: as many as the cores and the free memory allow (scripts/job-count), unless
+# given, as in make test JOBS=2.
+JOBS    ?= $(shell scripts/job-count)
 CMAKE_FLAGS ?=
 WIN_BUILD ?= build-windows
 
@@ -13,7 +15,7 @@ TEST_PKGS  = $(PACKAGE_PKGS) clang clang-format libclang-rt-14-dev pulseaudio pu
              appstream desktop-file-utils man-db lintian g++-mingw-w64-x86-64-posix
 DEMO_PKGS  = $(BUILD_PKGS) qt6-qpa-plugins
 
-.PHONY: build test demo bench deps configure fuzz windows screenshots package
+.PHONY: build test demo bench deps configure fuzz windows screenshots package test-packages
 
 deps:
 	@scripts/ensure-packages $(BUILD_PKGS)
@@ -27,6 +29,10 @@ build: configure
 test:
 	@scripts/ensure-packages $(TEST_PKGS)
 	@JOBS=$(JOBS) scripts/run-tests
+
+# The Debian packages make test installs when missing, one a line (the README lists them).
+test-packages:
+	@printf '%s\n' $(TEST_PKGS) | sort -u
 
 fuzz:
 	@scripts/ensure-packages $(BUILD_PKGS) clang libclang-rt-14-dev
