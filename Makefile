@@ -64,8 +64,16 @@ screenshots: build
 	  $$cli tracks insert 10 >/dev/null && $$cli options --music ON --volume 7 --fade 40 >/dev/null && \
 	  printf '; changed by another program\r\n' >> "$(BUILD)/screenshots/drive_c/Program Files/F1RS/cpa/dll/Snd_cpa.ini" && \
 	  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-		$(BUILD)/bin/gridwerk --prefix $(BUILD)/screenshots --screenshot-dir docs; \
+		$(BUILD)/bin/gridwerk --prefix $(BUILD)/screenshots --screenshot-dir docs && \
+	  QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 2560x1600x24" \
+		$(BUILD)/bin/gridwerk --prefix $(BUILD)/screenshots --screenshot-dir $(BUILD)/appstream; \
 	  rc=$$?; rm -rf $$home; exit $$rc
+	@# The AppStream metadata's pictures of the tabs: the same, drawn at twice the size, as the
+	@# stores ask for at least 624 x 351.
+	@mkdir -p docs/appstream
+	@for tab in cars tracks sound help info; do \
+	  cp $(BUILD)/appstream/screenshot-$$tab.png docs/appstream/ || exit 1; done
+	@rm -rf $(BUILD)/appstream
 	@# The list of installations at start-up: a home folder with the game in three launchers.
 	@home=$$(mktemp -d /tmp/player.XXXXXX) && \
 	  $(BUILD)/bin/gridwerk-sample --no-tools $$home/.wine >/dev/null && \
@@ -76,7 +84,7 @@ screenshots: build
 	  HOME=$$home XDG_CONFIG_HOME=$$home/.config QT_QPA_PLATFORM=xcb \
 	    xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bin/gridwerk --screenshot-dir docs; \
 	  rc=$$?; rm -rf $$home; exit $$rc
-	@ls docs/screenshot-*.png
+	@ls docs/screenshot-*.png docs/appstream/screenshot-*.png
 
 # The core, gridwerk-cli, the stand-in tools and the core tests cross-built for Windows.
 windows:
