@@ -53,5 +53,22 @@ for file in $first; do
         diff -rq "$scratch/first/data" "$scratch/second/data"
     fi
 done
-[ "$failed" -eq 0 ] && echo "ok: both made with SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/source-date)}"
+epoch=${SOURCE_DATE_EPOCH:-$(scripts/source-date)}
+[ "$failed" -eq 0 ] && echo "ok: both made with SOURCE_DATE_EPOCH=$epoch"
+
+# The times a .deb carries are the sources' time, whatever ccache handed back: every file's,
+# and the changelog's date.
+for deb in "$out"/*.deb; do
+    [ -f "$deb" ] || continue
+    others=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time --utc |
+        awk -v want="$(date -u -d "@$epoch" '+%F %T')" '$4 " " $5 != want')
+    [ -z "$others" ] && echo "ok: every file of $(basename "$deb") has the sources' time" ||
+        { echo "FAIL: files of $(basename "$deb") with another time:"; echo "$others"; failed=1; }
+    mkdir -p "$scratch/times"
+    dpkg-deb -x "$deb" "$scratch/times"
+    changelog=$(zcat "$scratch/times"/usr/share/doc/*/changelog.gz | sed -n 's/^ -- .*>  //p')
+    want=$(LC_ALL=C date -u -d "@$epoch" '+%a, %d %b %Y %H:%M:%S +0000')
+    [ "$changelog" = "$want" ] && echo "ok: the changelog is dated $changelog" ||
+        { echo "FAIL: the changelog is dated '$changelog', not $want"; failed=1; }
+done
 exit "$failed"
