@@ -1,11 +1,13 @@
 # The project's commands: make build | make test | make demo | make bench | make package
 BUILD   ?= build
-JOBS    ?= $(shell nproc)
+# Parallel jobs: as many as the cores and the free memory allow (scripts/job-count), unless
+# given, as in make test JOBS=2.
+JOBS    ?= $(shell scripts/job-count)
 CMAKE_FLAGS ?=
 WIN_BUILD ?= build-windows
 
 BUILD_PKGS = build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev libgtest-dev \
-             libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core help2man \
+             libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core \
              libpng-dev libjpeg-dev libimagequant-dev
 # The .deb's dependencies are worked out by dpkg-shlibdeps (dpkg-dev), which needs file.
 PACKAGE_PKGS = $(BUILD_PKGS) dpkg-dev file
@@ -13,7 +15,7 @@ TEST_PKGS  = $(PACKAGE_PKGS) clang clang-format libclang-rt-14-dev pulseaudio pu
              appstream desktop-file-utils man-db lintian g++-mingw-w64-x86-64-posix
 DEMO_PKGS  = $(BUILD_PKGS) qt6-qpa-plugins
 
-.PHONY: build test demo bench deps configure fuzz windows screenshots package
+.PHONY: build test demo bench deps configure fuzz windows screenshots package test-packages
 
 deps:
 	@scripts/ensure-packages $(BUILD_PKGS)
@@ -27,6 +29,10 @@ build: configure
 test:
 	@scripts/ensure-packages $(TEST_PKGS)
 	@JOBS=$(JOBS) scripts/run-tests
+
+# The Debian packages make test installs when missing, one a line (the README lists them).
+test-packages:
+	@printf '%s\n' $(TEST_PKGS) | sort -u
 
 fuzz:
 	@scripts/ensure-packages $(BUILD_PKGS) clang libclang-rt-14-dev
@@ -58,8 +64,16 @@ screenshots: build
 	  $$cli tracks insert 10 >/dev/null && $$cli options --music ON --volume 7 --fade 40 >/dev/null && \
 	  printf '; changed by another program\r\n' >> "$(BUILD)/screenshots/drive_c/Program Files/F1RS/cpa/dll/Snd_cpa.ini" && \
 	  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-		$(BUILD)/bin/gridwerk --prefix $(BUILD)/screenshots --screenshot-dir docs; \
+		$(BUILD)/bin/gridwerk --prefix $(BUILD)/screenshots --screenshot-dir docs && \
+	  QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 2560x1600x24" \
+		$(BUILD)/bin/gridwerk --prefix $(BUILD)/screenshots --screenshot-dir $(BUILD)/appstream; \
 	  rc=$$?; rm -rf $$home; exit $$rc
+	@# The AppStream metadata's pictures of the tabs: the same, drawn at twice the size, as the
+	@# stores ask for at least 624 x 351.
+	@mkdir -p docs/appstream
+	@for tab in cars tracks sound help info; do \
+	  cp $(BUILD)/appstream/screenshot-$$tab.png docs/appstream/ || exit 1; done
+	@rm -rf $(BUILD)/appstream
 	@# The list of installations at start-up: a home folder with the game in three launchers.
 	@home=$$(mktemp -d /tmp/player.XXXXXX) && \
 	  $(BUILD)/bin/gridwerk-sample --no-tools $$home/.wine >/dev/null && \
@@ -70,7 +84,7 @@ screenshots: build
 	  HOME=$$home XDG_CONFIG_HOME=$$home/.config QT_QPA_PLATFORM=xcb \
 	    xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bin/gridwerk --screenshot-dir docs; \
 	  rc=$$?; rm -rf $$home; exit $$rc
-	@ls docs/screenshot-*.png
+	@ls docs/screenshot-*.png docs/appstream/screenshot-*.png
 
 # The core, gridwerk-cli, the stand-in tools and the core tests cross-built for Windows.
 windows:

@@ -11,6 +11,14 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${CMAKE_SOURCE_DIR}/README.md)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/packages)
+# The same sources give the same package: every file carries the sources' time
+# (SOURCE_DATE_EPOCH, see version.cmake), set in the staging folder before packing, where the
+# programs also lose their compilers' version notes.
+set(CPACK_GRIDWERK_SOURCE_DATE_EPOCH ${GRIDWERK_SOURCE_DATE_EPOCH})
+if(NOT WIN32)
+    set(CPACK_GRIDWERK_OBJCOPY ${CMAKE_OBJCOPY})
+endif()
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/package_staging.cmake)
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
@@ -21,6 +29,8 @@ else()
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    # xz, as Debian's own packages: its stream carries no time stamp (gzip's header does).
+    set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
     # The libraries of the programs and of the player module, as dpkg-shlibdeps finds them:
     # Qt Widgets for the editor, Qt Multimedia (with its sound output) for PLAY's module.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
