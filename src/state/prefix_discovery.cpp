@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <compare>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -30,16 +31,31 @@ bool isFolder(const fs::path& p) {
     return fs::is_directory(p, ec);
 }
 
-std::optional<std::string> smallText(const fs::path& p) {
+// A launcher's file read whole, or why it was not: "not there", too large, unreadable.
+struct SmallText {
+    std::optional<std::string> text;
+    std::string why;
+};
+
+std::string megabytes(std::uintmax_t bytes) {
+    return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MiB";
+}
+
+SmallText smallText(const fs::path& p) {
     std::error_code ec;
+    if (!fs::exists(p, ec))
+        return {std::nullopt, "not there"};
     const auto size = fs::file_size(p, ec);
-    if (ec || size > kConfigLimit)
-        return std::nullopt;
+    if (ec)
+        return {std::nullopt, "cannot be read: " + ec.message()};
+    if (size > kConfigLimit)
+        return {std::nullopt, "there but not read: " + megabytes(size) + ", over the limit of " +
+                                  megabytes(kConfigLimit) + " for such a file"};
     try {
         const auto bytes = readFilePrefix(hostFile(p), static_cast<std::size_t>(size));
-        return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    } catch (const Failure&) {
-        return std::nullopt;
+        return {std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), {}};
+    } catch (const Failure& f) {
+        return {std::nullopt, "cannot be read: " + f.description()};
     }
 }
 
@@ -54,12 +70,22 @@ std::vector<fs::path> entriesOf(const fs::path& folder) {
     return out;
 }
 
-// A folder told apart from every other, whatever path leads to it.
+// A folder told apart from every other, whatever path leads to it: by its device and inode
+// when it is there, else by its text with repeated separators, "." and ".." taken out (a
+// folder not there yet has no other identity, and two spellings of it are still one place).
 struct FileStampKey {
     bool known = false;
     std::uint64_t device = 0, inode = 0;
+    std::string text; ///< when not known
     friend auto operator<=>(const FileStampKey&, const FileStampKey&) = default;
 };
+
+std::string normalText(const fs::path& p) {
+    std::string t = p.lexically_normal().string();
+    while (t.size() > 1 && (t.back() == '/' || t.back() == '\\'))
+        t.pop_back();
+    return t;
+}
 
 FileStampKey folderKey(const fs::path& p) {
     FileStampKey k;
@@ -69,11 +95,15 @@ FileStampKey folderKey(const fs::path& p) {
         k.known = true;
         k.device = static_cast<std::uint64_t>(st.st_dev);
         k.inode = static_cast<std::uint64_t>(st.st_ino);
+        return k;
     }
-#else
-    (void)p;
 #endif
+    k.text = normalText(p);
     return k;
+}
+
+bool sameFolder(const fs::path& a, const fs::path& b) {
+    return folderKey(a) == folderKey(b);
 }
 
 std::string plural(std::size_t n, const std::string& one, const std::string& many) {
@@ -82,7 +112,8 @@ std::string plural(std::size_t n, const std::string& one, const std::string& man
 
 class Search {
   public:
-    Search(fs::path home, const Environment& env) : home_(std::move(home)), env_(env) {}
+    Search(fs::path home, const Environment& env, std::size_t limit)
+        : home_(std::move(home)), env_(env), limit_(limit) {}
 
     Discovery run() {
         if (auto p = env_.get("WINEPREFIX"))
@@ -97,11 +128,10 @@ class Search {
   private:
     std::vector<fs::path> xdg(const char* variable, const fs::path& usual) const {
         std::vector<fs::path> out{home_ / usual};
-        if (auto v = env_.get(variable); v && fs::path(*v).is_absolute()) {
-            std::error_code ec;
-            if (!fs::equivalent(fs::path(*v), out.front(), ec))
+        // fs::equivalent fails on folders not made yet, which would list them twice.
+        if (auto v = env_.get(variable); v && fs::path(*v).is_absolute())
+            if (!sameFolder(fs::path(*v), out.front()))
                 out.insert(out.begin(), fs::path(*v));
-        }
         return out;
     }
 
@@ -147,11 +177,36 @@ class Search {
                      flatpaks / "com.heroicgameslauncher.hgl" / "config" / "heroic");
     }
 
+    // A place goes into the list once: the same folder reached again (another spelling, a
+    // link, a second file naming it) for the same purpose adds nothing.
+    void note(const PlaceLooked& place) {
+        if (result_.limitReached)
+            return; // the list ends where the search stopped
+        if (listed_.insert({folderKey(place.path), place.what}).second)
+            result_.looked.push_back(place);
+    }
+
+    // True once the search has looked at as many prefixes as it may; the first time, the
+    // list says where it stopped.
+    bool spent(const std::string& launcher, const fs::path& where) {
+        if (looks_ < limit_)
+            return false;
+        if (!result_.limitReached) {
+            result_.limitReached = true;
+            result_.looked.push_back({launcher, where, "where the search stopped",
+                                      "more than " + std::to_string(limit_) +
+                                          " prefixes named; the rest were not looked at"});
+        }
+        return true;
+    }
+
     // One prefix, looked at and listed on its own.
     void prefix(const std::string& launcher, const fs::path& p, const std::string& what) {
+        if (spent(launcher, p))
+            return;
         std::string why;
         check(launcher, p, &why);
-        result_.looked.push_back({launcher, p, what, why});
+        note({launcher, p, what, why});
     }
 
     // A folder whose every folder is a prefix: the folder is listed, with a count.
@@ -160,34 +215,40 @@ class Search {
     }
 
     void lutrisGameFiles(const fs::path& folder) {
+        if (result_.limitReached)
+            return;
         PlaceLooked place{"Lutris", folder, "the prefixes its game files name", {}};
         if (!isFolder(folder)) {
             place.outcome = "not there";
-            result_.looked.push_back(place);
+            note(place);
             return;
         }
         std::vector<fs::path> named;
-        std::size_t files = 0;
+        std::size_t files = 0, unread = 0;
         for (const fs::path& entry : entriesOf(folder)) {
             const std::string ext = entry.extension().string();
             if (ext != ".yml" && ext != ".yaml")
                 continue;
             ++files;
-            if (auto text = smallText(entry))
-                for (const std::string& p : lutrisPrefixes(*text, home_.string()))
+            if (auto file = smallText(entry); file.text)
+                for (const std::string& p : lutrisPrefixes(*file.text, home_.string()))
                     named.emplace_back(p);
+            else
+                ++unread;
         }
         place.outcome = plural(files, "game file", "game files") + ", " +
                         plural(named.size(), "prefix", "prefixes") + " named";
-        result_.looked.push_back(place);
+        if (unread)
+            place.outcome += ", " + std::to_string(unread) + " not read (too large or unreadable)";
+        note(place);
         for (const fs::path& p : named)
             prefix("Lutris", p, "named by a game file");
     }
 
     void steam(const std::string& launcher, const fs::path& root) {
-        std::error_code ec;
-        const fs::path canonical = fs::weakly_canonical(root, ec);
-        if (isFolder(root) && !steamRoots_.insert(ec ? root.string() : canonical.string()).second)
+        if (result_.limitReached)
+            return;
+        if (isFolder(root) && !steamRoots_.insert(folderKey(root)).second)
             return; // ~/.steam/steam is usually a link to ~/.local/share/Steam
         const fs::path vdf = root / "steamapps" / "libraryfolders.vdf";
         PlaceLooked place{launcher, vdf, "its list of libraries", {}};
@@ -196,22 +257,24 @@ class Search {
             place.path = root;
             place.what = "a Steam folder";
             place.outcome = "not there";
-            result_.looked.push_back(place);
+            note(place);
             return;
         }
         libraries.push_back(root);
-        if (auto text = smallText(vdf)) {
-            const auto listed = steamLibraries(*text);
+        if (auto file = smallText(vdf); file.text) {
+            const auto listed = steamLibraries(*file.text);
             for (const std::string& l : listed)
                 libraries.emplace_back(l);
             place.outcome = plural(listed.size(), "library", "libraries") + " listed";
         } else {
-            place.outcome = "not there";
+            place.outcome = file.why;
         }
-        result_.looked.push_back(place);
+        note(place);
         for (const fs::path& library : libraries) {
-            const fs::path c = fs::weakly_canonical(library, ec);
-            if (!steamLibraries_.insert(ec ? library.string() : c.string()).second)
+            if (spent(launcher, vdf))
+                return;
+            ++looks_; // even a library seen before costs a look at its folder
+            if (!steamLibraries_.insert(folderKey(library)).second)
                 continue;
             compatdata(launcher, library / "steamapps" / "compatdata");
         }
@@ -227,10 +290,12 @@ class Search {
     // the folder itself when SUB is empty) and in how many the game is.
     void eachFolderAPrefix(const std::string& launcher, const fs::path& folder, const char* what,
                            const fs::path& sub, const char* one, const char* many) {
+        if (result_.limitReached)
+            return;
         PlaceLooked place{launcher, folder, what, {}};
         if (!isFolder(folder)) {
             place.outcome = "not there";
-            result_.looked.push_back(place);
+            note(place);
             return;
         }
         std::size_t folders = 0, games = 0;
@@ -238,20 +303,24 @@ class Search {
             const fs::path p = sub.empty() ? entry : entry / sub;
             if (!isFolder(p))
                 continue;
+            if (spent(launcher, p))
+                break;
             ++folders;
             if (check(launcher, p, nullptr))
                 ++games;
         }
         place.outcome = plural(folders, one, many) +
                         (games ? ", F1RS in " + std::to_string(games) : ", none with F1RS");
-        result_.looked.push_back(place);
+        note(place);
     }
 
     void heroicConfig(const std::string& launcher, const fs::path& folder) {
+        if (result_.limitReached)
+            return;
         PlaceLooked place{launcher, folder, "the prefixes its configuration names", {}};
         if (!isFolder(folder)) {
             place.outcome = "not there";
-            result_.looked.push_back(place);
+            note(place);
             return;
         }
         std::vector<fs::path> files{folder / "config.json"};
@@ -260,8 +329,8 @@ class Search {
                 files.push_back(entry);
         HeroicPrefixes named;
         for (const fs::path& f : files) {
-            if (auto text = smallText(f)) {
-                HeroicPrefixes h = heroicPrefixes(*text, home_.string());
+            if (auto file = smallText(f); file.text) {
+                HeroicPrefixes h = heroicPrefixes(*file.text, home_.string());
                 named.prefixes.insert(named.prefixes.end(), h.prefixes.begin(), h.prefixes.end());
                 named.prefixFolders.insert(named.prefixFolders.end(), h.prefixFolders.begin(),
                                            h.prefixFolders.end());
@@ -270,27 +339,31 @@ class Search {
         place.outcome =
             plural(named.prefixes.size() + named.prefixFolders.size(), "place", "places") +
             " named";
-        result_.looked.push_back(place);
+        note(place);
         for (const std::string& p : named.prefixes)
             prefix(launcher, p, "named by its configuration");
-        for (const std::string& f : named.prefixFolders)
-            if (checkedFolders_.insert(f).second)
+        for (const std::string& f : named.prefixFolders) {
+            if (spent(launcher, f))
+                return;
+            ++looks_;
+            if (checkedFolders_.insert(folderKey(f)).second)
                 prefixFolder(launcher, f);
+        }
     }
 
     // Looks at a prefix once; true when it holds the game. A prefix reached by two paths (a
-    // link) is the same folder, told by its device and inode.
+    // link, another spelling) is the same folder, told by its device and inode.
     bool check(const std::string& launcher, const fs::path& p, std::string* why) {
+        ++looks_;
         const FileStampKey key = folderKey(p);
-        if (auto it = seen_.find(key); key.known && it != seen_.end()) {
+        if (auto it = seen_.find(key); it != seen_.end()) {
             if (why)
                 *why = it->second;
             return false; // counted where it was first seen
         }
         std::string reason;
         auto found = installationInPrefix(p, launcher, &reason);
-        if (key.known)
-            seen_[key] = found ? "F1RS found (listed once)" : reason;
+        seen_[key] = found ? "F1RS found (listed once)" : reason;
         if (why)
             *why = found ? "F1RS found" : reason;
         if (found)
@@ -300,9 +373,12 @@ class Search {
 
     fs::path home_;
     const Environment& env_;
+    std::size_t limit_;
+    std::size_t looks_ = 0;
     Discovery result_;
     std::map<FileStampKey, std::string> seen_;
-    std::set<std::string> steamRoots_, steamLibraries_, checkedFolders_;
+    std::set<FileStampKey> steamRoots_, steamLibraries_, checkedFolders_;
+    std::set<std::pair<FileStampKey, std::string>> listed_;
 };
 
 } // namespace
@@ -373,8 +449,9 @@ std::optional<Installation> installationInPrefix(const fs::path& prefix,
     }
 }
 
-Discovery discoverInstallations(const fs::path& home, const Environment& env) {
-    return Search(home, env).run();
+Discovery discoverInstallations(const fs::path& home, const Environment& env,
+                                std::size_t prefixLimit) {
+    return Search(home, env, prefixLimit).run();
 }
 
 } // namespace gw

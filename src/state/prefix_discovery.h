@@ -7,6 +7,7 @@
 
 #include "platform/environment.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,8 +36,13 @@ struct PlaceLooked {
 
 struct Discovery {
     std::vector<Installation> found; ///< each prefix once, in the order of the places
-    std::vector<PlaceLooked> looked; ///< every place, in the order looked at
+    std::vector<PlaceLooked> looked; ///< every place once, in the order looked at
+    bool limitReached = false;       ///< the search stopped at its limit (the last place says so)
 };
+
+/// How many prefixes a search looks at, at most (a prefix named again counts again, so a
+/// launcher file naming one folder in thousands of spellings cannot make the start slow).
+inline constexpr std::size_t kDiscoveryPrefixLimit = 10000;
 
 /// Looks in the launchers' places under `home` (and XDG_CONFIG_HOME, XDG_DATA_HOME and
 /// WINEPREFIX of `env`), in this order: WINEPREFIX; ~/.wine; Lutris (the "prefix:" entries of
@@ -47,8 +53,12 @@ struct Discovery {
 /// library and each one its steamapps/libraryfolders.vdf lists, steamapps/compatdata/*/pfx);
 /// PlayOnLinux (~/.PlayOnLinux/wineprefix/*); Heroic (~/Games/Heroic/Prefixes/* and
 /// .../Prefixes/default/*, and the prefixes its config.json and GamesConfig/*.json name, also
-/// of its Flatpak). Never fails: a place that cannot be read is noted and passed over.
-Discovery discoverInstallations(const std::filesystem::path& home, const Environment& env);
+/// of its Flatpak). A folder is looked at once however many spellings or links name it (told by
+/// its device and inode), and every place is listed once. After `prefixLimit` prefixes the
+/// search stops and its last place says where. Never fails: a place that cannot be read is
+/// noted and passed over, with the reason (a file over the size limit is said to be so).
+Discovery discoverInstallations(const std::filesystem::path& home, const Environment& env,
+                                std::size_t prefixLimit = kDiscoveryPrefixLimit);
 
 /// The game in one prefix, found as a run with that prefix would find it; nothing when the
 /// prefix holds none, with the reason in `why` (when given).

@@ -170,6 +170,101 @@ TEST_F(Discover, EveryLauncherIsLookedAtEvenWhenNothingIsThere) {
     const Discovery noHome = discoverInstallations({}, Environment::of({}));
     EXPECT_TRUE(noHome.looked.empty());
 }
+// One folder in many spellings, as a hostile or broken launcher file may name it.
+std::vector<std::string> spellings(const fs::path& folder, int n) {
+    std::vector<std::string> out;
+    const std::string rest = folder.string().substr(1);
+    for (int i = 1; i <= n; ++i) {
+        std::string s(static_cast<std::size_t>(i), '/');
+        out.push_back(s + rest + (i % 3 == 1 ? "" : i % 3 == 2 ? "/" : "/./"));
+    }
+    return out;
+}
+
+TEST_F(Discover, AFolderNamedInManySpellingsIsLookedAtAndListedOnce) {
+    // Heroic names a folder of prefixes and Lutris one prefix, each 2,000 times.
+    const fs::path folderOfPrefixes = dir / "heroic-default";
+    test::writeGamePrefix(folderOfPrefixes / "Game", "C:\\G\\");
+    const fs::path lutrisPrefix = dir / "lutris-prefix";
+    test::writeGamePrefix(lutrisPrefix);
+    std::string heroic = "[", lutris;
+    for (const std::string& s : spellings(folderOfPrefixes, 2000))
+        heroic +=
+            std::string(heroic.size() > 1 ? "," : "") + R"({"defaultWinePrefix": ")" + s + R"("})";
+    heroic += "]";
+    for (const std::string& s : spellings(lutrisPrefix, 2000))
+        lutris += "game:\n  prefix: " + s + "\n";
+    fs::create_directories(home / ".config/heroic");
+    fs::create_directories(home / ".config/lutris/games");
+    test::writeText(home / ".config/heroic/config.json", heroic);
+    test::writeText(home / ".config/lutris/games/f1rs.yml", lutris);
+    const Discovery d = run();
+    EXPECT_EQ(launchers(d), (std::vector<std::string>{"Lutris lutris-prefix", "Heroic Game"}));
+    EXPECT_FALSE(d.limitReached);
+    std::map<std::string, int> times;
+    for (const PlaceLooked& p : d.looked)
+        ++times[p.path.lexically_normal().string() + " " + p.what];
+    for (const auto& [place, n] : times)
+        EXPECT_EQ(n, 1) << place;
+    EXPECT_LT(d.looked.size(), 60u);
+}
+
+TEST_F(Discover, TheSearchStopsAtItsLimitAndSaysWhere) {
+    std::string lutris;
+    for (int i = 0; i < 40; ++i)
+        lutris += "game:\n  prefix: " + (dir / ("p" + std::to_string(i))).string() + "\n";
+    fs::create_directories(home / ".config/lutris/games");
+    test::writeText(home / ".config/lutris/games/many.yml", lutris);
+    test::writeGamePrefix(home / ".PlayOnLinux/wineprefix/F1RS"); // after the limit
+    const Discovery d = discoverInstallations(home, Environment::of({}), 25);
+    EXPECT_TRUE(d.limitReached);
+    EXPECT_TRUE(d.found.empty());
+    ASSERT_FALSE(d.looked.empty());
+    const PlaceLooked& last = d.looked.back();
+    EXPECT_EQ(last.what, "where the search stopped");
+    EXPECT_EQ(last.outcome, "more than 25 prefixes named; the rest were not looked at");
+    int prefixes = 0;
+    for (const PlaceLooked& p : d.looked)
+        prefixes += p.what == "named by a game file";
+    EXPECT_EQ(prefixes, 25 - 1); // ~/.wine comes first
+    // The same search with room for all of them finds the game.
+    EXPECT_EQ(launchers(discoverInstallations(home, Environment::of({}))),
+              std::vector<std::string>{"PlayOnLinux F1RS"});
+}
+
+TEST_F(Discover, ALibraryListOverTheSizeLimitIsSaidToBeThereAndTooLarge) {
+    const fs::path vdf = home / ".local/share/Steam/steamapps/libraryfolders.vdf";
+    fs::create_directories(vdf.parent_path());
+    test::writeText(vdf, "\"libraryfolders\"\n{\n");
+    fs::resize_file(vdf, 77u << 20); // sparse: costs no disk
+    const Discovery d = run();
+    const PlaceLooked* p = place(d, vdf);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->outcome, "there but not read: 77 MiB, over the limit of 4 MiB for such a file");
+    fs::remove(vdf);
+    EXPECT_EQ(place(run(), vdf)->outcome, "not there");
+}
+
+TEST_F(Discover, XdgFoldersThatAreNotThereYetAddNoDuplicates) {
+    struct Case {
+        std::string config, data;
+    };
+    const Case cases[] = {
+        {(home / ".config").string(), (home / ".local/share").string()},
+        {(home / ".config/").string(), (home / ".local//share/").string()},
+        {(home / "x/../.config").string(), (home / "./.local/share").string()},
+    };
+    for (const Case& c : cases) {
+        const Discovery d = run({{"XDG_CONFIG_HOME", c.config}, {"XDG_DATA_HOME", c.data}});
+        std::set<std::string> texts;
+        for (const PlaceLooked& p : d.looked)
+            EXPECT_TRUE(
+                texts.insert(p.launcher + " " + p.path.lexically_normal().string() + " " + p.what)
+                    .second)
+                << c.config << ": " << p.text();
+        EXPECT_EQ(d.looked.size(), run().looked.size()) << c.config;
+    }
+}
 #endif
 
 } // namespace
