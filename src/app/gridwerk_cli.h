@@ -6,6 +6,7 @@
 #include "platform/environment.h"
 #include "platform/host_paths.h"
 #include "state/editor_state.h"
+#include "state/prefix_discovery.h"
 #include "state/windows_world.h"
 
 #include <CLI/CLI.hpp>
@@ -59,10 +60,15 @@ class AlreadyReported : public std::runtime_error {
 };
 
 /// Several installations of the game were found and none was chosen: the list and how to
-/// choose, printed as it is, exit 2.
+/// choose, printed as it is, exit 2 (with --json the installations in the error's document).
 class ChoiceNeeded : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    ChoiceNeeded(const std::string& text, std::vector<Installation> found)
+        : std::runtime_error(text), found_(std::move(found)) {}
+    const std::vector<Installation>& found() const noexcept { return found_; }
+
+  private:
+    std::vector<Installation> found_;
 };
 
 /// The global options, as given.
@@ -105,8 +111,11 @@ class Session {
 
     /// One tab-separated line on standard output.
     void line(const std::vector<std::string>& fields);
-    /// One JSON document on standard output.
+    /// The command's JSON document, printed when the command ends (with its error put in
+    /// when it fails afterwards), so that standard output holds exactly one document.
     void document(const nlohmann::json& doc);
+    /// The document given, once; nothing when none was.
+    std::optional<nlohmann::json> takeDocument();
     /// A progress note on standard error.
     void progress(const std::string& text);
     /// The errno of the first write to standard output that failed (0: none did).
@@ -126,6 +135,7 @@ class Session {
     EditorState state_;
     bool located_ = false;
     int outputErrno_ = 0;
+    std::optional<nlohmann::json> document_;
     void noteOutput();
 };
 
@@ -161,6 +171,13 @@ std::optional<std::string> unknownCommand(const CLI::App& root, int argc, const 
 /// The failure as one JSON document: {"error": {"number", "description", "file"}}, "file"
 /// null when the failure names no file. Never fails.
 nlohmann::json errorDocument(const Failure& f);
+
+/// The installations as a JSON list of {"launcher", "prefix", "gameDir", "gameHost"}.
+nlohmann::json installationsJson(const std::vector<Installation>& found);
+
+/// The first option word of `argv` that neither the program nor the command it names knows
+/// ("--bogus"), without a value given with "="; nullopt when every option is known.
+std::optional<std::string> unknownOption(const CLI::App& root, int argc, const char* const* argv);
 
 /// Runs the program on its arguments and returns its exit code. Never throws.
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -143,4 +143,24 @@ std::optional<std::string> unknownCommand(const CLI::App& root, int argc, const 
     return std::nullopt;
 }
 
+std::optional<std::string> unknownOption(const CLI::App& root, int argc, const char* const* argv) {
+    const CLI::App* app = &root;
+    for (int i = 1; i < argc; ++i) {
+        const std::string token = argv[i];
+        if (token == "--")
+            return std::nullopt;
+        if (token.size() > 1 && token[0] == '-') {
+            const CLI::Option* opt = optionNamed(app, token);
+            if (opt == nullptr)
+                return token.substr(0, token.find('='));
+            if (opt->get_items_expected_max() > 0 && token.find('=') == std::string::npos)
+                ++i;
+            continue;
+        }
+        if (const CLI::App* sub = hasCommands(*app) ? findCommand(*app, token) : nullptr)
+            app = sub;
+    }
+    return std::nullopt;
+}
+
 } // namespace gw::cli

@@ -3,6 +3,7 @@
 
 #include "app/gridwerk_cli.h"
 #include "app/gridwerk_cli_docs.h"
+#include "app/gridwerk_cli_json.h"
 #include "app/gridwerk_cli_tools.h"
 #include "gridwerk_version.h"
 #include "platform/failure.h"
@@ -13,11 +14,20 @@
 #include <cstring>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <ostream>
 
 namespace gw::cli {
 
 namespace {
+
+// "--json" anywhere before a "--", also where the parse did not get to it.
+bool jsonAsked(int argc, const char* const* argv) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        if (std::strcmp(argv[i], "--json") == 0)
+            return true;
+    return false;
+}
 
 // "--time-limit": a whole number of seconds, 0 or more, said so when it is not (a range
 // check on a double would print its upper end with 300 digits).
@@ -39,12 +49,6 @@ CLI::Validator secondsValidator() {
         "");
 }
 
-void reportFailure(const Failure& f, bool json, std::ostream& out, std::ostream& err) {
-    err << errorReport(f) << '\n';
-    if (json)
-        out << errorDocument(f).dump(2) << '\n';
-}
-
 // Standard output that could not be written is a failure: a script would otherwise take
 // the missing lines for an empty answer.
 int finishOutput(std::ostream& out, std::ostream& err, int status, int firstErrno) {
@@ -55,6 +59,25 @@ int finishOutput(std::ostream& out, std::ostream& err, int status, int firstErrn
     const int e = firstErrno != 0 ? firstErrno : (errno != 0 ? errno : EIO);
     err << errorReport(fileFailureErrno(e, "write", "the standard output")) << '\n';
     return status == kExitOk ? kExitFailure : status;
+}
+
+// With --json, standard output holds exactly one document whatever happens: the command's
+// own, the error put into it when the command failed after making it, or the error alone.
+nlohmann::json withError(std::optional<nlohmann::json> doc, const nlohmann::json& error) {
+    if (!doc || doc->is_null())
+        return error;
+    if (doc->is_object()) {
+        for (auto it = error.begin(); it != error.end(); ++it)
+            (*doc)[it.key()] = it.value();
+        return *doc;
+    }
+    nlohmann::json both = error;
+    both["output"] = std::move(*doc);
+    return both;
+}
+
+nlohmann::json usageDocument(const std::string& text) {
+    return errorDocument(Failure(err::InvalidArgument, text));
 }
 
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -95,7 +118,11 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
                    "words as a shell would but run without one, e.g. \"flatpak-spawn --host "
                    "wine\"; it gets WINEPREFIX of the game's prefix")
         ->type_name("COMMAND");
-    app.add_flag("--json", globals.json, "Print one JSON document instead of text lines");
+    app.add_flag("--json", globals.json,
+                 "Print exactly one JSON document instead of text lines, also on failure (with "
+                 "\"error\" in it); a name that is not UTF-8 shows U+FFFD for each byte that "
+                 "is not, and its field with \"Bytes\" added (\"prefixBytes\") holds its exact "
+                 "bytes percent-encoded (%XX for each byte outside printable ASCII and for %)");
     app.add_option("--time-limit", globals.timeLimitSeconds,
                    "Seconds a tool may run before it is stopped and the command fails (0: none)")
         ->check(secondsValidator())
@@ -118,6 +145,11 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     if (writeDocument(app, argc, argv, out))
         return kExitOk;
 
+    const bool json = globals.json || jsonAsked(argc, argv);
+    auto writeDocument = [&](const nlohmann::json& doc) {
+        if (json || globals.json)
+            out << documentText(doc) << '\n';
+    };
     try {
         app.parse(argc, argv);
         if (helpChosen) {
@@ -126,22 +158,40 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         }
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() != 0) {
-            if (const auto unknown = unknownCommand(app, argc, argv)) {
-                err << "gridwerk-cli: unknown command '" << *unknown << "'\n"
+            std::string what;
+            if (const auto unknown = unknownCommand(app, argc, argv))
+                what = "unknown command '" + *unknown + "'";
+            else if (const auto option = unknownOption(app, argc, argv))
+                what = "unknown option '" + *option + "'";
+            if (!what.empty()) {
+                err << "gridwerk-cli: " << what << '\n'
                     << "Run 'gridwerk-cli help' for the list of commands.\n";
-                return kExitUsage;
+                writeDocument(usageDocument(what));
+                return finishOutput(out, err, kExitUsage, 0);
             }
         }
+        // Help and the version are text whatever else is asked; a usage error under --json
+        // is also its error document.
         const int status = app.exit(e, out, err) == 0 ? kExitOk : kExitUsage;
+        if (status != kExitOk)
+            writeDocument(usageDocument(e.what()));
         return finishOutput(out, err, status, 0);
     } catch (const UsageError& e) {
         err << "gridwerk-cli: " << e.what() << '\n'
             << "Run 'gridwerk-cli help' for the list of commands.\n";
-        return kExitUsage;
+        writeDocument(usageDocument(e.what()));
+        return finishOutput(out, err, kExitUsage, 0);
     }
 
     int firstErrno = 0;
     int status = kExitOk;
+    std::optional<nlohmann::json> doc;
+    std::optional<nlohmann::json> error;
+    auto fail = [&](const Failure& f) {
+        err << errorReport(f) << '\n';
+        error = errorDocument(f);
+        status = kExitFailure;
+    };
     try {
         Session session(globals, out, err);
         try {
@@ -149,38 +199,44 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
                 chosen(session);
         } catch (...) {
             firstErrno = session.outputErrno();
+            doc = session.takeDocument();
             throw;
         }
         firstErrno = session.outputErrno();
+        doc = session.takeDocument();
     } catch (const StopRequested& s) {
         err << "gridwerk-cli: " << s.what() << "; the tools it started are stopped\n";
+        error = errorDocument(
+            Failure(err::DeviceIO, std::string(s.what()) + "; the tools it started are stopped"));
         status = kExitFailure;
     } catch (const ChoiceNeeded& c) {
         err << "gridwerk-cli: " << c.what() << '\n';
+        error = usageDocument(c.what());
+        (*error)["installations"] = installationsJson(c.found());
         status = kExitUsage;
     } catch (const UsageError& e) {
         err << "gridwerk-cli: " << e.what() << '\n' << "Run with --help for more information.\n";
+        error = usageDocument(e.what());
         status = kExitUsage;
     } catch (const AlreadyReported&) {
         status = kExitFailure;
     } catch (const Refusal& r) {
         // The editor's own words, as its message box shows them.
         err << r.what() << '\n';
-        if (globals.json)
-            out << errorDocument(Failure(err::InvalidArgument, r.what(), r.file())).dump(2) << '\n';
+        error = errorDocument(Failure(err::InvalidArgument, r.what(), r.file()));
         status = kExitFailure;
     } catch (const Failure& f) {
-        reportFailure(f, globals.json, out, err);
-        status = kExitFailure;
+        fail(f);
     } catch (const std::bad_alloc&) {
-        reportFailure(Failure(err::OutOfMemory, failureWords(err::OutOfMemory)), globals.json, out,
-                      err);
-        status = kExitFailure;
+        fail(Failure(err::OutOfMemory, failureWords(err::OutOfMemory)));
     } catch (const std::exception& e) {
-        reportFailure(
-            Failure(err::InternalError, failureWords(err::InternalError) + " (" + e.what() + ")"),
-            globals.json, out, err);
-        status = kExitFailure;
+        fail(Failure(err::InternalError, failureWords(err::InternalError) + " (" + e.what() + ")"));
+    }
+    if ((json || globals.json) && (doc || error)) {
+        errno = 0;
+        writeDocument(error ? withError(std::move(doc), *error) : *doc);
+        if (!out && firstErrno == 0)
+            firstErrno = errno;
     }
     return finishOutput(out, err, status, firstErrno);
 }
@@ -196,9 +252,7 @@ nlohmann::json errorDocument(const Failure& f) {
 
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     // Known before anything is parsed (or allocated), for a failure that comes first.
-    bool json = false;
-    for (int i = 1; i < argc; ++i)
-        json = json || std::strcmp(argv[i], "--json") == 0;
+    const bool json = jsonAsked(argc, argv);
     // Whatever escapes (memory running out while the command line is parsed, or while a
     // failure is reported) still ends with an "Error N - ..." line, written without
     // allocating.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 namespace gw::cli {
 
@@ -66,7 +67,7 @@ const HostPaths& Session::paths() {
         if (world.source == WorldSource::NoneFound)
             throw noInstallationFound(*world.discovery);
         if (world.source == WorldSource::SeveralFound)
-            throw ChoiceNeeded(severalInstallationsFound(*world.discovery));
+            throw ChoiceNeeded(severalInstallationsFound(*world.discovery), world.discovery->found);
         paths_.emplace(world.config);
     }
     return *paths_;
@@ -101,8 +102,21 @@ void Session::line(const std::vector<std::string>& fields) {
 }
 
 void Session::document(const nlohmann::json& doc) {
-    out_ << doc.dump(2) << '\n';
-    noteOutput();
+    document_ = doc;
+}
+
+std::optional<nlohmann::json> Session::takeDocument() {
+    return std::exchange(document_, std::nullopt);
+}
+
+nlohmann::json installationsJson(const std::vector<Installation>& found) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Installation& i : found)
+        list.push_back({{"launcher", i.launcher},
+                        {"prefix", i.prefix.string()},
+                        {"gameDir", i.gameDir},
+                        {"gameHost", i.gameHost.string()}});
+    return list;
 }
 
 void Session::noteOutput() {
@@ -123,19 +137,15 @@ void locateAll(Session& s) {
     const Discovery d = discoverInstallations(
         home ? std::filesystem::path(*home) : std::filesystem::path(), s.environment());
     if (s.json()) {
-        nlohmann::json found = nlohmann::json::array();
-        for (const Installation& i : d.found)
-            found.push_back({{"launcher", i.launcher},
-                             {"prefix", i.prefix.string()},
-                             {"gameDir", i.gameDir},
-                             {"gameHost", i.gameHost.string()}});
+        nlohmann::json found = installationsJson(d.found);
         nlohmann::json looked = nlohmann::json::array();
         for (const PlaceLooked& p : d.looked)
             looked.push_back({{"launcher", p.launcher},
                               {"path", p.path.string()},
                               {"what", p.what},
                               {"outcome", p.outcome}});
-        s.document({{"installations", found}, {"looked", looked}});
+        s.document(
+            {{"installations", found}, {"looked", looked}, {"limitReached", d.limitReached}});
     } else {
         for (const Installation& i : d.found)
             s.line({i.launcher, i.prefix.string(), i.gameDir});

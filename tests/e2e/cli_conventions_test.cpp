@@ -6,6 +6,7 @@
 #include "cli_fixture.h"
 #include "platform/failure.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -79,10 +80,34 @@ TEST_F(CliTest, AnUnknownCommandIsNamed) {
         SCOPED_TRACE(joined(args));
         const ChildResult r = cli(args);
         EXPECT_EQ(r.exitCode, 2);
-        EXPECT_EQ(r.out, "");
+        if (std::find(args.begin(), args.end(), "--json") == args.end()) {
+            EXPECT_EQ(r.out, "");
+        } else {
+            EXPECT_EQ(jsonOf(r)["error"]["description"], "unknown command '" + name + "'");
+        }
         EXPECT_EQ(linesOf(r.err).at(0), "gridwerk-cli: unknown command '" + name + "'");
         EXPECT_EQ(r.err.find("A subcommand is required"), std::string::npos) << r.err;
     }
+}
+
+TEST_F(CliTest, AnUnknownOptionIsNamed) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--bogus"}, "--bogus"},
+        {{"--bogus", "locate"}, "--bogus"},
+        {{"locate", "--bogus"}, "--bogus"},
+        {{"--bogus=3", "cars", "extract"}, "--bogus"},
+        {{"cars", "--frob", "insert", "3"}, "--frob"},
+        {{"--time-limit", "5", "cars", "insert", "3", "-q"}, "-q"},
+    };
+    for (const auto& [args, name] : cases) {
+        SCOPED_TRACE(joined(args));
+        const ChildResult r = cli(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(linesOf(r.err).at(0), "gridwerk-cli: unknown option '" + name + "'") << r.err;
+        EXPECT_EQ(r.err.find("A subcommand is required"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(toolRuns().empty());
 }
 
 TEST_F(CliTest, EveryCommandsHelpShowsTheGlobalOptionsAndTheEnvironment) {
