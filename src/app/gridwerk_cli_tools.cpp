@@ -1,5 +1,7 @@
 #include "app/gridwerk_cli_tools.h"
 
+#include "platform/process.h"
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -99,7 +101,9 @@ void CliToolHost::setCurrentDirectory(const std::string& gameDir) {
 }
 
 void CliToolHost::plan(const ToolCommand& command) {
-    runs_.push_back({command.workdir, command.text()});
+    const LaunchRequest request = system_.launchRequest(command);
+    runs_.push_back({command.workdir, command.text(), launchText(request),
+                     hostSeesToolWindows() ? std::vector<std::string>{} : launchWords(request)});
 }
 
 std::unique_ptr<ChildProcess> CliToolHost::start(const ToolCommand& command) {
@@ -177,7 +181,10 @@ void CliToolHost::report() {
     if (session_.json()) {
         nlohmann::json list = nlohmann::json::array();
         for (const PlannedRun& r : runs_)
-            list.push_back({{"workdir", r.workdir}, {"command", r.command}});
+            list.push_back({{"workdir", r.workdir},
+                            {"command", r.command},
+                            {"commandLine", r.commandLine},
+                            {"argv", r.words}});
         session_.document({{"dryRun", dryRun_}, {"runs", list}});
         return;
     }
@@ -186,6 +193,7 @@ void CliToolHost::report() {
     for (const PlannedRun& r : runs_) {
         session_.line({"workdir: " + r.workdir});
         session_.line({"command: " + r.command});
+        session_.line({"runs: " + r.commandLine});
     }
 }
 

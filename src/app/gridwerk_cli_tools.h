@@ -40,8 +40,10 @@ class StopOnSignal {
 
 /// One tool run as the command line reports it.
 struct PlannedRun {
-    std::string workdir; ///< game-form text
-    std::string command; ///< ToolCommand::text()
+    std::string workdir;            ///< game-form text
+    std::string command;            ///< ToolCommand::text()
+    std::string commandLine;        ///< all that starting it runs (launchText), quoted
+    std::vector<std::string> words; ///< the words executed (launchWords)
 };
 
 class CliToolHost : public ToolHost {
@@ -73,8 +75,10 @@ class CliToolHost : public ToolHost {
     const std::vector<PlannedRun>& runs() const noexcept { return runs_; }
     bool dryRun() const noexcept { return dryRun_; }
 
-    /// Prints the runs: for a dry run "workdir: " and "command: " lines per run; with --json
-    /// one document {"dryRun": bool, "runs": [{"workdir", "command"}...]}; nothing otherwise.
+    /// Prints the runs: for a dry run "workdir: ", "command: " (the game tool's own text) and
+    /// "runs: " (the whole command line: WINEPREFIX, launcher, program, quoted arguments)
+    /// lines per run; with --json one document {"dryRun": bool, "runs": [{"workdir",
+    /// "command", "commandLine", "argv"}...]}; nothing otherwise.
     void report();
 
   private:

@@ -17,4 +17,9 @@ namespace gw {
 /// very end, or a text without any word.
 std::vector<std::string> splitCommandWords(std::string_view text);
 
+/// `word` as a POSIX shell reads it back as one word: as it is when it holds only letters,
+/// digits and / . _ - + = : , @ %; else in single quotes, a quote inside as '\''. The inverse
+/// of splitCommandWords for one word.
+std::string shellQuoted(std::string_view word);
+
 } // namespace gw

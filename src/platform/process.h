@@ -40,6 +40,17 @@ class ChildProcess {
     virtual int exitCode() const = 0;
 };
 
+/// The words startProcess executes on a host that does not see the tools' windows: the
+/// launcher's words (or "wine") first when the program is a Windows executable, then the
+/// program's absolute path and the arguments. Never fails (a program that cannot be read is
+/// taken for a native one, as startProcess then reports it missing).
+std::vector<std::string> launchWords(const LaunchRequest& request);
+
+/// The whole command that starting the request runs, as a person would type it: on Windows
+/// the CreateProcess text; elsewhere the environment's variables (WINEPREFIX=...) and the
+/// launch words, each quoted for a POSIX shell where it needs to be.
+std::string launchText(const LaunchRequest& request);
+
 /// Starts the program and returns at once. Throws Failure: 53 when the program file is
 /// missing, 76 when the working directory is missing, 70 when it may not be run.
 std::unique_ptr<ChildProcess> startProcess(const LaunchRequest& request);

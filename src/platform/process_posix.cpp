@@ -104,16 +104,8 @@ std::unique_ptr<ChildProcess> startProcess(const LaunchRequest& request) {
         throw Failure(err::FileNotFound, "File not found (could not start " + request.shown + ": " +
                                              request.program.string() + " does not exist)");
 
-    std::vector<std::string> argv;
-    bool viaLauncher = isWindowsExecutable(request.program);
-    if (viaLauncher) {
-        if (request.launcher.empty())
-            argv.push_back("wine");
-        else
-            argv.insert(argv.end(), request.launcher.begin(), request.launcher.end());
-    }
-    argv.push_back(fs::absolute(request.program, ec).string());
-    argv.insert(argv.end(), request.args.begin(), request.args.end());
+    const bool viaLauncher = isWindowsExecutable(request.program);
+    std::vector<std::string> argv = launchWords(request);
     std::vector<char*> cargv;
     for (auto& a : argv)
         cargv.push_back(a.data());

@@ -42,17 +42,6 @@ std::optional<std::string> launcherText(const WorldOptions& given, const Environ
     return env.get("GRIDWERK_TOOL_LAUNCHER");
 }
 
-// A folder for the user to type again: quoted for a shell when it needs to be.
-std::string shellWord(const std::string& s) {
-    if (!s.empty() && s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                          "0123456789/._-+=:,@%") == std::string::npos)
-        return s;
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 } // namespace
 
 std::optional<fs::path> prefixOfWindowsDir(const fs::path& windowsDir) {
@@ -167,7 +156,7 @@ std::string severalInstallationsFound(const Discovery& discovery) {
         text +=
             "\n  " + i.launcher + ": prefix " + i.prefix.string() + ", game folder " + i.gameDir;
     if (!discovery.found.empty())
-        text += "\nFor example: --prefix " + shellWord(discovery.found.front().prefix.string());
+        text += "\nFor example: --prefix " + shellQuoted(discovery.found.front().prefix.string());
     return text;
 }
 

@@ -27,6 +27,15 @@ std::string planned(const std::string& workdir, const std::string& command) {
     return "workdir: " + workdir + "\ncommand: " + command + "\n";
 }
 
+// A dry run's output without its "runs: " lines (the whole command lines, checked apart).
+std::string withoutCommandLines(const std::string& out) {
+    std::string kept;
+    for (const std::string& line : linesOf(out))
+        if (!line.starts_with("runs: "))
+            kept += line + "\n";
+    return kept;
+}
+
 // A picture with a different pixel, so a stored and re-extracted copy can be told apart.
 void markPicture(const fs::path& file) {
     BmpImage img = BmpImage::load(file);
@@ -79,11 +88,56 @@ TEST_F(CliToolsTest, DryRunPrintsEachRunsWorkdirAndCommandExactly) {
         withFlag.push_back("--dry-run");
         const ChildResult r = cli(withFlag);
         EXPECT_EQ(r.exitCode, 0) << args[1] << "\n" << r.err;
-        EXPECT_EQ(r.out, expected) << args[0] << " " << args[1];
+        EXPECT_EQ(withoutCommandLines(r.out), expected) << args[0] << " " << args[1];
+        // One whole command line after each run's command.
+        const auto lines = linesOf(r.out);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].starts_with("runs: "), i % 3 == 2) << lines[i];
         EXPECT_EQ(r.err, "");
     }
     EXPECT_TRUE(toolRuns().empty());
     EXPECT_FALSE(fs::exists(carDir() / "car00.bmp"));
+}
+
+TEST_F(CliToolsTest, DryRunPrintsTheWholeCommandLineThatWouldRun) {
+    const std::string prefix = "WINEPREFIX=" + root().string() + " ";
+    const std::string tex = "'" + (carDir() / "f1rstex.exe").string() + "'";
+    // A native stand-in gets host paths, quoted where a shell would split them.
+    const ChildResult native = cli({"cars", "insert", "3", "--dry-run"});
+    ASSERT_EQ(native.exitCode, 0) << native.err;
+    EXPECT_EQ(linesOf(native.out).at(2),
+              "runs: " + prefix + tex + " '" + carDir().string() + "' 3 car03.bmp");
+
+    // A Windows program runs through the launcher, with the game's own texts.
+    const auto real = readBytes(carDir() / "f1rstex.exe");
+    writeText(carDir() / "f1rstex.exe", "MZ a Windows program");
+    struct Case {
+        std::vector<std::string> launcher;
+        std::string words;
+    };
+    const Case cases[] = {
+        {{}, "wine"},
+        {{"--tool-launcher", "flatpak-spawn --host wine"}, "flatpak-spawn --host wine"},
+        {{"--tool-launcher", "'/opt/my wine/bin/wine' --debug"}, "'/opt/my wine/bin/wine' --debug"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.launcher;
+        args.insert(args.end(), {"cars", "insert", "3", "--dry-run"});
+        const ChildResult r = cli(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(linesOf(r.out).at(2), "runs: " + prefix + c.words + " " + tex +
+                                            " 'C:\\Program Files\\F1RS\\f1datab\\voitures\\' 3 "
+                                            "car03.bmp");
+    }
+    const ChildResult j = cli({"--json", "cars", "insert", "3", "--dry-run"});
+    ASSERT_EQ(j.exitCode, 0) << j.err;
+    const nlohmann::json run = jsonOf(j)["runs"][0];
+    EXPECT_EQ(run["argv"], (nlohmann::json{"wine", (carDir() / "f1rstex.exe").string(), kCarDir,
+                                           "3", "car03.bmp"}));
+    EXPECT_EQ(run["commandLine"],
+              linesOf(cli({"cars", "insert", "3", "--dry-run"}).out).at(2).substr(6));
+    writeBytes(carDir() / "f1rstex.exe", real);
+    EXPECT_TRUE(toolRuns().empty());
 }
 
 TEST_F(CliToolsTest, DryRunJsonListsTheRuns) {
