@@ -111,13 +111,13 @@ void addCarsCommands(CLI::App& app, Action& chosen) {
                     host.plan(carInsertCommand(st.CarDir, in->number, st.CarFile));
                     return;
                 }
-                // No message box to confirm: the conversion is done when its process ends.
+                // No message box to confirm: the conversion is done when its process ends,
+                // waited for as every run is (the time limit, a signal to stop).
+                const ToolCommand convert = carConvertCommand(st.CarDir, st.CarFile, conv.red,
+                                                              conv.green, conv.blue, conv.depth);
                 insertConvertedCar(
                     r, s.paths(), st, conv,
-                    [](ChildProcess& converter) {
-                        while (!converter.waitFor(std::chrono::seconds(1))) {
-                        }
-                    },
+                    [&r, &convert](ChildProcess& converter) { r.waitForEnd(convert, converter); },
                     nullptr);
             });
         };

@@ -187,6 +187,20 @@ TEST_F(CliToolsTest, AToolPastTheTimeLimitIsStoppedAndTheCommandFails) {
     EXPECT_TRUE(fs::exists(carDir() / "car00.bmp"));
 }
 
+TEST_F(CliToolsTest, AHungConversionIsStoppedAtTheTimeLimitAndNothingIsInserted) {
+    extractCars();
+    const auto picture = readBytes(carDir() / "car03.bmp");
+    const auto archive = readBytes(carDir() / "F1tdc.gar");
+    const ChildResult r = cli({"--time-limit", "1", "cars", "insert", "3", "--convert"},
+                              {{"GRIDWERK_STANDIN_FAIL", "hang"}});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Error  57 - f1rspal.exe was stopped"), std::string::npos) << r.err;
+    EXPECT_EQ(toolRuns().size(), 1u); // the insert never started
+    EXPECT_EQ(readBytes(carDir() / "car03.bmp"), picture);
+    EXPECT_EQ(readBytes(carDir() / "F1tdc.gar"), archive);
+    EXPECT_FALSE(fs::exists(carDir() / "ncar03.bmp"));
+}
+
 TEST_F(CliToolsTest, InsertAllRunsTheToolTwelveTimesAndStoresThePictures) {
     extractCars();
     markPicture(carDir() / "car05.bmp");

@@ -71,6 +71,16 @@ class StopAfter : public ToolWait {
     fs::path program_;
 };
 
+// A button that only keeps its colour, for the flashing while the insert starts.
+class FakeFlashButton : public BusyButton {
+  public:
+    Rgb background() const override { return colour_; }
+    void setBackground(Rgb c) override { colour_ = c; }
+
+  private:
+    Rgb colour_{1, 2, 3};
+};
+
 std::string carPicture(const std::string& carDir, int k) {
     return carDir + "car" + (k < 10 ? "0" : "") + std::to_string(k) + ".bmp";
 }
@@ -135,9 +145,58 @@ TEST_F(BadTools, AToolThatNeverExitsIsStoppedAtTheTimeLimitAndIsGoneAfterwards) 
     EXPECT_EQ(processesRunning(program), std::vector<int>{});
     EXPECT_EQ(differences(before, snapshotOf(inst_.root())), std::vector<std::string>{});
 
+    // The next run works; waited for without a limit that a busy machine could reach.
     ::unsetenv("GRIDWERK_STANDIN_FAIL");
-    expectExtractionWorks(runner);
+    PatientWait patient;
+    ToolRunner next(host, patient);
+    expectExtractionWorks(next);
     EXPECT_EQ(runsLogged(), 2u);
+}
+
+TEST_F(BadTools, AnInsertThatNeverExitsAfterAConversionIsStoppedAtTheTimeLimit) {
+    // The editor's road with backups on: the insert after a conversion is started, the
+    // button flashes, then the insert is waited for (waitForEnd), and the limit holds there.
+    SystemToolHost host(inst_.paths());
+    const fs::path tex = inst_.host(state_.CarDir + "f1rstex.exe");
+    {
+        PatientWait patient;
+        ToolRunner first(host, patient);
+        extractAllCars(first, state_, nullptr);
+    }
+    selectCarRow(state_, 3);
+    const fs::path picture = inst_.host(carPicture(state_.CarDir, 3));
+    const fs::path archive = inst_.host(state_.CarDir + "F1tdc.gar");
+    const auto archiveBefore = readBytes(archive);
+    StopAfter wait(0, tex);
+    ToolRunnerOptions options;
+    options.timeLimit = std::chrono::seconds(1);
+    ToolRunner runner(host, wait, defaultRandomSource(), options);
+    ASSERT_NE(runner.host().gamePaths(), nullptr) << "backups would be off";
+
+    // The converter writes nothing; once it has ended the converted picture is put in its
+    // place, and the insert that follows is told to hang.
+    ::setenv("GRIDWERK_STANDIN_FAIL", "nowrite", 1);
+    FakeFlashButton button;
+    const Failure f = failureOf([&] {
+        insertConvertedCar(
+            runner, inst_.paths(), state_, ConvertOptions{},
+            [&](ChildProcess& converter) {
+                while (!converter.waitFor(std::chrono::milliseconds(50))) {
+                }
+                fs::copy_file(picture, picture.parent_path() / "ncar03.bmp");
+                ::setenv("GRIDWERK_STANDIN_FAIL", "hang", 1);
+            },
+            &button);
+    });
+    EXPECT_EQ(f.number(), err::DeviceIO) << errorReport(f);
+    EXPECT_NE(f.description().find("f1rstex.exe was stopped"), std::string::npos)
+        << f.description();
+    EXPECT_EQ(wait.asked, 1);
+    ASSERT_FALSE(wait.seen.empty()) << "the hanging insert was not seen running";
+    for (int pid : wait.seen)
+        EXPECT_FALSE(fs::exists("/proc/" + std::to_string(pid))) << "pid " << pid << " remains";
+    EXPECT_EQ(processesRunning(tex), std::vector<int>{});
+    EXPECT_EQ(readBytes(archive), archiveBefore);
 }
 
 TEST_F(BadTools, AToolThatWritesNothingFailsItsRunNamingWhatIsMissing) {
