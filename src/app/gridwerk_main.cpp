@@ -88,12 +88,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption& checkPlayer = cl.checkPlayer;
     const QCommandLineOption& choosePrefix = cl.choosePrefix;
 
-    QApplication app(argc, argv);
-    // The desktop file and the icon under one name, so that the desktop shows the right icon.
-    QGuiApplication::setDesktopFileName(gw::kAppId);
-    QApplication::setWindowIcon(gw::ui::applicationIcon());
-
+    // Loading the player needs no window system, as --version needs none: a packager's or a
+    // player's check on a machine without a display must not end in an abort.
     if (parser.isSet(checkPlayer)) {
+        const QCoreApplication core(argc, argv);
         QString why;
         const QString found = gw::ui::loadPlayerModule(
             gw::ui::playerModulePlaces(QCoreApplication::applicationDirPath()), &why);
@@ -107,6 +105,11 @@ int main(int argc, char** argv) {
         std::printf("sound player: %s\n", qPrintable(QDir::toNativeSeparators(found)));
         return 0;
     }
+    QApplication app(argc, argv);
+    // The desktop file and the icon under one name, so that the desktop shows the right icon.
+    QGuiApplication::setDesktopFileName(gw::kAppId);
+    QApplication::setWindowIcon(gw::ui::applicationIcon());
+
     // The splash and INFO pictures are drawn on other threads while start-up goes on.
     const gw::ui::ArtworkInAdvance artwork;
 

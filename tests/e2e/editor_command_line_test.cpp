@@ -87,9 +87,16 @@ TEST(EditorCommandLine, AWrongCommandLineIsAUsageError) {
     }
 }
 
+TEST(EditorCommandLine, CheckPlayerNeedsNoDisplay) {
+    const ChildResult r = editor({"--check-player"});
+    EXPECT_EQ(r.signal, 0) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("sound player: ", 0), 0u) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
 TEST(EditorCommandLine, QtsOwnOptionsAreTakenByTheApplication) {
-    // "-platform offscreen" is no usage error, and it reaches the window system: without it
-    // this run would find no display.
+    // "-platform offscreen" is no usage error, and the editor runs with it.
     const ChildResult r = editor({"-platform", "offscreen", "--check-player"});
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.exitCode, 0) << r.err;
