@@ -19,6 +19,9 @@ const char* KnobHelp =
     "  GRIDWERK_STANDIN_LOG=FILE       append one line per run to FILE: the working folder,\n"
     "                                  then every argument from argv[0] on, separated by tabs\n"
     "  GRIDWERK_STANDIN_DELAY_MS=N     sleep N milliseconds before doing the work\n"
+    "  GRIDWERK_STANDIN_WAIT_FOR=FILE  before doing the work, wait until FILE exists (a test\n"
+    "                                  says so once it has seen what it needs while the tool\n"
+    "                                  runs)\n"
     "  GRIDWERK_STANDIN_FAIL=MODE      nowrite: exit 0 without writing anything;\n"
     "                                  crash: abort; hang: never finish; exit1: exit 1 without\n"
     "                                  writing anything\n";
@@ -123,6 +126,11 @@ int runStandin(const StandinTool& tool, int argc, char** argv) {
         window.emplace(tool.windowTitle);
     if (delay > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    if (const std::string signal = env("GRIDWERK_STANDIN_WAIT_FOR"); !signal.empty()) {
+        std::error_code ec;
+        while (!std::filesystem::exists(signal, ec))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     switch (mode) {
     case FailMode::NoWrite:
         return 0;

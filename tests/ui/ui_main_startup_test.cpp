@@ -141,25 +141,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, TheSplashStaysPaintedAndDeafWhileTheCarsAreExtracted) {
-    ::setenv("GRIDWERK_STANDIN_DELAY_MS", "400", 1);
-    bool fired = false, splashShown = false, mainShown = true;
-    // Runs inside the wait for the tool (the tool sleeps far longer than the timer's delay).
-    QTimer::singleShot(100, [&] {
-        fired = true;
-        splashShown = splash().isVisible();
-        mainShown = splash().mainWindow() != nullptr && splash().mainWindow()->isVisible();
-        QCoreApplication::postEvent(
-            &splash(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    });
+    // The tools wait until this test lets them go, so every look below happens while the
+    // extraction runs, however slow the machine.
+    const fs::path release = root() / "tools-may-go";
+    ::setenv("GRIDWERK_STANDIN_WAIT_FOR", release.c_str(), 1);
+    bool posted = false, splashShown = false, mainShown = true;
     const int droppedBefore = context().toolWait().droppedInput();
     const int pumpsBefore = context().toolWait().pumps();
+    // A timer fires inside the tool wait's pumps: a pump means a tool is being waited for.
+    QTimer look;
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (context().toolWait().pumps() == pumpsBefore)
+            return;
+        if (!posted) {
+            posted = true;
+            splashShown = splash().isVisible();
+            mainShown = splash().mainWindow() != nullptr && splash().mainWindow()->isVisible();
+            QCoreApplication::postEvent(
+                &splash(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        } else if (context().toolWait().droppedInput() > droppedBefore) {
+            gw::test::writeText(release, "");
+            look.stop();
+        }
+    });
+    look.start();
     start();
+    look.stop();
+    ::unsetenv("GRIDWERK_STANDIN_WAIT_FOR");
     ASSERT_TRUE(started());
-    EXPECT_TRUE(fired);
+    EXPECT_TRUE(posted);
     EXPECT_TRUE(splashShown);
     EXPECT_FALSE(mainShown);
     EXPECT_GT(context().toolWait().pumps(), pumpsBefore);
     EXPECT_GT(context().toolWait().droppedInput(), droppedBefore);
+    EXPECT_TRUE(fs::exists(release)) << "the tools went on without the test's word";
     EXPECT_TRUE(main().sound().player().prepared());
 }
 
