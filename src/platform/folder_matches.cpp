@@ -201,6 +201,15 @@ fs::path FolderMatches::resolve(const fs::path& base, const std::vector<std::str
             const std::uint32_t c = remembered(*node, parts[i]);
             if (c == kNone)
                 break;
+            // A folder remembered in another case stands for this part only while none is
+            // spelt as written: one made since the listing is preferred, as the disk is.
+            if (node->name(c) != parts[i]) {
+                std::error_code ec;
+                std::string exact = at;
+                appendPart(exact, parts[i]);
+                if (fs::exists(fs::symlink_status(exact, ec)))
+                    break;
+            }
             appendPart(at, node->name(c));
             node = childOf(*node, c);
         }

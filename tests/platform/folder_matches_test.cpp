@@ -75,6 +75,33 @@ TEST_F(FolderMatchesTest, TheNameAsWrittenWinsOverOneInAnotherCase) {
     }
 }
 
+TEST_F(FolderMatchesTest, AFolderSpeltAsWrittenWinsAlsoOverAListingMadeBeforeIt) {
+    // The parent is listed first (the path asks for a case it does not hold), then a
+    // folder spelt as the paths ask is made beside the one in another case.
+    fs::create_directories(dir / "a/Voitures");
+    EXPECT_EQ(resolve({"a", "voitures", "new.bmp"}), dir / "a/Voitures/new.bmp");
+    const long listed = matches.listings();
+    fs::create_directories(dir / "a/voitures");
+    EXPECT_EQ(resolve({"a", "voitures", "new.bmp"}), dir / "a/voitures/new.bmp");
+    EXPECT_EQ(resolve({"a", "Voitures", "new.bmp"}), dir / "a/Voitures/new.bmp");
+    EXPECT_EQ(resolve({"a", "voitures"}), dir / "a/voitures");
+    // A path in a third case still finds one of the two, and the second time from memory.
+    const fs::path third = resolve({"a", "VOITURES", "new.bmp"});
+    EXPECT_TRUE(third == dir / "a/voitures/new.bmp" || third == dir / "a/Voitures/new.bmp")
+        << third;
+    EXPECT_EQ(resolve({"a", "VOITURES", "new.bmp"}), third);
+    EXPECT_LE(matches.listings(), listed + 4);
+
+    // Through the mapping, where a new file would be written.
+    fs::create_directories(dir / "drive/F1RS/Cars");
+    HostConfig c;
+    c.addDrive("C=" + (dir / "drive").string());
+    const HostPaths paths(c);
+    EXPECT_EQ(paths.toHost("C:\\F1RS\\cars\\car00.bmp"), dir / "drive/F1RS/Cars/car00.bmp");
+    fs::create_directories(dir / "drive/F1RS/cars");
+    EXPECT_EQ(paths.toHost("C:\\F1RS\\cars\\car00.bmp"), dir / "drive/F1RS/cars/car00.bmp");
+}
+
 TEST_F(FolderMatchesTest, ALinkToAFolderIsAFolder) {
     fs::create_directories(dir / "drive_c/Games");
     fs::create_directories(dir / "dosdevices");
