@@ -149,6 +149,9 @@ void locateAll(Session& s) {
     } else {
         for (const Installation& i : d.found)
             s.line({i.launcher, i.prefix.string(), i.gameDir});
+        if (d.limitReached && !d.found.empty())
+            s.progress("gridwerk-cli: the search stopped at " + d.looked.back().text() +
+                       "; pass the game's prefix with --prefix DIR if it is not listed");
     }
     if (d.found.empty())
         throw noInstallationFound(d);

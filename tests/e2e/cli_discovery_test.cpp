@@ -205,4 +205,26 @@ TEST_F(CliDiscoveryTest, NoneFoundExitsWith1ListingEveryPlaceLookedAt) {
     EXPECT_EQ(info.exitCode, 0) << info.err;
 }
 
+TEST_F(CliDiscoveryTest, ASearchStoppedAtItsLimitSaysSo) {
+    // A game file naming more prefixes than the search looks at, after the one found.
+    writeGamePrefix(home() / ".wine");
+    std::string yml;
+    for (std::size_t i = 0; i <= 10000; ++i)
+        yml += "prefix: " + (elsewhere() / std::to_string(i)).string() + "\n";
+    fs::create_directories(home() / ".local/share/lutris/games");
+    writeText(home() / ".local/share/lutris/games/many.yml", yml);
+
+    const ChildResult all = cli({"locate", "--all"});
+    EXPECT_EQ(all.exitCode, 0) << all.err;
+    EXPECT_EQ(linesOf(all.out).size(), 1u) << all.out;
+    EXPECT_NE(all.err.find("gridwerk-cli: the search stopped at Lutris: "), std::string::npos)
+        << all.err;
+    const ChildResult json = cli({"--json", "locate", "--all"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const nlohmann::json j = jsonOf(json);
+    EXPECT_EQ(j["limitReached"], true);
+    EXPECT_EQ(j["looked"].back()["what"], "where the search stopped");
+    EXPECT_LT(j["looked"].size(), 10010u); // the named prefixes and a few places before them
+}
+
 } // namespace gw::test
