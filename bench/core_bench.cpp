@@ -201,8 +201,46 @@ void BM_DiscoveryListing(benchmark::State& s) {
     }
 }
 
+// The same home, where Heroic's configuration names the folder of the 300 Proton prefixes in
+// 2,000 spellings ("//home/...", "///home/..."), as a broken or hostile file may: each
+// spelling must cost a look, not a search of the folder.
+Home& spelledHome() {
+    static Home h;
+    static const bool written = [] {
+        const fs::path compat = h.home / ".local/share/Steam/steamapps/compatdata";
+        std::string json = "[";
+        for (int i = 1; i <= 2000; ++i)
+            json += std::string(i > 1 ? "," : "") + "{\"defaultWinePrefix\": \"" +
+                    std::string(static_cast<std::size_t>(i % 40 + 1), '/') +
+                    compat.string().substr(1) + (i % 2 ? "/" : "") + "\"}";
+        json += "]";
+        std::FILE* f = std::fopen((h.home / ".config/heroic/config.json").c_str(), "w");
+        if (f) {
+            std::fputs(json.c_str(), f);
+            std::fclose(f);
+        }
+        return f != nullptr;
+    }();
+    (void)written;
+    return h;
+}
+
+void BM_DiscoverySpellings(benchmark::State& s) {
+    Home& h = spelledHome();
+    const gw::Environment env = gw::Environment::of({{"HOME", h.home.string()}});
+    for (auto _ : s) {
+        const gw::Discovery d = gw::discoverInstallations(h.home, env);
+        if (d.found.size() != 1) {
+            s.SkipWithError("the game was not found once");
+            break;
+        }
+        benchmark::DoNotOptimize(d);
+    }
+}
+
 BENCHMARK(BM_Discovery)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DiscoveryListing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiscoverySpellings)->Unit(benchmark::kMicrosecond);
 
 // WriteSoundSettings: the panel converted and the record written into the bank, rows 0 to
 // 29 in turn.
@@ -278,6 +316,7 @@ int main(int argc, char** argv) {
     try {
         Installation& i = inst(); // the fixtures are built before any clock runs
         home();
+        spelledHome();
         const auto t = runCollected(argc, argv);
         printFigure("bank_read_us", medianOf(t, "BM_BankRecordRead"));
         char line[256];
@@ -287,6 +326,12 @@ int main(int argc, char** argv) {
                       "folders (%.0f us)",
                       found, found / medianOf(t, "BM_DiscoveryListing"),
                       medianOf(t, "BM_DiscoveryListing"));
+        printDetail(line);
+        std::snprintf(line, sizeof line,
+                      "discovery with one folder of prefixes named in 2,000 spellings: %.0f us, "
+                      "%.1f times the plain home",
+                      medianOf(t, "BM_DiscoverySpellings"),
+                      medianOf(t, "BM_DiscoverySpellings") / found);
         printDetail(line);
 
         // The flushed writes take from 0.1 to several milliseconds as the disk is busy or
