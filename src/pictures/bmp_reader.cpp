@@ -1,10 +1,13 @@
 #include "pictures/bmp_reader.h"
 
+#include "pictures/picture_reducer.h"
 #include "platform/failure.h"
 #include "platform/le_bytes.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <vector>
 
 namespace gw {
 namespace {
@@ -63,26 +66,16 @@ Palette readPalette(std::span<const std::byte> b, const BmpHeader& h) {
     return p;
 }
 
-void putIndex(Picture& pic, int x, int y, const Palette& pal, unsigned index) {
-    const auto& c = pal[index & 0xffu];
-    const std::size_t at = pic.at(x, y);
-    for (int k = 0; k < 4; ++k)
-        pic.rgba[at + k] = c[static_cast<std::size_t>(k)];
-}
-
-// Walks a run-length encoded stream. With a picture, writes the pixels (clipped to the
+// Walks a run-length encoded stream. With a reducer, hands it the pixels (clipped to the
 // picture); without, only checks that the stream is whole. Rows are counted from the bottom.
 void walkRle(std::span<const std::byte> b, const BmpHeader& h, const std::string& shown,
-             Picture* pic, const Palette* pal) {
+             PictureReducer* out, const Palette* pal) {
     const bool four = h.compression == kRle4;
     std::size_t at = h.dataOffset;
     const std::size_t end = b.size();
     long long x = 0, row = 0;
-    auto put = [&](unsigned index) {
-        if (pic && x < h.width && row < h.height)
-            putIndex(*pic, static_cast<int>(x), h.height - 1 - static_cast<int>(row), *pal, index);
-        ++x;
-    };
+    auto y = [&] { return h.height - 1 - static_cast<int>(row); };
+    auto visible = [&] { return out && x < h.width && row < h.height && out->takesRow(y()); };
     auto need = [&](std::size_t n) {
         if (end - at < n)
             refuse(shown, "its run-length encoded pixels end before the end-of-picture mark");
@@ -92,8 +85,17 @@ void walkRle(std::span<const std::byte> b, const BmpHeader& h, const std::string
         const unsigned count = le::u8(b, at), value = le::u8(b, at + 1);
         at += 2;
         if (count > 0) {
-            for (unsigned i = 0; i < count; ++i)
-                put(four ? ((i & 1u) ? value & 0x0fu : value >> 4) : value);
+            if (visible()) {
+                if (four && (value >> 4) != (value & 0x0fu)) {
+                    for (unsigned i = 0; i < count; ++i)
+                        out->putRun(y(), static_cast<int>(x + i), 1,
+                                    (*pal)[(i & 1u) ? value & 0x0fu : value >> 4].data());
+                } else {
+                    out->putRun(y(), static_cast<int>(x), count,
+                                (*pal)[four ? value & 0x0fu : value].data());
+                }
+            }
+            x += count;
             continue;
         }
         if (value == 0) { // end of line
@@ -109,15 +111,34 @@ void walkRle(std::span<const std::byte> b, const BmpHeader& h, const std::string
         } else { // absolute run of `value` pixels, padded to a 16-bit boundary
             const std::size_t bytes = four ? (value + 1) / 2 : value;
             need(bytes);
-            for (unsigned i = 0; i < value; ++i) {
-                const unsigned byte = le::u8(b, at + (four ? i / 2 : i));
-                put(four ? ((i & 1u) ? byte & 0x0fu : byte >> 4) : byte);
-            }
+            if (visible())
+                for (unsigned i = 0; i < value; ++i) {
+                    const unsigned byte = le::u8(b, at + (four ? i / 2 : i));
+                    const unsigned index = four ? ((i & 1u) ? byte & 0x0fu : byte >> 4) : byte;
+                    out->putRun(y(), static_cast<int>(x + i), 1, (*pal)[index].data());
+                }
+            x += value;
             at += bytes;
             if ((bytes & 1u) && at < end)
                 ++at;
         }
     }
+}
+
+// Whether any pixel of a 16- or 32-bit picture sets its alpha bits.
+bool anyAlphaSet(std::span<const std::byte> b, const BmpHeader& h) {
+    const std::uint64_t stride = rowStride(h.width, h.bits);
+    for (int row = 0; row < h.height; ++row) {
+        const std::size_t src = h.dataOffset + static_cast<std::size_t>(stride * row);
+        for (int x = 0; x < h.width; ++x) {
+            const std::uint32_t p = h.bits == 16
+                                        ? le::u16(b, src + 2 * static_cast<std::size_t>(x))
+                                        : le::u32(b, src + 4 * static_cast<std::size_t>(x));
+            if ((p & h.masks[3]) != 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -218,6 +239,16 @@ BmpHeader parseBmpHeader(std::span<const std::byte> b, const std::string& shown,
         for (std::uint32_t m : h.masks)
             if (bits == 16 && m > 0xffffu)
                 refuse(shown, "a colour mask wider than its 16-bit pixels");
+        for (int i = 0; i < 3; ++i) {
+            // A mask of no bits, or of every bit, gives a picture of one colour.
+            const std::uint32_t all = bits == 16 ? 0xffffu : 0xffffffffu;
+            const char* name = i == 0 ? "red" : i == 1 ? "green" : "blue";
+            if (h.masks[i] == 0)
+                refuse(shown, std::string("its ") + name + " colour mask has no bits");
+            if (h.masks[i] == all)
+                refuse(shown, std::string("its ") + name + " colour mask takes every bit of " +
+                                  "the pixel");
+        }
         break;
     default:
         refuse(shown, "its compression (" + bmpCompressionName(h.compression) + ") is not taken");
@@ -268,24 +299,25 @@ Picture decodeBmp(std::span<const std::byte> b, const std::string& shown,
     if (rle)
         walkRle(b, h, shown, nullptr, nullptr); // the whole stream is checked first
 
-    Picture pic;
-    pic.width = h.width;
-    pic.height = h.height;
     // Run-length pictures may skip pixels: those stay transparent.
-    pic.rgba.assign(static_cast<std::size_t>(h.width) * h.height * 4, 0);
+    PictureReducer reducer(h.width, h.height, reductionFactor(h.width, h.height, limits));
     if (rle) {
-        walkRle(b, h, shown, &pic, &pal);
-        return pic;
+        walkRle(b, h, shown, &reducer, &pal);
+        return reducer.finish();
     }
 
     const std::uint64_t stride = rowStride(h.width, h.bits);
     const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]), alpha(h.masks[3]);
-    bool anyAlpha = false;
+    // An alpha mask whose bytes are all zero is an unused byte, not a transparent picture.
+    const bool alphaUsed = h.bits >= 16 && h.masks[3] != 0 && anyAlphaSet(b, h);
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(h.width) * 4);
     for (int row = 0; row < h.height; ++row) {
         const int y = h.topDown ? row : h.height - 1 - row;
+        if (!reducer.takesRow(y))
+            continue;
         const std::size_t src = h.dataOffset + static_cast<std::size_t>(stride * row);
         for (int x = 0; x < h.width; ++x) {
-            const std::size_t at = pic.at(x, y);
+            std::uint8_t* px = line.data() + static_cast<std::size_t>(x) * 4;
             switch (h.bits) {
             case 1:
             case 4:
@@ -293,34 +325,31 @@ Picture decodeBmp(std::span<const std::byte> b, const std::string& shown,
                 const std::size_t bit = static_cast<std::size_t>(x) * h.bits;
                 const unsigned byte = le::u8(b, src + bit / 8);
                 const unsigned shift = 8 - h.bits - static_cast<unsigned>(bit % 8);
-                putIndex(pic, x, y, pal, (byte >> shift) & ((1u << h.bits) - 1));
+                const auto& c = pal[(byte >> shift) & ((1u << h.bits) - 1)];
+                std::copy_n(c.data(), 4, px);
                 break;
             }
             case 24:
-                pic.rgba[at] = le::u8(b, src + 3 * x + 2);
-                pic.rgba[at + 1] = le::u8(b, src + 3 * x + 1);
-                pic.rgba[at + 2] = le::u8(b, src + 3 * x);
-                pic.rgba[at + 3] = 255;
+                px[0] = le::u8(b, src + 3 * x + 2);
+                px[1] = le::u8(b, src + 3 * x + 1);
+                px[2] = le::u8(b, src + 3 * x);
+                px[3] = 255;
                 break;
             default: {
                 const std::uint32_t p = h.bits == 16
                                             ? le::u16(b, src + 2 * x)
                                             : le::u32(b, src + 4 * static_cast<std::size_t>(x));
-                pic.rgba[at] = red.value(p);
-                pic.rgba[at + 1] = green.value(p);
-                pic.rgba[at + 2] = blue.value(p);
-                pic.rgba[at + 3] = h.masks[3] != 0 ? alpha.value(p) : 255;
-                anyAlpha = anyAlpha || pic.rgba[at + 3] != 0;
+                px[0] = red.value(p);
+                px[1] = green.value(p);
+                px[2] = blue.value(p);
+                px[3] = alphaUsed ? alpha.value(p) : 255;
                 break;
             }
             }
         }
+        reducer.put(y, 0, 1, line.data(), h.width);
     }
-    // An alpha mask whose bytes are all zero is an unused byte, not a transparent picture.
-    if (h.bits >= 16 && h.masks[3] != 0 && !anyAlpha)
-        for (std::size_t i = 3; i < pic.rgba.size(); i += 4)
-            pic.rgba[i] = 255;
-    return pic;
+    return reducer.finish();
 }
 
 } // namespace gw

@@ -1,6 +1,8 @@
 #pragma once
 // Reader of JPEG pictures through libjpeg(-turbo): baseline and progressive, grey, YCbCr and
-// Adobe CMYK; pixels come out as 8-bit RGBA, opaque.
+// Adobe CMYK; pixels come out as 8-bit sRGB (through the embedded colour profile, if any),
+// opaque, upright as the EXIF orientation says, and read at a reduced scale when the size
+// needed is smaller.
 
 #include "pictures/picture.h"
 
@@ -18,6 +20,10 @@ struct JpegHeader {
     int height = 0;
     int components = 0;
     bool progressive = false;
+    bool arithmetic = false; ///< arithmetic-coded rather than Huffman-coded
+    bool baseline = false;   ///< the plain kind: sequential, Huffman-coded, 8 bits
+    int orientation = 1;     ///< EXIF's Orientation, 1 to 8
+    bool profile = false;    ///< an ICC profile is embedded
 };
 
 /// The header of a JPEG. Throws Failure 481 naming `shown` when it is no JPEG that can be
@@ -27,7 +33,8 @@ JpegHeader parseJpegHeader(std::span<const std::byte> bytes, const std::string& 
 
 /// Decodes the whole JPEG. A file that ends early or whose data is damaged is refused
 /// (Failure 481 naming `shown`), not shown half grey; a file too short to hold the size its
-/// header claims is refused before any pixels are allocated.
+/// header claims is refused before any pixels are allocated, and so is a progressive one whose
+/// coefficients need more memory than a picture may take.
 Picture decodeJpeg(std::span<const std::byte> bytes, const std::string& shown,
                    const PictureLimits& limits = {});
 

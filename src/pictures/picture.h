@@ -23,6 +23,10 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba; ///< width * height * 4 bytes: r, g, b, a
+    /// The size the file holds (upright), which a reader asked for less may have reduced; 0
+    /// when the picture was not read from a file.
+    int sourceWidth = 0;
+    int sourceHeight = 0;
 
     std::size_t at(int x, int y) const {
         return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
@@ -32,8 +36,13 @@ struct Picture {
 };
 
 /// What the readers accept: a side above maxSide (or a picture with no pixels) is refused.
+/// With a size needed, a reader may give a larger picture reduced by a whole factor, as long
+/// as both of its sides stay at least that size, so that what it costs is bounded by what the
+/// caller needs and not by what the file claims.
 struct PictureLimits {
     int maxSide = kMaxPictureSide;
+    int needWidth = 0;  ///< 0: the picture at its own size
+    int needHeight = 0; ///< 0: the picture at its own size
 };
 
 /// A picture whose pixels are palette indices, as the game keeps its textures.

@@ -3,6 +3,7 @@
 #include "pictures/bmp_reader.h"
 #include "pictures/picture_file.h"
 #include "pictures/picture_quantiser.h"
+#include "pictures/picture_scaler.h"
 #include "platform/failure.h"
 #include "platform/game_file_writer.h"
 #include "platform/le_bytes.h"
@@ -18,13 +19,32 @@ int conversionColours(const SlotFormat& slot, const ConversionOptions& o) {
     return std::min(1 << o.depth, 1 << slot.bits);
 }
 
-IndexedPicture convertPicture(const Picture& picture, const SlotFormat& slot,
-                              const ConversionOptions& o) {
+PictureLimits limitsFor(const std::optional<SlotFormat>& slot) {
+    // A preview of a slot of unknown form shows the picture up to this size.
+    constexpr int kShownWithoutSlot = 1024;
+    PictureLimits l;
+    l.needWidth = slot ? slot->width : kShownWithoutSlot;
+    l.needHeight = slot ? slot->height : kShownWithoutSlot;
+    return l;
+}
+
+namespace {
+
+QuantiseOptions quantiseOptions(const SlotFormat& slot, const ConversionOptions& o) {
     QuantiseOptions q;
     q.transparent = o.transparent;
     q.maxColours = std::max(2, conversionColours(slot, o));
     q.bits = slot.bits;
     q.dither = o.dither;
+    q.keepTransparentColourPixels = o.keepTransparentColourPixels;
+    return q;
+}
+
+} // namespace
+
+IndexedPicture convertPicture(const Picture& picture, const SlotFormat& slot,
+                              const ConversionOptions& o) {
+    const QuantiseOptions q = quantiseOptions(slot, o);
     return quantisePicture(scalePicture(picture, slot.width, slot.height, o.fit), q);
 }
 
@@ -76,10 +96,15 @@ PicturePreview previewPictureBytes(std::span<const std::byte> bytes, const std::
                                    const SlotFormat& slot, const ConversionOptions& o) {
     (void)conversionColours(slot, o); // options out of range are refused even for a copy
     PicturePreview p;
-    p.original = decodePicture(bytes, shown);
+    p.original = decodePicture(bytes, shown, limitsFor(slot));
     p.takenAsIs = slotTakesAsIs(bytes, slot);
-    p.converted =
-        p.takenAsIs ? decodeGameBitmap(bytes, shown) : convertPicture(p.original, slot, o);
+    if (p.takenAsIs) {
+        p.converted = decodeGameBitmap(bytes, shown);
+    } else {
+        const Picture scaled = scalePicture(p.original, slot.width, slot.height, o.fit);
+        p.transparentColourPixels = transparentColourPixels(scaled, o.transparent);
+        p.converted = quantisePicture(scaled, quantiseOptions(slot, o));
+    }
     p.coloursUsed = p.converted.coloursUsed();
     return p;
 }
@@ -98,7 +123,7 @@ SlotWrite putPictureIntoSlot(const FileRef& source, const SlotFormat& slot,
         writeWholeFile(target, bytes);
     else
         writeGameBitmap(p.converted, target);
-    return {p.takenAsIs, p.coloursUsed};
+    return {p.takenAsIs, p.coloursUsed, p.transparentColourPixels};
 }
 
 } // namespace gw

@@ -8,6 +8,8 @@
 #include "pictures/picture_scaler.h"
 #include "platform/file_io.h"
 
+#include <optional>
+
 namespace gw {
 
 /// The choices of a conversion; the defaults are the cars tab's Insert Options.
@@ -16,7 +18,14 @@ struct ConversionOptions {
     int depth = 6; ///< at most 2^depth colours (1 to 8), entry 0 included
     Fit fit = Fit::Keep;
     bool dither = true;
+    /// The picture's own pixels of exactly the transparent colour: false, they become
+    /// transparent like the free area; true, they take the nearest other colour and stay seen.
+    bool keepTransparentColourPixels = false;
 };
+
+/// What a reader must give for a conversion into the slot: the slot's size at least, so that
+/// a larger picture is read reduced. A slot of unknown form needs what a preview shows.
+PictureLimits limitsFor(const std::optional<SlotFormat>& slot);
 
 /// The colours a conversion may use: 2^depth, but no more than the slot's palette holds.
 /// Throws Failure 5 for a depth outside 1 to 8.
@@ -39,6 +48,9 @@ struct PicturePreview {
     IndexedPicture converted; ///< what the slot would get
     bool takenAsIs = false;   ///< the file is already in the slot's form and would be copied
     int coloursUsed = 0;
+    /// Opaque pixels of the picture in the slot that have exactly the transparent colour:
+    /// transparent in the game unless keepTransparentColourPixels moved them.
+    int transparentColourPixels = 0;
 };
 
 /// What putPictureIntoSlot would write of these bytes, in memory. Throws Failure 481 naming
@@ -55,6 +67,7 @@ PicturePreview previewPicture(const FileRef& source, const SlotFormat& slot,
 struct SlotWrite {
     bool copiedAsIs = false;
     int coloursUsed = 0;
+    int transparentColourPixels = 0; ///< as in PicturePreview
 };
 
 /// Puts `source` into the slot picture `target`: its bytes as they are when the slot takes

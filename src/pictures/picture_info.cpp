@@ -2,6 +2,7 @@
 
 #include "pictures/bmp_reader.h"
 #include "pictures/jpeg_reader.h"
+#include "pictures/picture_conversion.h"
 #include "pictures/png_reader.h"
 #include "platform/failure.h"
 
@@ -44,6 +45,7 @@ PictureInfo pictureInfo(const FileRef& file, const SlotFormat& slot) {
     }
     case PictureFormat::Png: {
         const PngHeader h = parsePngHeader(b, file.shown);
+        info.profile = h.profile;
         info.width = h.width;
         info.height = h.height;
         const int samples = h.palette ? 1 : (h.colour ? 3 : 1) + (h.alpha ? 1 : 0);
@@ -60,13 +62,20 @@ PictureInfo pictureInfo(const FileRef& file, const SlotFormat& slot) {
         info.kind = std::string(h.components == 1   ? "grey"
                                 : h.components == 4 ? "CMYK"
                                                     : "colour") +
-                    (h.progressive ? ", progressive" : ", baseline");
+                    (h.progressive ? ", progressive"
+                     : h.baseline  ? ", baseline"
+                                   : ", extended sequential") +
+                    (h.arithmetic ? ", arithmetic-coded" : "");
+        info.orientation = h.orientation;
+        info.profile = h.profile;
         break;
     }
     case PictureFormat::Unknown:
         throw Failure(err::InvalidPicture, file.shown + " is not a picture that can be read; PNG, "
                                                         "JPEG and Windows bitmap files are");
     }
+    // Read whole as a conversion reads it, so that what is called convertible is.
+    (void)decodePicture(b, file.shown, limitsFor(slot));
     return info;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What a picture file is, from its headers alone, and whether a slot takes it as it is; and
-// the check of the chooser's plain open, which puts only Windows bitmaps into a slot.
+// What a picture file is, from its headers, and whether a slot takes it as it is; the
+// picture is read as a conversion reads it, so that a file called convertible is.
 
 #include "pictures/game_bitmap.h"
 #include "pictures/picture_file.h"
@@ -18,11 +18,14 @@ struct PictureInfo {
     std::string kind;       ///< "8-bit palette, no compression", "RGB with alpha", ...
     bool alpha = false;     ///< the file can hold transparent pixels
     bool takenAsIs = false; ///< the slot takes the file as it is
+    int orientation = 1;    ///< a JPEG's EXIF orientation, 1 (upright) to 8
+    bool profile = false;   ///< a colour profile is embedded (JPEG APP2, PNG iCCP)
 };
 
-/// Reads the file's headers. Throws Failure 53/76/70 naming the file when it cannot be read,
-/// 481 when it is no picture that can be read (unknown kind, damaged or cut-short header,
-/// size of no pixels or above 16384 x 16384).
+/// Reads the file's headers, then the picture as a conversion into the slot reads it. Throws
+/// Failure 53/76/70 naming the file when it cannot be read, 481 when it is no picture that can
+/// be read (unknown kind, damaged or cut short, size of no pixels or above 16384 x 16384), as
+/// the conversion would.
 PictureInfo pictureInfo(const FileRef& file, const SlotFormat& slot);
 
 } // namespace gw

@@ -50,19 +50,28 @@ int distance(const Rgb8& a, const std::uint8_t* p) {
     return dr * dr + dg * dg + db * db;
 }
 
+// The nearest colour to the transparent one that is not it.
+std::uint8_t nudged(std::uint8_t g) {
+    return static_cast<std::uint8_t>(g < 128 ? g + 1 : g - 1);
+}
+
+bool isTransparentColour(const std::uint8_t* s, const Rgb8& t) {
+    return s[0] == t.r && s[1] == t.g && s[2] == t.b;
+}
+
 // The picture with alpha decided: transparent pixels all (0, 0, 0, 0), the others opaque.
-std::vector<std::uint8_t> decideAlpha(const Picture& p, const Rgb8& transparent,
+std::vector<std::uint8_t> decideAlpha(const Picture& p, const QuantiseOptions& o,
                                       std::vector<bool>& clear) {
     std::vector<std::uint8_t> out(p.rgba.size());
     clear.assign(p.rgba.size() / 4, false);
     for (std::size_t i = 0, px = 0; i < p.rgba.size(); i += 4, ++px) {
         const std::uint8_t* s = &p.rgba[i];
-        const bool isClear =
-            s[3] < 128 || (s[0] == transparent.r && s[1] == transparent.g && s[2] == transparent.b);
+        const bool keyed = s[3] >= 128 && isTransparentColour(s, o.transparent);
+        const bool isClear = s[3] < 128 || (keyed && !o.keepTransparentColourPixels);
         clear[px] = isClear;
         if (!isClear) {
             out[i] = s[0];
-            out[i + 1] = s[1];
+            out[i + 1] = keyed ? nudged(s[1]) : s[1];
             out[i + 2] = s[2];
             out[i + 3] = 255;
         }
@@ -147,6 +156,14 @@ void libimagequantPalette(std::vector<std::uint8_t>& rgba, const Picture& p,
 
 } // namespace
 
+int transparentColourPixels(const Picture& p, const Rgb8& transparent) {
+    int n = 0;
+    for (std::size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+        if (p.rgba[i + 3] >= 128 && isTransparentColour(&p.rgba[i], transparent))
+            ++n;
+    return n;
+}
+
 IndexedPicture quantisePicture(const Picture& p, const QuantiseOptions& o) {
     if (o.bits != 1 && o.bits != 4 && o.bits != 8)
         throw Failure(err::InvalidArgument, "a palette picture has 1, 4 or 8 bits per pixel");
@@ -158,7 +175,7 @@ IndexedPicture quantisePicture(const Picture& p, const QuantiseOptions& o) {
         throw Failure(err::InvalidArgument, "the picture does not match its size");
 
     std::vector<bool> clear;
-    std::vector<std::uint8_t> rgba = decideAlpha(p, o.transparent, clear);
+    std::vector<std::uint8_t> rgba = decideAlpha(p, o, clear);
     IndexedPicture out;
     out.width = p.width;
     out.height = p.height;
@@ -175,8 +192,7 @@ IndexedPicture quantisePicture(const Picture& p, const QuantiseOptions& o) {
     // Only entry 0 may read as the transparent colour: a neighbour of it stays visible.
     for (std::size_t e = 1; e < out.palette.size(); ++e)
         if (out.palette[e] == o.transparent)
-            out.palette[e].g = static_cast<std::uint8_t>(
-                o.transparent.g < 128 ? o.transparent.g + 1 : o.transparent.g - 1);
+            out.palette[e].g = nudged(o.transparent.g);
     out.palette.resize(static_cast<std::size_t>(1) << o.bits, Rgb8{});
     return out;
 }

@@ -12,10 +12,17 @@ struct QuantiseOptions {
     int maxColours = 64; ///< 2 to 2^bits, entry 0 included
     int bits = 8;        ///< the palette has 2^bits entries (1, 4 or 8)
     bool dither = true;
+    /// Opaque pixels of exactly the transparent colour take the nearest other colour instead
+    /// of entry 0.
+    bool keepTransparentColourPixels = false;
 };
 
-/// Pixels with alpha below one half, and opaque pixels of exactly the transparent colour,
-/// get entry 0; no other pixel does, and no other entry holds the transparent colour.
+/// How many opaque pixels (alpha at least one half) have exactly the colour `transparent`.
+int transparentColourPixels(const Picture& picture, const Rgb8& transparent);
+
+/// Pixels with alpha below one half, and opaque pixels of exactly the transparent colour
+/// (unless keepTransparentColourPixels), get entry 0; no other pixel does, and no other entry
+/// holds the transparent colour.
 /// Throws Failure 5 for options out of range, a picture that does not match its size, or a
 /// failure inside the library.
 IndexedPicture quantisePicture(const Picture& picture, const QuantiseOptions& options);

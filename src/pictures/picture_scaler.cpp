@@ -141,4 +141,12 @@ Picture scalePicture(const Picture& source, int width, int height, Fit fit) {
     return out;
 }
 
+float linearOf(std::uint8_t srgb) {
+    return toLinear()[srgb];
+}
+
+std::uint8_t srgbOf(float linear) {
+    return toSrgb(linear);
+}
+
 } // namespace gw

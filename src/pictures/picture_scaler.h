@@ -18,4 +18,9 @@ enum class Fit {
 /// Throws Failure 5 for a size of no pixels.
 Picture scalePicture(const Picture& source, int width, int height, Fit fit);
 
+/// An sRGB sample as linear light, 0 to 1.
+float linearOf(std::uint8_t srgb);
+/// Linear light (clamped to 0 to 1) as the nearest sRGB sample.
+std::uint8_t srgbOf(float linear);
+
 } // namespace gw

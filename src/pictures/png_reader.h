@@ -1,6 +1,8 @@
 #pragma once
 // Reader of PNG pictures through libpng: every colour type and depth, interlaced or not,
-// with transparency, gamma brought to sRGB; pixels come out as 8-bit RGBA.
+// with transparency; colours brought to sRGB through the embedded profile (iCCP) or the
+// gamma and chromaticities (gAMA, cHRM), and taken as sRGB without them at any depth.
+// Pixels come out as 8-bit RGBA, row by row reduced when the size needed is smaller.
 
 #include "pictures/picture.h"
 
@@ -21,6 +23,7 @@ struct PngHeader {
     bool colour = false;  ///< not grey
     bool palette = false; ///< palette-based
     bool alpha = false;   ///< an alpha channel or a transparency chunk
+    bool profile = false; ///< an embedded colour profile (iCCP)
 };
 
 /// The header of a PNG. Throws Failure 481 naming `shown` when it is no PNG, its header is

@@ -43,7 +43,7 @@ SlotPicturePlan planSlotPicture(std::span<const std::byte> bytes, const std::str
     if (slot && trueColour == TrueColour::LeaveToGameConverter &&
         plan.sourceFormat == PictureFormat::Bmp && forGameConverter(bytes, shown, *slot)) {
         (void)conversionColours(*slot, options); // options out of range are refused alike
-        plan.original = decodePicture(bytes, shown);
+        plan.original = decodePicture(bytes, shown, limitsFor(slot));
         plan.bytes.assign(bytes.begin(), bytes.end());
         plan.forGameConverter = true;
         return plan;
@@ -54,13 +54,14 @@ SlotPicturePlan planSlotPicture(std::span<const std::byte> bytes, const std::str
         plan.original = std::move(p.original);
         plan.converted = std::move(p.converted);
         plan.coloursUsed = p.coloursUsed;
+        plan.transparentColourPixels = p.transparentColourPixels;
         if (p.takenAsIs)
             plan.bytes.assign(bytes.begin(), bytes.end());
         return plan;
     }
     (void)conversionColours(carSlotFormat(), options); // options out of range are refused alike
     if (plan.sourceFormat == PictureFormat::Unknown)
-        (void)decodePicture(bytes, shown); // throws the readers' own refusal
+        (void)decodePicture(bytes, shown, limitsFor(slot)); // throws the readers' own refusal
     if (plan.sourceFormat != PictureFormat::Bmp)
         throw Failure(err::InvalidPicture,
                       shown + " is a " + pictureFormatName(plan.sourceFormat) +
@@ -70,7 +71,7 @@ SlotPicturePlan planSlotPicture(std::span<const std::byte> bytes, const std::str
                       shown);
     // Decoded although it is copied: a bitmap the reader cannot read is refused before it
     // replaces anything, and the preview shows it.
-    plan.original = decodePicture(bytes, shown);
+    plan.original = decodePicture(bytes, shown, limitsFor(slot));
     plan.bytes.assign(bytes.begin(), bytes.end());
     return plan;
 }

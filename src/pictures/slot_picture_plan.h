@@ -37,12 +37,16 @@ struct SlotPicturePlan {
     /// extracted yet), and a Windows bitmap is then copied as it is.
     std::optional<SlotFormat> slot;
     PictureFormat sourceFormat = PictureFormat::Unknown;
-    Picture original;             ///< the file as read, at its own size
+    /// The file as read: at its own size, or reduced by a whole factor where it is larger
+    /// than the slot needs (its sourceWidth and sourceHeight are then the file's own).
+    Picture original;
     std::vector<std::byte> bytes; ///< CopyAsIs: what is written
     /// Convert: what is written. CopyAsIs into a slot of known form: the file's own palette
     /// and pixels. Empty otherwise.
     IndexedPicture converted;
     int coloursUsed = 0; ///< of `converted`, 0 when it is empty
+    /// Convert: opaque pixels of exactly the transparent colour (see PicturePreview).
+    int transparentColourPixels = 0;
     /// CopyAsIs of a 24-bit bitmap of the slot's size, left to the game's converter.
     bool forGameConverter = false;
 };

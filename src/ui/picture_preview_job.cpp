@@ -73,8 +73,9 @@ PreviewResult makePreview(const PreviewRequest& request) {
         r.stamp = gw::fileStamp(file.host);
         gw::SlotPicturePlan plan =
             gw::planSlotPicture(file, request.slot, request.options, request.trueColour);
-        r.sourceWidth = plan.original.width;
-        r.sourceHeight = plan.original.height;
+        // The file's own size: the picture may have been read reduced to what the slot needs.
+        r.sourceWidth = plan.original.sourceWidth;
+        r.sourceHeight = plan.original.sourceHeight;
         const auto [w, h] = shownSize(plan.original.width, plan.original.height, request.slot);
         r.original = overChecker(gw::scalePicture(plan.original, w, h, gw::Fit::Stretch));
         plan.original = {}; // the full picture is not kept

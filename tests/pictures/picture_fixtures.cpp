@@ -3,9 +3,12 @@
 #include "platform/le_bytes.h"
 
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <jpeglib.h>
+#include <lcms2.h>
 #include <png.h>
 #include <stdexcept>
 
@@ -115,6 +118,162 @@ std::vector<std::byte> jpegFile(const Picture& pic, int quality) {
     jpeg_destroy_compress(&c);
     std::free(mem);
     return out;
+}
+
+namespace {
+
+struct PngOut {
+    std::vector<std::byte> bytes;
+};
+
+extern "C" void pngWrite(png_structp png, png_bytep data, png_size_t n) {
+    auto* out = static_cast<PngOut*>(png_get_io_ptr(png));
+    const auto* b = reinterpret_cast<const std::byte*>(data);
+    out->bytes.insert(out->bytes.end(), b, b + n);
+}
+
+extern "C" void pngFlush(png_structp) {}
+
+} // namespace
+
+std::vector<std::byte> pngFileOf(const Picture& pic, const PngForm& form) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("cannot write the test PNG");
+    }
+    PngOut out;
+    png_set_write_fn(png, &out, pngWrite, pngFlush);
+    const int type = (form.grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB) |
+                     (form.alpha ? PNG_COLOR_MASK_ALPHA : 0);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(pic.width),
+                 static_cast<png_uint_32>(pic.height), form.bitDepth, type,
+                 form.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (form.fileGamma > 0)
+        png_set_gAMA(png, info, form.fileGamma);
+    if (form.primaries.size() == 8) {
+        const auto& c = form.primaries;
+        png_set_cHRM(png, info, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]);
+    }
+    if (form.srgb)
+        png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    if (!form.icc.empty())
+        png_set_iCCP(png, info, "picture", 0, reinterpret_cast<png_const_bytep>(form.icc.data()),
+                     static_cast<png_uint_32>(form.icc.size()));
+    png_write_info(png, info);
+    if (form.bitDepth == 16)
+        png_set_swap(png); // the samples below are in this machine's order
+    const int channels = (form.grey ? 1 : 3) + (form.alpha ? 1 : 0);
+    const int passes = png_set_interlace_handling(png);
+    std::vector<std::uint8_t> row8(static_cast<std::size_t>(pic.width) * channels);
+    std::vector<std::uint16_t> row16(row8.size());
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < pic.height; ++y) {
+            for (int x = 0, i = 0; x < pic.width; ++x) {
+                const std::uint8_t* px = &pic.rgba[pic.at(x, y)];
+                for (int k = 0; k < 4; ++k) {
+                    if ((form.grey && (k == 1 || k == 2)) || (k == 3 && !form.alpha))
+                        continue;
+                    row8[static_cast<std::size_t>(i)] = px[k];
+                    row16[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(px[k] * 257);
+                    ++i;
+                }
+            }
+            png_write_row(png, form.bitDepth == 16 ? reinterpret_cast<png_const_bytep>(row16.data())
+                                                   : row8.data());
+        }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out.bytes;
+}
+
+std::vector<std::byte> jpegFileOf(const Picture& pic, const JpegForm& form) {
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &mem, &size);
+    c.image_width = static_cast<JDIMENSION>(pic.width);
+    c.image_height = static_cast<JDIMENSION>(pic.height);
+    c.input_components = 4;
+    c.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, form.quality, TRUE);
+    c.arith_code = form.arithmetic ? TRUE : FALSE;
+    if (form.progressive)
+        jpeg_simple_progression(&c);
+    jpeg_start_compress(&c, TRUE);
+    if (form.orientation >= 1 && form.orientation <= 8) {
+        // "Exif\0\0", a little-endian TIFF header, and one IFD entry: Orientation, a SHORT.
+        const unsigned char exif[] = {
+            'E', 'x',  'i',  'f', 0,
+            0,   'I',  'I',  42,  0,
+            8,   0,    0,    0,   1,
+            0,   0x12, 0x01, 3,   0,
+            1,   0,    0,    0,   static_cast<unsigned char>(form.orientation),
+            0,   0,    0,    0,   0,
+            0,   0};
+        jpeg_write_marker(&c, JPEG_APP0 + 1, exif, sizeof exif);
+    }
+    if (!form.icc.empty())
+        jpeg_write_icc_profile(&c, reinterpret_cast<const JOCTET*>(form.icc.data()),
+                               static_cast<unsigned int>(form.icc.size()));
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW row =
+            const_cast<std::uint8_t*>(&pic.rgba[pic.at(0, static_cast<int>(c.next_scanline))]);
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    std::vector<std::byte> out(reinterpret_cast<std::byte*>(mem),
+                               reinterpret_cast<std::byte*>(mem) + size);
+    jpeg_destroy_compress(&c);
+    std::free(mem);
+    return out;
+}
+
+namespace {
+
+std::vector<std::byte> saved(cmsHPROFILE profile) {
+    cmsUInt32Number n = 0;
+    cmsSaveProfileToMem(profile, nullptr, &n);
+    std::vector<std::byte> out(n);
+    cmsSaveProfileToMem(profile, out.data(), &n);
+    cmsCloseProfile(profile);
+    return out;
+}
+
+} // namespace
+
+std::vector<std::byte> iccProfile(const std::vector<double>& p, double gamma) {
+    const cmsCIExyY white{0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries{{p[0], p[1], 1.0}, {p[2], p[3], 1.0}, {p[4], p[5], 1.0}};
+    cmsToneCurve* curve = cmsBuildGamma(nullptr, gamma);
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    return saved(profile);
+}
+
+std::vector<std::byte> srgbProfile() {
+    return saved(cmsCreate_sRGBProfile());
+}
+
+Picture plainPicture(int width, int height, Rgb8 colour, std::uint8_t alpha) {
+    Picture p;
+    p.width = width;
+    p.height = height;
+    p.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
+        p.rgba[i] = colour.r;
+        p.rgba[i + 1] = colour.g;
+        p.rgba[i + 2] = colour.b;
+        p.rgba[i + 3] = alpha;
+    }
+    return p;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace gw::test {
@@ -27,6 +28,40 @@ IndexedPicture indexedPicture(int width, int height, int bits);
 
 std::vector<std::byte> pngFile(const Picture& picture, bool withAlpha);
 std::vector<std::byte> jpegFile(const Picture& picture, int quality = 90);
+
+/// How a PNG is written beyond its pixels: depth (8 or 16: each sample v as v * 257), grey,
+/// interlaced, and the colour chunks (none of them when left empty).
+struct PngForm {
+    int bitDepth = 8;
+    bool alpha = false;
+    bool grey = false; ///< the red samples as grey
+    bool interlaced = false;
+    double fileGamma = 0;            ///< gAMA when above 0 (0.45455 for 2.2)
+    std::vector<double> primaries{}; ///< cHRM: white x, y, red x, y, green x, y, blue x, y
+    bool srgb = false;               ///< an sRGB chunk
+    std::vector<std::byte> icc{};    ///< iCCP
+};
+std::vector<std::byte> pngFileOf(const Picture& picture, const PngForm& form);
+
+/// How a JPEG is written beyond its pixels.
+struct JpegForm {
+    int quality = 95;
+    bool arithmetic = false;
+    bool progressive = false;
+    int orientation = 0;          ///< EXIF Orientation in an APP1 when 1 to 8
+    std::vector<std::byte> icc{}; ///< APP2 ICC profile
+};
+std::vector<std::byte> jpegFileOf(const Picture& picture, const JpegForm& form);
+
+/// A matrix-and-curve ICC profile: the primaries' x, y (red, green, blue), D65 white, one
+/// gamma for the three channels. Adobe RGB (1998) is {0.64, 0.33, 0.21, 0.71, 0.15, 0.06}.
+std::vector<std::byte> iccProfile(const std::vector<double>& primaries, double gamma);
+/// lcms2's own sRGB profile, as cameras and editors embed it.
+std::vector<std::byte> srgbProfile();
+inline const std::vector<double> kAdobeRgbPrimaries{0.64, 0.33, 0.21, 0.71, 0.15, 0.06};
+
+/// A picture of one colour.
+Picture plainPicture(int width, int height, Rgb8 colour, std::uint8_t alpha = 255);
 
 struct BmpLayout {
     int bits = 24;
