@@ -11,6 +11,7 @@
 #include "tracks/circuit_table.h"
 
 #include <charconv>
+#include <filesystem>
 #endif
 
 #include <memory>
@@ -34,6 +35,7 @@ struct PictureOptions {
     int depth = 6;
     std::string fit = "keep";
     std::string dither = "on";
+    std::string ownTransparent = "clear";
     std::string out;
 };
 
@@ -81,11 +83,21 @@ std::string slotPicturePath(Session& s, const SlotChoice& c) {
                               c.kind == "track" ? trackFileName(c.number) : skyFileName(c.number));
 }
 
-// A car slot always takes the same form; a track or sky slot takes that of its picture now.
+// A car slot always takes the same form; a track or sky slot takes that of its picture now,
+// which is there only once the circuit has been extracted.
 SlotFormat slotFormatFor(Session& s, const SlotChoice& c) {
     if (c.kind == "car")
         return carSlotFormat();
-    return slotFormatOf(s.paths().file(slotPicturePath(s, c)));
+    const FileRef picture = s.paths().file(slotPicturePath(s, c));
+    std::error_code missing;
+    if (!std::filesystem::exists(picture.host, missing))
+        throw Failure(err::FileNotFound,
+                      "The " + c.kind + " picture of circuit " + std::to_string(c.number) +
+                          " is not there yet (" + picture.shown +
+                          "): extract the circuit first (gridwerk-cli tracks extract " +
+                          std::to_string(c.number) + "), so that its size and depth are known",
+                      picture.shown);
+    return slotFormatOf(picture);
 }
 
 void convert(Session& s, const PictureOptions& o, const SlotChoice& slot,
@@ -101,12 +113,21 @@ void convert(Session& s, const PictureOptions& o, const SlotChoice& slot,
                     {"width", format.width},
                     {"height", format.height},
                     {"bits", format.bits},
-                    {"colours", w.coloursUsed}});
+                    {"colours", w.coloursUsed},
+                    {"transparentColourPixels", w.transparentColourPixels}});
         return;
     }
-    s.line({target.shown, w.copiedAsIs ? "copied as it is" : "converted",
-            sizeText(format.width, format.height), std::to_string(format.bits) + " bits",
-            std::to_string(w.coloursUsed) + " colours"});
+    std::vector<std::string> fields{target.shown, w.copiedAsIs ? "copied as it is" : "converted",
+                                    sizeText(format.width, format.height),
+                                    std::to_string(format.bits) + " bits",
+                                    std::to_string(w.coloursUsed) + " colours"};
+    if (w.transparentColourPixels > 0)
+        fields.push_back(std::to_string(w.transparentColourPixels) +
+                         (conv.keepTransparentColourPixels
+                              ? " pixels of the transparent colour moved to the nearest other"
+                              : " pixels of the picture had the transparent colour and are "
+                                "transparent"));
+    s.line(fields);
 }
 
 void info(Session& s, const PictureOptions& o) {
@@ -123,7 +144,9 @@ void info(Session& s, const PictureOptions& o) {
                     {"kind", i.kind},
                     {"alpha", i.alpha},
                     {"slot", slotText},
-                    {"takenAsIs", i.takenAsIs}});
+                    {"takenAsIs", i.takenAsIs},
+                    {"orientation", i.orientation},
+                    {"profile", i.profile}});
         return;
     }
     const std::pair<const char*, std::string> lines[] = {
@@ -135,6 +158,8 @@ void info(Session& s, const PictureOptions& o) {
         {"alpha", i.alpha ? "yes" : "no"},
         {"slot", slotText},
         {"taken-as-is", i.takenAsIs ? "yes" : "no, it is converted"},
+        {"orientation", std::to_string(i.orientation)},
+        {"profile", i.profile ? "yes" : "no"},
     };
     for (const auto& [key, value] : lines)
         s.line({std::string(key) + "=" + value});
@@ -168,6 +193,11 @@ void addPictureCommands(CLI::App& app, Action& chosen) {
     conv->add_option("--dither", o->dither, "Dithering")
         ->check(CLI::IsMember({"on", "off"}))
         ->capture_default_str();
+    conv->add_option("--own-transparent", o->ownTransparent,
+                     "The picture's own pixels of exactly the transparent colour: clear (they "
+                     "become transparent) or keep (they take the nearest other colour)")
+        ->check(CLI::IsMember({"clear", "keep"}))
+        ->capture_default_str();
     conv->add_option("--out", o->out, "Write here instead of into the slot's picture");
     conv->footer("A track or sky slot takes the size and depth of the picture it holds now, so "
                  "its circuit must have been extracted.");
@@ -178,6 +208,7 @@ void addPictureCommands(CLI::App& app, Action& chosen) {
         c.depth = o->depth;
         c.fit = o->fit == "stretch" ? Fit::Stretch : Fit::Keep;
         c.dither = o->dither == "on";
+        c.keepTransparentColourPixels = o->ownTransparent == "keep";
         chosen = [o, slot, c](Session& s) { convert(s, *o, slot, c); };
     });
 

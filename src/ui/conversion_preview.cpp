@@ -288,6 +288,11 @@ void ConversionPreview::showResult(const PreviewResult& r) {
         if (plan.action == gw::SlotAction::Convert) {
             convertedFacts += " (at most " + QString::number(most) + ")";
             status = "OPEN puts this converted picture into the game's file.";
+            if (const int n = plan.transparentColourPixels;
+                n > 0 && !r.request.options.keepTransparentColourPixels)
+                status += " " + QString::number(n) +
+                          (n == 1 ? " pixel of the picture has" : " pixels of the picture have") +
+                          " the transparent colour and will be transparent.";
         } else {
             status = "Already in the form the game takes: OPEN copies it as it is.";
         }

@@ -135,3 +135,75 @@ TEST_F(CliPictureTest, InfoTellsWhatAFileIs) {
 }
 
 } // namespace gw::test
+
+namespace gw::test {
+
+TEST_F(CliPictureTest, ATrackSlotBeforeItsCircuitIsExtractedSaysToExtractItFirst) {
+    for (const char* command : {"convert", "info"}) {
+        const ChildResult r = cli({"picture", command, "paint.bmp", "--slot", "track", "3"});
+        EXPECT_EQ(r.exitCode, 1) << command;
+        EXPECT_NE(r.err.find("extract the circuit first"), std::string::npos)
+            << command << ": " << r.err;
+        EXPECT_NE(r.err.find("tracks extract 3"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("could not measure"), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(circuitsDir() / "track03.bmp"));
+}
+
+TEST_F(CliPictureTest, InfoRefusesWhatConvertRefuses) {
+    std::vector<std::byte> cut = bitmap24(300, 200);
+    cut.resize(cut.size() / 2);
+    writeBytes(scratch() / "cut.bmp", cut);
+    // A run-length bitmap whose runs overflow the picture's rows: its header alone is fine.
+    std::vector<std::byte> runs(54 + 1024, std::byte{0});
+    le::putU8(runs, 0, 'B');
+    le::putU8(runs, 1, 'M');
+    le::putU32(runs, 10, static_cast<std::uint32_t>(runs.size()));
+    le::putU32(runs, 14, 40);
+    le::putI32(runs, 18, 8);
+    le::putI32(runs, 22, 8);
+    le::putU16(runs, 26, 1);
+    le::putU16(runs, 28, 8);
+    le::putU32(runs, 30, 1);
+    for (int i = 0; i < 3; ++i)
+        runs.push_back(std::byte{0x10}), runs.push_back(std::byte{0x01}); // no end mark
+    writeBytes(scratch() / "runs.bmp", runs);
+    for (const char* name : {"cut.bmp", "runs.bmp"}) {
+        const ChildResult convert = cli({"picture", "convert", name, "--slot", "car", "3"});
+        const ChildResult info = cli({"picture", "info", name});
+        EXPECT_EQ(convert.exitCode, 1) << name;
+        EXPECT_EQ(info.exitCode, convert.exitCode) << name << ": " << info.out;
+        EXPECT_EQ(info.out.find("it is converted"), std::string::npos) << info.out;
+    }
+}
+
+TEST_F(CliPictureTest, ThePicturesOwnTransparentPixelsAreCountedOrKept) {
+    // A 24-bit bitmap whose left half is pure 255,0,255.
+    std::vector<std::byte> b = bitmap24(256, 256);
+    const std::size_t stride = 256 * 3;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const std::size_t at = 54 + stride * y + 3 * static_cast<std::size_t>(x);
+            le::putU8(b, at, 255);
+            le::putU8(b, at + 1, 0);
+            le::putU8(b, at + 2, 255);
+        }
+    writeBytes(scratch() / "magenta.bmp", b);
+    for (const char* own : {"clear", "keep"}) {
+        const ChildResult r = cli({"--json", "picture", "convert", "magenta.bmp", "--slot", "car",
+                                   "3", "--out", "out.bmp", "--own-transparent", own});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(jsonOf(r)["transparentColourPixels"], 128 * 256) << own;
+        // Bottom-up rows: the first palette index of the last row is the top left pixel.
+        const std::vector<std::byte> out = readBytes(scratch() / "out.bmp");
+        const std::size_t topLeft = 1078 + static_cast<std::size_t>(255) * 256;
+        EXPECT_EQ(le::u8(out, topLeft) == 0, std::string(own) == "clear") << own;
+    }
+    const ChildResult plain =
+        cli({"picture", "convert", "magenta.bmp", "--slot", "car", "3", "--out", "out.bmp"});
+    EXPECT_NE(plain.out.find("32768 pixels of the picture had the transparent colour"),
+              std::string::npos)
+        << plain.out;
+}
+
+} // namespace gw::test
