@@ -105,8 +105,8 @@ TEST(QuantiseAtTheEdge, AnEntryThePaletteMakesOfTheTransparentColourIsMovedOffIt
     // the library makes of them must not read as transparent in the game.
     const Rgb8 t{255, 0, 255};
     Picture p = plainPicture(30, 30, {0, 0, 0});
-    const Rgb8 shades[] = {{254, 0, 255}, {255, 1, 255}, {255, 0, 254}, {254, 1, 254},
-                           {255, 1, 254}, {254, 0, 254}};
+    const Rgb8 shades[] = {{254, 0, 255}, {255, 1, 255}, {255, 0, 254},
+                           {254, 1, 254}, {255, 1, 254}, {254, 0, 254}};
     for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
         const Rgb8 c = shades[(i / 4) % std::size(shades)];
         p.rgba[i] = c.r, p.rgba[i + 1] = c.g, p.rgba[i + 2] = c.b;

@@ -220,5 +220,30 @@ TEST_F(ConversionPreviewTest, OnlyTheLatestHighlightedFileIsShown) {
     EXPECT_EQ(text(ch::kConvertStatus), "Highlight a picture to see it as the game will get it");
 }
 
+TEST_F(ConversionPreviewTest, SaysHowManyOfThePicturesOwnPixelsWillBeTransparent) {
+    const fs::path png = dir / "keyed.png";
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    QPainter p(&image);
+    p.fillRect(0, 0, 128, 256, QColor(255, 0, 255)); // exactly the transparent colour
+    p.end();
+    ASSERT_TRUE(image.save(QString::fromStdString(png.string()), "PNG"));
+    panel.setTarget(gw::carSlotFormat(), {{255, 0, 255}, 6});
+    panel.preview(gw::hostFile(png));
+    panel.waitForPreview();
+    const QString status = text(ch::kConvertStatus);
+    EXPECT_TRUE(status.contains(
+        "32768 pixels of the picture have the transparent colour and will be transparent."))
+        << status.toStdString();
+    EXPECT_EQ(driver.accessibleName(ch::kConvertStatus), status);
+
+    // Another transparent colour: none of the picture's own pixels have it.
+    panel.setTarget(gw::carSlotFormat(), {{0, 255, 0}, 6});
+    panel.preview(gw::hostFile(png));
+    panel.waitForPreview();
+    EXPECT_FALSE(text(ch::kConvertStatus).contains("transparent colour"))
+        << text(ch::kConvertStatus).toStdString();
+}
+
 } // namespace
 } // namespace gw::uitest
