@@ -5,10 +5,13 @@
 // error over ImageMagick's at each count (both with their default dithering), and our time
 // over ImageMagick's at 64 colours (the default depth). PSNR and the undithered errors are
 // printed behind them. Our palette keeps entry 0 for the transparent colour, so our picture
-// has one colour fewer to work with.
+// has one colour fewer to work with. Then pictures made to cost (hostile_pictures.h): the
+// peak memory and time of converting each, against goals of 256 MiB and 1 s; with
+// GRIDWERK_BENCH_BASELINE_CLI naming another build's gridwerk-cli, its figures beside ours.
 // Usage: gridwerk-bench-pictures [RUNS]
 
 #include "bench_support.h"
+#include "hostile_pictures.h"
 #include "pictures/game_bitmap.h"
 #include "pictures/picture_conversion.h"
 #include "pictures/picture_file.h"
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fcntl.h>
 #include <png.h>
@@ -222,6 +226,12 @@ int main(int argc, char** argv) {
             if (depth == 6)
                 printFigure("picture_time_ratio", median(ourMs) / median(theirMs));
         }
+        // Another build's command line (main's, say) measured beside ours on the same files.
+        std::vector<std::string> baseline;
+        if (const char* other = std::getenv("GRIDWERK_BENCH_BASELINE_CLI"); other && *other)
+            baseline = {other, "--windows-dir", windowsDir};
+        gw::bench::measureHostilePictures(dir.path(), {cli, "--windows-dir", windowsDir}, baseline,
+                                          3);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gridwerk-bench-pictures: %s\n", e.what());

@@ -1,7 +1,9 @@
 // The picture readers (bitmap, PNG, JPEG, told apart by their first bytes): any input is
-// either refused with Failure 481 or decoded to a picture of the size its header gives, and
-// a small decoded picture goes on through the scaler and the palette reduction, whose result
-// keeps entry 0 for the transparent colour and stays within its colours.
+// either refused with Failure 481 or decoded to a picture of the size its header gives
+// (turned as its orientation says); read for a small slot the verdict is the same and the
+// picture is reduced by a whole factor, no smaller than the slot; and a small decoded picture
+// goes on through the scaler and the palette reduction, whose result keeps entry 0 for the
+// transparent colour and stays within its colours.
 #include "fuzz_support.h"
 #include "pictures/bmp_reader.h"
 #include "pictures/jpeg_reader.h"
@@ -10,19 +12,39 @@
 #include "pictures/png_reader.h"
 #include "platform/failure.h"
 
+#include <algorithm>
 #include <span>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::byte> bytes(reinterpret_cast<const std::byte*>(data), size);
     // A smaller limit than the program's, so the fuzzer spends its time on the parsing.
     const gw::PictureLimits limits{1024};
+    gw::PictureLimits small = limits;
+    small.needWidth = 24;
+    small.needHeight = 16;
+    gw::Picture reduced;
+    bool reducedRefused = false;
+    try {
+        reduced = gw::decodePicture(bytes, "fuzz", small);
+    } catch (const gw::Failure& f) {
+        GW_FUZZ_CHECK(f.number() == gw::err::InvalidPicture);
+        reducedRefused = true;
+    }
     gw::Picture p;
     try {
         p = gw::decodePicture(bytes, "fuzz", limits);
     } catch (const gw::Failure& f) {
         GW_FUZZ_CHECK(f.number() == gw::err::InvalidPicture);
+        GW_FUZZ_CHECK(reducedRefused);
         return 0;
     }
+    GW_FUZZ_CHECK(!reducedRefused);
+    GW_FUZZ_CHECK(reduced.sourceWidth == p.width && reduced.sourceHeight == p.height);
+    GW_FUZZ_CHECK(reduced.width <= p.width && reduced.height <= p.height);
+    GW_FUZZ_CHECK(reduced.width >= std::min(p.width, 24) &&
+                  reduced.height >= std::min(p.height, 16));
+    GW_FUZZ_CHECK(reduced.rgba.size() ==
+                  static_cast<std::size_t>(reduced.width) * reduced.height * 4);
     GW_FUZZ_CHECK(p.width >= 1 && p.height >= 1);
     GW_FUZZ_CHECK(p.width <= limits.maxSide && p.height <= limits.maxSide);
     GW_FUZZ_CHECK(p.rgba.size() == static_cast<std::size_t>(p.width) * p.height * 4);
@@ -40,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case gw::PictureFormat::Jpeg: {
         const gw::JpegHeader b = gw::parseJpegHeader(bytes, "fuzz", limits);
-        w = b.width, h = b.height;
+        const bool turned = b.orientation >= 5 && b.orientation <= 8;
+        w = turned ? b.height : b.width, h = turned ? b.width : b.height;
         break;
     }
     case gw::PictureFormat::Unknown:
