@@ -49,6 +49,19 @@ TEST(PngReader, PixelsAndAlphaAsWritten) {
     }
 }
 
+TEST(PngReader, InterlacedPicturesOfOddSizesComeOutWhole) {
+    // Adam7's passes are empty for pictures narrower or lower than 8 pixels.
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{7, 5}, std::pair{9, 17}})
+        for (const int depth : {8, 16}) {
+            const Picture in = patternPicture(w, h, false);
+            const Picture got = decodePicture(
+                pngFileOf(in, {.bitDepth = depth, .alpha = true, .interlaced = true}), "i.png");
+            ASSERT_EQ(got.width, w);
+            ASSERT_EQ(got.height, h);
+            EXPECT_EQ(got.rgba, in.rgba) << w << " x " << h << " at " << depth << " bits";
+        }
+}
+
 TEST(PngReader, HeaderTellsSizeAndAlpha) {
     const PngHeader h = parsePngHeader(pngFile(patternPicture(31, 17, true), true), "a.png");
     EXPECT_EQ(h.width, 31);

@@ -292,10 +292,14 @@ TEST_F(ChooserConvertTest, WithThe24BitOptionA24BitCarGoesInAsItIsForTheGamesCon
         bool option; ///< the cars tab's 24-bit option
         int width;
         bool copied;
+        const char* notice; ///< what the status adds of the picture's own transparent pixels
     };
-    const Case cases[] = {{"ticked, the car's size", true, 256, true},
-                          {"not ticked, the car's size", false, 256, false},
-                          {"ticked, another size", true, 300, false}};
+    // The bitmap's pixel (244, 0) is exactly 255,0,255; scaled from 300 wide it is no more.
+    const Case cases[] = {{"ticked, the car's size", true, 256, true, ""},
+                          {"not ticked, the car's size", false, 256, false,
+                           " 1 pixel of the picture has the transparent colour and will be "
+                           "transparent."},
+                          {"ticked, another size", true, 300, false, ""}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         mainWindow().list(mw::kTeamList).setCurrentRow(3);
@@ -318,7 +322,8 @@ TEST_F(ChooserConvertTest, WithThe24BitOptionA24BitCarGoesInAsItIsForTheGamesCon
                               "and INSERT has f1rspal.exe convert it.");
             EXPECT_EQ(written, bytes);
         } else {
-            EXPECT_EQ(status, "OPEN puts this converted picture into the game's file.");
+            EXPECT_EQ(status,
+                      QString("OPEN puts this converted picture into the game's file.") + k.notice);
             EXPECT_TRUE(gw::slotTakesAsIs(written, gw::carSlotFormat()));
         }
         messages.records.clear();
