@@ -13,14 +13,16 @@ namespace {
 constexpr int kSamplesPerSide = 4;
 
 // For one axis of `source` pixels in blocks of `factor`: the reduced index of each kept pixel
-// (-1 for the others) and how many are kept in each block.
+// (-1 for the others) and how many are kept in each block. The kept pixels of a block lie one
+// in each stretch of `step`, at offsets that alternate between even and odd, so that a
+// pattern of the step's period (a one-pixel checker) is not read as one of its colours.
 void keptAlong(int source, int factor, std::vector<int>& out, std::vector<std::uint8_t>& kept) {
     const int step = std::max(1, factor / kSamplesPerSide);
     const int blocks = (source + factor - 1) / factor;
     out.assign(static_cast<std::size_t>(source), -1);
     kept.assign(static_cast<std::size_t>(blocks), 0);
     for (int i = 0; i < source; ++i)
-        if ((i % factor) % step == 0) {
+        if (const int in = i % factor; in % step == (in / step) * 5 % step) {
             out[static_cast<std::size_t>(i)] = i / factor;
             ++kept[static_cast<std::size_t>(i / factor)];
         }

@@ -142,10 +142,17 @@ bool readHeader(PngRead& r, Layout& l) {
 
     const bool grey = (type & PNG_COLOR_MASK_COLOR) == 0;
     const bool greyProfile = grey && !l.icc.empty() && profileSpace(l.icc) == ProfileSpace::Grey;
-    // A gamma of sRGB's own 2.2 without other primaries is what every viewer shows as sRGB.
-    const bool plainGamma = l.gamma && !l.chromaticities && std::abs(l.decodingGamma - 2.2) < 0.02;
-    const bool managed =
-        !l.srgb && (!l.icc.empty() || (l.gamma && !plainGamma) || l.chromaticities);
+    // A gamma of sRGB's own 2.2 with sRGB's primaries, or none, is what every viewer shows as
+    // sRGB (painting programs write both chunks so).
+    const Chromaticities srgb;
+    const auto near = [](double a, double b) { return std::abs(a - b) < 0.002; };
+    const bool srgbPrimaries =
+        !l.chromaticities ||
+        (near(c.whiteX, srgb.whiteX) && near(c.whiteY, srgb.whiteY) && near(c.redX, srgb.redX) &&
+         near(c.redY, srgb.redY) && near(c.greenX, srgb.greenX) && near(c.greenY, srgb.greenY) &&
+         near(c.blueX, srgb.blueX) && near(c.blueY, srgb.blueY));
+    const bool plainGamma = srgbPrimaries && (!l.gamma || std::abs(l.decodingGamma - 2.2) < 0.02);
+    const bool managed = !l.srgb && (!l.icc.empty() || !plainGamma);
     const bool wide = depth == 16 && managed;
 
     if (type == PNG_COLOR_TYPE_PALETTE)

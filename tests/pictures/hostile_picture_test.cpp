@@ -79,6 +79,24 @@ TEST(BoundedCost, APictureFarLargerThanTheSlotIsReadReducedAndCostsWhatTheSlotNe
     }
 }
 
+TEST(BoundedCost, AFineCheckerReadReducedIsTheGreyItLooksLike) {
+    // One-pixel black and white squares: every block of a large factor averages to half the
+    // light, sRGB 188, whichever of its pixels stand for it.
+    Picture checker = plainPicture(4096, 2048, {0, 0, 0});
+    for (int y = 0; y < checker.height; ++y)
+        for (int x = (y % 2); x < checker.width; x += 2)
+            std::fill_n(&checker.rgba[checker.at(x, y)], 3, std::uint8_t{255});
+    PictureLimits need;
+    need.needWidth = 64;
+    need.needHeight = 32;
+    for (const auto& bytes : {pngFile(checker, false), bmpDirect(checker, {})}) {
+        const Picture reduced = decodePicture(bytes, "checker", need);
+        ASSERT_EQ(reduced.width, 64);
+        for (std::size_t i = 0; i < reduced.rgba.size(); i += 4)
+            ASSERT_NEAR(reduced.rgba[i], 188, 3) << i / 4;
+    }
+}
+
 TEST(BoundedCost, TheReducedPictureKeepsWhatItShows) {
     // The painted corner of the run-length claim, in the slot: its 255 x 64 pixels of 16384
     // become about 4 x 1 of 256, at the bottom left, in their colour; the rest transparent.

@@ -139,6 +139,11 @@ TEST(ColourProfiles, APngsGammaAndChromaticitiesBringItToSrgb) {
                "sRGB chunk");
     expectNear(decodePicture(pngFileOf(plain, {.fileGamma = 0.45455}), "g22.png"), stored, 0,
                "gAMA of 2.2");
+    // As painting programs write sRGB: its gamma and its primaries spelt out.
+    const std::vector<double> srgb{0.3127, 0.3290, 0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
+    expectNear(
+        decodePicture(pngFileOf(plain, {.fileGamma = 0.45455, .primaries = srgb}), "painted.png"),
+        stored, 0, "gAMA and cHRM of sRGB");
 }
 
 TEST(SixteenBitPng, WithoutGammaItIsSrgbLikeAnEightBitOne) {
