@@ -165,7 +165,7 @@ bool readHeader(PngRead& r, Layout& l) {
         png_set_scale_16(r.png); // rounds, where dropping the low byte would darken
     if (wide)
         png_set_swap(r.png); // native order for lcms2
-    const bool keepGrey = grey && (greyProfile || (managed && l.icc.empty()));
+    const bool keepGrey = grey && managed && (greyProfile || l.icc.empty());
     if (grey && !keepGrey)
         png_set_gray_to_rgb(r.png);
     png_set_add_alpha(r.png, wide ? 0xffff : 0xff, PNG_FILLER_AFTER);

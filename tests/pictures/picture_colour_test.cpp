@@ -8,8 +8,10 @@
 #include "pictures/picture_file.h"
 
 #include <array>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <lcms2.h>
+#include <zlib.h>
 
 namespace gw::test {
 namespace {
@@ -144,6 +146,39 @@ TEST(ColourProfiles, APngsGammaAndChromaticitiesBringItToSrgb) {
     expectNear(
         decodePicture(pngFileOf(plain, {.fileGamma = 0.45455, .primaries = srgb}), "painted.png"),
         stored, 0, "gAMA and cHRM of sRGB");
+}
+
+TEST(ColourProfiles, AGreyPngsGreyProfileIsUsedUnlessAnSrgbChunkSaysOtherwise) {
+    // A grey profile of linear light: grey 128 is half the light, sRGB 188.
+    const cmsCIExyY white{0.3127, 0.3290, 1.0};
+    cmsToneCurve* linear = cmsBuildGamma(nullptr, 1.0);
+    cmsHPROFILE profile = cmsCreateGrayProfile(&white, linear);
+    cmsFreeToneCurve(linear);
+    cmsUInt32Number n = 0;
+    cmsSaveProfileToMem(profile, nullptr, &n);
+    std::vector<std::byte> icc(n);
+    cmsSaveProfileToMem(profile, icc.data(), &n);
+    cmsCloseProfile(profile);
+    const Picture grey = plainPicture(8, 8, {128, 128, 128});
+    for (const int depth : {8, 16}) {
+        // libpng writes one of the two chunks; a file may carry both, and sRGB's is taken.
+        std::vector<std::byte> both =
+            pngFileOf(grey, {.bitDepth = depth, .grey = true, .icc = icc});
+        const unsigned char chunk[] = {0, 0, 0, 1, 's', 'R', 'G', 'B', 0};
+        const std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, chunk + 4, 5));
+        std::vector<std::byte> srgb(reinterpret_cast<const std::byte*>(chunk),
+                                    reinterpret_cast<const std::byte*>(chunk) + sizeof chunk);
+        for (int i = 0; i < 4; ++i)
+            srgb.push_back(static_cast<std::byte>(crc >> (24 - 8 * i)));
+        std::size_t idat = 8;
+        while (std::memcmp(&both[idat + 4], "IDAT", 4) != 0)
+            idat += 12 + (static_cast<std::size_t>(both[idat + 2]) << 8 |
+                          static_cast<std::size_t>(both[idat + 3]));
+        both.insert(both.begin() + static_cast<std::ptrdiff_t>(idat), srgb.begin(),
+                    srgb.end()); // after the profile
+        expectNear(decodePicture(both, "both.png"), {128, 128, 128}, 0,
+                   "sRGB chunk beside a grey profile");
+    }
 }
 
 TEST(SixteenBitPng, WithoutGammaItIsSrgbLikeAnEightBitOne) {
