@@ -58,6 +58,16 @@ std::string paletteFileEnding(PaletteFileFormat format) {
     return {};
 }
 
+PaletteFileTarget paletteFileTarget(const std::string& path) {
+    for (PaletteFileFormat f :
+         {PaletteFileFormat::Gimp, PaletteFileFormat::Photoshop, PaletteFileFormat::Jasc}) {
+        const std::string ending = paletteFileEnding(f);
+        if (path.size() > ending.size() && path.ends_with(ending))
+            return {path, f};
+    }
+    return {path + ".gpl", PaletteFileFormat::Gimp};
+}
+
 std::vector<std::byte> encodePaletteFile(std::span<const Rgb8> colours, PaletteFileFormat format,
                                          const std::string& name) {
     if (colours.empty() || colours.size() > kMostColours)

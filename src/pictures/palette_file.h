@@ -25,6 +25,14 @@ std::optional<PaletteFileFormat> paletteFileFormatNamed(std::string_view name);
 /// ".gpl", ".act", ".pal".
 std::string paletteFileEnding(PaletteFileFormat format);
 
+/// A palette file a user named: its format by its ending (".gpl", ".act", ".pal", with case),
+/// or GIMP's with ".gpl" appended to a name with none of them.
+struct PaletteFileTarget {
+    std::string path;
+    PaletteFileFormat format = PaletteFileFormat::Gimp;
+};
+PaletteFileTarget paletteFileTarget(const std::string& path);
+
 /// The file's bytes. GIMP: "GIMP Palette", "Name: " + name, "Columns: 16", a comment, then one
 /// line "R G B<tab>Index N" per colour. Photoshop: 256 entries of red, green, blue (entries past
 /// the colours black), then the number of colours and the transparent entry, 0, each two bytes

@@ -7,6 +7,10 @@
 
 namespace gw {
 
+std::string pngFileTarget(const std::string& path) {
+    return path.ends_with(".png") && path.size() > 4 ? path : path + ".png";
+}
+
 std::vector<std::byte> encodePng(const Picture& picture, bool alpha) {
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.rgba.size() !=

@@ -5,9 +5,13 @@
 #include "platform/file_io.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace gw {
+
+/// A PNG file a user named: ".png" appended unless the name ends in exactly that.
+std::string pngFileTarget(const std::string& path);
 
 /// The PNG file of the picture: 8-bit RGB, or RGB with alpha when `alpha`. Throws Failure 5 for
 /// a picture whose pixels do not match its size, or when the library fails.

@@ -150,6 +150,12 @@ TEST(PaintTemplate, TheGridOverThePictureKeepsItsPaletteAndItsCellsInside) {
     EXPECT_NE(t.indices, car.indices);
 }
 
+TEST(PngWriter, ANameGetsItsEndingOnce) {
+    EXPECT_EQ(pngFileTarget("/p/t"), "/p/t.png");
+    EXPECT_EQ(pngFileTarget("/p/t.png"), "/p/t.png");
+    EXPECT_EQ(pngFileTarget("/p/t.PNG"), "/p/t.PNG.png");
+}
+
 TEST(PngWriter, APngReadsBackPixelForPixel) {
     const Picture p = patternPicture(37, 21, true);
     const Picture back = decodePng(encodePng(p, true), "t.png");

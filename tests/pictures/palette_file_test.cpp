@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace gw::test {
 namespace {
@@ -135,6 +136,17 @@ TEST(PaletteFile, FormatNamesAndEndings) {
     EXPECT_EQ(paletteFileFormatNamed("pal"), PaletteFileFormat::Jasc);
     EXPECT_FALSE(paletteFileFormatNamed("GPL"));
     EXPECT_EQ(paletteFileEnding(PaletteFileFormat::Jasc), ".pal");
+    const std::tuple<std::string, std::string, PaletteFileFormat> targets[] = {
+        {"/p/car", "/p/car.gpl", PaletteFileFormat::Gimp},
+        {"/p/car.act", "/p/car.act", PaletteFileFormat::Photoshop},
+        {"/p/car.pal", "/p/car.pal", PaletteFileFormat::Jasc},
+        {"/p/car.PAL", "/p/car.PAL.gpl", PaletteFileFormat::Gimp},
+        {"/p/car.gpl", "/p/car.gpl", PaletteFileFormat::Gimp},
+    };
+    for (const auto& [typed, path, format] : targets) {
+        EXPECT_EQ(paletteFileTarget(typed).path, path) << typed;
+        EXPECT_EQ(paletteFileTarget(typed).format, format) << typed;
+    }
 }
 
 TEST(PaletteFile, TheSlotPalettesAreThePictureOwnAndTheInsertOptionsOne) {
