@@ -90,8 +90,7 @@ PaintingKit::PaintingKit(QWidget* page, EditorContext& context, ChooserAccess ch
     connect(watch_, &PictureWatch::taken, this, &PaintingKit::onTaken);
     connect(watch_, &PictureWatch::looked, this, [this](int state) {
         if (state == int(gw::SettledState::Unreadable))
-            watchLabel_->setText(watchLabel_->text().section(" (", 0, 0) +
-                                 " (waiting for a complete picture)");
+            watchLabel_->setText(watchText_ + " (waiting for a complete picture)");
         if (insertWaiting_)
             insertPending(); // a version held back while something else ran
     });
@@ -323,7 +322,8 @@ void PaintingKit::startWatching(gw::ImageSlot slot, const gw::FileRef& file) {
     insertWaiting_ = false;
     initialVersion_ = true;
     const QString name = QString::fromStdWString(file.host.filename().wstring());
-    watchLabel_->setText("WATCHING " + name + " for " + slotText(slot, watchedNumber_));
+    watchText_ = "WATCHING " + name + " for " + slotText(slot, watchedNumber_);
+    watchLabel_->setText(watchText_);
     watchLabel_->setToolTip(qs(file.shown));
     watch_->watch(file);
     showBar();
@@ -361,7 +361,7 @@ void PaintingKit::onTaken() {
     if (!s)
         return;
     const gw::SettledLook& look = watch_->lastTaken();
-    watchLabel_->setText(watchLabel_->text().section(" (", 0, 0));
+    watchLabel_->setText(watchText_);
     if (host_.shownNumber() == watchedNumber_) {
         try {
             const std::optional<gw::SlotFormat> form =
@@ -376,7 +376,7 @@ void PaintingKit::onTaken() {
             ++refreshes_;
             emit refreshed();
         } catch (const gw::Failure& f) {
-            watchLabel_->setText(watchLabel_->text() + " (" + qs(f.description()) + ")");
+            watchLabel_->setText(watchText_ + " (" + qs(f.description()) + ")");
         }
     }
     // The file as it was when the watch began is no saved change: it is shown, not inserted.

@@ -126,6 +126,7 @@ class PaintingKit : public QObject {
     QCheckBox* insertOnSave_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     QMenu* menu_ = nullptr;
+    QString watchText_; ///< what the bar says of the watched file
     gw::ImageSlot watchedSlot_ = gw::ImageSlot::None;
     int watchedNumber_ = -1;
     bool insertWaiting_ = false; ///< a version to insert once nothing else runs

@@ -64,9 +64,14 @@ bool savePaintingPicture(MainWindow& window, const QString& file) {
     if (kit->refreshes() == 0)
         shown.exec();
     PictureBox& car = main.picture(mw::kCarPicture);
-    kit->openMenu(gw::ImageSlot::Car, car.mapToGlobal(QPoint(car.width() / 2, car.height() / 3)));
+    // The menu as the keyboard opens it: the picture's focus frame under it (grabbed first, as
+    // the open menu holds the focus).
+    window.activateWindow();
+    car.setFocus();
     QCoreApplication::processEvents();
     QPixmap picture = window.grab();
+    kit->openMenu(gw::ImageSlot::Car, car.mapToGlobal(QPoint(car.width() / 2, car.height() / 3)));
+    QCoreApplication::processEvents();
     bool saved = false;
     if (QMenu* menu = kit->lastMenu()) {
         QPainter p(&picture);

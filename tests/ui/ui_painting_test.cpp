@@ -176,6 +176,12 @@ class PaintingTest : public StartedUiTest {
 };
 
 TEST_F(PaintingTest, TheMenuOpensFromTheKeyboardWithItsActionsNamed) {
+    // The picture shows that it has the focus.
+    QWidget& carPicture = mainWindow().picture(mw::kCarPicture);
+    carPicture.setFocus();
+    const QImage focused = carPicture.grab().toImage();
+    mainWindow().button(mw::kNewCarButton).setFocus();
+    EXPECT_NE(carPicture.grab().toImage(), focused) << "no focus frame";
     for (int key : {int(Qt::Key_Menu), int(Qt::Key_F10)}) {
         QWidget& car = mainWindow().picture(mw::kCarPicture);
         car.setFocus();
@@ -328,10 +334,12 @@ TEST_F(PaintingTest, AFileRewrittenInStagesIsShownOnceWhenComplete) {
     writeBytes(paint, {green.begin(), green.begin() + std::ptrdiff_t(green.size() / 2)});
     ASSERT_TRUE(waitForLook(looks, gw::SettledState::Unreadable));
     EXPECT_EQ(refreshed.count(), 1) << "a part of a file was shown";
+    EXPECT_EQ(label.text(), "WATCHING paint.png for car 2 (waiting for a complete picture)");
     writeBytes(paint, green);
     ASSERT_TRUE(waitUntil(refreshed, 2));
     ASSERT_TRUE(waitForLook(looks, gw::SettledState::Unchanged));
     EXPECT_EQ(refreshed.count(), 2) << "the complete file was shown more than once";
+    EXPECT_EQ(label.text(), "WATCHING paint.png for car 2");
     const QImage shown = shownImage(mainWindow().picture(mw::kCarPicture));
     EXPECT_EQ(shown.pixelColor(10, 128), QColor(30, 180, 40));
     EXPECT_EQ(shown.pixelColor(128, 128), QColor(220, 20, 20));
