@@ -12,6 +12,7 @@
 #include "ui/chooser_procedures.h"
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
+#include "ui/conversion_preview.h"
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
 #include "ui/file_drop.h"
@@ -362,6 +363,12 @@ void PaintingKit::onTaken() {
         return;
     const gw::SettledLook& look = watch_->lastTaken();
     watchLabel_->setText(watchText_);
+    // The chooser's conversion panel, when it is open on the watched file, shows it again too.
+    if (auto* chooser = qobject_cast<FileChooser*>(QApplication::activeModalWidget())) {
+        ConversionPreview& panel = chooser->conversionPreview();
+        if (panel.isVisible() && chooser->chosenFile().host == watch_->file().host)
+            panel.preview(watch_->file());
+    }
     if (host_.shownNumber() == watchedNumber_) {
         try {
             const std::optional<gw::SlotFormat> form =

@@ -22,14 +22,16 @@ QString qtPath(const std::filesystem::path& p) {
 
 } // namespace
 
-PictureWatch::PictureWatch(QObject* parent)
-    : QObject(parent), notifications_(new QFileSystemWatcher(this)), poll_(new QTimer(this)),
-      settle_(new QTimer(this)) {
+PictureWatch::PictureWatch(QObject* parent, Notifications notifications)
+    : QObject(parent), poll_(new QTimer(this)), settle_(new QTimer(this)) {
     poll_->setInterval(kPollMs);
     settle_->setInterval(kSettleMs);
     settle_->setSingleShot(true);
     connect(poll_, &QTimer::timeout, this, &PictureWatch::lookNow);
     connect(settle_, &QTimer::timeout, this, &PictureWatch::lookNow);
+    if (notifications == Notifications::Ignored)
+        return;
+    notifications_ = new QFileSystemWatcher(this);
     connect(notifications_, &QFileSystemWatcher::fileChanged, this, &PictureWatch::lookNow);
     connect(notifications_, &QFileSystemWatcher::directoryChanged, this, &PictureWatch::lookNow);
 }
@@ -39,7 +41,8 @@ PictureWatch::~PictureWatch() = default;
 void PictureWatch::watch(const gw::FileRef& file) {
     stop();
     settled_.emplace(file);
-    notifications_->addPath(qtPath(file.host.parent_path()));
+    if (notifications_)
+        notifications_->addPath(qtPath(file.host.parent_path()));
     follow();
     poll_->start();
     lookNow();
@@ -48,9 +51,11 @@ void PictureWatch::watch(const gw::FileRef& file) {
 void PictureWatch::stop() {
     poll_->stop();
     settle_->stop();
-    const QStringList paths = notifications_->files() + notifications_->directories();
-    if (!paths.isEmpty())
-        notifications_->removePaths(paths);
+    if (notifications_) {
+        const QStringList paths = notifications_->files() + notifications_->directories();
+        if (!paths.isEmpty())
+            notifications_->removePaths(paths);
+    }
     settled_.reset();
     lastTaken_ = {};
 }
@@ -62,6 +67,8 @@ const gw::FileRef& PictureWatch::file() const {
 
 // A file replaced by a rename is a new file: the notification of the old one has ended.
 void PictureWatch::follow() {
+    if (!notifications_)
+        return;
     const QString path = qtPath(settled_->file().host);
     if (!notifications_->files().contains(path))
         notifications_->addPath(path); // fails quietly while the file is not there

@@ -20,7 +20,11 @@ namespace gw::ui {
 class PictureWatch : public QObject {
     Q_OBJECT
   public:
-    explicit PictureWatch(QObject* parent = nullptr);
+    /// Notifications::Ignored follows the file by the poll alone, as where the file system
+    /// sends none.
+    enum class Notifications { Used, Ignored };
+    explicit PictureWatch(QObject* parent = nullptr,
+                          Notifications notifications = Notifications::Used);
     ~PictureWatch() override;
 
     /// Starts following `file` (in place of one followed before) and looks at it at once.
@@ -47,7 +51,7 @@ class PictureWatch : public QObject {
   private:
     void follow();
 
-    QFileSystemWatcher* notifications_ = nullptr;
+    QFileSystemWatcher* notifications_ = nullptr; ///< null: the poll alone
     QTimer* poll_ = nullptr;   ///< the fallback: a look now and then whatever happens
     QTimer* settle_ = nullptr; ///< the look again soon after a change
     std::optional<gw::SettledFile> settled_;

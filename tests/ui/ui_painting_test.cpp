@@ -175,6 +175,42 @@ class PaintingTest : public StartedUiTest {
     }
 };
 
+// Where the file system sends no notifications, the poll alone finds each save, and a file
+// written in stages is still taken once, complete.
+TEST(PictureWatchPoll, FindsASaveWrittenInStagesOnceWithoutNotifications) {
+    gw::test::TempDir dir;
+    const fs::path paint = dir / "paint.png";
+    writeBytes(paint, pngPainting(QColor(20, 40, 200), Qt::white));
+    gw::ui::PictureWatch watch(nullptr, gw::ui::PictureWatch::Notifications::Ignored);
+    QSignalSpy taken(&watch, &gw::ui::PictureWatch::taken);
+    QSignalSpy looks(&watch, &gw::ui::PictureWatch::looked);
+    watch.watch(gw::hostFile(paint));
+    ASSERT_TRUE(taken.wait(kEventCapMs));
+    const auto seen = [&](gw::SettledState state) {
+        for (;;) {
+            for (const QList<QVariant>& l : looks)
+                if (l.at(0).toInt() == int(state)) {
+                    looks.clear();
+                    return true;
+                }
+            looks.clear();
+            if (!looks.wait(kEventCapMs))
+                return false;
+        }
+    };
+    const std::vector<std::byte> green = pngPainting(QColor(30, 180, 40), Qt::white);
+    writeBytes(paint, {green.begin(), green.begin() + std::ptrdiff_t(green.size() / 3)});
+    ASSERT_TRUE(seen(gw::SettledState::Unreadable));
+    EXPECT_EQ(taken.count(), 1);
+    writeBytes(paint, green);
+    ASSERT_TRUE(seen(gw::SettledState::Complete));
+    ASSERT_TRUE(seen(gw::SettledState::Unchanged));
+    EXPECT_EQ(taken.count(), 2);
+    EXPECT_EQ(watch.lastTaken().bytes, green);
+    watch.stop();
+    EXPECT_FALSE(watch.watching());
+}
+
 TEST_F(PaintingTest, TheMenuOpensFromTheKeyboardWithItsActionsNamed) {
     // The picture shows that it has the focus.
     QWidget& carPicture = mainWindow().picture(mw::kCarPicture);
@@ -381,6 +417,33 @@ TEST_F(PaintingTest, WatchingATrackMakesRoomForTheBarUnderTheCircuitList) {
     QTest::keyClick(&stop, Qt::Key_Space);
     EXPECT_FALSE(kit.watching());
     EXPECT_EQ(circuits.height(), fullHeight);
+}
+
+TEST_F(PaintingTest, TheChoosersConversionPanelOnTheWatchedFileShowsEachSave) {
+    mainWindow().list(mw::kTeamList).setCurrentRow(1);
+    const fs::path paint = userDir() / "benetton.png";
+    writeBytes(paint, pngPainting(QColor(20, 40, 200), QColor(250, 250, 250)));
+    gw::ui::PaintingKit& kit = carKit();
+    QSignalSpy refreshed(&kit, &gw::ui::PaintingKit::refreshed);
+    watchForCar(paint);
+    ASSERT_TRUE(waitUntil(refreshed, 1));
+    queueChooser([&](ChooserDriver& c) {
+        c.folders().setPath(userDir());
+        c.files().setCurrentRow(rowOf(c.files(), "benetton.png"));
+        auto& panel = c.get<gw::ui::ConversionPreview>(ch::kConvertFrame);
+        panel.waitForPreview();
+        EXPECT_EQ(shownImage(c.picture(ch::kConvertedPicture)).pixelColor(10, 128),
+                  QColor(20, 40, 200));
+        // Saved in the paint program while the chooser is open.
+        writeBytes(paint, pngPainting(QColor(30, 180, 40), QColor(250, 250, 250)));
+        EXPECT_TRUE(waitUntil(refreshed, 2));
+        panel.waitForPreview();
+        EXPECT_EQ(shownImage(c.picture(ch::kConvertedPicture)).pixelColor(10, 128),
+                  QColor(30, 180, 40));
+        c.click(ch::kCancelButton);
+    });
+    click(mw::kNewCarButton);
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
 }
 
 TEST_F(PaintingTest, InsertOnSaveInsertsEachSavedVersionOnce) {
