@@ -87,6 +87,22 @@ void dropOn(QWidget& target, const QList<QUrl>& urls, const std::function<void()
     runQueued();
 }
 
+// The watch bar, once shown, lies inside its parent and over no other visible control.
+void expectBarClear(const WindowDriver& w, std::initializer_list<gw::ui::ControlName> bar) {
+    for (gw::ui::ControlName name : bar) {
+        QWidget& c = w.widget(name);
+        ASSERT_TRUE(c.isVisible()) << name.objectName;
+        EXPECT_TRUE(c.parentWidget()->rect().contains(c.geometry())) << name.objectName;
+        for (QObject* o : c.parentWidget()->children()) {
+            auto* sibling = qobject_cast<QWidget*>(o);
+            if (sibling && sibling != &c && sibling->isVisible() && !sibling->isWindow()) {
+                EXPECT_FALSE(sibling->geometry().intersects(c.geometry()))
+                    << name.objectName << " lies over " << sibling->objectName().toStdString();
+            }
+        }
+    }
+}
+
 class PaintingTest : public StartedUiTest {
   protected:
     void SetUp() override {
@@ -361,6 +377,8 @@ TEST_F(PaintingTest, AFileRewrittenInStagesIsShownOnceWhenComplete) {
     EXPECT_EQ(label.text(), "WATCHING paint.png for car 2");
     EXPECT_TRUE(mainWindow().button(mw::kCarStopWatchingButton).isVisibleTo(&main()));
     EXPECT_EQ(mainWindow().accessibleName(mw::kCarWatchLabel), label.text());
+    expectBarClear(mainWindow(),
+                   {mw::kCarWatchLabel, mw::kCarInsertOnSaveBox, mw::kCarStopWatchingButton});
     ASSERT_TRUE(waitUntil(refreshed, 1)) << "the watched file was never shown";
     const QImage blue = shownImage(mainWindow().picture(mw::kCarPicture));
     EXPECT_EQ(blue.pixelColor(10, 128), QColor(20, 40, 200));
@@ -408,6 +426,8 @@ TEST_F(PaintingTest, WatchingATrackMakesRoomForTheBarUnderTheCircuitList) {
     EXPECT_TRUE(stop.isVisible());
     EXPECT_LT(circuits.height(), fullHeight);
     EXPECT_LE(circuits.geometry().bottom(), mainWindow().label(mw::kTrackWatchLabel).y());
+    expectBarClear(mainWindow(),
+                   {mw::kTrackWatchLabel, mw::kTrackInsertOnSaveBox, mw::kTrackStopWatchingButton});
     ASSERT_TRUE(waitUntil(refreshed, 1));
     // The track keeps its own size: the painting is scaled into it.
     const gw::SlotFormat track = gw::slotFormatOf(gw::hostFile(circuitsDir() / "track10.bmp"));
