@@ -498,6 +498,36 @@ TEST_F(PaintingTest, InsertOnSaveInsertsEachSavedVersionOnce) {
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
 }
 
+// A save while another window of the editor is open (here the chooser) is shown at once but
+// inserted only once that window has closed, and once.
+TEST_F(PaintingTest, InsertOnSaveWaitsWhileAWindowIsOpenAndInsertsAfterwardsOnce) {
+    mainWindow().list(mw::kTeamList).setCurrentRow(9);
+    const fs::path paint = userDir() / "minardi.png";
+    writeBytes(paint, pngPainting(QColor(240, 200, 20), QColor(10, 10, 10)));
+    gw::ui::PaintingKit& kit = carKit();
+    QSignalSpy refreshed(&kit, &gw::ui::PaintingKit::refreshed);
+    QSignalSpy inserted(&kit, &gw::ui::PaintingKit::inserted);
+    QSignalSpy looks(&kit.watch(), &gw::ui::PictureWatch::looked);
+    watchForCar(paint);
+    ASSERT_TRUE(waitUntil(refreshed, 1));
+    mainWindow().checkBox(mw::kCarInsertOnSaveBox).setChecked(true);
+    const auto runsBefore = toolRuns().size();
+    queueChooser([&](ChooserDriver& c) {
+        writeBytes(paint, pngPainting(QColor(30, 180, 40), QColor(250, 250, 250)));
+        EXPECT_TRUE(waitUntil(refreshed, 2));
+        EXPECT_TRUE(waitForLook(looks, gw::SettledState::Unchanged));
+        EXPECT_EQ(inserted.count(), 0) << "inserted while the chooser was open";
+        EXPECT_EQ(toolRuns().size(), runsBefore);
+        c.click(ch::kCancelButton);
+    });
+    click(mw::kSaveCarButton);
+    ASSERT_TRUE(waitUntil(inserted, 1)) << messages.texts().join("|").toStdString();
+    ASSERT_TRUE(waitForLook(looks, gw::SettledState::Unchanged));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(toolRuns().size(), runsBefore + 1);
+    EXPECT_EQ(fileImage(carDir() / "car09.bmp").pixelColor(10, 128), QColor(30, 180, 40));
+}
+
 TEST_F(PaintingTest, APictureDroppedOnTheCarOpensTheConversionPanelAndWritesOnlyOnOpen) {
     mainWindow().list(mw::kTeamList).setCurrentRow(4);
     const fs::path paint = userDir() / "dropped.png";
