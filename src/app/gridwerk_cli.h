@@ -154,6 +154,8 @@ void addOptionsCommand(CLI::App& app, Action& chosen);
 void addCarSetCommands(CLI::App& app, Action& chosen);
 void addToolCommands(CLI::App& app, Action& chosen);
 void addPictureCommands(CLI::App& app, Action& chosen);
+/// The painter's palette and template commands, under the picture command (added after it).
+void addPaintingCommands(CLI::App& app, Action& chosen);
 void addBackupCommands(CLI::App& app, Action& chosen);
 
 /// Registers `help [COMMAND...]`: `chosen` is set when it is the command, `topic` gets its words.

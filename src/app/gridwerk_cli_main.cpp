@@ -139,6 +139,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     addCarSetCommands(app, chosen);
     addToolCommands(app, chosen);
     addPictureCommands(app, chosen);
+    addPaintingCommands(app, chosen);
     addBackupCommands(app, chosen);
     addHelpTexts(app);
     // The build writes the bash completion and the manual's command list from this table.

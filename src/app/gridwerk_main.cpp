@@ -15,6 +15,7 @@
 #include "ui/editor_context.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/painting_screenshot.h"
 #include "ui/qt_text.h"
 #include "ui/splash_window.h"
 #include "ui/wave_player.h"
@@ -188,7 +189,9 @@ int main(int argc, char** argv) {
             splash.grab().save(QDir(shotDir).filePath("screenshot-splash.png"));
         const bool conversionSaved = gw::ui::saveConversionPicture(
             *splash.mainWindow(), QDir(shotDir).filePath("screenshot-convert.png"));
-        return tabsSaved && splashSaved && conversionSaved ? 0 : 1;
+        const bool paintingSaved = gw::ui::savePaintingPicture(
+            *splash.mainWindow(), QDir(shotDir).filePath("screenshot-painting.png"));
+        return tabsSaved && splashSaved && conversionSaved && paintingSaved ? 0 : 1;
     }
     if (parser.isSet(quitAfterStart)) {
         QCoreApplication::processEvents(); // the window's first paint

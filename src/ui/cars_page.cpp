@@ -7,6 +7,7 @@
 #include "ui/file_chooser.h"
 #include "ui/insert_options_box.h"
 #include "ui/message_box.h"
+#include "ui/painting_kit.h"
 #include "ui/picture_box.h"
 #include "ui/qt_text.h"
 #include "ui/row_activation.h"
@@ -37,6 +38,11 @@ constexpr struct {
     TwipsRect focusHolder{8640, 5130, 240, 180};
 } kLayout;
 
+// Below the buttons while a picture file is watched.
+const WatchBarDesign kWatchBar{mw::kCarWatchLabel,         mw::kCarInsertOnSaveBox,
+                               mw::kCarStopWatchingButton, {120, 5070, 3900, 240},
+                               {4140, 5055, 2280, 270},    {6540, 5040, 1980, 300}};
+
 constexpr gw::Rgb kButtonFace{192, 192, 192};
 
 } // namespace
@@ -45,6 +51,7 @@ CarsPage::CarsPage(EditorContext& context, ChooserAccess chooser, QWidget* paren
     : QWidget(parent), ctx_(context), chooser_(std::move(chooser)) {
     named(this, mw::kCarsTab);
     buildControls();
+    buildPaintingKit();
     setTabOrder();
     teamRows_ = new RowActivation(teamList_, [this] { onTeamRowActivated(); });
     connect(newCarButton_, &QPushButton::clicked, this, &CarsPage::onNewCarClicked);
@@ -97,8 +104,9 @@ void CarsPage::buildControls() {
 }
 
 void CarsPage::setTabOrder() {
-    // Reading order: top to bottom, left to right.
-    std::vector<QWidget*> order{teamList_, newCarButton_, saveCarButton_};
+    // Reading order: top to bottom, left to right; the watch bar, shown only while a file is
+    // watched, last.
+    std::vector<QWidget*> order{carPicture_, teamList_, newCarButton_, saveCarButton_};
     for (QWidget* w : insertOptions_->focusOrder()) {
         order.push_back(w);
     }
@@ -109,6 +117,11 @@ void CarsPage::setTabOrder() {
          {newCarSetButton_, saveCarSetButton_, extractAllCarsButton_, insertAllCarsButton_,
           insertSoundOptionsButton_, insertCarButton_, focusHolder_}) {
         order.push_back(w);
+    }
+    for (QWidget* w : painting_->focusOrder()) {
+        if (w != carPicture_) {
+            order.push_back(w);
+        }
     }
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -169,7 +182,8 @@ void CarsPage::selectTeamRow(int row) {
 // ---------------------------------------------------------------- the chooser's buttons
 
 // NEW CAR and SAVE CAR differ only in the chooser's mode and caption.
-void CarsPage::openCarChooser(ChooserMode mode, const QString& captionStart) {
+void CarsPage::openCarChooser(ChooserMode mode, const QString& captionStart,
+                              const std::filesystem::path& startWith) {
     gw::EditorState& st = ctx_.state();
     const QString caption = captionStart + qs(gw::signedDecimal(st.TeamIndex));
     if (teamList_->currentRow() >= 0) {
@@ -177,7 +191,10 @@ void CarsPage::openCarChooser(ChooserMode mode, const QString& captionStart) {
     }
     PaletteChoice palette = paletteChoice();
     palette.gameConverter = insertOptions_->convertFirst(); // f1rspal.exe converts at INSERT
-    chooser_().open(pictureRequest(mode, gw::ImageSlot::Car, caption, ctx_, carPicture_, palette));
+    ChooserRequest request =
+        pictureRequest(mode, gw::ImageSlot::Car, caption, ctx_, carPicture_, palette);
+    request.startWith = startWith;
+    chooser_().open(std::move(request));
     try {
         // Selecting the row runs SelectTeam, which reloads a replaced picture from its file.
         selectTeamRow(ctx_.state().ChooserTeamIndex);
@@ -185,6 +202,26 @@ void CarsPage::openCarChooser(ChooserMode mode, const QString& captionStart) {
         showTeamFailure(f);
     }
     focusHolder_->setFocus();
+}
+
+// The painter's kit on the car picture: its menu, the watched file, drops.
+void CarsPage::buildPaintingKit() {
+    PaintingHost host;
+    host.shownNumber = [this] { return teamList_->currentRow(); };
+    host.showNumber = [this](int row) {
+        try {
+            selectTeamRow(row);
+        } catch (const gw::Failure& f) {
+            showTeamFailure(f);
+        }
+    };
+    host.insert = [this](gw::ImageSlot) { onInsertCarClicked(); };
+    host.openChooserOn = [this](gw::ImageSlot, const std::filesystem::path& file) {
+        openCarChooser(ChooserMode::OpenPicture, "Select Replacement Car bitmap for image ", file);
+    };
+    host.palette = [this] { return paletteChoice(); };
+    painting_ = new PaintingKit(this, ctx_, chooser_, std::move(host),
+                                {{gw::ImageSlot::Car, carPicture_, "car picture"}}, kWatchBar);
 }
 
 PaletteChoice CarsPage::paletteChoice() const {

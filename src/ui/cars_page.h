@@ -9,6 +9,7 @@
 #include "ui/conversion_choices.h"
 
 #include <QWidget>
+#include <filesystem>
 #include <optional>
 
 class QListWidget;
@@ -18,6 +19,7 @@ namespace gw::ui {
 
 class EditorContext;
 class InsertOptionsBox;
+class PaintingKit;
 class PictureBox;
 class RowActivation;
 class SoundOptionsBox;
@@ -54,7 +56,10 @@ class CarsPage : public QWidget {
   private:
     void buildControls();
     void setTabOrder();
-    void openCarChooser(ChooserMode mode, const QString& captionStart);
+    /// `startWith`: a file to open the chooser on (a picture dropped on the car).
+    void openCarChooser(ChooserMode mode, const QString& captionStart,
+                        const std::filesystem::path& startWith = {});
+    void buildPaintingKit();
     void showTeamFailure(const gw::Failure& f);
     void convertAndInsertShownCar();
 
@@ -84,6 +89,7 @@ class CarsPage : public QWidget {
     QPushButton* insertSoundOptionsButton_ = nullptr;
     QPushButton* focusHolder_ = nullptr;
     RowActivation* teamRows_ = nullptr;
+    PaintingKit* painting_ = nullptr;
     int teamCallers_ = 0; ///< >0: a caller with its own message is selecting a row
     std::optional<gw::Failure> teamFailure_;
 };

@@ -144,8 +144,14 @@ void saveCarSet(FileChooser& chooser, EditorContext& context) {
 QString filePattern(ChooserMode mode) {
     switch (mode) {
     case ChooserMode::OpenPicture:
+    case ChooserMode::WatchPicture:
+        return "*.BMP;*.PNG;*.JPG;*.JPEG";
     case ChooserMode::SavePicture:
-        return mode == ChooserMode::OpenPicture ? "*.BMP;*.PNG;*.JPG;*.JPEG" : "*.BMP";
+        return "*.BMP";
+    case ChooserMode::SavePalette:
+        return "*.gpl;*.act;*.pal";
+    case ChooserMode::SaveTemplate:
+        return "*.png";
     case ChooserMode::OpenCarSet:
     case ChooserMode::SaveCarSet:
         return "*.cst";

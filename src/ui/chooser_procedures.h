@@ -40,9 +40,9 @@ void loadCarSet(FileChooser& chooser, EditorContext& context);
 /// set rule says), with the progress bar.
 void saveCarSet(FileChooser& chooser, EditorContext& context);
 
-/// The wildcards that go with a mode: every picture kind the editor converts for opening a
-/// picture ("*.BMP;*.PNG;*.JPG;*.JPEG"), "*.BMP" for saving one, "*.cst" for car sets,
-/// "*.wav" for sounds.
+/// The wildcards that go with a mode: every picture kind the editor converts for opening or
+/// watching a picture ("*.BMP;*.PNG;*.JPG;*.JPEG"), "*.BMP" for saving one, "*.cst" for car
+/// sets, "*.wav" for sounds, "*.gpl;*.act;*.pal" for palettes, "*.png" for templates.
 QString filePattern(ChooserMode mode);
 
 /// NEW or SAVE of a car, track or sky picture: OpenPicture or SavePicture with its pattern,

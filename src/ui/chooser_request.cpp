@@ -14,6 +14,12 @@ QString openCaption(ChooserMode mode) {
         return "&SAVE CARSET";
     case ChooserMode::OpenSound:
         return "&OPEN SOUND";
+    case ChooserMode::SavePalette:
+        return "&SAVE PALETTE";
+    case ChooserMode::SaveTemplate:
+        return "&SAVE TEMPLATE";
+    case ChooserMode::WatchPicture:
+        return "&WATCH";
     }
     return {};
 }

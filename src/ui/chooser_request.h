@@ -12,6 +12,7 @@
 #include "ui/conversion_choices.h"
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,10 +21,19 @@ namespace gw::ui {
 
 class FileChooser;
 
-enum class ChooserMode { OpenPicture, SavePicture, OpenCarSet, SaveCarSet, OpenSound };
+enum class ChooserMode {
+    OpenPicture,
+    SavePicture,
+    OpenCarSet,
+    SaveCarSet,
+    OpenSound,
+    SavePalette,  ///< a slot picture's palette as a paint program's palette file
+    SaveTemplate, ///< a paint template of a slot as a PNG
+    WatchPicture, ///< a picture file to follow while the player paints it elsewhere
+};
 
 /// The OPEN button's caption of a mode: "&OPEN", "&SAVE", "&OPEN CARSET", "&SAVE CARSET",
-/// "&OPEN SOUND".
+/// "&OPEN SOUND", "&SAVE PALETTE", "&SAVE TEMPLATE", "&WATCH".
 QString openCaption(ChooserMode mode);
 
 /// How a page reaches the chooser: its owner makes it at the first use, and again after its
@@ -56,6 +66,9 @@ struct ChooserRequest {
     /// Asked once OPEN has accepted the choice, before the procedure: false leaves the
     /// chooser open with nothing done (the user declined). Empty: nothing is asked.
     std::function<bool(FileChooser&)> confirm = {};
+    /// A file to open the chooser on (a file dropped on the window): its folder is shown and
+    /// its row chosen as a click chooses it, so its preview is shown. Empty: none.
+    std::filesystem::path startWith = {};
 };
 
 } // namespace gw::ui

@@ -69,6 +69,10 @@ inline constexpr Control kLoadingMusicLabel{"lblMusic", "QLabel", "Music during 
 inline constexpr Control kInsertSoundOptionsButton{"Command3", "QPushButton",
                                                    "INSERT SOUND OPTIONS"};
 inline constexpr Control kFocusHolder{"cmdDummy", "QPushButton", "Command5"};
+// CARS: a picture file watched while it is painted elsewhere (shown only while one is).
+inline constexpr Control kCarWatchLabel{"lblWatchCar", "QLabel", ""};
+inline constexpr Control kCarInsertOnSaveBox{"chkInsertOnSaveCar", "QCheckBox", "Insert on save"};
+inline constexpr Control kCarStopWatchingButton{"cmdStopWatchCar", "QPushButton", "STOP WATCHING"};
 
 // TRACKS.
 inline constexpr Control kPicturesFrame{"Frame3", "QGroupBox", ""};
@@ -86,6 +90,12 @@ inline constexpr Control kInsertTrackButton{"cmdInsertT", "QPushButton", "INSERT
 inline constexpr Control kExtractTrackButton{"cmdExtractt", "QPushButton", "EXTRACT"};
 inline constexpr Control kExtractAllTracksButton{"cmdExtractAll", "QPushButton", "EXTRACT ALL"};
 inline constexpr Control kCircuitList{"lstTrack", "QListWidget", ""};
+// TRACKS: a picture file watched while it is painted elsewhere (shown only while one is).
+inline constexpr Control kTrackWatchLabel{"lblWatchTrack", "QLabel", ""};
+inline constexpr Control kTrackInsertOnSaveBox{"chkInsertOnSaveTrack", "QCheckBox",
+                                               "Insert on save"};
+inline constexpr Control kTrackStopWatchingButton{"cmdStopWatchTrack", "QPushButton",
+                                                  "STOP WATCHING"};
 
 // SOUND.
 inline constexpr Control kBankSoundsLabel{"lblBankSounds", "QLabel", "Bank 0 Sounds"};
@@ -191,6 +201,9 @@ inline constexpr std::array kAll{
     kLoadingMusicLabel,
     kInsertSoundOptionsButton,
     kFocusHolder,
+    kCarWatchLabel,
+    kCarInsertOnSaveBox,
+    kCarStopWatchingButton,
     kPicturesFrame,
     kTrackViewport,
     kTrackPicture,
@@ -206,6 +219,9 @@ inline constexpr std::array kAll{
     kExtractTrackButton,
     kExtractAllTracksButton,
     kCircuitList,
+    kTrackWatchLabel,
+    kTrackInsertOnSaveBox,
+    kTrackStopWatchingButton,
     kBankSoundsLabel,
     kSoundList,
     kSettingsLabel,

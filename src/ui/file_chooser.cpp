@@ -247,9 +247,27 @@ void FileChooser::open(ChooserRequest request) {
     if (request_.slot != gw::ImageSlot::None) {
         ctx_.state().ImageSlot = request_.slot;
     }
+    if (!request_.startWith.empty()) {
+        startOnFile(request_.startWith);
+    }
     showModal();
     if (sound && !discarded_) {
         details_->hide();
+    }
+}
+
+// The folder of `file` shown and its row chosen as a click chooses it (the preview, the wave's
+// details), also when it was the row chosen at the last opening.
+void FileChooser::startOnFile(const std::filesystem::path& file) {
+    folderList_->setPath(file.parent_path());
+    fileList_->showUnread();
+    const QString name = QString::fromStdWString(file.filename().wstring());
+    fileList_->setCurrentRow(-1);
+    const int row = fileList_->findRow(name);
+    if (row >= 0) {
+        fileList_->setCurrentRow(row);
+    } else {
+        fileNameBox_->setText(name);
     }
 }
 

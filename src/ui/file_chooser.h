@@ -85,6 +85,7 @@ class FileChooser : public QDialog {
     void buildControls();
     void startInCurrentFolder();
     void showModal();
+    void startOnFile(const std::filesystem::path& file);
     void hideChooser();
     void onOpenClicked();
     /// True when `target` (a host path) holds no file, or the user agrees to replace it.

@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPixmap>
 
 namespace gw::ui {
@@ -47,6 +50,30 @@ void PictureBox::setPicture(const QPixmap& pixmap) {
         resize(pixmap.size());
     }
     hasPicture_ = !pixmap.isNull();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    // A dashed frame in black and white along the part in view, clear on any picture.
+    QPainter p(this);
+    const QRect r = visibleRegion().boundingRect().adjusted(1, 1, -2, -2);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawRect(r);
+    p.setPen(QPen(Qt::black, 2, Qt::DashLine));
+    p.drawRect(r);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void PictureBox::clear() {

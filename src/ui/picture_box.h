@@ -30,6 +30,12 @@ class PictureBox : public QLabel {
     Mode mode() const { return mode_; }
     void setMode(Mode mode);
 
+  protected:
+    /// A box that takes the keyboard focus (for its context menu) shows that it has it.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
   private:
     Mode mode_;
     bool hasPicture_ = false;

@@ -11,6 +11,7 @@
 #include "ui/control_factory.h"
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
+#include "ui/file_drop.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/row_activation.h"
@@ -65,6 +66,11 @@ SoundPage::SoundPage(EditorContext& context, ChooserAccess chooser, QWidget& foc
     connect(insertSettingsButton_, &QPushButton::clicked, this,
             &SoundPage::onInsertSettingsClicked);
     connect(replaceButton_, &QPushButton::clicked, this, &SoundPage::onReplaceClicked);
+    // A wave dropped on the list or anywhere on the tab opens REPLACE's check of it.
+    for (QWidget* target : {static_cast<QWidget*>(soundList_), static_cast<QWidget*>(this)}) {
+        new FileDrop(target, filePattern(ChooserMode::OpenSound), "wave files (.wav)",
+                     [this](const std::filesystem::path& wave) { onWaveDropped(wave); });
+    }
     connect(playButton_, &QPushButton::clicked, this, &SoundPage::onPlayClicked);
 }
 
@@ -177,11 +183,25 @@ void SoundPage::onReplaceClicked() {
         focusHolder_.setFocus();
         return;
     }
+    openReplaceChooser({});
+}
+
+void SoundPage::onWaveDropped(const std::filesystem::path& wave) {
+    if (selectedSoundRow() < 0) {
+        showMessage(window(), "Select the sound to replace in the list first, then drop the "
+                              "wave on it again.");
+        return;
+    }
+    openReplaceChooser(wave);
+}
+
+void SoundPage::openReplaceChooser(const std::filesystem::path& startWith) {
     ChooserRequest r;
     r.mode = ChooserMode::OpenSound;
     r.pattern = filePattern(r.mode);
     r.caption = "Select Replacement SOUND";
     r.onOpen = [this](FileChooser& c) { replaceSound(c); };
+    r.startWith = startWith;
     chooser_().open(std::move(r));
     readSoundRecord();
     focusHolder_.setFocus();

@@ -7,6 +7,7 @@
 #include "ui/wave_player.h"
 
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 
 class QCheckBox;
@@ -53,6 +54,9 @@ class SoundPage : public QWidget {
     void onSoundRowActivated();
     void onInsertSettingsClicked();
     void onReplaceClicked();
+    /// REPLACE's chooser; `startWith`: a wave dropped on the tab, shown with its check.
+    void openReplaceChooser(const std::filesystem::path& startWith);
+    void onWaveDropped(const std::filesystem::path& wave);
     void onPlayClicked();
 
     EditorContext& ctx_;

@@ -13,6 +13,7 @@
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
 #include "ui/message_box.h"
+#include "ui/painting_kit.h"
 #include "ui/picture_box.h"
 #include "ui/picture_viewport.h"
 #include "ui/qt_text.h"
@@ -41,7 +42,13 @@ constexpr struct {
     TwipsRect extractTrack{5850, 2100, 2940, 330};
     TwipsRect extractAllTracks{5850, 2490, 2940, 330};
     TwipsRect circuitList{5850, 2940, 2940, 2355};
+    // While a picture file is watched the list is shorter, with the watch bar below it.
+    TwipsRect circuitListWatching{5850, 2940, 2940, 1380};
 } kLayout;
+
+const WatchBarDesign kWatchBar{mw::kTrackWatchLabel,         mw::kTrackInsertOnSaveBox,
+                               mw::kTrackStopWatchingButton, {5850, 4350, 2940, 240},
+                               {5850, 4620, 2940, 270},      {5850, 4950, 2940, 330}};
 
 const PictureViewport::Design kTrackView{mw::kTrackViewport,
                                          mw::kTrackPicture,
@@ -83,6 +90,7 @@ TracksPage::TracksPage(EditorContext& context, ChooserAccess chooser, PaletteAcc
       focusHolder_(focusHolder) {
     named(this, mw::kTracksTab);
     buildControls();
+    buildPaintingKit();
     setTabOrder();
     circuitRows_ = new RowActivation(circuitList_, [this] { onCircuitRowActivated(); });
     connect(newTrackButton_, &QPushButton::clicked, this, &TracksPage::onNewTrackClicked);
@@ -124,18 +132,19 @@ void TracksPage::buildControls() {
 }
 
 void TracksPage::setTabOrder() {
-    // Reading order: the two scroll bars, the buttons top to bottom, the list.
-    QWidget* const order[] = {&trackView_->scrollBar(),
-                              &skyView_->scrollBar(),
-                              newTrackButton_,
-                              saveTrackButton_,
-                              newSkyButton_,
-                              saveSkyButton_,
-                              insertTrackButton_,
-                              extractTrackButton_,
-                              extractAllTracksButton_,
-                              circuitList_};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
+    // Reading order: the two pictures (for their context menus) and their scroll bars, the
+    // buttons top to bottom, the list, and the watch bar, shown only while a file is watched.
+    std::vector<QWidget*> order = {
+        &trackView_->picture(), &skyView_->picture(),    &trackView_->scrollBar(),
+        &skyView_->scrollBar(), newTrackButton_,         saveTrackButton_,
+        newSkyButton_,          saveSkyButton_,          insertTrackButton_,
+        extractTrackButton_,    extractAllTracksButton_, circuitList_};
+    for (QWidget* w : painting_->focusOrder()) {
+        if (w != &trackView_->picture() && w != &skyView_->picture()) {
+            order.push_back(w);
+        }
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
 }
@@ -183,12 +192,40 @@ void TracksPage::selectCircuit() {
     }
 }
 
-void TracksPage::openCircuitChooser(ChooserMode mode, const QString& caption, gw::ImageSlot slot) {
+void TracksPage::openCircuitChooser(ChooserMode mode, const QString& caption, gw::ImageSlot slot,
+                                    const std::filesystem::path& startWith) {
     PictureBox& shown = slot == gw::ImageSlot::Track ? trackView_->picture() : skyView_->picture();
-    chooser_().open(
-        pictureRequest(mode, slot, caption, ctx_, &shown, palette_ ? palette_() : PaletteChoice{}));
+    ChooserRequest request =
+        pictureRequest(mode, slot, caption, ctx_, &shown, palette_ ? palette_() : PaletteChoice{});
+    request.startWith = startWith;
+    chooser_().open(std::move(request));
     selectCircuit();
     focusHolder_.setFocus();
+}
+
+// The painter's kit on the track and sky pictures: their menu, the watched file, drops.
+void TracksPage::buildPaintingKit() {
+    PaintingHost host;
+    host.shownNumber = [this] {
+        const int row = circuitList_->currentRow();
+        return row < 0 ? -1 : row + 1;
+    };
+    host.showNumber = [this](int circuit) { selectCircuitRow(circuit - 1); };
+    host.insert = [this](gw::ImageSlot) { onInsertTrackClicked(); };
+    host.openChooserOn = [this](gw::ImageSlot slot, const std::filesystem::path& file) {
+        openCircuitChooser(ChooserMode::OpenPicture,
+                           slot == gw::ImageSlot::Track ? "Select Replacement TRACK bitmap"
+                                                        : "Select Replacement SKY bitmap",
+                           slot, file);
+    };
+    host.palette = [this] { return palette_ ? palette_() : PaletteChoice{}; };
+    painting_ = new PaintingKit(picturesFrame_, ctx_, chooser_, std::move(host),
+                                {{gw::ImageSlot::Track, &trackView_->picture(), "track picture"},
+                                 {gw::ImageSlot::Sky, &skyView_->picture(), "sky picture"}},
+                                kWatchBar);
+    connect(painting_, &PaintingKit::watchingChanged, this, [this](bool watching) {
+        place(circuitList_, watching ? kLayout.circuitListWatching : kLayout.circuitList);
+    });
 }
 
 void TracksPage::onNewTrackClicked() {

@@ -7,6 +7,7 @@
 #include "ui/conversion_choices.h"
 
 #include <QWidget>
+#include <filesystem>
 
 class QGroupBox;
 class QListWidget;
@@ -19,6 +20,7 @@ class Failure;
 namespace gw::ui {
 
 class EditorContext;
+class PaintingKit;
 class PictureViewport;
 class RowActivation;
 
@@ -50,7 +52,10 @@ class TracksPage : public QWidget {
   private:
     void buildControls();
     void setTabOrder();
-    void openCircuitChooser(ChooserMode mode, const QString& caption, gw::ImageSlot slot);
+    /// `startWith`: a file to open the chooser on (a picture dropped on the track or sky).
+    void openCircuitChooser(ChooserMode mode, const QString& caption, gw::ImageSlot slot,
+                            const std::filesystem::path& startWith = {});
+    void buildPaintingKit();
     void reportToolFailure(const gw::Failure& f);
 
     void onCircuitRowActivated();
@@ -78,6 +83,7 @@ class TracksPage : public QWidget {
     QPushButton* extractAllTracksButton_ = nullptr;
     QListWidget* circuitList_ = nullptr;
     RowActivation* circuitRows_ = nullptr;
+    PaintingKit* painting_ = nullptr;
 };
 
 } // namespace gw::ui

@@ -33,6 +33,8 @@ class UiToolWait : public gw::ToolWait {
     bool keepWaiting(const gw::ToolCommand& command, std::chrono::seconds waited) override;
 
     int pumps() const { return pumps_; }
+    /// True inside a pump: a tool is running and the windows are only being painted.
+    bool pumping() const { return blocker_ != nullptr && blocker_->active; }
     int droppedInput() const { return blocker_ ? blocker_->dropped : 0; }
 
   private:
