@@ -79,6 +79,7 @@ struct Globals {
     std::optional<std::string> toolLauncher;
     bool json = false;
     int timeLimitSeconds = 300; ///< a tool run past it is stopped; 0: no limit
+    int lockWaitSeconds = 120;  ///< another writer of the backups waited for at most this long
 };
 
 /// Everything one command works with: the Windows world and its host path mapping, the editor
@@ -108,6 +109,8 @@ class Session {
     /// The editor state with CarDir, DataDir, CircuitsDir and SoundIniPath set, found through
     /// Ubi.ini on first use. Throws Failure (53, 76, 62) when the game cannot be found.
     EditorState& located();
+    /// Puts back a record write a crash or a full disk cut short (see BackupStore).
+    void repairInterruptedWrites();
 
     /// One tab-separated line on standard output.
     void line(const std::vector<std::string>& fields);

@@ -36,7 +36,8 @@ void listKept(Session& s) {
                             {"sha256", optionalJson(i.sha256)},
                             {"takenAt", i.takenAt},
                             {"takenBy", i.takenBy},
-                            {"lastWritten", optionalJson(i.lastWritten)}});
+                            {"lastWritten", optionalJson(i.lastWritten)},
+                            {"partners", i.partners}});
         s.document({{"folder", store.folder().string()}, {"kept", kept}});
         return;
     }
@@ -97,6 +98,28 @@ void restore(Session& s, const RestoreOptions& o) {
     }
     for (const std::string& id : result.restored)
         s.line({"restored", id});
+    for (const std::string& id : result.restored)
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            s.progress("gridwerk-cli: " + id +
+                       " was restored too: one action changed it together with the files asked "
+                       "for, and neither is right without the other");
+}
+
+void forget(Session& s, const std::vector<std::string>& names) {
+    BackupStore store = storeOf(s);
+    const auto lock = store.lockForAction();
+    const std::vector<BackupItem> items = listBackups(store);
+    for (const std::string& id : resolveBackupNames(s.paths(), items, names)) {
+        if (id.starts_with("circuit:"))
+            throw Failure(err::InvalidArgument,
+                          "Invalid procedure call or argument (a circuit's original is not "
+                          "forgotten: restore it, or keep it)");
+        store.forget(id);
+        if (!s.json())
+            s.line({"forgotten", id});
+    }
+    if (s.json())
+        s.document({{"forgotten", names}});
 }
 
 void verify(Session& s) {
@@ -151,6 +174,15 @@ void addBackupCommands(CLI::App& app, Action& chosen) {
 
     backup->add_subcommand("verify", "Check every kept copy against its SHA-256")
         ->callback([&chosen] { chosen = verify; });
+
+    auto forgotten = std::make_shared<std::vector<std::string>>();
+    CLI::App* fg = backup->add_subcommand(
+        "forget", "Drop a kept original whose copy was lost, so the file's next change keeps it "
+                  "as it is then");
+    fg->add_option("FILE", *forgotten, "A kept file (its path, or its name alone)")->required();
+    fg->callback([&chosen, forgotten] {
+        chosen = [forgotten](Session& s) { forget(s, *forgotten); };
+    });
 }
 
 } // namespace gw::cli

@@ -128,6 +128,12 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         ->check(secondsValidator())
         ->type_name("SECONDS")
         ->default_str("300");
+    app.add_option("--lock-wait", globals.lockWaitSeconds,
+                   "Seconds to wait for another Gridwerk program changing the same installation "
+                   "before giving up (0: do not wait)")
+        ->check(secondsValidator())
+        ->type_name("SECONDS")
+        ->default_str("120");
 
     Action chosen;
     std::vector<std::string> helpTopic;

@@ -1,4 +1,6 @@
 #include "app/gridwerk_cli.h"
+#include "backup/backup_store.h"
+#include "backup/file_lock.h"
 #include "platform/failure.h"
 #include "state/game_paths.h"
 #include "state/ubi_ini.h"
@@ -52,6 +54,11 @@ Session::Session(const Globals& globals, std::ostream& out, std::ostream& err, E
     } catch (const Failure& f) {
         throw UsageError(f.description());
     }
+    // Said on standard error as it happens, so a script's log shows why a command waits.
+    std::ostream* errStream = &err_;
+    setLockWaitPolicy({globals.lockWaitSeconds, [errStream](const std::string& text) {
+                           *errStream << "gridwerk-cli: " << text << "\n" << std::flush;
+                       }});
 }
 
 const HostPaths& Session::paths() {
@@ -87,8 +94,21 @@ EditorState& Session::located() {
         state_.CircuitsDir = circuitsDirFromCarDir(state_.CarDir);
         state_.SoundIniPath = soundIniPathFromCarDir(state_.CarDir);
         located_ = true;
+        repairInterruptedWrites();
     }
     return state_;
+}
+
+void Session::repairInterruptedWrites() {
+    // A record write cut short by a crash or a full disk is put back before anything reads
+    // the file; a failure here is told and the command goes on, as it may need no backups.
+    try {
+        for (const std::string& what :
+             BackupStore::forGame(paths(), state_).repairInterruptedWrites())
+            err_ << "gridwerk-cli: put back " << what << ", whose write was cut short\n";
+    } catch (const Failure& f) {
+        err_ << "gridwerk-cli: warning: " << errorReport(f) << "\n";
+    }
 }
 
 void Session::line(const std::vector<std::string>& fields) {

@@ -246,6 +246,13 @@ std::string BackupManifest::encode() const {
         w.optionalText(f.lastWritten);
         w.key("elsewhereBefore");
         w.boolean(f.elsewhereBefore);
+        w.key("partners");
+        w.open('[');
+        for (const std::string& p : f.partners) {
+            w.item();
+            w.textValue(p);
+        }
+        w.close(']');
         w.close('}');
     }
     w.close(']');
@@ -328,6 +335,13 @@ BackupManifest BackupManifest::decode(std::string_view textIn, const std::string
             k.takenBy = text(f, "takenBy");
             k.lastWritten = digestOrNull(f, "lastWritten");
             k.elsewhereBefore = flag(f, "elsewhereBefore");
+            // Absent in the records of earlier editors: no partners then.
+            if (f.find("partners"))
+                for (const Value& p : list(f, "partners")) {
+                    if (p.kind != Kind::Text || p.text.empty())
+                        throw Bad{"a partner of " + k.path + " is not a path"};
+                    k.partners.push_back(p.text);
+                }
             if (m.findFile(k.path))
                 throw Bad{"the file " + k.path + " is listed twice"};
             m.files.push_back(std::move(k));

@@ -25,6 +25,9 @@ struct KeptFile {
     /// Another program changed the file before a later write of the editor, so the editor's
     /// writes do not account for all of its content.
     bool elsewhereBefore = false;
+    /// The other kept files one action changed together with this one (a wave and the bank
+    /// record that describes it): restored together, as one is wrong without the other.
+    std::vector<std::string> partners;
     friend bool operator==(const KeptFile&, const KeptFile&) = default;
 };
 

@@ -41,7 +41,9 @@ std::string joined(const std::vector<std::string>& ids) {
 
 Failure damagedCopy(const BackupStore& store, const std::string& id, const std::string& sha) {
     return Failure(err::DeviceIO, "Device I/O error (the kept copy " + store.copyFile(sha).shown +
-                                      " of " + id + " is missing or does not match its SHA-256; " +
+                                      " of " + id +
+                                      " is missing, or not of the size and SHA-256 its record "
+                                      "gives; " +
                                       id + " was not restored)");
 }
 
@@ -54,7 +56,7 @@ void restoreFile(BackupStore& store, const std::string& id) {
                               "File not found (no original of " + id + " is kept)");
             const FileRef target = store.paths().file(k->path);
             if (k->sha256) {
-                if (!store.copyIsSound(*k->sha256))
+                if (!store.copyIsSound(*k->sha256, k->size))
                     throw damagedCopy(store, id, *k->sha256);
                 cloneFileOver(store.copyFile(*k->sha256), target);
                 if (sha256OfFile(target) != *k->sha256)
@@ -80,7 +82,7 @@ void restoreCircuit(BackupStore& store, ToolRunner& runner, int circuit, BusyBut
         throw Failure(err::FileNotFound, "File not found (no original of " + id + " is kept)");
     std::vector<std::vector<std::byte>> pictures;
     for (const KeptPicture* p : {&k->track, &k->sky}) {
-        if (!store.copyIsSound(p->sha256))
+        if (!store.copyIsSound(p->sha256, p->size))
             throw damagedCopy(store, id, p->sha256);
         pictures.push_back(readWholeFile(store.copyFile(p->sha256)));
     }
@@ -122,6 +124,9 @@ std::string circuitBackupId(int circuit) {
 }
 
 std::vector<BackupItem> listBackups(const BackupStore& store) {
+    // Read under the shared lock, so the states are those before or after a write, never
+    // between its change and its note.
+    const auto lock = store.lockForReading();
     const BackupManifest m = store.load();
     std::vector<BackupItem> items;
     for (const KeptFile& k : m.files) {
@@ -134,6 +139,7 @@ std::vector<BackupItem> listBackups(const BackupStore& store) {
         item.takenBy = k.takenBy;
         item.lastWritten = k.lastWritten;
         item.state = store.stateOf(k);
+        item.partners = k.partners;
         items.push_back(std::move(item));
     }
     std::vector<KeptCircuit> circuits = m.circuits;
@@ -194,6 +200,25 @@ std::vector<std::string> resolveBackupNames(const HostPaths& paths,
     return ids;
 }
 
+std::vector<std::string> withPartners(const std::vector<BackupItem>& items,
+                                      const std::vector<std::string>& ids) {
+    std::vector<std::string> out;
+    const auto add = [&](const std::string& id, auto& self) -> void {
+        const auto item = std::find_if(items.begin(), items.end(),
+                                       [&](const BackupItem& i) { return sameFileName(i.id, id); });
+        const std::string& name = item == items.end() ? id : item->id;
+        if (std::find(out.begin(), out.end(), name) != out.end())
+            return;
+        out.push_back(name);
+        if (item != items.end())
+            for (const std::string& p : item->partners)
+                self(p, self);
+    };
+    for (const std::string& id : ids)
+        add(id, add);
+    return out;
+}
+
 RestoreRefused::RestoreRefused(std::vector<std::string> ids)
     : Failure(err::PathFileAccess,
               "Path/File access error (not restored: changed elsewhere since the editor's last "
@@ -203,8 +228,11 @@ RestoreRefused::RestoreRefused(std::vector<std::string> ids)
       ids_(std::move(ids)) {}
 
 RestoreResult restoreBackups(BackupStore& store, ToolRunner& runner, EditorState& state,
-                             const std::vector<std::string>& ids, bool force, BusyButton* busy) {
+                             const std::vector<std::string>& asked, bool force, BusyButton* busy) {
+    // Held from the states read to the last extraction: no write comes between.
+    const auto lock = store.lockForAction();
     const std::vector<BackupItem> items = listBackups(store);
+    const std::vector<std::string> ids = withPartners(items, asked);
     std::vector<std::string> elsewhere;
     for (const std::string& id : ids) {
         const auto it = std::find_if(items.begin(), items.end(),
@@ -238,21 +266,30 @@ RestoreResult restoreBackups(BackupStore& store, ToolRunner& runner, EditorState
 }
 
 std::vector<BackupProblem> verifyBackups(const BackupStore& store) {
+    const auto lock = store.lockForReading();
     const BackupManifest m = store.load();
     std::vector<BackupProblem> problems;
     auto check = [&](const std::string& id, const std::string& sha, std::uint64_t size) {
         const FileRef copy = store.copyFile(sha);
+        const std::string host = copy.host.string();
         if (!isRegularFile(copy.host)) {
-            problems.push_back({id, "the kept copy " + copy.shown + " is missing"});
+            problems.push_back({id, "the kept copy " + copy.shown + " is missing", host});
             return;
         }
         try {
             const FileDigest d = digestOfFile(copy);
-            if (d.sha256 != sha || d.size != size)
+            if (d.sha256 != sha)
                 problems.push_back(
-                    {id, "the kept copy " + copy.shown + " does not match its SHA-256 " + sha});
+                    {id, "the kept copy " + copy.shown + " does not match its SHA-256 " + sha,
+                     host});
+            else if (d.size != size)
+                problems.push_back({id,
+                                    "the kept copy " + copy.shown + " is " +
+                                        std::to_string(d.size) + " bytes long, its record says " +
+                                        std::to_string(size),
+                                    host});
         } catch (const Failure& f) {
-            problems.push_back({id, f.description()});
+            problems.push_back({id, f.description(), host});
         }
     };
     for (const KeptFile& k : m.files)

@@ -24,7 +24,14 @@ struct BackupItem {
     std::string takenAt, takenBy;
     std::optional<std::string> lastWritten; ///< of the editor's last write to the file
     BackupState state = BackupState::Unchanged;
+    /// The ids of the kept files one action changed together with this one (restored with it).
+    std::vector<std::string> partners;
 };
+
+/// `ids` with every partner of each (and theirs in turn) after it, each once: what a restore
+/// of `ids` puts back. Never fails.
+std::vector<std::string> withPartners(const std::vector<BackupItem>& items,
+                                      const std::vector<std::string>& ids);
 
 /// The id of circuit n's original: "circuit:N".
 std::string circuitBackupId(int circuit);
@@ -60,7 +67,8 @@ struct RestoreResult {
     std::vector<int> circuitsExtracted;
 };
 
-/// Puts back the originals `ids` (from listBackups), in that order. Unless `force`, throws
+/// Puts back the originals `ids` (from listBackups) and their partners (withPartners), in that
+/// order, so that no file is left out of step with one changed with it. Unless `force`, throws
 /// RestoreRefused naming every one that is changed elsewhere, before anything is restored.
 /// A file is restored in one rename from its copy, which is checked against its digest
 /// first (one that was absent is removed); it then counts as unchanged. After F1tdc.gar the
@@ -76,6 +84,7 @@ RestoreResult restoreBackups(BackupStore& store, ToolRunner& runner, EditorState
 struct BackupProblem {
     std::string id;
     std::string what; ///< "the kept copy ... is missing" or "... does not match its SHA-256"
+    std::string copy; ///< the kept copy's host path
 };
 
 /// Checks every kept copy of an original against its size and digest. Returns the problems

@@ -9,6 +9,7 @@
 #include "platform/game_file_writer.h"
 #include "sounds/sound_table.h"
 #include "state/game_paths.h"
+#include "tracks/circuit_table.h"
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,14 @@ namespace {
 constexpr const char* kManifestName = "manifest.json";
 constexpr const char* kCopiesFolder = "copies";
 constexpr const char* kLockName = "lock";
+constexpr const char* kJournalName = "journal";
+
+// Far more than the editor's own manifests take (a few KiB for every file and circuit kept):
+// a larger one is not the editor's, and reading it would cost the time and memory of its size.
+constexpr std::uint64_t kManifestLimit = 1u << 20;
+
+// Notes the journal carries before they are folded into the manifest.
+constexpr std::size_t kJournalNotesLimit = 64;
 
 #ifndef _WIN32
 std::string environment(const char* name) {
@@ -181,6 +190,43 @@ FileRef BackupStore::copyFile(const std::string& sha256) const {
     return hostFile(folder_ / kCopiesFolder / sha256);
 }
 
+FileRef BackupStore::journalFile() const {
+    return hostFile(folder_ / kJournalName);
+}
+
+namespace {
+
+// Reads the manifest's text, refusing one larger than the editor ever writes before reading it.
+std::vector<std::byte> manifestBytes(const FileRef& file) {
+    const std::uint64_t length = fileLength(file);
+    if (length > kManifestLimit)
+        throw Failure(err::TypeMismatch,
+                      "Type mismatch (the backup record " + file.shown + " is " +
+                          std::to_string(length) + " bytes long, more than the " +
+                          std::to_string(kManifestLimit) +
+                          " bytes any record of this editor takes; it was "
+                          "not read, and nothing was changed)",
+                      file.shown);
+    return readWholeFile(file);
+}
+
+// The last note of each file, in the order first met.
+std::vector<const JournalEntry*> lastNotes(const std::vector<JournalEntry>& entries) {
+    std::vector<const JournalEntry*> out;
+    for (const JournalEntry& e : entries) {
+        const auto same = std::find_if(out.begin(), out.end(), [&](const JournalEntry* o) {
+            return sameFileName(o->path, e.path);
+        });
+        if (same == out.end())
+            out.push_back(&e);
+        else
+            *same = &e;
+    }
+    return out;
+}
+
+} // namespace
+
 BackupManifest BackupStore::load() const {
     const FileRef file = manifestFile();
     BackupManifest m;
@@ -188,27 +234,94 @@ BackupManifest BackupStore::load() const {
     if (!fs::exists(fs::symlink_status(file.host, ec))) {
         m.gameFolder = gameFolder_;
         m.hostFolder = hostGameFolder_.string();
+        requireNoLostManifest();
         return m;
     }
-    const std::vector<std::byte> bytes = readWholeFile(file);
+    const std::vector<std::byte> bytes = manifestBytes(file);
     m = BackupManifest::decode(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), file.shown);
     // Each entry names a file of the game the editor keeps; it is taken over to the game
     // folder as the editor now spells it.
-    for (KeptFile& k : m.files) {
-        const bool inside = startsWithFileName(k.path, m.gameFolder);
-        const std::string rel = inside ? k.path.substr(m.gameFolder.size()) : std::string();
+    const auto local = [&](const std::string& path) {
+        const bool inside = startsWithFileName(path, m.gameFolder);
+        const std::string rel = inside ? path.substr(m.gameFolder.size()) : std::string();
         const auto& kept = keptRelativePaths();
         const auto known = std::find_if(kept.begin(), kept.end(),
                                         [&](const std::string& p) { return sameFileName(p, rel); });
         if (!inside || known == kept.end())
             throw Failure(err::TypeMismatch, "Type mismatch (the backup record " + file.shown +
-                                                 " cannot be read: it lists " + k.path +
+                                                 " cannot be read: it lists " + path +
                                                  ", which is not a game file the editor keeps)");
-        k.path = gameFolder_ + rel;
+        return gameFolder_ + rel;
+    };
+    for (KeptFile& k : m.files) {
+        k.path = local(k.path);
+        for (std::string& p : k.partners)
+            p = local(p);
     }
     m.gameFolder = gameFolder_;
+    takeInJournal(m, WriteJournal(journalFile()).read());
     return m;
+}
+
+void BackupStore::requireNoLostManifest() const {
+    // Copies without a record: either a first keep cut short before its record was written
+    // (the copy is then the game file as it still is), or a record removed by hand, when the
+    // game files may hold the editor's changes and keeping them as originals would lose the
+    // true ones.
+    std::vector<std::string> copies;
+    for (const FolderEntry& e : folderEntries(folder_ / kCopiesFolder))
+        if (e.regular && isHexDigest(e.name))
+            copies.push_back(e.name);
+    if (copies.empty())
+        return;
+    std::set<std::string> present;
+    auto add = [&](const std::string& gamePath) {
+        const FileRef f = paths_.file(gamePath);
+        if (isRegularFile(f.host))
+            try {
+                present.insert(sha256OfFile(f));
+            } catch (const Failure&) {
+            }
+    };
+    for (const std::string& rel : keptRelativePaths())
+        add(gameFolder_ + rel);
+    const std::string circuits = circuitsDirFromCarDir(carDirFromGameDir(gameFolder_));
+    for (int n = 1; n <= 16; ++n) {
+        add(circuitPicturePath(circuits, trackFileName(n)));
+        add(circuitPicturePath(circuits, skyFileName(n)));
+    }
+    const auto lost = std::count_if(copies.begin(), copies.end(),
+                                    [&](const std::string& c) { return !present.contains(c); });
+    if (lost == 0)
+        return;
+    const FileRef file = manifestFile();
+    throw Failure(err::FileNotFound,
+                  "File not found (the backup record " + file.shown + " is missing, though " +
+                      std::to_string(lost) + " kept originals that no game file holds now are in " +
+                      (folder_ / kCopiesFolder).string() +
+                      ": the game files may hold the editor's changes, so nothing is kept anew "
+                      "from them and nothing was changed; put the record back, or move that "
+                      "folder away to take the game files as they are now as their originals)",
+                  file.shown);
+}
+
+void BackupStore::takeInJournal(BackupManifest& m, const std::vector<JournalEntry>& entries) const {
+    for (const JournalEntry* e : lastNotes(entries)) {
+        KeptFile* k = m.findFile(e->path);
+        if (!k)
+            continue;
+        bool exists = false;
+        const std::string digest = digestNow(paths_.file(k->path), exists);
+        const std::optional<std::string> now =
+            exists ? std::optional<std::string>(digest) : std::nullopt;
+        // A record or file the editor wrote (or began to write) as noted; a tool run that
+        // changed its file at all. Anything else is as the manifest says.
+        const bool editors =
+            e->kind == JournalEntry::Kind::Tool ? now != e->before : now == e->after;
+        if (editors)
+            k->lastWritten = now;
+    }
 }
 
 struct BackupStore::Held {
@@ -216,9 +329,70 @@ struct BackupStore::Held {
     FileLock lock;
     BackupManifest manifest;
     std::vector<std::string> digests; ///< the copies the manifest needed when read
+    bool journalNotes = false;        ///< the journal holds notes not yet in the manifest
 };
 
-std::unique_ptr<BackupStore::Held> BackupStore::hold(bool create) {
+std::unique_ptr<FileLock> BackupStore::lockForAction() {
+    std::error_code ec;
+    const fs::path copies = folder_ / kCopiesFolder;
+    if (!fs::is_directory(copies, ec)) {
+        fs::create_directories(copies, ec);
+        if (ec)
+            throw fileFailure(ec, "create the folder", copies.string(), copies);
+    }
+    return std::make_unique<FileLock>(hostFile(folder_ / kLockName));
+}
+
+std::unique_ptr<FileLock> BackupStore::lockForReading() const {
+    std::error_code ec;
+    if (!fs::is_directory(folder_, ec))
+        return nullptr;
+    return std::make_unique<FileLock>(hostFile(folder_ / kLockName), FileLock::Mode::Shared);
+}
+
+namespace {
+
+// What the file would hold with `bytes` at `offset`; nullopt when it is too short for them.
+std::optional<std::string> digestWith(const FileRef& file, std::uint64_t offset,
+                                      std::span<const std::byte> bytes) {
+    std::vector<std::byte> all = readWholeFile(file);
+    if (offset + bytes.size() > all.size())
+        return std::nullopt;
+    std::copy(bytes.begin(), bytes.end(), all.begin() + static_cast<std::ptrdiff_t>(offset));
+    return sha256Hex(all);
+}
+
+std::string spanText(const JournalEntry& e) {
+    return "bytes " + std::to_string(e.offset) + " to " +
+           std::to_string(e.offset + e.newBytes.size() - 1) + " of " + e.path;
+}
+
+} // namespace
+
+std::vector<std::string> BackupStore::repairInterruptedWrites() {
+    std::error_code ec;
+    if (fs::file_size(journalFile().host, ec) == 0 || ec)
+        return {};
+    // Looked at without the lock first: most journals hold only notes of finished writes,
+    // and a command that finds nothing to do need not wait for another's action to end.
+    bool needed = false;
+    const std::vector<JournalEntry> entries = WriteJournal(journalFile()).read();
+    for (const JournalEntry* e : lastNotes(entries)) {
+        const FileRef f = paths_.file(e->path);
+        needed = needed || e->kind == JournalEntry::Kind::Tool ||
+                 (e->kind == JournalEntry::Kind::Record && isRegularFile(f.host) &&
+                  sha256OfFile(f) != e->after);
+    }
+    if (!needed)
+        return {};
+    // The hold puts back what needs it, and folds the notes into the manifest when it did.
+    std::vector<std::string> repaired;
+    hold(false, &repaired);
+    return repaired;
+}
+
+std::unique_ptr<BackupStore::Held> BackupStore::hold(bool create,
+                                                     std::vector<std::string>* repaired) {
     std::error_code ec;
     const fs::path copies = folder_ / kCopiesFolder;
     if (create) {
@@ -231,8 +405,36 @@ std::unique_ptr<BackupStore::Held> BackupStore::hold(bool create) {
         return nullptr;
     }
     auto held = std::make_unique<Held>(hostFile(folder_ / kLockName));
+    const std::vector<JournalEntry> entries = WriteJournal(journalFile()).read();
+    held->journalNotes = !entries.empty();
+    bool fold = entries.size() > kJournalNotesLimit;
+    if (!held->lock.nested()) {
+        // The first hold of a process that finds the journal: a record whose write was cut
+        // short is put back (the file as it was but for a torn span), and a tool run that
+        // never noted its end is the editor's.
+        for (const JournalEntry* e : lastNotes(entries)) {
+            if (e->kind == JournalEntry::Kind::Tool) {
+                fold = true;
+                continue;
+            }
+            if (e->kind != JournalEntry::Kind::Record)
+                continue;
+            const FileRef f = paths_.file(e->path);
+            if (!isRegularFile(f.host) || sha256OfFile(f) == e->after)
+                continue;
+            const std::vector<std::byte> span = readFileRange(f, e->offset, e->oldBytes.size());
+            if (span == e->oldBytes || digestWith(f, e->offset, e->oldBytes) != e->before)
+                continue;
+            writeFileSpan(f, e->offset, e->oldBytes);
+            fold = true;
+            if (repaired)
+                repaired->push_back(spanText(*e));
+        }
+    }
     held->manifest = load();
     held->digests = held->manifest.referencedDigests();
+    if (fold && !held->lock.nested() && fs::exists(folder_ / kManifestName, ec))
+        save(*held);
     return held;
 }
 
@@ -242,24 +444,31 @@ void BackupStore::save(Held& held) {
     m.hostFolder = hostGameFolder_.string();
     const std::string text = m.encode();
     writeWholeFile(manifestFile(), std::as_bytes(std::span(text.data(), text.size())));
+    // The notes are in the manifest now; an empty journal cannot replay them over later writes.
+    if (held.journalNotes) {
+        WriteJournal(journalFile()).clear();
+        held.journalNotes = false;
+    }
     const std::vector<std::string> after = m.referencedDigests();
     if (!std::includes(after.begin(), after.end(), held.digests.begin(), held.digests.end()))
         pruneCopies(m);
     held.digests = after;
 }
 
-void BackupStore::update(const std::function<bool(BackupManifest&)>& change, bool create) {
-    const std::unique_ptr<Held> held = hold(create);
+void BackupStore::update(const std::function<bool(BackupManifest&)>& change, bool create,
+                         std::vector<std::string>* repaired) {
+    const std::unique_ptr<Held> held = hold(create, repaired);
     if (held && change(held->manifest))
         save(*held);
 }
 
-bool BackupStore::copyIsSound(const std::string& sha256) const {
+bool BackupStore::copyIsSound(const std::string& sha256, std::optional<std::uint64_t> size) const {
     const FileRef copy = copyFile(sha256);
     if (!isRegularFile(copy.host))
         return false;
     try {
-        return sha256OfFile(copy) == sha256;
+        const FileDigest d = digestOfFile(copy);
+        return d.sha256 == sha256 && (!size || d.size == *size);
     } catch (const Failure&) {
         return false;
     }
@@ -326,6 +535,9 @@ std::string BackupStore::digestNow(const FileRef& file, bool& exists) const {
 BackupNotKept BackupStore::keepFailure(const Failure& f, const std::string& whatKept,
                                        const std::string& untouched,
                                        std::uint64_t bytesNeeded) const {
+    // Another program's action held the installation: nothing failed to be kept.
+    if (f.number() == err::FileAlreadyOpen)
+        return BackupNotKept(f.number(), f.description() + "; " + untouched, f.file());
     // The system's words first: they name the file that could not be written.
     if (f.number() == err::DiskFull)
         return BackupNotKept(err::DiskFull,
@@ -348,8 +560,10 @@ bool BackupStore::keepInto(BackupManifest& m, const FileRef& file, const std::st
     if (exists)
         now = digest;
     if (KeptFile* k = m.findFile(gamePath)) {
-        // Kept already: the first original is never replaced. A content that is neither the
-        // original nor the editor's last write is another program's.
+        // Kept already: the first original is never replaced, and the change may go on only
+        // while its copy is there to go back to. A content that is neither the original nor
+        // the editor's last write is another program's.
+        requireCopyThere(*k);
         if (k->elsewhereBefore || now == k->sha256 || now == k->lastWritten)
             return false;
         k->elsewhereBefore = true;
@@ -371,6 +585,28 @@ bool BackupStore::keepInto(BackupManifest& m, const FileRef& file, const std::st
     return true;
 }
 
+void BackupStore::requireCopyThere(const KeptFile& k) const {
+    if (!k.sha256)
+        return;
+    const FileRef copy = copyFile(*k.sha256);
+    std::error_code ec;
+    const auto size = fs::file_size(copy.host, ec);
+    if (!ec && k.size && size == *k.size)
+        return;
+    const std::string name = fileNameOf(k.path);
+    throw BackupNotKept(err::FileNotFound,
+                        "File not found (the kept original of " + k.path + ", " + copy.shown +
+                            (ec ? std::string(", is missing")
+                                : ", is " + std::to_string(size) + " bytes long instead of " +
+                                      std::to_string(k.size.value_or(0))) +
+                            ", so " + name +
+                            " was not changed: without it there would be no way back; see what "
+                            "is lost with \"gridwerk-cli backup verify\", and to take " +
+                            name + " as it is now as its original, \"gridwerk-cli backup forget " +
+                            name + "\")",
+                        copy.shown);
+}
+
 std::optional<std::string> BackupStore::keepOriginal(const std::string& gamePath,
                                                      const std::string& action, bool mayBeAbsent) {
     const FileRef file = paths_.file(gamePath);
@@ -380,6 +616,8 @@ std::optional<std::string> BackupStore::keepOriginal(const std::string& gamePath
         update([&](BackupManifest& m) {
             return keepInto(m, file, gamePath, action, mayBeAbsent, now, needed);
         });
+    } catch (const BackupNotKept&) {
+        throw;
     } catch (const Failure& f) {
         throw keepFailure(f, "the original of " + gamePath,
                           fileNameOf(gamePath) + " was not changed", needed);
@@ -387,40 +625,198 @@ std::optional<std::string> BackupStore::keepOriginal(const std::string& gamePath
     return now;
 }
 
-void BackupStore::writeKeepingOriginal(const std::string& gamePath, const std::string& action,
-                                       const std::function<void()>& write, bool mayBeAbsent) {
+namespace {
+
+Failure notNoted(const Failure& f, const std::string& gamePath) {
+    return Failure(f.number(),
+                   f.description() + "; " + gamePath +
+                       " was written, but what the editor wrote could not be noted among its "
+                       "backups, so it will show as changed elsewhere",
+                   f.file());
+}
+
+} // namespace
+
+std::unique_ptr<BackupStore::Held> BackupStore::keepForWrite(const std::string& gamePath,
+                                                             const std::string& action,
+                                                             bool mayBeAbsent,
+                                                             std::optional<std::string>& before) {
     const FileRef file = paths_.file(gamePath);
-    // The lock is held from the keep to the note, so no other editor writes in between.
     std::unique_ptr<Held> held;
-    std::optional<std::string> before;
     std::uint64_t needed = bytesToKeep(file);
     try {
         held = hold(true);
         if (keepInto(held->manifest, file, gamePath, action, mayBeAbsent, before, needed))
             save(*held);
+    } catch (const BackupNotKept&) {
+        throw;
     } catch (const Failure& f) {
         throw keepFailure(f, "the original of " + gamePath,
                           fileNameOf(gamePath) + " was not changed", needed);
     }
+    return held;
+}
+
+void BackupStore::appendNote(Held& held, const JournalEntry& entry) {
+    try {
+        WriteJournal(journalFile()).append(entry);
+    } catch (const Failure& f) {
+        throw BackupNotKept(f.number(),
+                            f.description() + "; the editor's coming write of " + entry.path +
+                                " could not be noted in " + folder_.string() + ", so " +
+                                fileNameOf(entry.path) + " was not changed",
+                            f.file());
+    }
+    held.journalNotes = true;
+}
+
+void BackupStore::writeKeepingOriginal(const std::string& gamePath, const std::string& action,
+                                       const std::function<void()>& write, bool mayBeAbsent,
+                                       const std::optional<std::string>& pending) {
+    const FileRef file = paths_.file(gamePath);
+    // The lock is held from the keep to the note, so no other editor writes in between.
+    std::optional<std::string> before;
+    const std::unique_ptr<Held> held = keepForWrite(gamePath, action, mayBeAbsent, before);
+    KeptFile* kept = held->manifest.findFile(gamePath);
+    if (kept) {
+        JournalEntry note;
+        note.path = gamePath;
+        note.kind = pending ? JournalEntry::Kind::File : JournalEntry::Kind::Tool;
+        note.before = before;
+        note.after = pending;
+        appendNote(*held, note);
+    }
     write();
+    if (!kept)
+        return;
     try {
         bool exists = false;
         const std::string digest = digestNow(file, exists);
         const std::optional<std::string> now =
             exists ? std::optional<std::string>(digest) : std::nullopt;
-        KeptFile* k = held->manifest.findFile(gamePath);
-        if (k && k->lastWritten != now) {
-            k->lastWritten = now;
+        kept = held->manifest.findFile(gamePath);
+        const bool changed = kept->lastWritten != now;
+        kept->lastWritten = now;
+        // A note of the digest written stands for the write until the manifest's next
+        // rewrite; without one the manifest is rewritten now.
+        if (changed && (!pending || now != pending))
             save(*held);
-        }
     } catch (const Failure& f) {
-        throw Failure(f.number(),
-                      f.description() + "; " + gamePath +
-                          " was written, but what the editor wrote could not be "
-                          "noted among its backups, so it will show as changed "
-                          "elsewhere",
-                      f.file());
+        throw notNoted(f, gamePath);
     }
+}
+
+void BackupStore::writeRecordKeepingOriginal(const std::string& gamePath, const std::string& action,
+                                             const std::function<void(const SpanJournal&)>& write) {
+    const FileRef file = paths_.file(gamePath);
+    std::optional<std::string> before;
+    const std::unique_ptr<Held> held = keepForWrite(gamePath, action, false, before);
+    if (!held->manifest.findFile(gamePath)) {
+        write({});
+        return;
+    }
+    std::optional<JournalEntry> noted;
+    const SpanJournal journal = [&](std::uint64_t offset, std::span<const std::byte> oldBytes,
+                                    std::span<const std::byte> newBytes) {
+        JournalEntry note;
+        note.path = gamePath;
+        note.kind = JournalEntry::Kind::Record;
+        note.oldBytes.assign(oldBytes.begin(), oldBytes.end());
+        note.newBytes.assign(newBytes.begin(), newBytes.end());
+        note.before = before;
+        note.offset = offset;
+        note.after = digestWith(file, note.offset, newBytes);
+        appendNote(*held, note);
+        noted = note;
+    };
+    try {
+        write(journal);
+    } catch (const Failure& f) {
+        if (noted && f.description().find("may be part new and part old") != std::string::npos)
+            throw Failure(f.number(),
+                          f.description() + "; the old bytes are kept in " + journalFile().shown +
+                              ", and the next command, or the editor's next start, puts them "
+                              "back",
+                          f.file());
+        throw;
+    }
+    if (KeptFile* k = held->manifest.findFile(gamePath); k && noted)
+        k->lastWritten = noted->after;
+}
+
+void BackupStore::notePendingRun(const std::string& gamePath,
+                                 const std::optional<std::string>& before) {
+    const std::unique_ptr<Held> held = hold(true);
+    if (!held->manifest.findFile(gamePath))
+        return;
+    JournalEntry note;
+    note.path = gamePath;
+    note.kind = JournalEntry::Kind::Tool;
+    note.before = before;
+    appendNote(*held, note);
+}
+
+void BackupStore::notePartners(const std::vector<std::string>& gamePaths) {
+    try {
+        notePartnersIn(gamePaths);
+    } catch (const BackupNotKept&) {
+        throw;
+    } catch (const Failure& f) {
+        std::string names;
+        for (const std::string& p : gamePaths)
+            names += (names.empty() ? "" : " and ") + fileNameOf(p);
+        throw BackupNotKept(f.number(),
+                            f.description() + "; that " + names +
+                                " are changed together could not be noted, so neither was "
+                                "changed",
+                            f.file());
+    }
+}
+
+void BackupStore::notePartnersIn(const std::vector<std::string>& gamePaths) {
+    update(
+        [&](BackupManifest& m) {
+            bool changed = false;
+            for (const std::string& a : gamePaths) {
+                KeptFile* k = m.findFile(a);
+                if (!k)
+                    continue;
+                for (const std::string& b : gamePaths) {
+                    const bool known =
+                        std::any_of(k->partners.begin(), k->partners.end(),
+                                    [&](const std::string& p) { return sameFileName(p, b); });
+                    if (!sameFileName(a, b) && m.findFile(b) && !known) {
+                        k->partners.push_back(b);
+                        changed = true;
+                    }
+                }
+            }
+            return changed;
+        },
+        false);
+}
+
+void BackupStore::forget(const std::string& gamePath) {
+    bool found = false;
+    update(
+        [&](BackupManifest& m) {
+            const auto it = std::find_if(m.files.begin(), m.files.end(), [&](const KeptFile& k) {
+                return sameFileName(k.path, gamePath);
+            });
+            if (it == m.files.end())
+                return false;
+            found = true;
+            const std::string path = it->path;
+            m.files.erase(it);
+            for (KeptFile& k : m.files)
+                std::erase_if(k.partners,
+                              [&](const std::string& p) { return sameFileName(p, path); });
+            return true;
+        },
+        false);
+    if (!found)
+        throw Failure(err::FileNotFound, "File not found (no original of " + gamePath + " is kept)",
+                      gamePath);
 }
 
 void BackupStore::recordWritten(const std::string& gamePath) {
@@ -440,24 +836,18 @@ void BackupStore::record(const std::string& gamePath, bool onlyIfChanged,
         const std::string digest = digestNow(file, exists);
         const std::optional<std::string> now =
             exists ? std::optional<std::string>(digest) : std::nullopt;
-        if (onlyIfChanged && now == before)
+        const std::unique_ptr<Held> held = hold(false);
+        if (!held)
             return;
-        update(
-            [&](BackupManifest& m) {
-                KeptFile* k = m.findFile(gamePath);
-                if (!k || k->lastWritten == now)
-                    return false;
-                k->lastWritten = now;
-                return true;
-            },
-            false);
+        KeptFile* k = held->manifest.findFile(gamePath);
+        // A pending note of a tool run ends here: the manifest says what it left.
+        const bool note = k && (!onlyIfChanged || now != before) && k->lastWritten != now;
+        if (note)
+            k->lastWritten = now;
+        if (note || held->journalNotes)
+            save(*held);
     } catch (const Failure& f) {
-        throw Failure(f.number(),
-                      f.description() + "; " + gamePath +
-                          " was written, but what the editor wrote could not be "
-                          "noted among its backups, so it will show as changed "
-                          "elsewhere",
-                      f.file());
+        throw notNoted(f, gamePath);
     }
 }
 

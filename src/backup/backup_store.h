@@ -7,7 +7,10 @@
 // before the change it protects may go on.
 
 #include "backup/backup_manifest.h"
+#include "backup/file_lock.h"
+#include "backup/write_journal.h"
 #include "platform/failure.h"
+#include "platform/game_file_writer.h"
 #include "platform/host_paths.h"
 #include "state/editor_state.h"
 
@@ -70,19 +73,42 @@ class BackupStore {
     /// The host path of this installation's folder of backups.
     const std::filesystem::path& folder() const noexcept { return folder_; }
     FileRef manifestFile() const;
+    /// The journal of the editor's writes in progress (see WriteJournal).
+    FileRef journalFile() const;
     /// The kept copy of content with this digest.
     FileRef copyFile(const std::string& sha256) const;
 
-    /// The manifest as it is stored: an empty one when nothing is kept yet. Throws Failure
-    /// 13 naming the manifest when it cannot be read as one (also for an entry naming a file
-    /// that is not one the editor keeps), or the read's failure (70, 57, ...).
+    /// The manifest as it is stored, with the journal's notes of the editor's latest writes
+    /// taken in: an empty one when nothing is kept yet. Throws Failure 13 naming the manifest
+    /// when it cannot be read as one (also for an entry naming a file that is not one the
+    /// editor keeps, and for a manifest larger than any the editor writes), 53 when the
+    /// manifest is gone while kept copies are still there (the game files may hold the
+    /// editor's changes, so nothing may be kept anew from them), or the read's failure.
     BackupManifest load() const;
+
+    /// Holds the installation's lock for an action that keeps originals, changes game files
+    /// (tools included) and notes what it wrote, so no other editor or command writes or
+    /// reads in between; the steps inside take it again without waiting. Makes the folder.
+    /// Throws Failure 55 when another program holds it past the wait's limit, or the
+    /// folder's or lock's failure (70, 76, ...).
+    [[nodiscard]] std::unique_ptr<FileLock> lockForAction();
+    /// The same, shared, for reading states: nullptr when nothing is kept yet.
+    [[nodiscard]] std::unique_ptr<FileLock> lockForReading() const;
+
+    /// Puts back a record whose write the journal names and which was cut short (by a crash
+    /// or a full disk), takes the journal's notes into the manifest and empties the journal.
+    /// Every command and the editor's start call it. Returns what was put back ("bytes 212
+    /// to 271 of C:\...\bnk_0.bnm"); nothing happens when there is no journal. Throws the
+    /// lock's, the read's or the writer's Failure.
+    std::vector<std::string> repairInterruptedWrites();
 
     /// Runs `change` on the manifest with the store's lock held, and writes the manifest
     /// back when `change` returns true. The folder is made first when `create` is set; without
     /// it, nothing runs when there is no manifest yet. Throws load's failures, the writer's
     /// (the manifest is then as it was), or what `change` throws (nothing is written then).
-    void update(const std::function<bool(BackupManifest&)>& change, bool create = true);
+    /// `repaired` (may be null) gets what the hold put back (see repairInterruptedWrites).
+    void update(const std::function<bool(BackupManifest&)>& change, bool create = true,
+                std::vector<std::string>* repaired = nullptr);
 
     /// Keeps the bytes of the game file `source` as the copy of digest `sha256`, unless a
     /// sound copy is already there; cloned where the file system can. Reads the copy back
@@ -92,8 +118,10 @@ class BackupStore {
     /// The same from bytes held in memory.
     void putCopy(std::span<const std::byte> bytes, const std::string& sha256);
 
-    /// True when the copy of `sha256` is there and its content has that digest. Never fails.
-    bool copyIsSound(const std::string& sha256) const;
+    /// True when the copy of `sha256` is there and its content has that digest (and, when
+    /// given, that size). Never fails.
+    bool copyIsSound(const std::string& sha256,
+                     std::optional<std::uint64_t> size = std::nullopt) const;
 
     /// Removes copies that `manifest` no longer refers to (only files named as digests).
     /// Call with the lock held. Never fails.
@@ -107,17 +135,44 @@ class BackupStore {
     /// as changed elsewhere before the editor's next write. Returns the SHA-256 of the file as
     /// it is now (nullopt: absent). Throws Failure when the original cannot be kept: 61 with
     /// the bytes needed and the folder when the disk is full, 70 when the folder may not be
-    /// written, 13 for an unreadable manifest; the message says the game file was not changed.
+    /// written, 13 for an unreadable manifest; 53 when the kept copy of an original kept
+    /// before is missing or of the wrong size (the change would leave no way back), naming
+    /// it and how to go on; the message says the game file was not changed.
     std::optional<std::string> keepOriginal(const std::string& gamePath, const std::string& action,
                                             bool mayBeAbsent = false);
 
     /// keepOriginal, then `write`, then recordWritten, under one hold of the lock and one
     /// read of the manifest (the sound steps' quick writes). The kept original is on disk
-    /// before `write` runs; when `write` fails, its failure is thrown and nothing more is
-    /// noted. Throws keepOriginal's Failure (`write` does not run then), `write`'s, or
-    /// recordWritten's.
+    /// before `write` runs, and so is a note in the journal that the editor writes the file
+    /// (to content of digest `pending` when given), so whatever fails after the write, the
+    /// file never shows as changed elsewhere. When `write` fails, its failure is thrown.
+    /// Throws keepOriginal's Failure (`write` does not run then), the journal's (nor then),
+    /// `write`'s, or the note's.
     void writeKeepingOriginal(const std::string& gamePath, const std::string& action,
-                              const std::function<void()>& write, bool mayBeAbsent = false);
+                              const std::function<void()>& write, bool mayBeAbsent = false,
+                              const std::optional<std::string>& pending = std::nullopt);
+
+    /// The same for a record written in place: `write` is given the journal to pass to the
+    /// record writer, which notes the old and new bytes (and the digest the file will have)
+    /// before it writes them. A record write then costs two flushes: the note and the record.
+    /// When the write is cut short and its old bytes cannot be put back, the failure says
+    /// that the next command puts them back from the journal.
+    void writeRecordKeepingOriginal(const std::string& gamePath, const std::string& action,
+                                    const std::function<void(const SpanJournal&)>& write);
+
+    /// Before a tool run that may change `gamePath` (whose digest is `before`): notes in the
+    /// journal that any change to it is the editor's, until recordIfChanged notes what the
+    /// run left. Call with lockForAction held. Throws the journal's Failure.
+    void notePendingRun(const std::string& gamePath, const std::optional<std::string>& before);
+
+    /// Notes that `gamePaths` were changed together by one action, so they are restored
+    /// together. Files not kept are left out. Throws the manifest's Failure.
+    void notePartners(const std::vector<std::string>& gamePaths);
+
+    /// Drops the entry of `gamePath` (its copy when no other needs it), so its next change
+    /// keeps the file as it is then as the original: the way on when a kept copy was lost.
+    /// Throws Failure 53 when nothing of that name is kept, or the manifest's Failure.
+    void forget(const std::string& gamePath);
 
     /// After the editor wrote `gamePath`: records the digest of what it holds now as the
     /// editor's last write (nothing when its original is not kept). Throws Failure when the
@@ -140,8 +195,15 @@ class BackupStore {
   private:
     struct Held;
     /// The folder made when `create`; nullptr when not `create` and nothing is kept yet.
-    std::unique_ptr<Held> hold(bool create);
+    std::unique_ptr<Held> hold(bool create, std::vector<std::string>* repaired = nullptr);
+    void requireNoLostManifest() const;
+    std::unique_ptr<Held> keepForWrite(const std::string& gamePath, const std::string& action,
+                                       bool mayBeAbsent, std::optional<std::string>& before);
+    void appendNote(Held& held, const JournalEntry& entry);
+    void notePartnersIn(const std::vector<std::string>& gamePaths);
     void save(Held& held);
+    void takeInJournal(BackupManifest& m, const std::vector<JournalEntry>& entries) const;
+    void requireCopyThere(const KeptFile& k) const;
     bool keepInto(BackupManifest& m, const FileRef& file, const std::string& gamePath,
                   const std::string& action, bool mayBeAbsent, std::optional<std::string>& now,
                   std::uint64_t& needed);

@@ -3,6 +3,10 @@
 #include "platform/failure.h"
 
 #include <cerrno>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -14,9 +18,32 @@
 
 namespace gw {
 
-#ifdef _WIN32
+namespace {
 
-FileLock::FileLock(const FileRef& file) {
+std::mutex policyMutex;
+LockWaitPolicy& policy() {
+    static LockWaitPolicy p;
+    return p;
+}
+
+#ifdef _WIN32
+using Handle = HANDLE;
+const Handle kNoHandle = INVALID_HANDLE_VALUE;
+#else
+using Handle = int;
+const Handle kNoHandle = -1;
+#endif
+
+// The locks this thread holds, by file: one open file and lock each, shared by nested holds.
+struct Held {
+    Handle handle = kNoHandle;
+    int count = 0;
+    bool exclusive = false;
+};
+thread_local std::map<std::string, Held> heldLocks;
+
+Handle openLockFile(const FileRef& file) {
+#ifdef _WIN32
     HANDLE h = CreateFileW(file.host.c_str(), GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -27,43 +54,146 @@ FileLock::FileLock(const FileRef& file) {
                                                            : EIO,
                                "lock", file.shown, file.host);
     }
-    OVERLAPPED at{};
-    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at)) {
-        CloseHandle(h);
-        throw fileFailureErrno(EIO, "lock", file.shown, file.host);
-    }
-    handle_ = h;
-}
-
-FileLock::~FileLock() {
-    if (handle_) {
-        OVERLAPPED at{};
-        UnlockFileEx(static_cast<HANDLE>(handle_), 0, 1, 0, &at);
-        CloseHandle(static_cast<HANDLE>(handle_));
-    }
-}
-
+    return h;
 #else
-
-FileLock::FileLock(const FileRef& file) {
-    fd_ = ::open(file.host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0)
+    int fd = ::open(file.host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) // a reader of a read-only folder
+        fd = ::open(file.host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         throw fileFailureErrno(errno, "lock", file.shown, file.host);
-    while (::flock(fd_, LOCK_EX) != 0) {
+    return fd;
+#endif
+}
+
+void closeLockFile(Handle h) {
+#ifdef _WIN32
+    CloseHandle(h);
+#else
+    ::close(h); // closing drops the lock
+#endif
+}
+
+// One try without waiting: true when locked, false when another process holds it.
+bool tryLock(Handle h, bool exclusive, const FileRef& file) {
+#ifdef _WIN32
+    OVERLAPPED at{};
+    const DWORD flags =
+        LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : DWORD{0});
+    if (LockFileEx(h, flags, 0, 1, 0, &at))
+        return true;
+    if (GetLastError() == ERROR_LOCK_VIOLATION || GetLastError() == ERROR_IO_PENDING)
+        return false;
+    throw fileFailureErrno(EIO, "lock", file.shown, file.host);
+#else
+    for (;;) {
+        if (::flock(h, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
+            return true;
         if (errno == EINTR)
             continue;
-        const int e = errno;
-        ::close(fd_);
-        fd_ = -1;
-        throw fileFailureErrno(e, "lock", file.shown, file.host);
+        if (errno == EWOULDBLOCK)
+            return false;
+        throw fileFailureErrno(errno, "lock", file.shown, file.host);
+    }
+#endif
+}
+
+void unlock([[maybe_unused]] Handle h) {
+#ifdef _WIN32
+    OVERLAPPED at{};
+    UnlockFileEx(h, 0, 1, 0, &at);
+#endif
+}
+
+// Waits for the lock as the policy says: a notice after a second, a Failure at the limit.
+void lockWaiting(Handle h, bool exclusive, const FileRef& file) {
+    if (tryLock(h, exclusive, file))
+        return;
+    LockWaitPolicy p;
+    {
+        const std::lock_guard<std::mutex> g(policyMutex);
+        p = policy();
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    bool noticed = false;
+    for (;;) {
+        const auto waited = Clock::now() - start;
+        if (!noticed && waited >= std::chrono::seconds(1)) {
+            noticed = true;
+            if (p.notice)
+                p.notice("waiting for another Gridwerk program to finish with this "
+                         "installation's backups (" +
+                         file.shown + "), at most " + std::to_string(p.limitSeconds) + " seconds");
+        }
+        if (waited >= std::chrono::seconds(p.limitSeconds))
+            throw Failure(err::FileAlreadyOpen,
+                          "File already open (another Gridwerk program is changing this "
+                          "installation's game files or backups and still holds " +
+                              file.shown + " after " + std::to_string(p.limitSeconds) +
+                              " seconds; try again when it has finished)",
+                          file.shown);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (tryLock(h, exclusive, file))
+            return;
     }
 }
 
-FileLock::~FileLock() {
-    if (fd_ >= 0)
-        ::close(fd_); // closing drops the lock
+} // namespace
+
+void setLockWaitPolicy(LockWaitPolicy p) {
+    const std::lock_guard<std::mutex> g(policyMutex);
+    policy() = std::move(p);
 }
 
+FileLock::FileLock(const FileRef& file, Mode mode) : key_(file.host.string()) {
+    const bool exclusive = mode == Mode::Exclusive;
+    auto it = heldLocks.find(key_);
+    if (it != heldLocks.end()) {
+        Held& held = it->second;
+        nested_ = true;
+        if (exclusive && !held.exclusive) {
+#ifdef _WIN32
+            unlock(held.handle); // a handle cannot take its own range exclusively
 #endif
+            // A reader that goes on to write: the lock is converted, and back at the end.
+            lockWaiting(held.handle, true, file);
+            held.exclusive = true;
+            upgraded_ = true;
+        }
+        ++held.count;
+        return;
+    }
+    const Handle h = openLockFile(file);
+    try {
+        lockWaiting(h, exclusive, file);
+    } catch (...) {
+        closeLockFile(h);
+        throw;
+    }
+    heldLocks[key_] = Held{h, 1, exclusive};
+}
+
+FileLock::~FileLock() {
+    const auto it = heldLocks.find(key_);
+    if (it == heldLocks.end())
+        return;
+    Held& held = it->second;
+    if (--held.count > 0) {
+        if (upgraded_) {
+#ifdef _WIN32
+            unlock(held.handle);
+            OVERLAPPED at{};
+            LockFileEx(held.handle, 0, 0, 1, 0, &at);
+#else
+            ::flock(held.handle, LOCK_SH);
+#endif
+            held.exclusive = false;
+        }
+        return;
+    }
+    unlock(held.handle);
+    closeLockFile(held.handle);
+    heldLocks.erase(it);
+}
 
 } // namespace gw

@@ -1,27 +1,49 @@
 #pragma once
-// An exclusive lock on a file, held while it lives, so that the editor and gridwerk-cli (or
-// two of either) never read and rewrite one backup manifest at the same time. The system
-// drops the lock of a process that dies, so a killed process never leaves it held.
+// A lock on a file, held while it lives, so that the editor and gridwerk-cli (or two of
+// either) never read and rewrite one installation's backups, or change the game files they
+// describe, at the same time. Writers take it exclusively, readers shared. The system drops
+// the lock of a process that dies, so a killed process never leaves it held.
+//
+// A thread that holds a lock may take it again (an action that keeps, changes and notes
+// holds it across all three, and each step takes it too); the inner hold reuses the outer.
 
 #include "platform/file_io.h"
 
+#include <functional>
+#include <string>
+
 namespace gw {
+
+/// How long a lock is waited for, and who is told when the wait is longer than a second.
+struct LockWaitPolicy {
+    int limitSeconds = 120; ///< then the wait is given up (Failure 55); 0: no wait at all
+    /// Told once, after a second of waiting, what is waited for (may be empty).
+    std::function<void(const std::string&)> notice;
+};
+
+/// The policy of every lock taken in this process from now on (the front ends set it once at
+/// start: the command line from its options, the editor with its status line). Never fails.
+void setLockWaitPolicy(LockWaitPolicy policy);
 
 class FileLock {
   public:
-    /// Opens (creating) `file` and waits until the lock is this process's. Throws Failure
-    /// (70, 76, ...) naming the file when it cannot be created or locked.
-    explicit FileLock(const FileRef& file);
+    enum class Mode { Shared, Exclusive };
+
+    /// Opens (creating) `file` and waits until the lock is this process's, as the policy says.
+    /// Throws Failure 55 naming the file when another process still holds it at the time
+    /// limit, or (70, 76, ...) when it cannot be created or locked.
+    explicit FileLock(const FileRef& file, Mode mode = Mode::Exclusive);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
+    /// True when this thread held the lock already, so this hold reuses the outer one.
+    bool nested() const noexcept { return nested_; }
+
   private:
-#ifdef _WIN32
-    void* handle_ = nullptr;
-#else
-    int fd_ = -1;
-#endif
+    std::string key_;
+    bool nested_ = false;
+    bool upgraded_ = false;
 };
 
 } // namespace gw

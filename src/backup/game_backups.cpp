@@ -19,7 +19,11 @@ void runKeepingOriginal(std::optional<BackupStore>& store, const std::string& ga
         change();
         return;
     }
+    // Held across the keep, the tool run and the note: another editor or command neither
+    // writes nor reads the file's backup state in between.
+    const auto lock = store->lockForAction();
     const std::optional<std::string> before = store->keepOriginal(gamePath, action);
+    store->notePendingRun(gamePath, before);
     try {
         change();
     } catch (...) {

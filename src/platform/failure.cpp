@@ -66,6 +66,8 @@ std::string failureWords(int number) {
         return "Disk full";
     case err::DeviceIO:
         return "Device I/O error";
+    case err::FileAlreadyOpen:
+        return "File already open";
     case err::BadFileName:
         return "Bad file name";
     case err::OutOfMemory:

@@ -18,6 +18,7 @@ inline constexpr int TypeMismatch = 13;
 inline constexpr int InternalError = 51;
 inline constexpr int BadFileName = 52;
 inline constexpr int FileNotFound = 53;
+inline constexpr int FileAlreadyOpen = 55;
 inline constexpr int DeviceIO = 57;
 inline constexpr int DiskFull = 61;
 inline constexpr int PastEnd = 62;

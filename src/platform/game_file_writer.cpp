@@ -417,7 +417,8 @@ void copyFileOver(const FileRef& source, const FileRef& target) {
 }
 
 void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size,
-                   const std::function<void(std::span<std::byte>)>& patch) {
+                   const std::function<void(std::span<std::byte>)>& patch,
+                   const SpanJournal& journal) {
     requireWritable(target, false);
     // One open for the read and the write: a record write is the editor's most frequent one.
 #ifdef _WIN32
@@ -461,6 +462,8 @@ void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size
     }
     std::vector<std::byte> span = old;
     patch(span);
+    if (journal)
+        journal(offset, old, span);
 
     // Flushed before success is reported, as a whole-file write is.
     if (const int e = writeSpanFlushed(fd, span, offset)) {
@@ -481,10 +484,12 @@ void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size
     closeFd(fd);
 }
 
-void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data) {
-    patchFileSpan(target, offset, data.size(), [&](std::span<std::byte> span) {
-        std::copy(data.begin(), data.end(), span.begin());
-    });
+void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data,
+                   const SpanJournal& journal) {
+    patchFileSpan(
+        target, offset, data.size(),
+        [&](std::span<std::byte> span) { std::copy(data.begin(), data.end(), span.begin()); },
+        journal);
 }
 
 void renameFileOver(const FileRef& from, const FileRef& to) {

@@ -54,9 +54,16 @@ void writeWholeFiles(std::span<const WholeFile> files,
 /// written, with the same guarantees as writeWholeFile.
 void copyFileOver(const FileRef& source, const FileRef& target);
 
+/// Told the old and the new bytes of a record write after they are known and before
+/// anything is written, to make them durable elsewhere first (a journal). What it throws
+/// stops the write: the file is then as it was.
+using SpanJournal = std::function<void(std::uint64_t offset, std::span<const std::byte> oldBytes,
+                                       std::span<const std::byte> newBytes)>;
+
 /// Writes `data` at `offset` of the existing file `target` in one write, flushed.
 /// Throws as patchFileSpan.
-void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data);
+void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data,
+                   const SpanJournal& journal = {});
 
 /// Reads `size` bytes at `offset` of the existing regular file `target`, lets `patch` change
 /// them, writes them back and flushes them to the disk, all through one open of the file.
@@ -65,8 +72,10 @@ void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const 
 /// file is never created or lengthened. When the write or the flush fails (57, 61, ...), the
 /// old bytes are written back and flushed before the failure is thrown; its description
 /// says whether that worked, and which bytes may be torn when even that failed.
+/// `journal` (may be empty) is told the old and new bytes before the write.
 void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size,
-                   const std::function<void(std::span<std::byte>)>& patch);
+                   const std::function<void(std::span<std::byte>)>& patch,
+                   const SpanJournal& journal = {});
 
 /// Renames `from` over `to` in one step (replacing `to`, or the file a link at `to` names),
 /// after flushing `from` to the disk, and flushes the folder afterwards. Throws Failure naming

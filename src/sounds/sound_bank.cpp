@@ -47,21 +47,24 @@ SoundEntry readSoundRecord(const FileRef& bank, int row) {
     return e;
 }
 
-void writeSoundRecord(const FileRef& bank, int row, const SoundEntry& e) {
+void writeSoundRecord(const FileRef& bank, int row, const SoundEntry& e,
+                      const SpanJournal& journal) {
     requireSoundRow(row);
     // The untouched bytes between the fields are carried over from the file as it is now.
-    patchFileSpan(bank, SoundTable::recordOffset(row), SoundTable::usedSpan,
-                  [&](std::span<std::byte> rec) {
-                      le::putI32(rec, soundfield::size, e.size);
-                      le::putI32(rec, soundfield::loopStart, e.loopStart);
-                      le::putI32(rec, soundfield::loopEnd, e.loopEnd);
-                      le::putU8(rec, soundfield::volume, e.volume);
-                      le::putI32(rec, soundfield::stored, e.stored);
-                      le::putI32(rec, soundfield::sampleRate, e.sampleRate);
-                      le::putI16(rec, soundfield::channels, e.channels);
-                      le::putI16(rec, soundfield::bits, e.bits);
-                      le::putI32(rec, soundfield::dataStart, e.stored == 0 ? kWaveHeaderSize : 0);
-                  });
+    patchFileSpan(
+        bank, SoundTable::recordOffset(row), SoundTable::usedSpan,
+        [&](std::span<std::byte> rec) {
+            le::putI32(rec, soundfield::size, e.size);
+            le::putI32(rec, soundfield::loopStart, e.loopStart);
+            le::putI32(rec, soundfield::loopEnd, e.loopEnd);
+            le::putU8(rec, soundfield::volume, e.volume);
+            le::putI32(rec, soundfield::stored, e.stored);
+            le::putI32(rec, soundfield::sampleRate, e.sampleRate);
+            le::putI16(rec, soundfield::channels, e.channels);
+            le::putI16(rec, soundfield::bits, e.bits);
+            le::putI32(rec, soundfield::dataStart, e.stored == 0 ? kWaveHeaderSize : 0);
+        },
+        journal);
 }
 
 SoundEntry loadSoundRow(const HostPaths& paths, EditorState& state, int row) {

@@ -3,6 +3,7 @@
 // game: it is never created or lengthened, and a write changes only the fields it names.
 
 #include "platform/file_io.h"
+#include "platform/game_file_writer.h"
 #include "state/editor_state.h"
 
 #include <cstdint>
@@ -28,8 +29,10 @@ SoundEntry readSoundRecord(const FileRef& bank, int row);
 /// (44 when stored is 0, else 0) of `e` into record `row`, leaving `looped` and every other
 /// byte as they are: the record's used span is read, patched and written back in one write.
 /// Throws Failure 5 for a bad row, 53/76 when the bank is missing, 62 when it is too short,
-/// 70 when it cannot be written; in each case the bank is left as it was.
-void writeSoundRecord(const FileRef& bank, int row, const SoundEntry& e);
+/// 70 when it cannot be written; in each case the bank is left as it was. `journal` (may be
+/// empty) is told the record's old and new bytes before they are written.
+void writeSoundRecord(const FileRef& bank, int row, const SoundEntry& e,
+                      const SpanJournal& journal = {});
 
 /// Reads record `row` of the bank under state.DataDir into state.Sounds[row] and returns it.
 /// Throws as readSoundRecord; state.Sounds is then unchanged.

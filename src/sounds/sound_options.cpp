@@ -1,6 +1,7 @@
 #include "sounds/sound_options.h"
 
 #include "backup/backup_store.h"
+#include "backup/sha256.h"
 #include "platform/failure.h"
 #include "platform/file_io.h"
 #include "platform/game_file_writer.h"
@@ -153,10 +154,11 @@ void writeSoundOptions(const HostPaths& paths, EditorState& state, std::optional
         out += state.SoundIniLines[static_cast<std::size_t>(n)] + "\r\n";
     for (std::size_t i = kSoundIniLineCount; i < lines.size(); ++i)
         out += lines[i] + "\r\n";
+    const auto bytes = std::as_bytes(std::span(out.data(), out.size()));
     BackupStore::forGame(paths, state)
-        .writeKeepingOriginal(state.SoundIniPath, "INSERT SOUND OPTIONS", [&] {
-            writeWholeFile(file, std::as_bytes(std::span(out.data(), out.size())));
-        });
+        .writeKeepingOriginal(
+            state.SoundIniPath, "INSERT SOUND OPTIONS", [&] { writeWholeFile(file, bytes); }, false,
+            sha256Hex(bytes));
 }
 
 } // namespace gw

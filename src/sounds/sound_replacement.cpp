@@ -1,6 +1,7 @@
 #include "sounds/sound_replacement.h"
 
 #include "backup/backup_store.h"
+#include "backup/sha256.h"
 #include "platform/failure.h"
 #include "platform/game_file_writer.h"
 #include "platform/host_paths.h"
@@ -55,11 +56,16 @@ void replaceSound(const HostPaths& paths, EditorState& state, int row, const Fil
     const std::string action = "REPLACE of sound " + std::to_string(row) + " (" + name + ")";
     const std::string wave = soundWaveName(state.DataDir, name);
     BackupStore backups = BackupStore::forGame(paths, state);
+    // One hold of the lock for the whole replacement: no other writer or reader comes between
+    // the wave and its record.
+    const auto lock = backups.lockForAction();
     backups.keepOriginal(wave, action, true);
     backups.keepOriginal(bankPath(state.DataDir), action);
+    backups.notePartners({wave, bankPath(state.DataDir)});
     const FileRef target = paths.file(wave);
+    const std::string chosenDigest = sha256OfFile(chosenWave);
     backups.writeKeepingOriginal(
-        wave, action, [&] { copyFileOver(chosenWave, target); }, true);
+        wave, action, [&] { copyFileOver(chosenWave, target); }, true, chosenDigest);
     try {
         writeSoundSettings(paths, state, row, panel);
     } catch (const Failure& f) {

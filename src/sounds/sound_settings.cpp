@@ -140,10 +140,12 @@ void writeSoundSettings(const HostPaths& paths, EditorState& state, int row,
     e.bits = bitsFromRow(panel.bitsRow);
     const std::string bank = bankPath(state.DataDir);
     BackupStore::forGame(paths, state)
-        .writeKeepingOriginal(bank,
-                              "INSERT SETTINGS of sound " + std::to_string(row) + " (" +
-                                  std::string(soundName(row)) + ")",
-                              [&] { writeSoundRecord(paths.file(bank), row, e); });
+        .writeRecordKeepingOriginal(bank,
+                                    "INSERT SETTINGS of sound " + std::to_string(row) + " (" +
+                                        std::string(soundName(row)) + ")",
+                                    [&](const SpanJournal& journal) {
+                                        writeSoundRecord(paths.file(bank), row, e, journal);
+                                    });
 }
 
 } // namespace gw

@@ -77,6 +77,8 @@ void insertTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyBu
     const ToolCommand command =
         trackInsertCommand(state.CircuitsDir, circuit, state.TrackFile, state.SkyFile);
     std::optional<BackupStore> backups = backupsOf(runner, state);
+    // The lock is held across the keep, the tool run and the note.
+    const auto lock = backups ? backups->lockForAction() : nullptr;
     // The original is kept first; a fresh extraction for it writes pictures into the folder,
     // so the insert's own change is looked for only from here on.
     if (backups)

@@ -184,8 +184,14 @@ TEST(BackupStoreTest, AManifestThatIsNotOursIsRefusedAndNothingIsKeptOverIt) {
     const std::string valid = [] {
         BackupManifest m;
         m.gameFolder = "C:\\F1RS\\";
-        m.files.push_back({"C:\\F1RS\\f1datab\\resson\\bnk_0.bnm", 4, std::string(64, 'a'),
-                           "2025-01-01T00:00:00Z", "INSERT SETTINGS", std::nullopt, false});
+        m.files.push_back({"C:\\F1RS\\f1datab\\resson\\bnk_0.bnm",
+                           4,
+                           std::string(64, 'a'),
+                           "2025-01-01T00:00:00Z",
+                           "INSERT SETTINGS",
+                           std::nullopt,
+                           false,
+                           {}});
         return m.encode();
     }();
     auto with = [&](const std::string& from, const std::string& to) {
