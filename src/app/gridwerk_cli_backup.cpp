@@ -180,9 +180,8 @@ void addBackupCommands(CLI::App& app, Action& chosen) {
         "forget", "Drop a kept original whose copy was lost, so the file's next change keeps it "
                   "as it is then");
     fg->add_option("FILE", *forgotten, "A kept file (its path, or its name alone)")->required();
-    fg->callback([&chosen, forgotten] {
-        chosen = [forgotten](Session& s) { forget(s, *forgotten); };
-    });
+    fg->callback(
+        [&chosen, forgotten] { chosen = [forgotten](Session& s) { forget(s, *forgotten); }; });
 }
 
 } // namespace gw::cli

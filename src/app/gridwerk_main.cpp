@@ -2,6 +2,7 @@
 // --windows-dir, --drive X=DIR, --tool-launcher; editor_command_line.h) besides Qt's own, then
 // starts with the splash window.
 
+#include "backup/file_lock.h"
 #include "editor_command_line.h"
 #include "gridwerk_version.h"
 #include "platform/failure.h"
@@ -110,6 +111,10 @@ int main(int argc, char** argv) {
     // The desktop file and the icon under one name, so that the desktop shows the right icon.
     QGuiApplication::setDesktopFileName(gw::kAppId);
     QApplication::setWindowIcon(gw::ui::applicationIcon());
+    // The window waits on its own thread for another program's action on the installation:
+    // long enough for a command's quick write, short of looking hung; then the action's box
+    // says who holds it.
+    gw::setLockWaitPolicy({15, nullptr});
 
     // The splash and INFO pictures are drawn on other threads while start-up goes on.
     const gw::ui::ArtworkInAdvance artwork;

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "backup/backup_store.h"
 #include "cars/car_tool_steps.h"
 #include "platform/failure.h"
 #include "state/game_paths.h"
@@ -119,9 +120,10 @@ void MainWindow::load() {
     startedOk_ = false;
     gw::EditorState& st = ctx_.state();
     try {
-        sound_->player().prepare();                            // 2
-        getLocation();                                         // 3
-        st.DataDir = gw::dataDirFromCarDir(st.CarDir);         // 4
+        sound_->player().prepare();                    // 2
+        getLocation();                                 // 3
+        st.DataDir = gw::dataDirFromCarDir(st.CarDir); // 4
+        repairInterruptedWrites();
         tracks_->setScrollBounds();                            // 5
         fillStartupLists();                                    // 6 to 9
         st.CircuitsDir = gw::circuitsDirFromCarDir(st.CarDir); // 10
@@ -150,6 +152,16 @@ void MainWindow::reportStartupFailure(const gw::Failure& f, bool caught) {
         showMessage(nullptr, kStartupMessage + QString::number(f.number()));
     } else {
         showMessage(nullptr, qs(gw::errorReport(f)), "Gridwerk", MsgIcon::Critical);
+    }
+}
+
+void MainWindow::repairInterruptedWrites() {
+    // A record write that a crash or a full disk cut short is put back before anything is
+    // read; a failure here is told, and the editor starts all the same.
+    try {
+        gw::BackupStore::forGame(ctx_.paths(), ctx_.state()).repairInterruptedWrites();
+    } catch (const gw::Failure& f) {
+        showMessage(nullptr, qs(gw::errorReport(f)), "Gridwerk", MsgIcon::Warning);
     }
 }
 

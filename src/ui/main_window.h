@@ -41,6 +41,7 @@ class MainWindow : public QWidget {
 
     /// GetLocation: CarDir from the game's Ubi.ini. Throws the lookup's gw::Failure.
     void getLocation();
+    void repairInterruptedWrites();
 
     /// The file chooser, made at its first use and again after its close box discarded it.
     FileChooser& chooser();

@@ -5,7 +5,9 @@
 //   GW_FAULT_MODE=M      eio or enospc: the call fails with that error without doing
 //                        anything (a close still closes, as Linux's does); short: the call,
 //                        a write, writes half of its bytes, and the next write or flush fails
-//                        with ENOSPC, as on a disk that has just filled up
+//                        with ENOSPC, as on a disk that has just filled up; full: the same,
+//                        but every later write and flush fails too, as on a full
+//                        copy-on-write disk, where even an overwrite needs free space
 //   GW_FAULT_NEW_AT=N    the Nth operator new in main throws std::bad_alloc (once)
 //   GW_FAULT_TRACE=FILE  one tab-separated line per counted call appended to FILE:
 //                        index, call, descriptor, path, second path, result, "injected" or "-";
@@ -33,7 +35,7 @@
 
 namespace {
 
-enum class Mode { None, Eio, Enospc, Short };
+enum class Mode { None, Eio, Enospc, Short, Full };
 
 struct Settings {
     long failAt = 0;
@@ -46,7 +48,8 @@ struct Settings {
 Settings settings;
 std::atomic<long> calls{0};
 std::atomic<long> allocations{0};
-std::atomic<bool> diskFull{false}; // after a short write: the next write or flush fails
+std::atomic<bool> diskFull{false};  // after a short write: the next write or flush fails
+std::atomic<bool> staysFull{false}; // in mode full: and every one after it
 // Allocations are counted (and failed) only while main runs: nothing can catch a failure in
 // the static initialisation before it.
 std::atomic<bool> inMain{false};
@@ -111,7 +114,7 @@ Verdict judge(bool isWrite, bool isFlush) {
     if (!ours())
         return v;
     v.index = ++calls;
-    if ((isWrite || isFlush) && diskFull.exchange(false)) {
+    if ((isWrite || isFlush) && (staysFull ? diskFull.load() : diskFull.exchange(false))) {
         v.fail = true;
         v.error = ENOSPC;
         return v;
@@ -129,6 +132,10 @@ Verdict judge(bool isWrite, bool isFlush) {
         break;
     case Mode::Short:
         v.halve = isWrite;
+        break;
+    case Mode::Full:
+        v.halve = isWrite;
+        staysFull = isWrite;
         break;
     case Mode::None:
         break;
@@ -161,6 +168,8 @@ __attribute__((constructor)) void start() {
         settings.mode = Mode::Enospc;
     else if (mode && std::strcmp(mode, "short") == 0)
         settings.mode = Mode::Short;
+    else if (mode && std::strcmp(mode, "full") == 0)
+        settings.mode = Mode::Full;
     settings.newAt = newAt ? std::atol(newAt) : 0;
     if (tracePath && *tracePath)
         settings.traceFd = static_cast<int>(syscall(

@@ -209,6 +209,14 @@ TEST_P(InjectedFaults, EveryCallFailedInTurnLosesNothing) {
             ASSERT_EQ(r.signal, 0) << r.err;
             ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.exitCode << "\n" << r.err;
             const Contents now = contents();
+            // Whatever failed, a change the editor made is never taken for another program's.
+            const ChildResult listed =
+                cli({"backup", "list", "--json"},
+                    {{"XDG_DATA_HOME", (tracePath.parent_path() / "data-home").string()}});
+            if (listed.exitCode == 0) {
+                for (const auto& k : jsonOf(listed)["kept"])
+                    EXPECT_NE(k["state"], "changed-elsewhere") << k["id"] << "\n" << r.err;
+            }
             if (r.exitCode == 0) {
                 ++tally[mode].done;
                 for (const auto& [name, content] : now)
