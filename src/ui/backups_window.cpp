@@ -218,7 +218,11 @@ void BackupsWindow::fillList(const std::vector<gw::BackupItem>& items) {
     shown_.clear();
     for (const gw::BackupItem& i : items) {
         const QString name = displayName(i);
-        const QString state = qs(gw::stateText(i.state));
+        const bool damaged = damaged_.contains(i.id);
+        // VERIFY's finding stands in the row until the next check: such an original cannot
+        // be restored, whatever the game file holds.
+        const QString state =
+            damaged ? QString("kept copy missing or damaged") : qs(gw::stateText(i.state));
         auto* row = new QTreeWidgetItem(
             list_, QStringList{name, state, sizeText(i), takenAtText(i.takenAt), qs(i.takenBy)});
         row->setData(0, kIdRole, qs(i.id));
@@ -229,9 +233,12 @@ void BackupsWindow::fillList(const std::vector<gw::BackupItem>& items) {
             onHost << qs(ctx_.paths().toHost(p).string());
         }
         row->setToolTip(kNameColumn, "On this computer: " + onHost.join(", "));
-        row->setToolTip(kStateColumn, stateExplanation(i.state));
+        row->setToolTip(kStateColumn,
+                        damaged ? QString("VERIFY found the kept copy of this original missing "
+                                          "or damaged, so it cannot be restored")
+                                : stateExplanation(i.state));
         row->setToolTip(kTakenAtColumn, "Kept at " + qs(i.takenAt) + " (UTC)");
-        if (i.state == gw::BackupState::ChangedElsewhere) {
+        if (damaged || i.state == gw::BackupState::ChangedElsewhere) {
             QFont bold = row->font(kStateColumn);
             bold.setBold(true);
             row->setFont(kStateColumn, bold);
@@ -324,25 +331,41 @@ void BackupsWindow::restore(const std::vector<std::string>& ids, QPushButton* pr
     };
     try {
         gw::BackupStore store = gw::BackupStore::forGame(ctx_.paths(), ctx_.state());
+        const std::vector<gw::BackupItem> items = gw::listBackups(store);
+        // Files one action changed together go back together: asked first, as it puts back
+        // more than was chosen.
+        const std::vector<std::string> together = gw::withPartners(items, ids);
+        if (together.size() > ids.size() && !confirmPartners(together)) {
+            statusLabel_->setText("Nothing was restored.\n" + statusLabel_->text());
+            list_->setFocus();
+            return;
+        }
         // One question for every original asked for that another program changed, before
         // anything is put back; the core refuses the same ones unless forced.
         std::vector<std::string> elsewhere;
-        for (const gw::BackupItem& i : gw::listBackups(store)) {
-            if (contains(ids, i.id) && i.state == gw::BackupState::ChangedElsewhere) {
+        for (const gw::BackupItem& i : items) {
+            if (contains(together, i.id) && i.state == gw::BackupState::ChangedElsewhere) {
                 elsewhere.push_back(i.id);
             }
         }
         const bool forceThem =
-            !elsewhere.empty() && confirm(elsewhere, ids.size() - elsewhere.size());
+            !elsewhere.empty() && confirm(elsewhere, together.size() - elsewhere.size());
         ButtonBusy busy(pressed);
         auto restoreOne = [&](const std::string& id, bool force) {
             const gw::RestoreResult r =
                 gw::restoreBackups(store, ctx_.runner(), ctx_.state(), {id}, force, &busy);
-            restored.push_back(id);
+            for (const std::string& done : r.restored) {
+                if (!contains(restored, done)) {
+                    restored.push_back(done);
+                }
+            }
             carsExtracted = carsExtracted || r.carsExtracted;
             circuitsExtracted = circuitsExtracted || !r.circuitsExtracted.empty();
         };
-        for (const std::string& id : ids) {
+        for (const std::string& id : together) {
+            if (contains(restored, id)) {
+                continue; // put back with a partner
+            }
             const bool changedElsewhere = contains(elsewhere, id);
             if (changedElsewhere && !forceThem) {
                 left << nameOf(id);
@@ -426,25 +449,53 @@ void BackupsWindow::showWhatTheGameHolds(const std::vector<std::string>& restore
     }
 }
 
+bool BackupsWindow::confirmPartners(const std::vector<std::string>& together) {
+    QStringList names;
+    for (const std::string& id : together) {
+        names << nameOf(id);
+    }
+    const QString text =
+        QString("The original chosen was changed together with another by one action (a wave "
+                "and the bank record that describes it), and one is wrong without the other:") +
+        "\n\n" + joinedNames(names) +
+        QString("\n\nYes: restore %1 together.\nNo: restore nothing.")
+            .arg(together.size() == 2 ? QString("both") : QString("all %1").arg(together.size()));
+    return askYesNo(this, text, "Gridwerk", MsgIcon::Question);
+}
+
 void BackupsWindow::verify() {
     try {
         const gw::BackupStore store = gw::BackupStore::forGame(ctx_.paths(), ctx_.state());
         const std::vector<gw::BackupProblem> problems = gw::verifyBackups(store);
-        if (problems.empty()) {
-            showMessage(this, "Every kept copy matches its SHA-256.", "Gridwerk",
-                        MsgIcon::Information);
-            return;
-        }
+        damaged_.clear();
+        QStringList names;
         QStringList lines;
         for (const gw::BackupProblem& p : problems) {
+            if (damaged_.insert(p.id).second) {
+                // A player knows a file by its name; a circuit by its row.
+                const Shown* shown = shownOf(p.id);
+                const std::string& id = p.id;
+                names << (shown != nullptr && shown->circuit
+                              ? shown->name
+                              : qs(id.substr(id.find_last_of("\\/") + 1)));
+            }
             lines << nameOf(p.id) + ": " + qs(p.what);
         }
+        refresh();
+        if (problems.empty()) {
+            statusLabel_->setText("All kept originals are intact.\n" + statusLabel_->text());
+            showMessage(this, "All kept originals are intact.", "Gridwerk", MsgIcon::Information);
+            return;
+        }
+        const QString summary =
+            (names.size() == 1
+                 ? QString("1 kept original is missing or damaged: ")
+                 : QString("%1 kept originals are missing or damaged: ").arg(names.size())) +
+            names.join(", ");
+        statusLabel_->setText(summary + ".\n" + statusLabel_->text());
         showMessage(this,
-                    QString("%1 kept copies are missing or damaged (in %2); those originals "
-                            "cannot be restored:\n\n")
-                            .arg(problems.size())
-                            .arg(qs(store.folder().string())) +
-                        joinedNames(lines),
+                    summary + ".\n\nIt cannot be restored. What was found (in " +
+                        qs(store.folder().string()) + "):\n\n" + joinedNames(lines),
                     "Gridwerk", MsgIcon::Warning);
     } catch (const gw::Failure& f) {
         showMessage(this, "The kept copies could not be checked.\n\n" + qs(gw::errorReport(f)));

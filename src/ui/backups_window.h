@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ class BackupsWindow : public QDialog {
     void showWhatTheGameHolds(const std::vector<std::string>& restored, bool carsExtracted,
                               bool circuitsExtracted);
     void verify();
+    /// Asks whether to restore the chosen originals together with their partners.
+    bool confirmPartners(const std::vector<std::string>& together);
     const Shown* shownOf(const std::string& id) const;
     QString nameOf(const std::string& id) const;
 
@@ -76,6 +79,7 @@ class BackupsWindow : public QDialog {
     QPushButton* refreshButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     std::vector<Shown> shown_;
+    std::set<std::string> damaged_; ///< the ids VERIFY last found without a sound copy
 };
 
 } // namespace gw::ui

@@ -310,7 +310,9 @@ TEST_F(BackupsWindowTest, AKeptCopyThatIsDamagedIsNamedByVerifyAndNeverRestored)
     EXPECT_TRUE(box.contains("Error  57 - ")) << box.toStdString();
     EXPECT_EQ(readBytes(host(bankId())), bankMine);
     EXPECT_TRUE(box.contains("\n  " + qs(optionsId()) + "\n")) << box.toStdString();
-    EXPECT_EQ(rowsOf(w), (std::vector<ShownRow>{{optionsId(), kUnchanged}, {bankId(), kByEditor}}));
+    // VERIFY's finding stays in the bank's row.
+    EXPECT_EQ(rowsOf(w), (std::vector<ShownRow>{{optionsId(), kUnchanged},
+                                                {bankId(), "kept copy missing or damaged"}}));
 }
 
 TEST_F(BackupsWindowTest, AnUnreadableListIsSaidOnceAndOffersNoRestore) {
