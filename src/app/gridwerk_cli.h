@@ -123,6 +123,10 @@ class Session {
     void progress(const std::string& text);
     /// The errno of the first write to standard output that failed (0: none did).
     int outputErrno() const noexcept { return outputErrno_; }
+    /// Notes a file the command has changed, so that a report that cannot be written after
+    /// it still says the change was made.
+    void noteChanged(std::string file) { changed_.push_back(std::move(file)); }
+    const std::vector<std::string>& changedFiles() const noexcept { return changed_; }
 
     std::ostream& out() noexcept { return out_; }
     std::ostream& err() noexcept { return err_; }
@@ -139,6 +143,7 @@ class Session {
     bool located_ = false;
     int outputErrno_ = 0;
     std::optional<nlohmann::json> document_;
+    std::vector<std::string> changed_;
     void noteOutput();
 };
 

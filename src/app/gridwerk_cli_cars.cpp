@@ -196,6 +196,8 @@ void addCarSetCommands(CLI::App& app, Action& chosen) {
             const EditorState& st = s.located();
             const std::string target = carSetTargetName(*name);
             saveCarSet(s.paths(), st.CarDir, s.paths().file(target), nullptr);
+            s.noteChanged(s.paths().file(target).shown);
+            s.noteChanged(st.CarDir + "temp.cat");
             if (s.json())
                 s.document({{"path", target}});
             else
@@ -210,6 +212,7 @@ void addCarSetCommands(CLI::App& app, Action& chosen) {
     load->callback([&chosen, file] {
         chosen = [file](Session& s) {
             loadCarSet(s.paths(), s.located().CarDir, s.paths().file(*file), nullptr);
+            s.noteChanged("car00.bmp to car11.bmp in " + s.located().CarDir);
             if (s.json())
                 s.document(nlohmann::json::object());
         };

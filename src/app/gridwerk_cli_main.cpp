@@ -51,13 +51,24 @@ CLI::Validator secondsValidator() {
 
 // Standard output that could not be written is a failure: a script would otherwise take
 // the missing lines for an empty answer.
-int finishOutput(std::ostream& out, std::ostream& err, int status, int firstErrno) {
+int finishOutput(std::ostream& out, std::ostream& err, int status, int firstErrno,
+                 const std::vector<std::string>& changed = {}) {
     errno = 0;
     out.flush();
     if (out)
         return status;
     const int e = firstErrno != 0 ? firstErrno : (errno != 0 ? errno : EIO);
-    err << errorReport(fileFailureErrno(e, "write", "the standard output")) << '\n';
+    const Failure f = fileFailureErrno(e, "write", "the standard output");
+    std::string made;
+    for (const std::string& file : changed)
+        made += (made.empty() ? "" : ", ") + file;
+    // A script that sees only the failure must not think the change was not made.
+    err << errorReport(changed.empty() ? f
+                                       : Failure(f.number(), f.description() +
+                                                                 "; the change was made all "
+                                                                 "the same: " +
+                                                                 made))
+        << '\n';
     return status == kExitOk ? kExitFailure : status;
 }
 
@@ -199,6 +210,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         error = errorDocument(f);
         status = kExitFailure;
     };
+    std::vector<std::string> changed;
     try {
         Session session(globals, out, err);
         try {
@@ -207,10 +219,12 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         } catch (...) {
             firstErrno = session.outputErrno();
             doc = session.takeDocument();
+            changed = session.changedFiles();
             throw;
         }
         firstErrno = session.outputErrno();
         doc = session.takeDocument();
+        changed = session.changedFiles();
     } catch (const StopRequested& s) {
         err << "gridwerk-cli: " << s.what() << "; the tools it started are stopped\n";
         error = errorDocument(
@@ -245,7 +259,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         if (!out && firstErrno == 0)
             firstErrno = errno;
     }
-    return finishOutput(out, err, status, firstErrno);
+    return finishOutput(out, err, status, firstErrno, changed);
 }
 
 } // namespace

@@ -38,6 +38,7 @@ void runOptions(Session& s, const OptionValues& o) {
         const auto satur = o.volume ? given(o.volume) : shownText(saturChoice(st.DistSatur), false);
         const auto fade = o.fade ? given(o.fade) : shownText(fadeChoice(st.DistFade), false);
         writeSoundOptions(s.paths(), st, music, satur, fade);
+        s.noteChanged(st.SoundIniPath);
         readSoundOptions(s.paths(), st);
     }
     if (s.json()) {

@@ -102,6 +102,7 @@ void setSound(Session& s, const SetOptions& o) {
     if (o.bits)
         panel.bitsRow = rowOf(kResolutionEntries, *o.bits);
     writeSoundSettings(s.paths(), st, o.row, panel);
+    s.noteChanged(bankPath(st.DataDir));
     if (s.json())
         s.document(nlohmann::json::object());
 }
@@ -122,6 +123,8 @@ void replace(Session& s, const ReplaceOptions& o) {
     if (!facts.usable)
         throw Refusal(kWrongFormat, wave.shown);
     replaceSound(s.paths(), st, o.row, wave, !o.keepSettings, detailTextsFor(facts), panel);
+    s.noteChanged(soundWaveName(st.DataDir, std::string(soundName(o.row))));
+    s.noteChanged(bankPath(st.DataDir));
     if (s.json())
         s.document(nlohmann::json::object());
 }

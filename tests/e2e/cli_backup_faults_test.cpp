@@ -161,4 +161,40 @@ TEST_F(CliBackupFaultsTest, RestoringOneOfAReplacementsFilesRestoresItsPartnerTo
     EXPECT_EQ(readBytes(host(kBank)), bank);
 }
 
+// A change made whose report cannot be written (standard output on a full disk): the error
+// line says the change was made and names what changed, so a script does not redo or undo it.
+TEST_F(CliTest, AReportLostAfterAChangeSaysTheChangeWasMadeNamingTheFiles) {
+    ASSERT_TRUE(fs::exists("/dev/full"));
+    ASSERT_EQ(cli({"cars", "extract"}).exitCode, 0);
+    writeBytes(scratch() / "a.wav", waveFile(22050, 1, 16, 100));
+    const std::string cars = kCarDir;
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {{"options", "--music", "OFF"}, {kSoundIni}},
+        {{"carset-save", (scratch() / "paint.cst").string()}, {"paint.cst", cars + "temp.cat"}},
+        {{"--json", "carset-load", (scratch() / "paint.cst").string()},
+         {"car00.bmp to car11.bmp in " + cars}},
+        {{"--json", "sound-set", "7", "--volume", "5"}, {kBank}},
+        {{"--json", "sound-replace", "4", (scratch() / "a.wav").string()}, {kWave4, kBank}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const ChildResult lost = cliWithOutput("/dev/full", c.args);
+        EXPECT_EQ(lost.exitCode, 1);
+        const std::string line = "Error  61 - Disk full (could not write the standard output); "
+                                 "the change was made all the same: ";
+        const std::size_t at = lost.err.find(line);
+        ASSERT_NE(at, std::string::npos) << lost.err;
+        for (const std::string& n : c.named)
+            EXPECT_NE(lost.err.find(n, at), std::string::npos) << n << "\n" << lost.err;
+    }
+    EXPECT_NE(readText(host(kSoundIni)).find("CD_ON_OFF=OFF"), std::string::npos);
+    // A command that changed nothing says nothing of the kind.
+    const ChildResult read = cliWithOutput("/dev/full", {"options"});
+    EXPECT_EQ(read.err.find("the change was made"), std::string::npos) << read.err;
+}
+
 } // namespace gw::test
