@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -307,14 +308,20 @@ void BackupStore::requireNoLostManifest() const {
 }
 
 void BackupStore::takeInJournal(BackupManifest& m, const std::vector<JournalEntry>& entries) const {
-    for (const JournalEntry* e : lastNotes(entries)) {
+    // In the order written: a later note whose write never happened (a kill before it) leaves
+    // the file as an earlier note says the editor wrote it.
+    std::map<const KeptFile*, std::optional<std::string>> digests; // each file read once
+    for (const JournalEntry& note : entries) {
+        const JournalEntry* e = &note;
         KeptFile* k = m.findFile(e->path);
         if (!k)
             continue;
-        bool exists = false;
-        const std::string digest = digestNow(paths_.file(k->path), exists);
-        const std::optional<std::string> now =
-            exists ? std::optional<std::string>(digest) : std::nullopt;
+        if (!digests.contains(k)) {
+            bool exists = false;
+            const std::string digest = digestNow(paths_.file(k->path), exists);
+            digests[k] = exists ? std::optional<std::string>(digest) : std::nullopt;
+        }
+        const std::optional<std::string>& now = digests[k];
         // A record or file the editor wrote (or began to write) as noted; a tool run that
         // changed its file at all. Anything else is as the manifest says.
         const bool editors =

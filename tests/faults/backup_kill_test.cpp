@@ -180,6 +180,20 @@ TEST_F(KilledBackups, TheManifestAndEveryKeptCopyStaySoundThroughEveryKill) {
                 whole = whole || now == waves[0] || now == waves[1];
             EXPECT_TRUE(whole) << "kill " << k << ": " << file << " is torn";
         }
+        // Every change was the editor's, wherever the kill fell: none is taken for another
+        // program's, before or after the next start's repair.
+        BackupStore next = BackupStore::forGame(inst_.paths(), state_);
+        for (int pass = 0; pass < 2; ++pass) {
+            try {
+                for (const BackupItem& item : listBackups(next))
+                    EXPECT_NE(item.state, BackupState::ChangedElsewhere)
+                        << "kill " << k << (pass ? ", repaired: " : ": ") << item.id;
+                if (pass == 0)
+                    next.repairInterruptedWrites();
+            } catch (const Failure& f) {
+                ADD_FAILURE() << "kill " << k << ": " << f.description();
+            }
+        }
         for (const fs::path& p : writerTemporaries(dir_.path())) {
             ++writerTemps;
             fs::remove(p);
