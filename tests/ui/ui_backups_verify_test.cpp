@@ -1,9 +1,15 @@
 // The backups window after VERIFY finds a kept copy damaged (the row says so, in a player's
-// words, until the next check finds it sound), and RESTORE of one of two files one action
-// changed together (a wave and its bank record), which asks before it puts back both.
+// words, until the next check finds it sound), RESTORE of one of two files one action
+// changed together (a wave and its bank record), which asks before it puts back both, and the
+// editor's start putting back a record write that a crash cut short.
 
+#include "backup/sha256.h"
+#include "backup/write_journal.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_settings.h"
+#include "sounds/sound_table.h"
+#include "state/game_paths.h"
+#include "state/ubi_ini.h"
 #include "tests/ui/ui_backup_support.h"
 #include "tests/ui/ui_chooser_support.h"
 #include "ui/qt_text.h"
@@ -11,6 +17,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace fs = std::filesystem;
@@ -119,6 +126,51 @@ TEST_P(Partners, RestoreOfAReplacedWaveAsksAndPutsBackItsBankRecordWithIt) {
 INSTANTIATE_TEST_SUITE_P(Answers, Partners,
                          ::testing::Values(PartnerCase{"Yes", true}, PartnerCase{"No", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class StartRepair : public UiTest {};
+
+TEST_F(StartRepair, TheEditorsStartPutsBackARecordWriteACrashCutShort) {
+    // The state a crash leaves in the middle of INSERT SETTINGS of sound 7: the bank kept, the
+    // journal's note of the write made durable, the record half new.
+    gw::EditorState st;
+    st.CarDir = gw::locateCarDir(context().paths());
+    st.DataDir = gw::dataDirFromCarDir(st.CarDir);
+    const std::string bankPath = gw::bankPath(st.DataDir);
+    const fs::path bank = context().paths().toHost(bankPath);
+    gw::SoundPanel p = gw::panelFromEntry(gw::loadSoundRow(context().paths(), st, 7));
+    p.volume = "91";
+    gw::writeSoundSettings(context().paths(), st, 7, p);
+    const auto before = readBytes(bank);
+    const gw::BackupStore store = gw::BackupStore::forGame(context().paths(), st);
+
+    const std::uint64_t offset = gw::SoundTable::recordOffset(7);
+    gw::JournalEntry note;
+    note.path = bankPath;
+    note.kind = gw::JournalEntry::Kind::Record;
+    note.offset = offset;
+    note.oldBytes.assign(before.begin() + long(offset), before.begin() + long(offset) + 60);
+    note.newBytes = note.oldBytes;
+    for (std::byte& b : note.newBytes) {
+        b = ~b;
+    }
+    auto withNew = before;
+    std::copy(note.newBytes.begin(), note.newBytes.end(), withNew.begin() + long(offset));
+    note.before = gw::sha256Hex(before);
+    note.after = gw::sha256Hex(withNew);
+    gw::WriteJournal(store.journalFile()).append(note);
+    auto torn = before;
+    std::copy(note.newBytes.begin(), note.newBytes.begin() + 30, torn.begin() + long(offset));
+    writeBytes(bank, torn);
+
+    start();
+    ASSERT_TRUE(started());
+    EXPECT_EQ(readBytes(bank), before);
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    // The SOUND tab reads the record as it was before the cut write.
+    mainWindow().tabs(mw::kTabs).setCurrentIndex(2);
+    mainWindow().list(mw::kSoundList).setCurrentRow(7);
+    EXPECT_EQ(mainWindow().textBox(mw::kVolumeBox).text(), "91");
+}
 
 } // namespace
 } // namespace gw::uitest
