@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -40,7 +41,7 @@ struct Held {
     int count = 0;
     bool exclusive = false;
 };
-thread_local std::map<std::string, Held> heldLocks;
+thread_local std::map<std::filesystem::path, Held> heldLocks;
 
 Handle openLockFile(const FileRef& file) {
 #ifdef _WIN32
@@ -145,7 +146,7 @@ void setLockWaitPolicy(LockWaitPolicy p) {
     policy() = std::move(p);
 }
 
-FileLock::FileLock(const FileRef& file, Mode mode) : key_(file.host.string()) {
+FileLock::FileLock(const FileRef& file, Mode mode) : key_(file.host) {
     const bool exclusive = mode == Mode::Exclusive;
     auto it = heldLocks.find(key_);
     if (it != heldLocks.end()) {

@@ -9,6 +9,7 @@
 
 #include "platform/file_io.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -41,7 +42,7 @@ class FileLock {
     bool nested() const noexcept { return nested_; }
 
   private:
-    std::string key_;
+    std::filesystem::path key_;
     bool nested_ = false;
     bool upgraded_ = false;
 };
