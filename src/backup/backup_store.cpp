@@ -337,6 +337,7 @@ struct BackupStore::Held {
     BackupManifest manifest;
     std::vector<std::string> digests; ///< the copies the manifest needed when read
     bool journalNotes = false;        ///< the journal holds notes not yet in the manifest
+    std::size_t notes = 0;            ///< how many, as read and appended since
 };
 
 std::unique_ptr<FileLock> BackupStore::lockForAction() {
@@ -414,6 +415,7 @@ std::unique_ptr<BackupStore::Held> BackupStore::hold(bool create,
     auto held = std::make_unique<Held>(hostFile(folder_ / kLockName));
     const std::vector<JournalEntry> entries = WriteJournal(journalFile()).read();
     held->journalNotes = !entries.empty();
+    held->notes = entries.size();
     bool fold = entries.size() > kJournalNotesLimit;
     if (!held->lock.nested()) {
         // The first hold of a process that finds the journal: a record whose write was cut
@@ -455,6 +457,7 @@ void BackupStore::save(Held& held) {
     if (held.journalNotes) {
         WriteJournal(journalFile()).clear();
         held.journalNotes = false;
+        held.notes = 0;
     }
     const std::vector<std::string> after = m.referencedDigests();
     if (!std::includes(after.begin(), after.end(), held.digests.begin(), held.digests.end()))
@@ -666,7 +669,11 @@ std::unique_ptr<BackupStore::Held> BackupStore::keepForWrite(const std::string& 
 
 void BackupStore::appendNote(Held& held, const JournalEntry& entry) {
     try {
+        // A journal never grows past a bound: its notes go into the manifest first.
+        if (held.notes >= kJournalNotesLimit && fs::exists(manifestFile().host))
+            save(held);
         WriteJournal(journalFile()).append(entry);
+        ++held.notes;
     } catch (const Failure& f) {
         throw BackupNotKept(f.number(),
                             f.description() + "; the editor's coming write of " + entry.path +

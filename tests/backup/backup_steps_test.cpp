@@ -2,9 +2,11 @@
 // what it wrote after: the sound steps through their paths, the tool steps through the tool
 // runner's host. A tool host that touches no files makes no backups.
 
+#include "backup/backup_restore.h"
 #include "backup/backup_store.h"
 #include "backup/circuit_backups.h"
 #include "backup/sha256.h"
+#include "backup/write_journal.h"
 #include "backup_game.h"
 #include "cars/car_tool_steps.h"
 #include "platform/failure.h"
@@ -92,6 +94,28 @@ TEST(BackupSteps, SoundStepsKeepEachOriginalAtTheFirstChangeAndNeverReplaceIt) {
             EXPECT_EQ(k->lastWritten, sha256OfFile(g.paths.file(file)));
             EXPECT_NE(k->lastWritten, first.findFile(file)->lastWritten);
         }
+    }
+}
+
+TEST(BackupSteps, ManyWritesKeepTheJournalSmallAndEveryWriteTheEditors) {
+    // Each action's note waits in the journal until the manifest's next rewrite; a long run of
+    // writes that needs no rewrite of its own folds them in before the journal grows large.
+    BackupGame g;
+    const BackupStore store = BackupStore::forGame(g.paths, g.state);
+    std::size_t most = 0;
+    for (int turn = 0; turn < 90; ++turn) {
+        kSoundActions[turn % 3].run(g, turn / 3 % 2);
+        most = std::max(most, WriteJournal(store.journalFile()).read().size());
+        for (const BackupItem& i : listBackups(store))
+            ASSERT_EQ(i.state, BackupState::ChangedByEditor) << "turn " << turn << ": " << i.id;
+    }
+    EXPECT_GT(most, 10u) << "the notes were folded at every write";
+    EXPECT_LE(most, 65u);
+    // What the manifest holds with the notes taken in is what a reader sees.
+    const BackupManifest m = store.load();
+    for (const KeptFile& k : m.files) {
+        const FileRef f = g.paths.file(k.path);
+        EXPECT_EQ(k.lastWritten, sha256OfFile(f)) << k.path;
     }
 }
 
