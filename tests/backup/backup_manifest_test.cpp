@@ -16,10 +16,22 @@ BackupManifest full() {
     BackupManifest m;
     m.gameFolder = "C:\\F1RS\\";
     m.hostFolder = "/home/u/.wine/drive_c/F1RS";
-    m.files.push_back({"C:\\F1RS\\f1datab\\resson\\bnk_0.bnm", 4520, kA, "2025-06-01T10:11:12Z",
-                       "INSERT SETTINGS of sound 3 (vbrboo)", kB, false});
-    m.files.push_back({"C:\\F1RS\\f1datab\\resson\\Herbe1.wav", std::nullopt, std::nullopt,
-                       "2025-06-01T10:11:13Z", "REPLACE of sound 7 (Herbe1)", std::nullopt, true});
+    m.files.push_back({"C:\\F1RS\\f1datab\\resson\\bnk_0.bnm",
+                       4520,
+                       kA,
+                       "2025-06-01T10:11:12Z",
+                       "INSERT SETTINGS of sound 3 (vbrboo)",
+                       kB,
+                       false,
+                       {"C:\\F1RS\\f1datab\\resson\\Herbe1.wav"}});
+    m.files.push_back({"C:\\F1RS\\f1datab\\resson\\Herbe1.wav",
+                       std::nullopt,
+                       std::nullopt,
+                       "2025-06-01T10:11:13Z",
+                       "REPLACE of sound 7 (Herbe1)",
+                       std::nullopt,
+                       true,
+                       {}});
     m.circuits.push_back({10,
                           {"track10.bmp", 100, kC},
                           {"skylin10.bmp", 200, kD},
