@@ -111,10 +111,9 @@ void forget(Session& s, const std::vector<std::string>& names) {
     const std::vector<BackupItem> items = listBackups(store);
     for (const std::string& id : resolveBackupNames(s.paths(), items, names)) {
         if (id.starts_with("circuit:"))
-            throw Failure(err::InvalidArgument,
-                          "Invalid procedure call or argument (a circuit's original is not "
-                          "forgotten: restore it, or keep it)");
-        store.forget(id);
+            store.forgetCircuit(std::stoi(id.substr(8)));
+        else
+            store.forget(id);
         if (!s.json())
             s.line({"forgotten", id});
     }
@@ -179,7 +178,9 @@ void addBackupCommands(CLI::App& app, Action& chosen) {
     CLI::App* fg = backup->add_subcommand(
         "forget", "Drop a kept original whose copy was lost, so the file's next change keeps it "
                   "as it is then");
-    fg->add_option("FILE", *forgotten, "A kept file (its path, or its name alone)")->required();
+    fg->add_option("FILE", *forgotten,
+                   "A kept file (its path, or its name alone), or a circuit (circuit:N)")
+        ->required();
     fg->callback(
         [&chosen, forgotten] { chosen = [forgotten](Session& s) { forget(s, *forgotten); }; });
 }

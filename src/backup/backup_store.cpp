@@ -833,6 +833,20 @@ void BackupStore::forget(const std::string& gamePath) {
                       gamePath);
 }
 
+void BackupStore::forgetCircuit(int circuit) {
+    bool found = false;
+    update(
+        [&](BackupManifest& m) {
+            found = std::erase_if(m.circuits,
+                                  [&](const KeptCircuit& c) { return c.circuit == circuit; }) > 0;
+            return found;
+        },
+        false);
+    if (!found)
+        throw Failure(err::FileNotFound, "File not found (no original of circuit " +
+                                             std::to_string(circuit) + " is kept)");
+}
+
 void BackupStore::recordWritten(const std::string& gamePath) {
     record(gamePath, false, std::nullopt);
 }

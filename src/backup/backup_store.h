@@ -173,6 +173,8 @@ class BackupStore {
     /// keeps the file as it is then as the original: the way on when a kept copy was lost.
     /// Throws Failure 53 when nothing of that name is kept, or the manifest's Failure.
     void forget(const std::string& gamePath);
+    /// The same for circuit `circuit`'s kept pictures.
+    void forgetCircuit(int circuit);
 
     /// After the editor wrote `gamePath`: records the digest of what it holds now as the
     /// editor's last write (nothing when its original is not kept). Throws Failure when the

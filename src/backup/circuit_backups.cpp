@@ -212,7 +212,25 @@ void keepCircuitOriginal(BackupStore& store, ToolRunner& runner, int circuit,
         const std::string fp = circuitsFingerprint(store.paths().toHost(dir));
         store.update([&](BackupManifest& m) {
             bool changed = noteCircuitsChangedElsewhere(m, fp);
-            if (m.findCircuit(circuit)) {
+            if (const KeptCircuit* k = m.findCircuit(circuit)) {
+                // Kept already: the INSERT may go on only while there is a way back.
+                for (const KeptPicture* p : {&k->track, &k->sky}) {
+                    const FileRef copy = store.copyFile(p->sha256);
+                    std::error_code ec;
+                    const auto size = fs::file_size(copy.host, ec);
+                    if (ec || size != p->size)
+                        throw BackupNotKept(
+                            err::FileNotFound,
+                            "File not found (the kept original " + p->name + " of " +
+                                circuitName(circuit) + ", " + copy.shown +
+                                (ec ? std::string(", is missing") : ", is of the wrong size") +
+                                ", so " + untouched +
+                                ": see what is lost with \"gridwerk-cli backup verify\", and "
+                                "to take the circuit as it is now as its original, "
+                                "\"gridwerk-cli backup forget circuit:" +
+                                std::to_string(circuit) + "\")",
+                            copy.shown);
+                }
                 kept = true;
                 return changed;
             }
@@ -226,6 +244,8 @@ void keepCircuitOriginal(BackupStore& store, ToolRunner& runner, int circuit,
             kept = true;
             return true;
         });
+    } catch (const BackupNotKept&) {
+        throw;
     } catch (const Failure& f) {
         throw fail(f);
     }

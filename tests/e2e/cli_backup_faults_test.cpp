@@ -75,6 +75,29 @@ TEST_F(CliBackupFaultsTest, AKeptCopyGoneOrCutStopsTheNextChangeUntilItIsForgott
     EXPECT_EQ(run({"backup", "forget", "Snd_cpa.ini"}).exitCode, 1);
 }
 
+TEST_F(CliBackupFaultsTest, ACircuitsKeptPictureGoneStopsItsNextInsertUntilItIsForgotten) {
+    const fs::path data = circuitsDir() / "f1circ.gar";
+    ASSERT_EQ(run({"tracks", "extract", "10"}).exitCode, 0);
+    ASSERT_EQ(run({"tracks", "insert", "10"}).exitCode, 0);
+    const nlohmann::json manifest = nlohmann::json::parse(readText(folder() / "manifest.json"));
+    ASSERT_EQ(manifest["circuits"].size(), 1u) << manifest.dump(1);
+    fs::remove(folder() / "copies" / manifest["circuits"][0]["track"]["sha256"].get<std::string>());
+    const std::vector<std::byte> before = readBytes(data);
+
+    const ChildResult r = run({"tracks", "insert", "10"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Error  53 - File not found (the kept original track10.bmp of circuit "
+                         "10"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("nothing was inserted into circuit 10"), std::string::npos) << r.err;
+    EXPECT_EQ(readBytes(data), before);
+
+    ASSERT_EQ(run({"backup", "forget", "circuit:10"}).exitCode, 0);
+    EXPECT_EQ(run({"tracks", "insert", "10"}).exitCode, 0);
+    EXPECT_EQ(list()["kept"][0]["id"], "circuit:10");
+}
+
 TEST_F(CliBackupFaultsTest, AManifestDeletedByHandIsNeverRebuiltFromChangedFiles) {
     ASSERT_EQ(run({"sound-set", "7", "--volume", "3"}).exitCode, 0);
     const fs::path store = folder();
