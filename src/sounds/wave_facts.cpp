@@ -3,6 +3,7 @@
 #include "platform/le_bytes.h"
 #include "sounds/sound_table.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace gw {
@@ -25,18 +26,22 @@ bool isUsableWave(std::uint16_t formatTag, std::int32_t sampleRate, std::int16_t
     return formatTag == kPcmFormatTag && isUsableWave(sampleRate, channels, bitsPerSample);
 }
 
-WaveFacts inspectWave(const FileRef& wave) {
-    const std::uint64_t length = fileLength(wave);
-    std::vector<std::byte> head = readFilePrefix(wave, kFieldsEnd);
-    head.resize(kFieldsEnd, std::byte{0}); // missing bytes read as 0
+WaveFacts waveFactsOf(std::span<const std::byte> head, std::uint64_t length) {
+    std::vector<std::byte> fields(head.begin(), head.begin() + std::min(head.size(), kFieldsEnd));
+    fields.resize(kFieldsEnd, std::byte{0}); // missing bytes read as 0
     WaveFacts f;
-    f.formatTag = le::u16(head, kFormatTagAt);
-    f.channels = le::i16(head, kChannelsAt);
-    f.sampleRate = le::i32(head, kRateAt);
-    f.bitsPerSample = le::i16(head, kBitsAt);
+    f.formatTag = le::u16(fields, kFormatTagAt);
+    f.channels = le::i16(fields, kChannelsAt);
+    f.sampleRate = le::i32(fields, kRateAt);
+    f.bitsPerSample = le::i16(fields, kBitsAt);
     f.sizeExcludingHeader = static_cast<std::int64_t>(length) - kWaveHeaderSize;
     f.usable = isUsableWave(f.formatTag, f.sampleRate, f.channels, f.bitsPerSample);
     return f;
+}
+
+WaveFacts inspectWave(const FileRef& wave) {
+    const std::uint64_t length = fileLength(wave);
+    return waveFactsOf(readFilePrefix(wave, kFieldsEnd), length);
 }
 
 } // namespace gw

@@ -6,7 +6,9 @@
 
 #include "platform/file_io.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace gw {
@@ -34,6 +36,10 @@ bool isUsableWave(std::int32_t sampleRate, std::int16_t channels, std::int16_t b
 /// wave (u-law, A-law, ADPCM, ...), floating point or the extensible header, is not usable.
 bool isUsableWave(std::uint16_t formatTag, std::int32_t sampleRate, std::int16_t channels,
                   std::int16_t bitsPerSample);
+
+/// The facts of a wave of `length` bytes whose first bytes are `head` (fewer than 36: the
+/// missing ones count as 0). Never fails.
+WaveFacts waveFactsOf(std::span<const std::byte> head, std::uint64_t length);
 
 /// The facts of `wave`. A file too short to hold a field (or part of one) counts the missing
 /// bytes as 0, which makes it not usable. Throws Failure 53 (76 when the folder is missing)

@@ -1,0 +1,38 @@
+#pragma once
+// EXPORT ALL: every sound's wave and every record, into a folder of the user's, in the forms
+// IMPORT ALL reads back.
+
+#include "state/editor_state.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gw {
+
+class HostPaths;
+
+/// The file holding every record of an export.
+inline constexpr std::string_view kSoundsJsonName = "sounds.json";
+
+/// "NN-name.wav": the row as two digits, a dash, the sound's name ("04-B30P1a.wav").
+/// Throws Failure 5 for a row outside 0 to 29.
+std::string exportedWaveName(int row);
+
+/// What an export wrote.
+struct SoundExportResult {
+    int waves = 0;                 ///< wave files written
+    std::vector<int> missingWaves; ///< rows whose wave the installation lacks (none written)
+};
+
+/// Reads all thirty records and waves first, then writes each wave as exportedWaveName and
+/// kSoundsJsonName (an array of {"row", "name", "file", and the record's fields}) into `dir`,
+/// which is made when missing. Each file is written whole (a temporary file renamed over any
+/// file of that name). Throws Failure 53/76/62 when the bank cannot be read, the failure of
+/// a wave that exists but cannot be read (nothing is written then), or the failure of
+/// writing into `dir` (76, 70, 61...; the files written before it stay).
+SoundExportResult exportSounds(const HostPaths& paths, EditorState& state,
+                               const std::filesystem::path& dir);
+
+} // namespace gw
