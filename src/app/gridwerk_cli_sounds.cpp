@@ -1,8 +1,11 @@
-// The sound commands: the bank 0 table, INSERT SETTINGS, REPLACE and wave inspection.
+// The sound commands: the bank 0 table, INSERT SETTINGS, REPLACE, wave inspection, and the
+// export and import of every sound.
 
 #include "app/gridwerk_cli.h"
 #include "platform/failure.h"
 #include "sounds/sound_bank.h"
+#include "sounds/sound_export.h"
+#include "sounds/sound_import_plan.h"
 #include "sounds/sound_replacement.h"
 #include "sounds/sound_settings.h"
 #include "sounds/sound_table.h"
@@ -168,11 +171,88 @@ void waveInfo(Session& s, const std::vector<std::string>& files) {
         throw AlreadyReported();
 }
 
+void exportAll(Session& s, const std::string& dir) {
+    EditorState& st = s.located();
+    const SoundExportResult r = exportSounds(s.paths(), st, s.userFile(dir).host);
+    for (int row : r.missingWaves)
+        s.progress("sound " + std::to_string(row) + " (" + std::string(soundName(row)) +
+                   ") has no wave file; only its record is exported");
+    if (s.json()) {
+        s.document({{"folder", dir}, {"waves", r.waves}, {"missingWaves", r.missingWaves}});
+        return;
+    }
+    s.line({"exported", std::to_string(r.waves), "waves and " + std::string(kSoundsJsonName)});
+}
+
+struct ImportOptions {
+    std::string dir;
+    bool dryRun = false;
+};
+
+void importAll(Session& s, const ImportOptions& o) {
+    EditorState& st = s.located();
+    const SoundImportPlan plan = planSoundImport(s.paths(), st, s.userFile(o.dir).host);
+    // The table is printed before anything is written, so a failure of the writes still
+    // shows what was to change.
+    if (!s.json()) {
+        s.line({"row", "name", "file", "changes", "warning"});
+        for (const SoundImportItem& i : plan.items) {
+            std::string changes;
+            for (const std::string& c : i.changes)
+                changes += (changes.empty() ? "" : "; ") + c;
+            s.line({std::to_string(i.row), i.name, i.wave.filename().string(), changes,
+                    i.warning.value_or("")});
+        }
+        for (const std::string& f : plan.unmatched)
+            s.progress(f + " names no sound; it is left out");
+    }
+    if (!o.dryRun)
+        applySoundImport(s.paths(), st, plan);
+    if (s.json()) {
+        nlohmann::json items = nlohmann::json::array();
+        for (const SoundImportItem& i : plan.items)
+            items.push_back(
+                {{"row", i.row},
+                 {"name", i.name},
+                 {"file",
+                  i.wave.empty() ? nlohmann::json() : nlohmann::json(i.wave.filename().string())},
+                 {"waveChanges", i.waveChanges},
+                 {"changes", i.changes},
+                 {"warning", i.warning ? nlohmann::json(*i.warning) : nlohmann::json()}});
+        s.document({{"dryRun", o.dryRun},
+                    {"applied", !o.dryRun && !plan.empty()},
+                    {"changes", items},
+                    {"unmatched", plan.unmatched}});
+        return;
+    }
+    if (!o.dryRun)
+        s.progress(plan.empty() ? "nothing to change; nothing was written"
+                                : std::to_string(plan.items.size()) + " sounds changed");
+}
+
 } // namespace
 
 void addSoundCommands(CLI::App& app, Action& chosen) {
-    app.add_subcommand("sounds", "The thirty sounds of bank 0 with their records")
-        ->callback([&chosen] { chosen = listSounds; });
+    CLI::App* sounds =
+        app.add_subcommand("sounds", "The thirty sounds of bank 0 with their records");
+    auto exportDir = std::make_shared<std::string>();
+    CLI::App* se = sounds->add_subcommand(
+        "export", "EXPORT ALL: every wave as NN-name.wav and every record in sounds.json");
+    se->add_option("DIR", *exportDir, "The folder to write into (made when missing)")->required();
+    se->callback(
+        [&chosen, exportDir] { chosen = [exportDir](Session& s) { exportAll(s, *exportDir); }; });
+    auto imp = std::make_shared<ImportOptions>();
+    CLI::App* si = sounds->add_subcommand(
+        "import", "IMPORT ALL: the waves (NN-name.wav or name.wav) and sounds.json of a folder, "
+                  "all in one action");
+    si->add_option("DIR", imp->dir, "The folder to read")->required();
+    si->add_flag("--dry-run", imp->dryRun, "Show what would change and write nothing");
+    si->callback([&chosen, imp] { chosen = [imp](Session& s) { importAll(s, *imp); }; });
+    // The list is the command itself; export or import after it choose theirs instead.
+    sounds->callback([&chosen, sounds] {
+        if (sounds->get_subcommands().empty())
+            chosen = listSounds;
+    });
 
     auto set = std::make_shared<SetOptions>();
     CLI::App* ss = app.add_subcommand("sound-set", "INSERT SETTINGS: write a sound's record");

@@ -1,11 +1,12 @@
 // The sound commands on the sample's bank and waves: the table as the bank holds it,
-// INSERT SETTINGS, REPLACE and wave inspection.
+// INSERT SETTINGS, REPLACE, wave inspection, and the export and import of every sound.
 
 #include "cli_fixture.h"
 #include "platform/le_bytes.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 
 namespace gw::test {
 namespace fs = std::filesystem;
@@ -334,6 +335,74 @@ TEST_F(CliSoundsTest, WaveInfoOnAMissingFileIsFailure53) {
     const ChildResult r = cli({"wave-info", (scratch() / "gone.wav").string()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err.rfind("Error  53 - ", 0), 0u) << r.err;
+}
+
+// Every file of the sound folder with its bytes.
+std::map<std::string, std::vector<std::byte>> ressonBytes(const fs::path& dir) {
+    std::map<std::string, std::vector<std::byte>> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file())
+            out[e.path().filename().string()] = readBytes(e.path());
+    return out;
+}
+
+TEST_F(CliSoundsTest, ExportThenImportUnchangedWritesNothing) {
+    const fs::path dir = scratch() / "exported";
+    const ChildResult ex = cli({"sounds", "export", dir.string()});
+    ASSERT_EQ(ex.exitCode, 0) << ex.err;
+    EXPECT_EQ(readBytes(dir / "27-old 9-1.wav"), readBytes(waveOf("old 9-1")));
+    EXPECT_TRUE(fs::exists(dir / "sounds.json"));
+    const auto before = ressonBytes(ressonDir());
+
+    const ChildResult im = cli({"sounds", "import", dir.string(), "--json"});
+    ASSERT_EQ(im.exitCode, 0) << im.err;
+    const nlohmann::json j = jsonOf(im);
+    EXPECT_EQ(j["changes"].size(), 0u);
+    EXPECT_EQ(j["applied"], false);
+    EXPECT_EQ(ressonBytes(ressonDir()), before);
+}
+
+TEST_F(CliSoundsTest, ImportOfOneEditedWaveShowsItAndChangesOnlyThatSound) {
+    const fs::path dir = scratch() / "exported";
+    ASSERT_EQ(cli({"sounds", "export", dir.string()}).exitCode, 0);
+    const auto edited = wave(22050, 1, 16, 3 * 22050 * 2);
+    writeBytes(dir / "13-Tvis01.wav", edited);
+    auto before = ressonBytes(ressonDir());
+
+    const ChildResult dry = cli({"sounds", "import", dir.string(), "--dry-run"});
+    ASSERT_EQ(dry.exitCode, 0) << dry.err;
+    const auto lines = linesOf(dry.out);
+    ASSERT_EQ(lines.size(), 2u) << dry.out;
+    EXPECT_EQ(lines[0], "row\tname\tfile\tchanges\twarning");
+    EXPECT_EQ(lines[1].rfind("13\tTvis01\t13-Tvis01.wav\twave 13-Tvis01.wav: ", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find("s longer than the current wave"), std::string::npos) << lines[1];
+    EXPECT_EQ(ressonBytes(ressonDir()), before); // a dry run writes nothing
+
+    const ChildResult im = cli({"sounds", "import", dir.string()});
+    ASSERT_EQ(im.exitCode, 0) << im.err;
+    EXPECT_EQ(linesOf(im.out), lines);
+    auto after = ressonBytes(ressonDir());
+    EXPECT_EQ(after.at("Tvis01.wav"), edited);
+    EXPECT_EQ(recordOf(after.at("bnk_0.bnm"), 13).size, 3 * 22050 * 2);
+    EXPECT_EQ(outsideWrittenFields(after.at("bnk_0.bnm"), 13),
+              outsideWrittenFields(before.at("bnk_0.bnm"), 13));
+    for (auto* m : {&before, &after}) {
+        m->erase("Tvis01.wav");
+        m->erase("bnk_0.bnm");
+    }
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(CliSoundsTest, ImportRefusesAWaveTheGameCannotPlayAndWritesNothing) {
+    const fs::path dir = scratch() / "mine";
+    fs::create_directories(dir);
+    writeBytes(dir / "Gasol.wav", wave(11025, 1, 16, 500));
+    const auto before = ressonBytes(ressonDir());
+    const ChildResult r = cli({"sounds", "import", dir.string(), "--json"});
+    EXPECT_EQ(r.exitCode, 1);
+    const nlohmann::json j = jsonOf(r);
+    EXPECT_EQ(j["error"]["number"], 13);
+    EXPECT_EQ(ressonBytes(ressonDir()), before);
 }
 
 } // namespace gw::test
