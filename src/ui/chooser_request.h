@@ -8,6 +8,7 @@
 // pass the procedure OPEN runs.
 
 #include "pictures/game_bitmap.h"
+#include "sounds/wave_facts.h"
 #include "state/editor_state.h"
 #include "ui/conversion_choices.h"
 
@@ -69,6 +70,9 @@ struct ChooserRequest {
     /// A file to open the chooser on (a file dropped on the window): its folder is shown and
     /// its row chosen as a click chooses it, so its preview is shown. Empty: none.
     std::filesystem::path startWith = {};
+    /// The sound mode: how a clicked wave compares with the sound's current one (its length,
+    /// format and the loop points), shown under its details. Empty: nothing is shown.
+    std::function<std::string(const gw::WaveFacts&)> compareWave = {};
 };
 
 } // namespace gw::ui

@@ -408,7 +408,11 @@ void FileChooser::onFileClicked(const QString& name) {
         return;
     }
     try {
-        details_->showFacts(gw::inspectWave(clicked));
+        const gw::WaveFacts facts = gw::inspectWave(clicked);
+        details_->showFacts(facts);
+        if (request_.compareWave) {
+            details_->showComparison(qs(request_.compareWave(facts)));
+        }
     } catch (const gw::Failure&) {
         // A wave that cannot be read: no facts and no verdict, so OPEN does not refuse it
         // and the replacement meets the failure and reports it.

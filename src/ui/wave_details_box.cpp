@@ -33,7 +33,10 @@ WaveDetailsBox::WaveDetailsBox(QWidget* parent) : QGroupBox(captionOf(ch::kDetai
         grid->addWidget(caption, r.row, 0);
         grid->addWidget(d.value, r.row, 1);
     }
-    grid->setRowStretch(RowCount, 1);
+    comparison_ = named(new QLabel(this), ch::kCompareValue);
+    comparison_->setWordWrap(true);
+    grid->addWidget(comparison_, RowCount, 0, 1, 2);
+    grid->setRowStretch(RowCount + 1, 1);
     clearFacts();
 }
 
@@ -63,7 +66,14 @@ void WaveDetailsBox::clearFacts() {
     for (Row row : {Rate, Channels, Resolution, Size, Verdict}) {
         setValue(row, QString());
     }
+    showComparison(QString());
 }
+
+void WaveDetailsBox::showComparison(const QString& text) {
+    // Shown whole, so that a screen reader hears the label's own text.
+    comparison_->setText(text.isEmpty() ? QString() : "Compared with the current wave: " + text);
+}
+
 
 gw::WaveDetailTexts WaveDetailsBox::texts() const {
     return {ss(value(Size)), ss(value(Rate)), ss(value(Channels)), ss(value(Resolution)),

@@ -20,7 +20,9 @@ class WaveDetailsBox : public QGroupBox {
 
     /// Shows the facts and the verdict ("YES" or "NO").
     void showFacts(const gw::WaveFacts& facts);
-    /// Empties all five values (no wave clicked, or one that could not be read).
+    /// How the wave compares with the sound's current one (empty: nothing said).
+    void showComparison(const QString& text);
+    /// Empties all five values and the comparison (no wave clicked, or one that could not be read).
     void clearFacts();
 
     /// The five values as shown, for the sound replacement.
@@ -39,6 +41,7 @@ class WaveDetailsBox : public QGroupBox {
         QString caption; ///< "Sample Rate:"
     };
     std::array<Detail, RowCount> details_{};
+    QLabel* comparison_ = nullptr;
 };
 
 } // namespace gw::ui

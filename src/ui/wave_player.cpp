@@ -75,6 +75,19 @@ class ModulePlayer : public WavePlayer {
             backend_->setUnplayableHandler(unplayable_);
         }
     }
+    void stop() override {
+        if (backend_) {
+            backend_->stop();
+        }
+    }
+    void setPlayingHandlers(std::function<void()> started,
+                            std::function<void()> finished) override {
+        started_ = std::move(started);
+        finished_ = std::move(finished);
+        if (backend_) {
+            backend_->setPlayingHandlers(started_, finished_);
+        }
+    }
 
   private:
     // Loads the module and makes its player; on failure says so in a box and leaves the
@@ -92,6 +105,7 @@ class ModulePlayer : public WavePlayer {
         backend_.reset(module.make());
         backend_->prepare();
         backend_->setUnplayableHandler(unplayable_);
+        backend_->setPlayingHandlers(started_, finished_);
         return true;
     }
 
@@ -100,6 +114,8 @@ class ModulePlayer : public WavePlayer {
     bool prepared_ = false;
     QString last_;
     std::function<void(const QString&)> unplayable_;
+    std::function<void()> started_;
+    std::function<void()> finished_;
 };
 
 } // namespace

@@ -27,6 +27,15 @@ class WavePlayer {
     virtual void setUnplayableHandler(std::function<void(const QString&)> handler) {
         (void)handler;
     }
+    /// Stops a sound that is playing; nothing when none is. Never fails.
+    virtual void stop() {}
+    /// Runs `handler` when the sound given to play() is heard from (playing has begun after
+    /// loading), and `finished` when it has stopped (played out, or stopped). Players that
+    /// cannot tell ignore them.
+    virtual void setPlayingHandlers(std::function<void()> started, std::function<void()> finished) {
+        (void)started;
+        (void)finished;
+    }
 };
 
 /// The player of the windows: QSoundEffect, in the module gridwerk-player, loaded at the

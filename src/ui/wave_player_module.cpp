@@ -22,6 +22,12 @@ class SoundEffectPlayer : public gw::ui::WavePlayer {
                     unplayable_(last_);
                 }
             });
+            QObject::connect(effect_.get(), &QSoundEffect::playingChanged, effect_.get(), [this] {
+                const auto& handler = effect_->isPlaying() ? started_ : finished_;
+                if (handler) {
+                    handler();
+                }
+            });
         }
     }
 
@@ -37,6 +43,17 @@ class SoundEffectPlayer : public gw::ui::WavePlayer {
         effect_->play();
     }
 
+    void stop() override {
+        if (effect_) {
+            effect_->stop();
+        }
+    }
+    void setPlayingHandlers(std::function<void()> started,
+                            std::function<void()> finished) override {
+        started_ = std::move(started);
+        finished_ = std::move(finished);
+    }
+
     bool prepared() const override { return effect_ != nullptr; }
     QString lastPath() const override { return last_; }
     void setUnplayableHandler(std::function<void(const QString&)> handler) override {
@@ -47,6 +64,8 @@ class SoundEffectPlayer : public gw::ui::WavePlayer {
     std::unique_ptr<QSoundEffect> effect_;
     QString last_;
     std::function<void(const QString&)> unplayable_;
+    std::function<void()> started_;
+    std::function<void()> finished_;
 };
 
 } // namespace
