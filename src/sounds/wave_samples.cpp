@@ -61,13 +61,17 @@ WaveSamples readWaveSamples(const FileRef& wave) {
     return WaveSamples(bytes, f, wave.shown);
 }
 
-std::vector<std::byte> waveExcerpt(const WaveSamples& samples, std::int64_t from, std::int64_t to,
-                                   int repeat) {
-    from = std::clamp<std::int64_t>(from, 0, samples.frames());
-    to = std::clamp<std::int64_t>(to, from, samples.frames());
-    repeat = std::max(1, repeat);
-    const std::size_t span = static_cast<std::size_t>((to - from) * samples.blockAlign());
-    const std::size_t dataSize = span * static_cast<std::size_t>(repeat);
+namespace {
+
+struct Span {
+    std::int64_t from, to;
+};
+
+// A canonical wave of the frames of `spans` one after the other.
+std::vector<std::byte> waveOfSpans(const WaveSamples& samples, const std::vector<Span>& spans) {
+    std::size_t dataSize = 0;
+    for (const Span& s : spans)
+        dataSize += static_cast<std::size_t>((s.to - s.from) * samples.blockAlign());
     std::vector<std::byte> out(static_cast<std::size_t>(kWaveHeaderSize) + dataSize);
     std::span<std::byte> b(out);
     auto tag = [&](std::size_t at, const char* t) {
@@ -88,15 +92,36 @@ std::vector<std::byte> waveExcerpt(const WaveSamples& samples, std::int64_t from
     le::putI16(b, 34, f.bitsPerSample);
     tag(36, "data");
     le::putU32(b, 40, static_cast<std::uint32_t>(dataSize));
-    std::size_t at = static_cast<std::size_t>(kWaveHeaderSize);
-    for (int r = 0; r < repeat; ++r) {
-        for (std::int64_t fr = from; fr < to; ++fr) {
+    auto at = out.begin() + kWaveHeaderSize;
+    for (const Span& s : spans) {
+        for (std::int64_t fr = s.from; fr < s.to; ++fr) {
             const auto bytes = samples.frameBytes(fr);
-            std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
-            at += bytes.size();
+            at = std::copy(bytes.begin(), bytes.end(), at);
         }
     }
     return out;
+}
+
+Span kept(const WaveSamples& samples, std::int64_t from, std::int64_t to) {
+    from = std::clamp<std::int64_t>(from, 0, samples.frames());
+    return {from, std::clamp<std::int64_t>(to, from, samples.frames())};
+}
+
+} // namespace
+
+std::vector<std::byte> waveExcerpt(const WaveSamples& samples, std::int64_t from, std::int64_t to,
+                                   int repeat) {
+    return waveOfSpans(samples, std::vector<Span>(static_cast<std::size_t>(std::max(1, repeat)),
+                                                  kept(samples, from, to)));
+}
+
+std::vector<std::byte> loopPlaybackWave(const WaveSamples& samples, std::int64_t loopStart,
+                                        std::int64_t loopEnd, int repeats) {
+    std::vector<Span> spans{kept(samples, 0, loopEnd)};
+    const Span loop = kept(samples, loopStart, loopEnd);
+    if (loop.to > loop.from)
+        spans.insert(spans.end(), static_cast<std::size_t>(std::max(0, repeats)), loop);
+    return waveOfSpans(samples, spans);
 }
 
 } // namespace gw

@@ -58,4 +58,10 @@ std::int64_t framesOf(const WaveFacts& facts) noexcept;
 std::vector<std::byte> waveExcerpt(const WaveSamples& samples, std::int64_t from, std::int64_t to,
                                    int repeat = 1);
 
+/// What LOOP plays, as the game plays a looped sound: frames 0 to `loopEnd`, then `repeats`
+/// times the loop from `loopStart` to `loopEnd`. The frames are kept to the wave; a loop
+/// holding no frame gives the first part only. Never fails.
+std::vector<std::byte> loopPlaybackWave(const WaveSamples& samples, std::int64_t loopStart,
+                                        std::int64_t loopEnd, int repeats);
+
 } // namespace gw

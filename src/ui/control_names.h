@@ -136,6 +136,14 @@ inline constexpr Control kNoteLabel{"lblSoundNote", "QLabel",
                                     " If you want to use this editor for sounds made by others "
                                     "then you will need to know the Settings for the above that "
                                     "they recommend for their sound"};
+// The waveform strip below the design's controls.
+inline constexpr Control kWaveformFrame{"fraWave", "gw::ui::WaveStrip", "Wave"};
+inline constexpr Control kWaveform{"picWave", "gw::ui::WaveformView", ""};
+inline constexpr Control kLoopButton{"cmdSndLoop", "QPushButton", "&LOOP"};
+inline constexpr Control kExportAllButton{"cmdSndExport", "QPushButton", "E&XPORT ALL..."};
+inline constexpr Control kImportAllButton{"cmdSndImport", "QPushButton", "I&MPORT ALL..."};
+inline constexpr Control kWaveInfoLabel{"lblSndWave", "QLabel", ""};
+inline constexpr Control kCompareLabel{"lblSndCompare", "QLabel", ""};
 
 // HELP.
 inline constexpr Control kHelpFrame{"Frame4", "QGroupBox", ""};
@@ -253,6 +261,13 @@ inline constexpr std::array kAll{
     kAutoUpdateBox,
     kNoteFrame,
     kNoteLabel,
+    kWaveformFrame,
+    kWaveform,
+    kLoopButton,
+    kExportAllButton,
+    kImportAllButton,
+    kWaveInfoLabel,
+    kCompareLabel,
     kHelpFrame,
     kHelpLine1,
     kHelpLine2,
@@ -283,6 +298,7 @@ inline constexpr Control kChannelsValue{"lblSndChan", "QLabel", ""};
 inline constexpr Control kResolutionValue{"lblSndReso", "QLabel", ""};
 inline constexpr Control kSizeValue{"lblSndSize", "QLabel", ""};
 inline constexpr Control kVerdictValue{"lblStatus", "QLabel", ""};
+inline constexpr Control kCompareValue{"lblSndCompare", "QLabel", ""};
 inline constexpr Control kCarSetProgress{"speCarset", "QFrame", ""};
 // The conversion panel of the picture modes: the highlighted file beside what its slot gets.
 inline constexpr Control kConvertFrame{"fraConvert", "gw::ui::ConversionPreview",
@@ -300,12 +316,12 @@ inline constexpr Control kStretchOption{"optStretch", "QRadioButton", "&Stretch 
 inline constexpr Control kDitherBox{"chkDither", "QCheckBox", "&Dither"};
 
 inline constexpr std::array kAll{
-    kWindow,           kFileNameBox,     kFileList,        kFolderList,       kDriveList,
-    kOpenButton,       kCancelButton,    kPreview,         kDetailsFrame,     kRateValue,
-    kChannelsValue,    kResolutionValue, kSizeValue,       kVerdictValue,     kCarSetProgress,
-    kConvertFrame,     kOriginalCaption, kOriginalPicture, kOriginalFacts,    kConvertedCaption,
-    kConvertedPicture, kConvertedFacts,  kConvertStatus,   kKeepAspectOption, kStretchOption,
-    kDitherBox};
+    kWindow,           kFileNameBox,      kFileList,        kFolderList,      kDriveList,
+    kOpenButton,       kCancelButton,     kPreview,         kDetailsFrame,    kRateValue,
+    kChannelsValue,    kResolutionValue,  kSizeValue,       kVerdictValue,    kCompareValue,
+    kCarSetProgress,   kConvertFrame,     kOriginalCaption, kOriginalPicture, kOriginalFacts,
+    kConvertedCaption, kConvertedPicture, kConvertedFacts,  kConvertStatus,   kKeepAspectOption,
+    kStretchOption,    kDitherBox};
 
 } // namespace chooser
 
@@ -367,5 +383,15 @@ inline constexpr std::array kAll{kWindow,        kIntroLabel,    kFolderLabel,  
                                  kRefreshButton, kCloseButton};
 
 } // namespace backups
+
+// IMPORT ALL's preview of what would change, before anything is written.
+namespace sound_import {
+inline constexpr Control kWindow{"frmSoundImport", "gw::ui::SoundImportDialog", "IMPORT ALL"};
+inline constexpr Control kIntroLabel{"lblImportIntro", "QLabel", ""};
+inline constexpr Control kTable{"grdImport", "QTableWidget", ""};
+inline constexpr Control kImportButton{"cmdImportAll", "QPushButton", "&IMPORT"};
+inline constexpr Control kCancelButton{"cmdImportCancel", "QPushButton", "&CANCEL"};
+inline constexpr std::array kAll{kWindow, kIntroLabel, kTable, kImportButton, kCancelButton};
+} // namespace sound_import
 
 } // namespace gw::ui::names

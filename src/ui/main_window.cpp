@@ -34,7 +34,8 @@ namespace {
 
 namespace mw = names::main_window;
 
-constexpr TwipsRect kWindowSize{0, 0, 9075, 5865};
+// The design's 5865 twips high, and the SOUND tab's waveform strip below its controls.
+constexpr TwipsRect kWindowSize{0, 0, 9075, 8625};
 
 const QString kStartupMessage =
     "An error has occured. Its likely that you havent extracted the required files into the "

@@ -4,6 +4,7 @@
 #include "sounds/sound_bank.h"
 #include "sounds/sound_replacement.h"
 #include "sounds/sound_table.h"
+#include "sounds/wave_comparison.h"
 #include "sounds/wave_facts.h"
 #include "state/game_paths.h"
 #include "ui/chooser_procedures.h"
@@ -16,6 +17,8 @@
 #include "ui/qt_text.h"
 #include "ui/row_activation.h"
 #include "ui/sound_settings_panel.h"
+#include "ui/wave_strip.h"
+#include "ui/waveform_view.h"
 #include "ui/widget_colours.h"
 #include "ui/wrapping_check_box.h"
 
@@ -72,6 +75,10 @@ SoundPage::SoundPage(EditorContext& context, ChooserAccess chooser, QWidget& foc
                      [this](const std::filesystem::path& wave) { onWaveDropped(wave); });
     }
     connect(playButton_, &QPushButton::clicked, this, &SoundPage::onPlayClicked);
+    connect(settings_, &SoundSettingsPanel::loopEdited, this, &SoundPage::onLoopTyped);
+    connect(strip_, &WaveStrip::loopMoved, this,
+            [this](std::int64_t start, std::int64_t end) { settings_->showLoop(start, end); });
+    connect(strip_, &WaveStrip::soundsImported, this, [this] { readSoundRecord(); });
 }
 
 SoundPage::~SoundPage() = default;
@@ -103,6 +110,9 @@ void SoundPage::buildControls() {
     noteFrame->setAccessibleName("Note");
     QLabel* note = makeLabel(noteFrame, mw::kNoteLabel, kLayout.note);
     note->setWordWrap(true);
+
+    strip_ = new WaveStrip(
+        ctx_, [this]() -> WavePlayer& { return *player_; }, this);
 }
 
 void SoundPage::setTabOrder() {
@@ -114,6 +124,9 @@ void SoundPage::setTabOrder() {
         order.push_back(w);
     }
     order.push_back(autoUpdateBox_);
+    for (QWidget* w : strip_->focusOrder()) {
+        order.push_back(w);
+    }
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -155,7 +168,9 @@ void SoundPage::readSoundRecord() {
             gw::waveSizeExcludingHeader(ctx_.paths().file(gw::soundWaveName(st.DataDir, name))));
         playButton_->setText("PLAY - " + soundCaption(row));
         replaceButton_->setText("REPLACE - " + soundCaption(row));
+        strip_->showSound(row, e);
     } catch (const gw::Failure&) {
+        strip_->clearSound();
         showMessage(window(), kSoundFileMessage);
     }
 }
@@ -202,6 +217,7 @@ void SoundPage::openReplaceChooser(const std::filesystem::path& startWith) {
     r.caption = "Select Replacement SOUND";
     r.onOpen = [this](FileChooser& c) { replaceSound(c); };
     r.startWith = startWith;
+    r.compareWave = [this](const gw::WaveFacts& f) { return compareWithCurrent(f); };
     chooser_().open(std::move(r));
     readSoundRecord();
     focusHolder_.setFocus();
@@ -210,6 +226,12 @@ void SoundPage::openReplaceChooser(const std::filesystem::path& startWith) {
 // OPEN of the sound chooser: the chosen wave in place of the selected sound.
 void SoundPage::replaceSound(FileChooser& chooser) {
     gw::SoundPanel panel = settings_->readPanel();
+    try {
+        // Said on the tab once the wave is in place: how it compares with the one it replaces.
+        strip_->showComparison(qs(compareWithCurrent(gw::inspectWave(chooser.chosenFile()))));
+    } catch (const gw::Failure&) {
+        strip_->showComparison(QString()); // the replacement meets the failure and says it
+    }
     try {
         // No box follows the choice of 44100: an empty message would tell the user nothing.
         gw::replaceSound(ctx_.paths(), ctx_.state(), selectedSoundRow(), chooser.chosenFile(),
@@ -244,9 +266,51 @@ void SoundPage::onPlayClicked() {
         // What the player finds only while loading (a file that is no wave) comes later.
         player_->setUnplayableHandler(
             [this](const QString&) { showMessage(window(), kSoundFileMessage); });
+        strip_->followPlay();
         player_->play(qs(wave.host.string()));
     }
     focusHolder_.setFocus();
+}
+
+void SoundPage::onLoopTyped() {
+    // A box that is not a whole number leaves its marker where it was.
+    auto number = [](const std::string& text,
+                     std::string_view label) -> std::optional<std::int64_t> {
+        try {
+            return gw::int32Field(text, label);
+        } catch (const gw::Failure&) {
+            return std::nullopt;
+        }
+    };
+    const gw::SoundPanel p = settings_->readPanel();
+    strip_->setLoop(number(p.loopStart, gw::soundlabel::loopStart),
+                    number(p.loopEnd, gw::soundlabel::loopEnd));
+}
+
+// The chosen wave against the selected sound's wave as it is now, with the loop points the
+// panel shows (what the record will keep).
+std::string SoundPage::compareWithCurrent(const gw::WaveFacts& chosen) const {
+    const int row = selectedSoundRow();
+    if (row < 0) {
+        return {};
+    }
+    std::optional<gw::WaveFacts> current;
+    try {
+        const gw::FileRef wave = ctx_.paths().file(
+            gw::soundWaveName(ctx_.state().DataDir, std::string(gw::soundName(row))));
+        if (gw::waveSizeIfPresent(wave)) {
+            current = gw::inspectWave(wave);
+        }
+    } catch (const gw::Failure&) {
+    }
+    const gw::SoundPanel p = settings_->readPanel();
+    std::int32_t loopStart = 0, loopEnd = 0;
+    try {
+        loopStart = gw::int32Field(p.loopStart, gw::soundlabel::loopStart);
+        loopEnd = gw::int32Field(p.loopEnd, gw::soundlabel::loopEnd);
+    } catch (const gw::Failure&) {
+    }
+    return gw::compareWaves(current, chosen, loopStart, loopEnd).text();
 }
 
 } // namespace gw::ui

@@ -1,7 +1,7 @@
 #pragma once
 // The SOUND tab: the bank 0 sound list, the settings panel of the selected sound, INSERT
 // SETTINGS, REPLACE through the chooser with the automatic update, and PLAY with the editor's
-// player (the design's multimedia control).
+// player (the design's multimedia control); below them the waveform strip.
 
 #include "ui/chooser_request.h"
 #include "ui/wave_player.h"
@@ -19,6 +19,7 @@ namespace gw::ui {
 class EditorContext;
 class RowActivation;
 class SoundSettingsPanel;
+class WaveStrip;
 
 class SoundPage : public QWidget {
     Q_OBJECT
@@ -45,6 +46,9 @@ class SoundPage : public QWidget {
     /// then stays as it was.
     void writeSoundSettings();
 
+    /// The waveform strip (tests answer its folder questions).
+    WaveStrip& waveStrip() const { return *strip_; }
+
   private:
     void buildControls();
     void setTabOrder();
@@ -58,6 +62,8 @@ class SoundPage : public QWidget {
     void openReplaceChooser(const std::filesystem::path& startWith);
     void onWaveDropped(const std::filesystem::path& wave);
     void onPlayClicked();
+    void onLoopTyped();
+    std::string compareWithCurrent(const gw::WaveFacts& chosen) const;
 
     EditorContext& ctx_;
     ChooserAccess chooser_;
@@ -69,6 +75,7 @@ class SoundPage : public QWidget {
     QPushButton* playButton_ = nullptr;
     QCheckBox* autoUpdateBox_ = nullptr;
     RowActivation* soundRows_ = nullptr;
+    WaveStrip* strip_ = nullptr;
     std::unique_ptr<WavePlayer> player_;
 };
 

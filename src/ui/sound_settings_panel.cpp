@@ -81,6 +81,8 @@ SoundSettingsPanel::SoundSettingsPanel(QWidget* parent) : QGroupBox(parent) {
     row(box(actualSizeBox_, mw::kActualSizeBox, true), mw::kActualSizeLabel,
         "This is what the actual size of the wave file not what F1RS thinks. Sound size "
         "above should be made to match this");
+    connect(loopStartBox_, &QLineEdit::textEdited, this, &SoundSettingsPanel::loopEdited);
+    connect(loopEndBox_, &QLineEdit::textEdited, this, &SoundSettingsPanel::loopEdited);
 }
 
 void SoundSettingsPanel::fillLists() {
@@ -123,6 +125,11 @@ void SoundSettingsPanel::showPanel(const gw::SoundPanel& p) {
 
 void SoundSettingsPanel::showActualSize(std::int64_t bytes) {
     actualSizeBox_->setText(QString::number(bytes));
+}
+
+void SoundSettingsPanel::showLoop(std::int64_t loopStart, std::int64_t loopEnd) {
+    loopStartBox_->setText(QString::number(loopStart));
+    loopEndBox_->setText(QString::number(loopEnd));
 }
 
 std::vector<QWidget*> SoundSettingsPanel::focusOrder() const {

@@ -29,8 +29,15 @@ class SoundSettingsPanel : public QGroupBox {
     /// The actual size of the sound's wave, without its header.
     void showActualSize(std::int64_t bytes);
 
+    /// Loop Starts and Loop Ends as plain decimal text (a marker moved on the waveform).
+    void showLoop(std::int64_t loopStart, std::int64_t loopEnd);
+
     /// The panel's controls in reading order, for the page's tab order.
     std::vector<QWidget*> focusOrder() const;
+
+  signals:
+    /// The user typed into Loop Starts or Loop Ends.
+    void loopEdited();
 
   private:
     QLineEdit* sizeBox_ = nullptr;

@@ -157,5 +157,17 @@ TEST(WaveExcerpt, HoldsTheFramesAskedForAsOftenAsAsked) {
     EXPECT_EQ(decode(waveExcerpt(s, 700, 600)).frames(), 0);
 }
 
+TEST(LoopPlayback, PlaysToTheLoopEndThenTheLoopAgainAndAgain) {
+    const WaveSamples s = decode(noisyWave(44100, 1, 16, 1000, 3));
+    const WaveSamples p = decode(loopPlaybackWave(s, 600, 900, 3));
+    ASSERT_EQ(p.frames(), 900 + 3 * 300);
+    for (std::int64_t f = 0; f < 900; ++f)
+        ASSERT_EQ(p.at(f, 0), s.at(f, 0)) << f;
+    for (std::int64_t f = 900; f < p.frames(); ++f)
+        ASSERT_EQ(p.at(f, 0), s.at(600 + (f - 900) % 300, 0)) << f;
+    // A loop that holds nothing: the first part alone.
+    EXPECT_EQ(decode(loopPlaybackWave(s, 900, 600, 3)).frames(), 600);
+}
+
 } // namespace
 } // namespace gw
