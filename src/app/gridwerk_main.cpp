@@ -27,6 +27,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
@@ -35,6 +36,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -47,6 +49,13 @@ bool saveScreenshots(gw::ui::MainWindow& w, const QString& dir) {
     bool ok = true;
     for (int i = 0; i < tabs.count(); ++i) {
         tabs.setCurrentIndex(i);
+        if (names[i] == std::string_view("sound")) {
+            // A looped sound selected, so the picture shows its wave and its loop.
+            QListWidget& sounds =
+                gw::ui::WindowDriver(w).list(gw::ui::names::main_window::kSoundList);
+            sounds.setCurrentRow(25);
+            sounds.item(25)->setSelected(true);
+        }
         QCoreApplication::processEvents();
         const QString file = QDir(dir).filePath(QString("screenshot-%1.png").arg(names[i]));
         if (!w.grab().save(file)) {

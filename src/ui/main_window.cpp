@@ -35,7 +35,7 @@ namespace {
 namespace mw = names::main_window;
 
 // The design's 5865 twips high, and the SOUND tab's waveform strip below its controls.
-constexpr TwipsRect kWindowSize{0, 0, 9075, 8625};
+constexpr TwipsRect kWindowSize{0, 0, 9075, 8160};
 
 const QString kStartupMessage =
     "An error has occured. Its likely that you havent extracted the required files into the "

@@ -74,7 +74,6 @@ void WaveDetailsBox::showComparison(const QString& text) {
     comparison_->setText(text.isEmpty() ? QString() : "Compared with the current wave: " + text);
 }
 
-
 gw::WaveDetailTexts WaveDetailsBox::texts() const {
     return {ss(value(Size)), ss(value(Rate)), ss(value(Channels)), ss(value(Resolution)),
             ss(value(Verdict))};

@@ -2,15 +2,18 @@
 # Real playback: PLAY on the sound tab must reach a sound server. The test brings its own
 # PulseAudio server with a null sink, records the sink's monitor while the editor's PLAY runs,
 # and measures the recording with sox. A second run with no sound selected must stay silent,
-# so a loud recording can only come from PLAY.
+# so a loud recording can only come from PLAY. Then a click halfway along the waveform must
+# be heard from that point (the recording matched against the wave within 20 ms), and LOOP
+# must be heard to the loop's end and then from its start again, more than once.
 #
-# Usage: sound_playback_test.sh PLAY_DRIVER [ENSURE_PACKAGES_SCRIPT]
+# Usage: sound_playback_test.sh PLAY_DRIVER [ENSURE_PACKAGES_SCRIPT [OFFSET_PROGRAM]]
 # Exit 0 pass, 1 fail, 77 skipped (no PulseAudio can be had on this machine).
 # GRIDWERK_KEEP_PLAYBACK=1 keeps the recordings and the server's log for a look afterwards.
 set -u
 
 driver="$1"
 ensure="${2:-}"
+offset_tool="${3:-}"
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*"; exit 1; }
 
@@ -90,4 +93,62 @@ echo "RMS with PLAY on row 27 (\"old 9-1\"): $played; with nothing selected: $si
 
 awk -v p="$played" 'BEGIN { exit !(p > 0.01) }' || fail "the recording of PLAY is silent (RMS $played)"
 awk -v s="$silent" 'BEGIN { exit !(s < 0.001) }' || fail "something played with no sound selected (RMS $silent)"
+
+[ -n "$offset_tool" ] || { echo "PASSED (the playing of part of a sound was not measured: no offset program given)"; exit 0; }
+[ -x "$offset_tool" ] || fail "the measuring program $offset_tool is missing"
+
+# record_part PART ROW: the driver plays part of the row's sound (a click halfway along the
+# waveform, or LOOP) under a recording; leaves $work/PART.raw, PART-orig.raw (the wave, at the
+# recording's rate) and PART.info (what the driver played). The monitor hands over what it
+# records in fragments of the latency asked for, and the first fragment of a sound after
+# silence is not in the recording (the offset measured follows the latency, 20 ms at 20, 5 at
+# 5): a short latency keeps that out of the 20 ms the player is allowed.
+record_part() {
+    parec -d gwtest.monitor --latency-msec=5 --format=s16le --rate=44100 --channels=2 \
+        --file-format=wav "$work/$1.wav" &
+    rec_pid=$!
+    for _ in $(seq 1 50); do
+        [ -n "$(pactl list short source-outputs 2>/dev/null)" ] && break
+        sleep 0.1
+    done
+    GRIDWERK_PLAY_ROW="$2" GRIDWERK_PLAY_PART="$1" GRIDWERK_PLAY_WAVE="$work/$1-orig.wav" \
+        GRIDWERK_PLAY_INFO="$work/$1.info" "$driver" --gtest_filter='*PlaysPartOfTheRowGiven'
+    local rc=$?
+    sleep 0.5
+    kill "$rec_pid" 2>/dev/null
+    wait "$rec_pid" 2>/dev/null
+    rec_pid=""
+    [ $rc -eq 0 ] || return $rc
+    sox "$work/$1.wav" -t raw -e signed -b 16 -c 1 "$work/$1.raw" 2>/dev/null &&
+        sox "$work/$1-orig.wav" -t raw -e signed -b 16 -c 1 -r 44100 "$work/$1-orig.raw" 2>/dev/null
+}
+
+# found PART AFTER: the sample of the wave heard AFTER samples after the recording's onset,
+# and how well it matched.
+found() {
+    "$offset_tool" "$work/$1.raw" "$work/$1-orig.raw" "$2" | awk -v a="$2" '{ print $1 + a, $2 }'
+}
+
+# near GOT WANT WHAT: GOT within 20 ms (882 samples at 44100 Hz) of WANT, with a match of 0.8.
+near() {
+    read -r at corr <<<"$1"
+    awk -v g="$at" -v w="$2" -v c="$corr" 'BEGIN { d = g - w; if (d < 0) d = -d; exit !(d <= 882 && c >= 0.8) }' ||
+        fail "$3: heard sample $at (match $corr) where $2 was to be heard"
+    echo "$3: heard sample $at where $2 was to be heard ($(awk -v g="$at" -v w="$2" 'BEGIN { printf "%.1f", (g - w) / 44.1 }') ms, match $corr)"
+}
+
+# Row 25 ("steam1"): noise, so that a match can lie at one place only; looped in the sample.
+record_part from 25 || fail "the play driver failed playing from a point"
+read -r _ from _ rate <"$work/from.info"
+want=$(( from * 44100 / rate ))
+near "$(found from 441)" $(( want + 441 )) "played from frame $from"
+
+record_part loop 25 || fail "the play driver failed playing the loop"
+read -r _ start end _ rate <"$work/loop.info"
+s44=$(( start * 44100 / rate )); e44=$(( end * 44100 / rate )); len=$(( e44 - s44 ))
+[ "$len" -gt 4096 ] || fail "the loop of row 25 is too short to measure ($len samples)"
+near "$(found loop $(( e44 / 2 )))" $(( e44 / 2 )) "LOOP, the way in"
+for k in 0 1 2; do
+    near "$(found loop $(( e44 + k * len + len / 2 )))" $(( s44 + len / 2 )) "LOOP, time $((k + 1)) round"
+done
 echo "PASSED"

@@ -1,10 +1,16 @@
 // The editor's side of the real playback test (sound_playback_test.sh): starts the editor on
 // a sample installation, selects the row named by GRIDWERK_PLAY_ROW ("none": no row), presses
 // PLAY with the editor's own player and keeps the event loop running until the sound has
-// had time to finish. The script records the sound server meanwhile.
+// had time to finish. The script records the sound server meanwhile. With GRIDWERK_PLAY_PART
+// "from" it clicks the waveform halfway instead, with "loop" it presses LOOP; either way it
+// writes the sound's wave and the frames played to the files the script names.
 
 #include "sounds/wave_facts.h"
+#include "sounds/wave_samples.h"
 #include "tests/ui/ui_sound_support.h"
+#include "ui/sound_page.h"
+#include "ui/wave_strip.h"
+#include "ui/waveform_view.h"
 
 #include <QApplication>
 #include <QTest>
@@ -17,7 +23,7 @@ using SoundPlaybackDriver = SoundTabTest;
 
 TEST_F(SoundPlaybackDriver, PressesPlayOnTheRowGiven) {
     const char* env = std::getenv("GRIDWERK_PLAY_ROW");
-    if (env == nullptr) {
+    if (env == nullptr || std::getenv("GRIDWERK_PLAY_PART") != nullptr) {
         GTEST_SKIP() << "run by sound_playback_test.sh, which sets GRIDWERK_PLAY_ROW";
     }
     const std::string which = env;
@@ -35,6 +41,41 @@ TEST_F(SoundPlaybackDriver, PressesPlayOnTheRowGiven) {
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     // The player loads the file in the background; give it the sound's length and a margin.
     QTest::qWait(millis + 1500);
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+}
+
+TEST_F(SoundPlaybackDriver, PlaysPartOfTheRowGiven) {
+    const char* part = std::getenv("GRIDWERK_PLAY_PART");
+    const char* row = std::getenv("GRIDWERK_PLAY_ROW");
+    const char* waveOut = std::getenv("GRIDWERK_PLAY_WAVE");
+    const char* infoOut = std::getenv("GRIDWERK_PLAY_INFO");
+    if (part == nullptr || row == nullptr || waveOut == nullptr || infoOut == nullptr) {
+        GTEST_SKIP() << "run by sound_playback_test.sh, which sets GRIDWERK_PLAY_PART";
+    }
+    const int r = std::stoi(row);
+    clickSound(r);
+    test::writeBytes(waveOut, test::readBytes(wave(r)));
+    const WaveSamples s = readWaveSamples(hostFile(wave(r)));
+    ui::WaveformView& v = m().get<ui::WaveformView>(mw::kWaveform);
+    QApplication::setActiveWindow(&main());
+    double seconds = 0;
+    std::string info;
+    if (std::string(part) == "from") {
+        QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(v.width() / 2, v.height() / 2));
+        info = "from " + std::to_string(v.cursor());
+        seconds = s.seconds(s.frames() - v.cursor());
+    } else {
+        click(mw::kLoopButton);
+        const std::int64_t start = v.loop().start.frame, end = v.loop().end.frame;
+        info = "loop " + std::to_string(start) + " " + std::to_string(end);
+        seconds = s.seconds(end + 3 * (end - start));
+    }
+    test::writeText(infoOut, info + " rate " + std::to_string(s.sampleRate()) + "\n");
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    // The player loads the part in the background; give it what the script measures and a
+    // margin.
+    QTest::qWait(static_cast<int>(seconds * 1000) + 1500);
+    main().sound().player().stop();
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
 }
 
