@@ -1,8 +1,8 @@
 #pragma once
 // Where a sound's loop lies in its wave. The bank's loopStart and loopEnd count sample
-// frames (one sample of every channel), not bytes: in the bank the game came with, a sound
-// that loops to its end has a loopEnd equal to its size divided by channels times bytes per
-// sample. A marker may lie outside the wave (a record written by hand, or a wave replaced by
+// frames (one sample of every channel), not bytes: in the sample installation's bank, a
+// sound that loops to its end has a loopEnd equal to its size divided by channels times bytes
+// per sample. A marker may lie outside the wave (a record written by hand, or a wave replaced by
 // a shorter one); it is then shown at the wave's edge and flagged.
 
 #include <cstdint>

@@ -130,8 +130,8 @@ void WaveStrip::showComparison(const QString& text) {
 void WaveStrip::updateWaveInfo() {
     // The line says what the view draws, and the view tells a screen reader the same.
     waveInfo_->setText(view_->hasWave()
-                           ? "Wave: " + qs(gw::waveDescription(view_->frames(),
-                                                               view_->sampleRate(), view_->loop()))
+                           ? "Wave: " + qs(gw::waveDescription(view_->frames(), view_->sampleRate(),
+                                                               view_->loop()))
                            : QString());
 }
 
