@@ -6,7 +6,9 @@
 #include "ui/backups_window.h"
 #include "ui/control_caption.h"
 #include "ui/file_chooser.h"
+#include "ui/sound_import_dialog.h"
 
+#include <QPushButton>
 #include <set>
 #include <span>
 
@@ -64,6 +66,15 @@ TEST_F(ControlNamesTest, TheBuiltWindowsHaveEveryNameOnceWithItsClassAndCaption)
     expectTableMatches(built.chooser(), ui::names::chooser::kAll, true);
     gw::ui::SplashWindow splashWindow(context());
     expectTableMatches(splashWindow, ui::names::splash::kAll, true);
+    gw::SoundImportPlan plan;
+    plan.items.push_back({});
+    gw::ui::SoundImportDialog importPreview(plan, nullptr);
+    // Its intro says what this import would do, so only the fixed captions are compared.
+    expectTableMatches(importPreview, ui::names::sound_import::kAll, false);
+    const gw::ui::WindowDriver preview(importPreview);
+    EXPECT_EQ(importPreview.windowTitle(), "IMPORT ALL");
+    EXPECT_EQ(preview.button(ui::names::sound_import::kImportButton).text(), "&IMPORT");
+    EXPECT_EQ(preview.button(ui::names::sound_import::kCancelButton).text(), "&CANCEL");
 }
 
 TEST_F(ControlNamesTest, AfterStartUpAndAChooserOpeningEveryNameIsStillThereOnce) {
