@@ -61,6 +61,11 @@ std::int64_t jsonInteger(const nlohmann::json& v, const std::string& what,
                          const std::string& shown) {
     if (!v.is_number_integer())
         throw Failure(13, shown + ": " + what + " is not a whole number", shown);
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t{INT32_MAX})
+        throw Failure(6,
+                      shown + ": " + what + " " + std::to_string(v.get<std::uint64_t>()) +
+                          " is out of range",
+                      shown);
     return v.get<std::int64_t>();
 }
 

@@ -223,6 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a broken sounds.json",
                     [](const fs::path& d) { test::writeText(d / "sounds.json", "[{\"row\": "); },
                     13},
+        RefusalCase{"a loop end past every integer of the record",
+                    [](const fs::path& d) {
+                        test::writeText(d / "sounds.json",
+                                        "[{\"row\": 2, \"loopEnd\": 18446744073709551615}]");
+                    },
+                    6},
         RefusalCase{"a volume past 255",
                     [](const fs::path& d) {
                         test::writeText(d / "sounds.json", "[{\"row\": 2, \"volume\": 256}]");
