@@ -231,6 +231,17 @@ TEST_F(SoundWave, ThePlayheadMovesOnceTheSoundIsHeardAndGoesWhenItEnds) {
     QTRY_VERIFY_WITH_TIMEOUT(v.playhead() && *v.playhead() > from, 20000);
     player->finished();
     EXPECT_FALSE(v.playhead().has_value());
+
+    // PLAY plays the whole wave: the playhead starts at its beginning and follows it.
+    click(mw::kPlayButton);
+    ASSERT_EQ(player->played.size(), 2u);
+    EXPECT_EQ(player->played.back().toStdString(), wave(9).string());
+    ASSERT_TRUE(v.playhead().has_value());
+    EXPECT_EQ(*v.playhead(), 0);
+    player->started();
+    QTRY_VERIFY_WITH_TIMEOUT(v.playhead() && *v.playhead() > 0, 20000);
+    player->finished();
+    EXPECT_FALSE(v.playhead().has_value());
 }
 
 TEST_F(SoundWave, ExportAllThenImportAllWithItsPreview) {
