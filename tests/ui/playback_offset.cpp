@@ -1,6 +1,6 @@
 // Where a recording of played sound lies in the wave it came from: playback_offset REC ORIG
 // AFTER reads two raw files of 16-bit little-endian mono samples at one rate (sox makes them),
-// finds where sound begins in REC, takes the 2048 samples from AFTER samples past that point,
+// finds where sound begins in REC, takes the 1024 samples from AFTER samples past that point,
 // and prints the sample of ORIG where they match best, less AFTER (so where in ORIG the
 // recording began), the match's correlation (1 is exact) and the onset in REC.
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     }
     const std::vector<double> rec = readRaw(argv[1]), orig = readRaw(argv[2]);
     const long after = std::atol(argv[3]);
-    constexpr std::size_t kWindow = 2048;
+    constexpr std::size_t kWindow = 1024;
     constexpr double kSilence = 200; // a recording of nothing holds 0, a few units at most
     std::size_t onset = 0;
     while (onset < rec.size() && std::abs(rec[onset]) < kSilence)

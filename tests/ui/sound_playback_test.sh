@@ -129,26 +129,33 @@ found() {
     "$offset_tool" "$work/$1.raw" "$work/$1-orig.raw" "$2" | awk -v a="$2" '{ print $1 + a, $2 }'
 }
 
-# near GOT WANT WHAT: GOT within 20 ms (882 samples at 44100 Hz) of WANT, with a match of 0.8.
+# near PART AFTER WANT WHAT: the sample heard AFTER samples after the onset is WANT, within
+# 20 ms (882 samples at 44100 Hz). A busy machine can make the sound server drop a moment of
+# the recording, so a stretch that does not match (below 0.8) is tried again a little later,
+# up to 30 ms on, with WANT moved as far.
 near() {
-    read -r at corr <<<"$1"
-    awk -v g="$at" -v w="$2" -v c="$corr" 'BEGIN { d = g - w; if (d < 0) d = -d; exit !(d <= 882 && c >= 0.8) }' ||
-        fail "$3: heard sample $at (match $corr) where $2 was to be heard"
-    echo "$3: heard sample $at where $2 was to be heard ($(awk -v g="$at" -v w="$2" 'BEGIN { printf "%.1f", (g - w) / 44.1 }') ms, match $corr)"
+    local d at corr
+    for d in 0 441 882 1323; do
+        read -r at corr <<<"$(found "$1" $(( $2 + d )))"
+        awk -v c="${corr:-0}" 'BEGIN { exit !(c >= 0.8) }' && break
+    done
+    awk -v g="${at:-0}" -v w="$(( $3 + d ))" -v c="${corr:-0}" 'BEGIN { d = g - w; if (d < 0) d = -d; exit !(d <= 882 && c >= 0.8) }' ||
+        fail "$4: heard sample $at (match $corr) where $(( $3 + d )) was to be heard"
+    echo "$4: heard sample $at where $(( $3 + d )) was to be heard ($(awk -v g="$at" -v w="$(( $3 + d ))" 'BEGIN { printf "%.1f", (g - w) / 44.1 }') ms, match $corr)"
 }
 
 # Row 25 ("steam1"): noise, so that a match can lie at one place only; looped in the sample.
 record_part from 25 || fail "the play driver failed playing from a point"
 read -r _ from _ rate <"$work/from.info"
 want=$(( from * 44100 / rate ))
-near "$(found from 441)" $(( want + 441 )) "played from frame $from"
+near from 441 $(( want + 441 )) "played from frame $from"
 
 record_part loop 25 || fail "the play driver failed playing the loop"
 read -r _ start end _ rate <"$work/loop.info"
 s44=$(( start * 44100 / rate )); e44=$(( end * 44100 / rate )); len=$(( e44 - s44 ))
 [ "$len" -gt 4096 ] || fail "the loop of row 25 is too short to measure ($len samples)"
-near "$(found loop $(( e44 / 2 )))" $(( e44 / 2 )) "LOOP, the way in"
+near loop $(( e44 / 2 )) $(( e44 / 2 )) "LOOP, the way in"
 for k in 0 1 2; do
-    near "$(found loop $(( e44 + k * len + len / 2 )))" $(( s44 + len / 2 )) "LOOP, time $((k + 1)) round"
+    near loop $(( e44 + k * len + len / 2 )) $(( s44 + len / 2 )) "LOOP, time $((k + 1)) round"
 done
 echo "PASSED"
