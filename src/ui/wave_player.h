@@ -29,9 +29,9 @@ class WavePlayer {
     }
     /// Stops a sound that is playing; nothing when none is. Never fails.
     virtual void stop() {}
-    /// Runs `handler` when the sound given to play() is heard from (playing has begun after
-    /// loading), and `finished` when it has stopped (played out, or stopped). Players that
-    /// cannot tell ignore them.
+    /// Runs `started` when the sound given to play() is heard from (loaded and playing), and
+    /// `finished` when that sound has stopped (played out, or stopped). Players that cannot
+    /// tell ignore them.
     virtual void setPlayingHandlers(std::function<void()> started, std::function<void()> finished) {
         (void)started;
         (void)finished;

@@ -21,11 +21,18 @@ class SoundEffectPlayer : public gw::ui::WavePlayer {
                 if (effect_->status() == QSoundEffect::Error && unplayable_) {
                     unplayable_(last_);
                 }
+                noteStarted();
             });
+            // QSoundEffect says it plays as soon as play() is asked, before the file is
+            // loaded; the sound is heard from when it is both loaded and playing.
             QObject::connect(effect_.get(), &QSoundEffect::playingChanged, effect_.get(), [this] {
-                const auto& handler = effect_->isPlaying() ? started_ : finished_;
-                if (handler) {
-                    handler();
+                if (effect_->isPlaying()) {
+                    noteStarted();
+                } else if (heard_) {
+                    heard_ = false;
+                    if (finished_) {
+                        finished_();
+                    }
                 }
             });
         }
@@ -34,6 +41,7 @@ class SoundEffectPlayer : public gw::ui::WavePlayer {
     void play(const QString& hostPath) override {
         prepare();
         last_ = hostPath;
+        heard_ = false; // what played before ends unannounced: a new sound takes its place
         effect_->stop();
         // Setting the same source again would keep the sample loaded before, so a wave that
         // REPLACE has just put in place would play as it was; clearing it loads the file anew.
@@ -46,6 +54,15 @@ class SoundEffectPlayer : public gw::ui::WavePlayer {
     void stop() override {
         if (effect_) {
             effect_->stop();
+        }
+    }
+
+    void noteStarted() {
+        if (!heard_ && effect_->isPlaying() && effect_->status() == QSoundEffect::Ready) {
+            heard_ = true;
+            if (started_) {
+                started_();
+            }
         }
     }
     void setPlayingHandlers(std::function<void()> started,
@@ -66,6 +83,7 @@ class SoundEffectPlayer : public gw::ui::WavePlayer {
     std::function<void(const QString&)> unplayable_;
     std::function<void()> started_;
     std::function<void()> finished_;
+    bool heard_ = false; ///< the sound given last is loaded and playing
 };
 
 } // namespace

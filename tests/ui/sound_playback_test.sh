@@ -68,8 +68,10 @@ record() {
     parec -d gwtest.monitor --latency-msec=20 --format=s16le --rate=44100 --channels=2 \
         --file-format=wav "$2" &
     rec_pid=$!
-    for _ in $(seq 1 50); do
-        [ -n "$(pactl list short source-outputs 2>/dev/null)" ] && break
+    # Recording has begun once the file holds a few tenths of a second (a connected
+    # recorder can take a while on a busy machine to hand over its first sound).
+    for _ in $(seq 1 300); do
+        [ "$(stat -c %s "$2" 2>/dev/null || echo 0)" -gt 40000 ] && break
         sleep 0.1
     done
     GRIDWERK_PLAY_ROW="$1" "$driver"
@@ -107,8 +109,10 @@ record_part() {
     parec -d gwtest.monitor --latency-msec=5 --format=s16le --rate=44100 --channels=2 \
         --file-format=wav "$work/$1.wav" &
     rec_pid=$!
-    for _ in $(seq 1 50); do
-        [ -n "$(pactl list short source-outputs 2>/dev/null)" ] && break
+    # Recording has begun once the file holds a few tenths of a second (a connected
+    # recorder can take a while on a busy machine to hand over its first sound).
+    for _ in $(seq 1 300); do
+        [ "$(stat -c %s "$work/$1.wav" 2>/dev/null || echo 0)" -gt 40000 ] && break
         sleep 0.1
     done
     GRIDWERK_PLAY_ROW="$2" GRIDWERK_PLAY_PART="$1" GRIDWERK_PLAY_WAVE="$work/$1-orig.wav" \

@@ -3,7 +3,8 @@
 // PLAY with the editor's own player and keeps the event loop running until the sound has
 // had time to finish. The script records the sound server meanwhile. With GRIDWERK_PLAY_PART
 // "from" it clicks the waveform halfway instead, with "loop" it presses LOOP; either way it
-// writes the sound's wave and the frames played to the files the script names.
+// writes the sound's wave and the frames played to the files the script names, and waits
+// until the part is heard and has had time to play out.
 
 #include "sounds/wave_facts.h"
 #include "sounds/wave_samples.h"
@@ -58,22 +59,26 @@ TEST_F(SoundPlaybackDriver, PlaysPartOfTheRowGiven) {
     const WaveSamples s = readWaveSamples(hostFile(wave(r)));
     ui::WaveformView& v = m().get<ui::WaveformView>(mw::kWaveform);
     QApplication::setActiveWindow(&main());
-    double seconds = 0;
     std::string info;
+    double seconds = 0;
+    std::int64_t start = 0;
     if (std::string(part) == "from") {
         QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(v.width() / 2, v.height() / 2));
-        info = "from " + std::to_string(v.cursor());
-        seconds = s.seconds(s.frames() - v.cursor());
+        start = v.cursor();
+        info = "from " + std::to_string(start);
+        seconds = s.seconds(s.frames() - start);
     } else {
         click(mw::kLoopButton);
-        const std::int64_t start = v.loop().start.frame, end = v.loop().end.frame;
-        info = "loop " + std::to_string(start) + " " + std::to_string(end);
-        seconds = s.seconds(end + 3 * (end - start));
+        const std::int64_t loopStart = v.loop().start.frame, end = v.loop().end.frame;
+        info = "loop " + std::to_string(loopStart) + " " + std::to_string(end);
+        seconds = s.seconds(end + 3 * (end - loopStart));
     }
     test::writeText(infoOut, info + " rate " + std::to_string(s.sampleRate()) + "\n");
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
-    // The player loads the part in the background; give it what the script measures and a
-    // margin.
+    // The playhead moves once the player has the part loaded and playing, however long
+    // loading the player and the part took on a busy machine; then the part plays out, with
+    // a margin for the sound server.
+    QTRY_VERIFY_WITH_TIMEOUT(v.playhead() && *v.playhead() > start, 120000);
     QTest::qWait(static_cast<int>(seconds * 1000) + 1500);
     main().sound().player().stop();
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
