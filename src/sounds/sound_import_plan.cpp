@@ -1,6 +1,7 @@
 #include "sounds/sound_import_plan.h"
 
 #include "backup/backup_store.h"
+#include "backup/sha256.h"
 #include "platform/failure.h"
 #include "platform/game_file_writer.h"
 #include "platform/host_paths.h"
@@ -270,33 +271,35 @@ struct Undo {
 };
 
 // Puts back everything in `undo`; returns what could not be put back ("" when all was).
-std::string putBack(BackupStore& backups, const FileRef& bank, const std::string& bankGamePath,
-                    const Undo& undo) {
+std::string putBack(BackupStore& backups, const std::string& action, const FileRef& bank,
+                    const std::string& bankGamePath, const Undo& undo) {
     std::string failed;
     auto note = [&](const std::string& what, const Failure& f) {
         failed += (failed.empty() ? "" : "; ") + what + ": " + f.description();
     };
+    // Each putting back is noted before it is made, as every write of the import was, so
+    // that what it leaves never shows as changed elsewhere.
     for (auto it = undo.records.rbegin(); it != undo.records.rend(); ++it) {
         try {
-            writeFileSpan(bank, SoundTable::recordOffset(it->first), it->second);
+            backups.writeRecordKeepingOriginal(
+                bankGamePath, action, [&](const SpanJournal& journal) {
+                    writeFileSpan(bank, SoundTable::recordOffset(it->first), it->second, journal);
+                });
         } catch (const Failure& f) {
             note("record " + std::to_string(it->first) + " of " + bank.shown, f);
         }
     }
-    if (!undo.records.empty()) {
-        try {
-            backups.recordWritten(bankGamePath);
-        } catch (const Failure&) {
-            // The bank is as it was; the backups then only see an edit that is undone.
-        }
-    }
     for (auto it = undo.waves.rbegin(); it != undo.waves.rend(); ++it) {
         try {
-            if (it->before)
-                writeWholeFile(it->target, *it->before);
-            else
-                removeFileIfPresent(it->target);
-            backups.recordWritten(it->gamePath);
+            backups.writeKeepingOriginal(
+                it->gamePath, action,
+                [&] {
+                    if (it->before)
+                        writeWholeFile(it->target, *it->before);
+                    else
+                        removeFileIfPresent(it->target);
+                },
+                true);
         } catch (const Failure& f) {
             note(it->target.shown, f);
         }
@@ -313,14 +316,23 @@ void applySoundImport(const HostPaths& paths, EditorState& state, const SoundImp
     const std::string bankGame = bankPath(state.DataDir);
     const FileRef bank = paths.file(bankGame);
     BackupStore backups = BackupStore::forGame(paths, state);
+    // One hold of the installation's lock for the whole import: no other writer or reader
+    // comes between its first change and its last, or its putting back.
+    const auto lock = backups.lockForAction();
 
     // Every original first: a failure here changes nothing.
     std::set<std::string> wavesKept;
+    std::vector<std::string> changed;
     for (const SoundImportItem& item : plan.items) {
-        if (item.waveChanges && wavesKept.insert(item.name).second)
-            backups.keepOriginal(soundWaveName(state.DataDir, item.name), action, true);
+        if (item.waveChanges && wavesKept.insert(item.name).second) {
+            changed.push_back(soundWaveName(state.DataDir, item.name));
+            backups.keepOriginal(changed.back(), action, true);
+        }
     }
     backups.keepOriginal(bankGame, action);
+    changed.push_back(bankGame);
+    // The waves and the records that describe them are restored together.
+    backups.notePartners(changed);
 
     Undo undo;
     try {
@@ -335,13 +347,20 @@ void applySoundImport(const HostPaths& paths, EditorState& state, const SoundImp
                 w.before = readWholeFile(target);
             const std::size_t at = undo.waves.size();
             undo.waves.push_back(std::move(w));
+            const FileRef source = hostFile(item.wave);
             try {
-                copyFileOver(hostFile(item.wave), target);
+                backups.writeKeepingOriginal(
+                    game, action, [&] { copyFileOver(source, target); }, true,
+                    sha256OfFile(source));
             } catch (...) {
-                undo.waves.erase(undo.waves.begin() + static_cast<std::ptrdiff_t>(at));
+                // A failure before the copy, or of the copy (which replaces the file in one
+                // step), left the wave as it was: only one after it leaves a change to undo.
+                const std::optional<std::vector<std::byte>>& before = undo.waves[at].before;
+                const bool there = waveSizeIfPresent(target).has_value();
+                if (before ? there && readWholeFile(target) == *before : !there)
+                    undo.waves.erase(undo.waves.begin() + static_cast<std::ptrdiff_t>(at));
                 throw;
             }
-            backups.recordWritten(game);
         }
         for (const SoundImportItem& item : plan.items) {
             if (item.after == item.before && !item.waveChanges)
@@ -349,12 +368,12 @@ void applySoundImport(const HostPaths& paths, EditorState& state, const SoundImp
             undo.records.emplace_back(
                 item.row,
                 readFileRange(bank, SoundTable::recordOffset(item.row), SoundTable::usedSpan));
-            writeSoundRecord(bank, item.row, item.after);
+            backups.writeRecordKeepingOriginal(bankGame, action, [&](const SpanJournal& journal) {
+                writeSoundRecord(bank, item.row, item.after, journal);
+            });
         }
-        if (!undo.records.empty())
-            backups.recordWritten(bankGame);
     } catch (const Failure& f) {
-        const std::string failed = putBack(backups, bank, bankGame, undo);
+        const std::string failed = putBack(backups, action, bank, bankGame, undo);
         throw Failure(
             f.number(),
             f.description() +

@@ -157,8 +157,12 @@ TEST_F(KilledBackups, TheManifestAndEveryKeptCopyStaySoundThroughEveryKill) {
         } catch (const Failure& f) {
             FAIL() << "kill " << k << " left a manifest that cannot be read: " << f.description();
         }
+        // The backups' state on disk is the manifest with the journal of writes beside it.
         if (fs::exists(store.manifestFile().host))
-            manifestsSeen.insert(readText(store.manifestFile().host));
+            manifestsSeen.insert(readText(store.manifestFile().host) + "\n--journal--\n" +
+                                 (fs::exists(store.journalFile().host)
+                                      ? readText(store.journalFile().host)
+                                      : std::string()));
         EXPECT_EQ(verifyBackups(store).size(), 0u) << "kill " << k;
         for (const KeptFile& kept : m.files) {
             ++keptSeen;
@@ -204,11 +208,11 @@ TEST_F(KilledBackups, TheManifestAndEveryKeptCopyStaySoundThroughEveryKill) {
     }
     EXPECT_EQ(survived, kKills);
     // The kills met the backups in many states, early (no manifest yet, a few entries) and
-    // full: a good share of the kills finds a manifest not seen before.
+    // full: a good share of the kills finds a manifest and journal not seen before.
     EXPECT_GE(manifestsSeen.size(), static_cast<std::size_t>(kKills / 8));
     std::cout << "backup kills survived: " << survived << " of " << kKills << " (seed " << kSeed
               << "; " << freshStores << " fresh stores, " << manifestsSeen.size()
-              << " distinct manifests, " << keptSeen << " kept copies checked, " << writerTemps
+              << " distinct manifests with their journals, " << keptSeen << " kept copies checked, " << writerTemps
               << " writer temporaries left by kills)" << std::endl;
 }
 
