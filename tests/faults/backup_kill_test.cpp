@@ -212,8 +212,8 @@ TEST_F(KilledBackups, TheManifestAndEveryKeptCopyStaySoundThroughEveryKill) {
     EXPECT_GE(manifestsSeen.size(), static_cast<std::size_t>(kKills / 8));
     std::cout << "backup kills survived: " << survived << " of " << kKills << " (seed " << kSeed
               << "; " << freshStores << " fresh stores, " << manifestsSeen.size()
-              << " distinct manifests with their journals, " << keptSeen << " kept copies checked, " << writerTemps
-              << " writer temporaries left by kills)" << std::endl;
+              << " distinct manifests with their journals, " << keptSeen << " kept copies checked, "
+              << writerTemps << " writer temporaries left by kills)" << std::endl;
 }
 
 } // namespace
