@@ -76,4 +76,12 @@ gw::Rgb buttonFace(const QPushButton* button) {
                    std::uint8_t(v & 0xff)};
 }
 
+QVariant buttonFaceProperty(const QPushButton* button) {
+    return button->property(kFaceProperty);
+}
+
+void setButtonFaceProperty(QPushButton* button, const QVariant& face) {
+    button->setProperty(kFaceProperty, face);
+}
+
 } // namespace gw::ui

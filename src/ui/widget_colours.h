@@ -8,6 +8,7 @@
 #include "tools/busy_flash.h"
 
 #include <QColor>
+#include <QVariant>
 
 class QListWidget;
 class QPushButton;
@@ -35,5 +36,10 @@ void setButtonFace(QPushButton* button, gw::Rgb colour);
 
 /// The face colour a graphical button has now.
 gw::Rgb buttonFace(const QPushButton* button);
+
+/// The face as the button keeps it: invalid for a button that never got one. A flash that
+/// ends gives it back with setButtonFaceProperty, so that a standard button stays one.
+QVariant buttonFaceProperty(const QPushButton* button);
+void setButtonFaceProperty(QPushButton* button, const QVariant& face);
 
 } // namespace gw::ui
