@@ -337,6 +337,26 @@ inline constexpr Control kQuitButton{"cmdQuit", "QPushButton", "&Quit"};
 inline constexpr std::array kAll{kWindow,     kIntroLabel,        kChosenBeforeLabel, kList,
                                  kOpenButton, kOtherFolderButton, kQuitButton};
 
+// The start-up window when no installation was found: the places looked at, and the folder
+// choice as the next step.
+inline constexpr Control kNoneWindow{"frmNoInstallation", "gw::ui::NoInstallationWindow",
+                                     "Gridwerk - F1RS not found"};
+inline constexpr Control kNoneLabel{"lblNoInstallation", "QLabel",
+                                    "Gridwerk could not find F1RS in any Wine prefix."};
+inline constexpr Control kNoneNextLabel{
+    "lblNoInstallationNext", "QLabel",
+    "If the game is installed, choose the folder of its Wine prefix (the folder that holds "
+    "drive_c). Gridwerk remembers it for its next start."};
+inline constexpr Control kNoneChosenBeforeLabel{"lblNoneChosenBefore", "QLabel", ""};
+inline constexpr Control kPlacesLabel{"lblPlacesLooked", "QLabel", "Places looked at:"};
+inline constexpr Control kPlacesList{"lstPlacesLooked", "QTreeWidget", ""};
+inline constexpr Control kChooseFolderButton{"cmdChoosePrefix", "QPushButton", "&Choose Folder..."};
+inline constexpr Control kNoneQuitButton{"cmdQuitNone", "QPushButton", "&Quit"};
+
+inline constexpr std::array kNoneAll{
+    kNoneWindow,  kNoneLabel,  kNoneNextLabel,      kNoneChosenBeforeLabel,
+    kPlacesLabel, kPlacesList, kChooseFolderButton, kNoneQuitButton};
+
 // The folder dialog for a prefix of the player's choice.
 inline constexpr Control kFolderDialog{"dlgPrefixFolder", "QFileDialog",
                                        "Choose the Wine prefix that holds F1RS"};
