@@ -4,6 +4,7 @@
 #include "state/prefix_discovery.h"
 #include "ui/installation_list_window.h"
 #include "ui/message_box.h"
+#include "ui/no_installation_window.h"
 #include "ui/prefix_folder_dialog.h"
 #include "ui/qt_text.h"
 
@@ -92,18 +93,16 @@ class Chooser {
     }
 
     WorldChoice fromFolder(const gw::Discovery& discovery, const QString& note) {
-        QString text = qs(gw::errorReport(gw::noInstallationFound(discovery)));
-        if (!note.isEmpty()) {
-            text += "\n" + note;
+        while (true) {
+            NoInstallationWindow window(discovery.looked, note, parent_);
+            if (window.choose() == NoInstallationWindow::Outcome::Quit) {
+                return WorldChoice{std::nullopt, 1};
+            }
+            if (auto chosen = askForPrefixFolder(parent_, home(), placesOf(discovery))) {
+                return use(*chosen, true);
+            }
+            // cancelled: the window again, with its places
         }
-        text += "\n\nChoose the folder of the game's Wine prefix now?";
-        if (!askYesNo(parent_, text, "Gridwerk", MsgIcon::Warning)) {
-            return WorldChoice{std::nullopt, 1};
-        }
-        if (auto chosen = askForPrefixFolder(parent_, home(), placesOf(discovery))) {
-            return use(*chosen, true);
-        }
-        return WorldChoice{std::nullopt, 1};
     }
 
   private:
