@@ -298,14 +298,17 @@ inline constexpr Control kConvertStatus{"lblConvertStatus", "QLabel",
 inline constexpr Control kKeepAspectOption{"optKeepAspect", "QRadioButton", "&Keep aspect ratio"};
 inline constexpr Control kStretchOption{"optStretch", "QRadioButton", "&Stretch to fill"};
 inline constexpr Control kDitherBox{"chkDither", "QCheckBox", "&Dither"};
+inline constexpr Control kTransparentFacts{"lblTransparentFacts", "QLabel", ""};
+inline constexpr Control kCheckerBox{"chkChecker", "QCheckBox", "C&heckerboard for transparent"};
+inline constexpr Control kActualSizeBox{"chkActualSize", "QCheckBox", "Actual si&ze (1:1)"};
 
 inline constexpr std::array kAll{
-    kWindow,           kFileNameBox,     kFileList,        kFolderList,       kDriveList,
-    kOpenButton,       kCancelButton,    kPreview,         kDetailsFrame,     kRateValue,
-    kChannelsValue,    kResolutionValue, kSizeValue,       kVerdictValue,     kCarSetProgress,
-    kConvertFrame,     kOriginalCaption, kOriginalPicture, kOriginalFacts,    kConvertedCaption,
-    kConvertedPicture, kConvertedFacts,  kConvertStatus,   kKeepAspectOption, kStretchOption,
-    kDitherBox};
+    kWindow,           kFileNameBox,      kFileList,        kFolderList,       kDriveList,
+    kOpenButton,       kCancelButton,     kPreview,         kDetailsFrame,     kRateValue,
+    kChannelsValue,    kResolutionValue,  kSizeValue,       kVerdictValue,     kCarSetProgress,
+    kConvertFrame,     kOriginalCaption,  kOriginalPicture, kOriginalFacts,    kConvertedCaption,
+    kConvertedPicture, kConvertedFacts,   kConvertStatus,   kKeepAspectOption, kStretchOption,
+    kDitherBox,        kTransparentFacts, kCheckerBox,      kActualSizeBox};
 
 } // namespace chooser
 
