@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -282,6 +283,19 @@ void FileChooser::showModal() {
         shownOnce_ = true;
     }
     fileList_->showUnread();
+    // A name of this opening's own kind, or none: what an earlier opening left in the box is
+    // kept only when this opening takes files of its kind and it was not refused (a car's
+    // picture is no name for a sound); else the highlighted file's name, if any.
+    const QString left = fileNameBox_->text();
+    const bool keep =
+        !left.isEmpty() && left != refusedName_ &&
+        matchesPattern(QString(left).remove(QRegularExpression(".*[/\\\\]")), request_.pattern);
+    const QString highlighted = fileList_->selectedName();
+    fileNameBox_->setText(keep ? left : highlighted);
+    refusedName_.clear();
+    if (!highlighted.isEmpty() && fileNameBox_->text() == highlighted) {
+        onFileClicked(highlighted); // its preview or details, as a click shows them
+    }
     exec();
 }
 
@@ -322,29 +336,34 @@ void FileChooser::onOpenClicked() {
     fileList_->refresh();
     preview_->clear();
     previewPending_.clear();
+    refused_ = false;
     if (fileNameBox_->text().isEmpty()) {
         showMessage(this, "No file has been selected", "Error", MsgIcon::Warning);
+        keepChoice();
         return;
     }
-    // A wave clicked since the sound chooser opened and found unusable; a typed name is not
-    // inspected, so the replacement meets what is wrong with it.
-    if (request_.mode == ChooserMode::OpenSound && details_->verdict() == "NO") {
-        showMessage(this,
-                    "This sound will not work with the editor as its not the correct format ");
+    if (openTypedFolder()) {
+        return;
+    }
+    if (request_.mode == ChooserMode::OpenSound && !waveUsable()) {
+        keepChoice();
         return;
     }
     if (request_.writes && !confirmReplacing(request_.writes(*this))) {
+        keepChoice();
         return; // the user keeps the file and chooses again
     }
     if (request_.confirm && !request_.confirm(*this)) {
+        keepChoice();
         return; // the user declined: nothing is done, and the chooser stays
     }
     if (request_.onOpen) {
         request_.onOpen(*this);
     }
-    if (request_.picture) {
+    if (request_.picture && !refused_) {
         conversion_->clear(); // as the preview: OPEN clears it
     }
+    // Also after a refusal: a procedure that failed half way (a car set) may have written.
     if (afterEveryOpen_) {
         try {
             afterEveryOpen_();
@@ -352,7 +371,66 @@ void FileChooser::onOpenClicked() {
             showMessage(this, qs(gw::errorReport(f)));
         }
     }
+    if (refused_) {
+        keepChoice();
+        return;
+    }
     hideChooser();
+}
+
+void FileChooser::refuse(const QString& message) {
+    showMessage(this, message);
+    refused_ = true;
+}
+
+void FileChooser::keepChoice() {
+    if (discarded_) {
+        return;
+    }
+    refusedName_ = fileNameBox_->text();
+    fileNameBox_->setFocus();
+    fileNameBox_->selectAll();
+}
+
+bool FileChooser::openTypedFolder() {
+    std::error_code ec;
+    const std::filesystem::path typed(chosenPath());
+    if (!std::filesystem::is_directory(typed, ec)) {
+        return false;
+    }
+    try {
+        folderList_->setPath(typed);
+        fileNameBox_->setText(fileList_->selectedName());
+    } catch (const gw::Failure& f) {
+        showMessage(this, qs(gw::errorReport(f)));
+        keepChoice();
+    }
+    return true;
+}
+
+bool FileChooser::waveUsable() {
+    // A clicked wave was inspected then; a typed or a changed one is inspected now.
+    const gw::FileRef wave = chosenFile();
+    const QString refusal = qs(wave.host.filename().string()) +
+                            " is not a wave the editor can read, so it cannot replace the sound.";
+    try {
+        if (!gw::hasWaveHeader(wave)) {
+            details_->clearFacts();
+            showMessage(this, refusal + "\n\nIt does not begin as a wave does (RIFF ... WAVE).");
+            return false;
+        }
+        details_->showFacts(gw::inspectWave(wave));
+    } catch (const gw::Failure& f) {
+        details_->clearFacts();
+        showMessage(this, refusal + "\n\n" + qs(gw::errorReport(f)));
+        return false;
+    }
+    if (details_->verdict() == "NO") {
+        showMessage(this,
+                    "This sound will not work with the editor as its not the correct format ");
+        return false;
+    }
+    return true;
 }
 
 bool FileChooser::confirmReplacing(const std::string& target) {

@@ -225,6 +225,7 @@ TEST_F(ChooserConvertTest, AFileNoReaderTakesIsRefusedNamingItBeforeAnythingIsWr
             status = c.label(ch::kConvertStatus).text();
             c.click(ch::kOpenButton);
         });
+        queueChooserKeptOpen(name);
         click(mw::kNewCarButton);
         EXPECT_TRUE(status.startsWith("Cannot be used: ")) << status.toStdString();
         EXPECT_TRUE(status.contains(name)) << status.toStdString();

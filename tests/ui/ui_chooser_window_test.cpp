@@ -172,15 +172,48 @@ TEST_F(ChooserTest, WaveDetailsGiveTheVerdictAndOpenRefusesOnlyAClickedNo) {
     EXPECT_EQ(messages.records[0].icon, MsgIcon::None);
     EXPECT_EQ(soundOpens, 0) << "a refused OPEN runs no procedure";
 
-    // A typed name is not inspected, so nothing refuses it.
+    // A typed name is inspected at OPEN: the same refusal, the chooser stays with the name.
     messages.clear();
     openSoundChooser([&](ChooserDriver& f) {
         f.textBox(ch::kFileNameBox).setText("quad.wav");
         f.click(ch::kOpenButton);
+        EXPECT_TRUE(f.chooser.isVisible());
+        EXPECT_EQ(details(f), (QStringList{"22050", "4", "16", "2000", "NO"}));
+        EXPECT_EQ(f.textBox(ch::kFileNameBox).selectedText(), "quad.wav");
+        // A typed usable wave goes on to the procedure.
+        f.textBox(ch::kFileNameBox).setText("mono.wav");
+        f.click(ch::kOpenButton);
     });
-    EXPECT_FALSE(messages.texts().contains(refusal));
+    EXPECT_EQ(messages.texts(), QStringList{refusal});
     EXPECT_FALSE(main().chooser().isVisible());
     EXPECT_EQ(soundOpens, 1);
+}
+
+TEST_F(ChooserTest, AWaveThatCannotBeCheckedIsRefusedAsNoWaveNamingIt) {
+    const fs::path dir = userDir();
+    gw::test::writeText(dir / "notes.wav", "not a wave at all");
+    for (bool clicked : {true, false}) {
+        SCOPED_TRACE(clicked ? "clicked" : "typed");
+        messages.clear();
+        openSoundChooser([&](ChooserDriver& f) {
+            f.folders().setPath(dir);
+            if (clicked) {
+                clickFile(f, "notes.wav");
+            } else {
+                f.textBox(ch::kFileNameBox).setText("notes.wav");
+            }
+            f.click(ch::kOpenButton);
+            EXPECT_TRUE(f.chooser.isVisible());
+            EXPECT_EQ(f.textBox(ch::kFileNameBox).selectedText(), "notes.wav");
+            f.click(ch::kCancelButton);
+        });
+        ASSERT_EQ(messages.records.size(), 1u) << messages.texts().join("|").toStdString();
+        EXPECT_TRUE(messages.records[0].text.startsWith(
+            "notes.wav is not a wave the editor can read, so it cannot replace the sound."))
+            << messages.records[0].text.toStdString();
+        EXPECT_FALSE(messages.records[0].text.contains("Type mismatch"));
+    }
+    EXPECT_EQ(soundOpens, 0);
 }
 
 TEST_F(ChooserTest, PictureModesReadNoWaveDetails) {
