@@ -27,8 +27,10 @@ namespace {
 
 namespace ch = names::chooser;
 
-// A car (256 x 256) shows whole; a taller track or sky strip scrolls.
-constexpr int kViewSide = 280;
+// A car (256 x 256) shows whole at 1:1 in the largest views; smaller ones, for a screen with
+// less room, scale it down like any other picture.
+constexpr int kLargestViewSide = 280;
+constexpr int kSmallestViewSide = 120;
 
 QLabel* valueLabel(QWidget* parent, const names::Control& control) {
     auto* l = named(new QLabel(parent), control);
@@ -38,7 +40,7 @@ QLabel* valueLabel(QWidget* parent, const names::Control& control) {
 
 QScrollArea* viewOf(PictureBox* picture, QWidget* parent) {
     auto* view = new QScrollArea(parent);
-    view->setFixedSize(kViewSide, kViewSide);
+    view->setFixedSize(kLargestViewSide, kLargestViewSide);
     view->setWidgetResizable(false);
     view->setAlignment(Qt::AlignCenter); // the original lines up with its place in the slot
     view->setWidget(picture);
@@ -119,6 +121,9 @@ void ConversionPreview::buildControls() {
         named(new QLabel(captionOf(ch::kConvertedCaption), this), ch::kConvertedCaption);
     originalFacts_ = valueLabel(this, ch::kOriginalFacts);
     convertedFacts_ = valueLabel(this, ch::kConvertedFacts);
+    for (QLabel* facts : {originalFacts_, convertedFacts_}) {
+        facts->setWordWrap(true);
+    }
     status_ = valueLabel(this, ch::kConvertStatus);
     status_->setWordWrap(true);
     status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 3);
@@ -134,6 +139,7 @@ void ConversionPreview::buildControls() {
     keepAspect_->setChecked(true);
     dither_->setChecked(true);
     transparentFacts_ = valueLabel(this, ch::kTransparentFacts);
+    transparentFacts_->setWordWrap(true);
     checker_ = named(new QCheckBox(captionOf(ch::kCheckerBox), this), ch::kCheckerBox);
     actualSize_ = named(new QCheckBox(captionOf(ch::kActualSizeBox), this), ch::kActualSizeBox);
 
@@ -144,32 +150,48 @@ void ConversionPreview::buildControls() {
     grid->addWidget(originalFacts_, 2, 0);
     grid->addWidget(convertedFacts_, 2, 1);
     grid->addWidget(status_, 3, 0, 1, 2);
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(keepAspect_);
-    choices->addWidget(stretch_);
-    choices->addSpacing(16);
-    choices->addWidget(dither_);
-    choices->addStretch(1);
-    grid->addLayout(choices, 4, 0, 1, 2);
-    auto* showing = new QHBoxLayout;
-    showing->addWidget(checker_);
-    showing->addSpacing(16);
-    showing->addWidget(actualSize_);
-    showing->addStretch(1);
-    grid->addWidget(transparentFacts_, 5, 0, 1, 2);
-    grid->addLayout(showing, 6, 0, 1, 2);
-    grid->setRowStretch(7, 1);
+    // Two to a row, so that the panel stays narrow beside the lists on a small screen.
+    grid->addWidget(keepAspect_, 4, 0);
+    grid->addWidget(stretch_, 4, 1);
+    grid->addWidget(dither_, 5, 0);
+    grid->addWidget(actualSize_, 5, 1);
+    grid->addWidget(transparentFacts_, 6, 0, 1, 2);
+    grid->addWidget(checker_, 7, 0, 1, 2);
+    grid->setRowStretch(8, 1);
 
     setFocusProxy(keepAspect_); // Tab into the panel lands on its first choice
     setTabOrder(keepAspect_, stretch_);
     setTabOrder(stretch_, dither_);
-    setTabOrder(dither_, checker_);
-    setTabOrder(checker_, actualSize_);
+    setTabOrder(dither_, actualSize_);
+    setTabOrder(actualSize_, checker_);
     connect(keepAspect_, &QRadioButton::toggled, this, [this] { onChoiceChanged(); });
     connect(dither_, &QCheckBox::toggled, this, [this] { onChoiceChanged(); });
     // Only how the pictures are shown changes: nothing is converted again.
     connect(checker_, &QCheckBox::toggled, this, [this] { showPictures(); });
     connect(actualSize_, &QCheckBox::toggled, this, [this] { showPictures(); });
+}
+
+void ConversionPreview::fitInto(const QSize& room) {
+    auto setSide = [this](int side) {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        originalView_->setFixedSize(side, side);
+        convertedView_->setFixedSize(side, side);
+        layout()->invalidate();
+        // Its texts wrap within this width rather than widen the panel once a preview shows.
+        setFixedWidth(sizeHint().width());
+    };
+    for (int side = kLargestViewSide; side >= kSmallestViewSide; side -= 10) {
+        setSide(side);
+        const QSize wanted = sizeHint();
+        if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
+            refreshPictures();
+            return;
+        }
+    }
+    // A screen too small for the window at any size of the views: they keep the largest.
+    setSide(kLargestViewSide);
+    refreshPictures();
 }
 
 void ConversionPreview::useSettings(QSettings* settings) {
@@ -230,6 +252,10 @@ QImage ConversionPreview::originalOverTransparent() const {
 
 void ConversionPreview::showPictures() {
     describeTransparent();
+    refreshPictures();
+}
+
+void ConversionPreview::refreshPictures() {
     if (!shown_ || shown_->refusal) {
         return;
     }

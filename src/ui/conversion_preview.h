@@ -37,6 +37,10 @@ class ConversionPreview : public QGroupBox {
     /// read from there now.
     void useSettings(QSettings* settings);
 
+    /// Makes the two views as large as they can be, up to 280 pixels a side, with the panel
+    /// inside `room`, down to 120 pixels a side; where even that does not fit, the largest.
+    void fitInto(const QSize& room);
+
     /// The slot the following previews are for (none: its form is not known) and the
     /// transparent colour and depth limit of this opening. Shows nothing until a file is
     /// previewed.
@@ -85,6 +89,7 @@ class ConversionPreview : public QGroupBox {
     void showNothing(const QString& status);
     /// The shown pictures again, after a change of how they are shown (no new conversion).
     void showPictures();
+    void refreshPictures();
     void describeTransparent();
     /// What shows where a picture is transparent: the transparent colour, or none for the
     /// checkerboard.

@@ -104,12 +104,28 @@ FileChooser::FileChooser(QWidget* parent, EditorContext& context,
     buildControls();
     progressBar_ = std::make_unique<ProgressBar>(progress_);
     conversion_->useSettings(ctx_.settings());
+    fitToScreen();
     startInCurrentFolder();
     fileList_->setCurrentRow(-1);
     preview_->clear();
 }
 
 FileChooser::~FileChooser() = default;
+
+void FileChooser::fitToScreen() {
+    QRect screen(0, 0, 1024, 768);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        screen = s->availableGeometry();
+    }
+    // Room for a title bar and borders, which the desktop adds around the window.
+    const QSize room = screen.size() - QSize(16, 40);
+    // The lists and buttons keep the design's sizes; the conversion panel beside them takes
+    // what is left (the panel is hidden now, so the layout measures the rest alone).
+    const QSize rest = layout()->sizeHint();
+    const int spacing = std::max(0, static_cast<QGridLayout*>(layout())->horizontalSpacing());
+    // A little to spare: the panel, polished once shown, may ask for a few pixels more.
+    conversion_->fitInto(QSize(room.width() - rest.width() - spacing - 24, room.height() - 24));
+}
 
 void FileChooser::buildControls() {
     auto* grid = new QGridLayout(this);

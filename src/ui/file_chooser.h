@@ -88,6 +88,8 @@ class FileChooser : public QDialog {
     class ProgressBar;
 
     void buildControls();
+    /// The conversion panel's views as large as the screen leaves room for.
+    void fitToScreen();
     void startInCurrentFolder();
     void showModal();
     void startOnFile(const std::filesystem::path& file);

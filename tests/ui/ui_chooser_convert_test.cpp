@@ -87,8 +87,17 @@ TEST_F(ChooserConvertTest, NewCarShowsTheConversionBeforeOpenAndCancelWritesNoth
         EXPECT_TRUE(gw::ui::matchesPattern("livery.png", c.files().pattern()));
         highlight(c, png);
         conversion(c).waitForPreview();
+        // Whole in their views (smaller than the slot on a small screen), and at 1:1 on demand.
+        for (auto name : {ch::kConvertedPicture, ch::kOriginalPicture}) {
+            const QSize shown = c.picture(name).pixmap().size();
+            const QSize view = c.picture(name).parentWidget()->size();
+            EXPECT_TRUE(shown.width() <= view.width() && shown.height() <= view.height())
+                << name.objectName;
+        }
+        c.get<QCheckBox>(ch::kActualSizeBox).click();
         EXPECT_EQ(c.picture(ch::kConvertedPicture).pixmap().size(), QSize(256, 256));
         EXPECT_EQ(c.picture(ch::kOriginalPicture).pixmap().size(), QSize(256, 171));
+        c.get<QCheckBox>(ch::kActualSizeBox).click();
         EXPECT_EQ(c.label(ch::kOriginalFacts).text(), "PNG, 300 x 200");
         EXPECT_TRUE(c.label(ch::kConvertedFacts).text().startsWith("256 x 256, 8 bits, "));
         EXPECT_TRUE(c.label(ch::kConvertedFacts).text().endsWith(" colours used (at most 64)"));
