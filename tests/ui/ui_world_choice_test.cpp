@@ -207,6 +207,79 @@ TEST_F(WorldChoiceTest, SeveralAreListedToChooseFromTheKeyboardAndTheChoiceIsKep
     EXPECT_EQ(steps.seen.size(), 1u);
 }
 
+// --choose-prefix: the list comes with the remembered installation chosen, not the first.
+TEST_F(WorldChoiceTest, AskedAgainTheRememberedRowIsTheChosenOne) {
+    makeSeveral();
+    keep(lutris());
+    steps.then(in::kWindow.objectName.data(), [this](QWidget& w) {
+        QTreeWidget& list = rows(w);
+        ASSERT_EQ(list.topLevelItemCount(), 3);
+        ASSERT_EQ(list.selectedItems().size(), 1);
+        EXPECT_EQ(list.selectedItems().front()->text(1), gw::ui::qs(lutris().string()));
+        EXPECT_EQ(list.currentItem(), list.topLevelItem(1));
+        QTest::keyClick(&list, Qt::Key_Return);
+    });
+    const gw::ui::WorldChoice c = start(true);
+    EXPECT_EQ(steps.left(), 0u);
+    EXPECT_EQ(prefixOf(c), lutris());
+}
+
+// Two games of one launcher are told apart by their prefixes' names.
+TEST_F(WorldChoiceTest, RowsOfOneLauncherNameTheirPrefix) {
+    const fs::path second = home() / "Games" / "f1rs season 2";
+    gw::test::writeGamePrefix(lutris(), "C:\\Games\\F1RS\\");
+    gw::test::writeGamePrefix(second, "C:\\Games\\F1RS\\");
+    gw::test::writeGamePrefix(wine());
+    steps.then(in::kWindow.objectName.data(), [](QWidget& w) {
+        QTreeWidget& list = rows(w);
+        QStringList launchers;
+        for (int r = 0; r < list.topLevelItemCount(); ++r) {
+            launchers << list.topLevelItem(r)->text(0);
+        }
+        EXPECT_EQ(launchers, (QStringList{"Wine", "Lutris: f1rs", "Lutris: f1rs season 2"}));
+        WindowDriver(w).click(in::kQuitButton);
+    });
+    start();
+    EXPECT_EQ(steps.left(), 0u);
+}
+
+// Tab goes list, Open, Other Folder, Quit; away from the list its chosen row is no longer the
+// focused cell, and Open still opens it.
+TEST_F(WorldChoiceTest, TabGoesThroughTheListAndTheButtonsInTheirOrder) {
+    makeSeveral();
+    steps.then(in::kWindow.objectName.data(), [](QWidget& w) {
+        QApplication::setActiveWindow(&w);
+        const WindowDriver d(w);
+        QTreeWidget& list = rows(w);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down);
+        std::vector<std::string> order;
+        for (int i = 0; i < 4; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            order.push_back(gw::ui::ss(f->objectName()));
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"lstInstallations", "cmdOpenInstallation",
+                                                   "cmdOtherPrefix", "cmdQuit"}));
+        // Back to Open (Shift+Tab from the list), as a player would press it.
+        d.button(in::kOpenButton).setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &d.button(in::kOpenButton));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&list);
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(table->tableInterface(), nullptr);
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(1, 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_FALSE(cell->state().focused) << "a cell is focused while Open has the focus";
+        EXPECT_TRUE(cell->state().selected);
+        EXPECT_TRUE(d.button(in::kOpenButton).isEnabled());
+        QTest::keyClick(&d.button(in::kOpenButton), Qt::Key_Space);
+    });
+    const gw::ui::WorldChoice c = start();
+    EXPECT_EQ(steps.left(), 0u);
+    EXPECT_EQ(prefixOf(c), lutris());
+}
+
 TEST_F(WorldChoiceTest, AKeptPrefixWithoutTheGameIsPassedOverAndTheListComesAgain) {
     makeSeveral();
     keep(lutris());
