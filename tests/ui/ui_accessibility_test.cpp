@@ -195,6 +195,34 @@ TEST_F(AccessibilityTest, TheChoosersModeCaptionsAndWaveDetailsAreHeardWithTheir
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }
 
+// As Qt's own drop-down list: the entries as its one child with the shown one selected, and
+// the shown entry as its text; a choice changes both.
+TEST_F(AccessibilityTest, DropDownListsHaveTheirEntriesAsAChildAndTheShownOneAsText) {
+    const WindowDriver w = mainWindow();
+    for (const Control& list :
+         {std::cref(mw::kRedList), std::cref(mw::kDepthList), std::cref(mw::kEngineDistanceList)}) {
+        SCOPED_TRACE(std::string(list.objectName));
+        QComboBox& box = w.dropDown(list);
+        for (int index : {box.currentIndex(), box.count() - 1}) {
+            box.setCurrentIndex(index);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
+            ASSERT_NE(iface, nullptr);
+            ASSERT_EQ(iface->childCount(), 1);
+            QAccessibleInterface* entries = iface->child(0);
+            ASSERT_NE(entries, nullptr);
+            EXPECT_EQ(iface->indexOfChild(entries), 0);
+            ASSERT_NE(entries->tableInterface(), nullptr);
+            EXPECT_EQ(entries->tableInterface()->rowCount(), box.count());
+            const QList<QAccessibleInterface*> chosen = entries->tableInterface()->selectedCells();
+            ASSERT_EQ(chosen.size(), 1);
+            EXPECT_EQ(chosen.front()->text(QAccessible::Name), box.currentText());
+            QAccessibleTextInterface* text = iface->textInterface();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(0, text->characterCount()), box.currentText());
+        }
+    }
+}
+
 TEST_F(AccessibilityTest, DropDownListsAreNamedByTheirLabelsAndTellTheirValues) {
     mainWindow().list(mw::kSoundList).setCurrentRow(5);
     struct Case {
