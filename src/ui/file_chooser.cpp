@@ -154,6 +154,7 @@ void FileChooser::buildControls() {
     previewArea->setFixedSize(tw(kLayout.previewWidth), tw(kLayout.previewHeight));
     preview_ = named(new PictureBox(previewArea, PictureBox::Mode::Stretch), ch::kPreview);
     preview_->setAccessibleName("Preview");
+    preview_->hide(); // shown with a picture only: an empty box is nothing to hear
     preview_->setGeometry(0, 0, previewArea->width(), previewArea->height());
     // The details lie over the preview; only the sound mode shows them.
     details_ = new WaveDetailsBox(previewArea);
@@ -197,6 +198,7 @@ void FileChooser::buildControls() {
                     preview_->clear();
                 else
                     preview_->setPicture(QPixmap::fromImage(original));
+                preview_->setVisible(preview_->hasPicture());
             });
     grid->addWidget(conversion_, 0, 2, 6, 1);
 
@@ -351,6 +353,7 @@ void FileChooser::hideChooser() {
 void FileChooser::onOpenClicked() {
     fileList_->refresh();
     preview_->clear();
+    preview_->hide();
     previewPending_.clear();
     refused_ = false;
     if (fileNameBox_->text().isEmpty()) {
@@ -491,8 +494,10 @@ void FileChooser::onFileClicked(const QString& name) {
     } else if (bitmap) {
         try {
             preview_->load(clicked);
+            preview_->show();
         } catch (const gw::Failure&) {
             preview_->clear(); // no stale picture beside a name it does not show
+            preview_->hide();
         }
     }
     if (request_.picture) {

@@ -16,6 +16,7 @@
 #include "ui/help_page.h"
 #include "ui/info_page.h"
 #include "ui/message_box.h"
+#include "ui/page_tabs_accessible.h"
 #include "ui/qt_text.h"
 #include "ui/sound_options_box.h"
 #include "ui/sound_page.h"
@@ -26,6 +27,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace gw::ui {
@@ -59,6 +61,7 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent
     tabs->setAccessibleName("Tabs");
     tabs->setGeometry(0, 0, width(), height());
     tabs->setUsesScrollButtons(false);
+    tellPageTabs(tabs->tabBar()); // before a tab is added, which asks for its interface
     const ChooserAccess chooserAccess = [this]() -> FileChooser& { return chooser(); };
     // Each page is built inside the tabs, so that it has the window's font from the start.
     cars_ = new CarsPage(ctx_, chooserAccess, tabs);
@@ -72,6 +75,10 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent
     auto* info = new InfoPage(tabs);
     tabs->addTab(info, captionOf(mw::kInfoTab));
     connect(info, &InfoPage::backupsRequested, this, [this] { openBackups(); });
+    // The captions' blanks space the tabs as the design draws them; a listener hears "CARS".
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->tabBar()->setAccessibleTabName(i, tabs->tabText(i).trimmed());
+    }
     tabs->setCurrentIndex(4); // opens on INFO
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -74,8 +74,14 @@ TEST_F(AccessibilityTest, EveryCaptionIsTheNameOfItsControl) {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs.tabBar());
     ASSERT_NE(bar, nullptr);
     ASSERT_GE(bar->childCount(), tabs.count()); // the tabs, then its scroll buttons
-    for (int i = 0; i < tabs.count(); ++i) {
-        EXPECT_EQ(bar->child(i)->text(QAccessible::Name), heard(tabs.tabText(i))) << i;
+    // Named without the blanks that space the captions, the open page's tab selected.
+    for (int current : {4, 1}) {
+        tabs.setCurrentIndex(current);
+        for (int i = 0; i < tabs.count(); ++i) {
+            EXPECT_EQ(bar->child(i)->text(QAccessible::Name), heard(tabs.tabText(i)).trimmed())
+                << i;
+            EXPECT_EQ(bar->child(i)->state().selected, i == current) << i;
+        }
     }
     // Before start-up, as the windows are built.
     gw::ui::MainWindow built(context());

@@ -9,6 +9,7 @@
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -390,6 +391,65 @@ TEST_F(ChooserTest, KeyboardOpensWithEnterAndDoubleClickAndCancelsWithEscape) {
     EXPECT_FALSE(main().chooser().isVisible());
     EXPECT_EQ(readBytes(carDir() / "car00.bmp"), readBytes(dir / "b.bmp"));
     EXPECT_TRUE(messages.records.empty());
+}
+
+} // namespace
+} // namespace gw::uitest
+
+namespace gw::uitest {
+namespace {
+
+// The next opening with a file still highlighted shows that file's preview, as a click does;
+// an empty preview is not in the accessibility tree at all.
+TEST_F(ChooserTest, AnOpeningWithAHighlightedFileShowsItsPreview) {
+    const fs::path dir = userDir();
+    writeBytes(dir / "mine.bmp", bitmapBytes(256, 256, 8, 61));
+    bool emptyHeard = true;
+    queueChooser([&](ChooserDriver& f) {
+        emptyHeard = f.picture(ch::kPreview).isVisible();
+        f.folders().setPath(dir);
+        clickFile(f, "mine.bmp");
+        ASSERT_TRUE(f.picture(ch::kPreview).hasPicture());
+        f.click(ch::kOpenButton); // OPEN clears the preview
+    });
+    click(mw::kNewCarButton);
+    EXPECT_FALSE(emptyHeard) << "the empty preview is shown (and heard)";
+    ASSERT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+
+    QString name;
+    bool shown = false;
+    queueChooser([&](ChooserDriver& f) {
+        name = f.textBox(ch::kFileNameBox).text();
+        f.get<gw::ui::ConversionPreview>(ch::kConvertFrame).waitForPreview();
+        shown = f.picture(ch::kPreview).hasPicture() && f.picture(ch::kPreview).isVisible();
+        f.click(ch::kCancelButton);
+    });
+    click(mw::kNewCarButton);
+    EXPECT_EQ(name, "mine.bmp");
+    EXPECT_TRUE(shown) << "the highlighted file has no preview";
+}
+
+// Folder rows are indented on the screen; a listener hears the folder's name alone.
+TEST_F(ChooserTest, FolderNamesAreHeardWithoutTheirIndent) {
+    const fs::path dir = userDir() / "deeper";
+    fs::create_directories(dir);
+    queueChooser([&](ChooserDriver& f) {
+        f.folders().setPath(userDir());
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&f.folders());
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->tableInterface(), nullptr);
+        QStringList heard;
+        for (int r = 0; r < f.folders().count(); ++r) {
+            heard << list->tableInterface()->cellAt(r, 0)->text(QAccessible::Name);
+        }
+        EXPECT_TRUE(heard.contains("user files")) << heard.join("|").toStdString();
+        EXPECT_TRUE(heard.contains("deeper")) << heard.join("|").toStdString();
+        for (const QString& h : heard) {
+            EXPECT_EQ(h, h.trimmed());
+        }
+        f.click(ch::kCancelButton);
+    });
+    click(mw::kNewCarButton);
 }
 
 } // namespace
