@@ -163,6 +163,7 @@ inline constexpr Control kThanksLabel{
     "and to the Qt and GoogleTest projects."};
 // Opens the window of the game's originals kept before the editor's first change of each.
 inline constexpr Control kBackupsButton{"cmdBackups", "QPushButton", "&BACKUPS..."};
+inline constexpr Control kInstallationLabel{"lblInstallation", "QLabel", ""};
 
 inline constexpr std::array kAll{
     kWindow,
@@ -263,6 +264,7 @@ inline constexpr std::array kAll{
     kVersionLabel,
     kThanksLabel,
     kBackupsButton,
+    kInstallationLabel,
 };
 
 } // namespace main_window

@@ -72,7 +72,7 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent
     sound_ = new SoundPage(ctx_, chooserAccess, cars_->focusHolder(), tabs);
     tabs->addTab(sound_, captionOf(mw::kSoundTab));
     tabs->addTab(new HelpPage(tabs), captionOf(mw::kHelpTab));
-    auto* info = new InfoPage(tabs);
+    auto* info = info_ = new InfoPage(tabs);
     tabs->addTab(info, captionOf(mw::kInfoTab));
     connect(info, &InfoPage::backupsRequested, this, [this] { openBackups(); });
     // The captions' blanks space the tabs as the design draws them; a listener hears "CARS".
@@ -127,8 +127,9 @@ void MainWindow::load() {
     startedOk_ = false;
     gw::EditorState& st = ctx_.state();
     try {
-        sound_->player().prepare();                    // 2
-        getLocation();                                 // 3
+        sound_->player().prepare(); // 2
+        getLocation();              // 3
+        showInstallation();
         st.DataDir = gw::dataDirFromCarDir(st.CarDir); // 4
         repairInterruptedWrites();
         tracks_->setScrollBounds();                            // 5
@@ -152,6 +153,18 @@ void MainWindow::load() {
     if (splash_) {
         splash_->close();
     }
+}
+
+void MainWindow::showInstallation() {
+    const gw::HostConfig& config = ctx_.paths().config();
+    if (!config.winePrefix) {
+        return; // the system's own Windows: no prefix to name
+    }
+    QStringList words;
+    for (const std::string& w : ctx_.paths().toolLauncherWords()) {
+        words << qs(w);
+    }
+    info_->showInstallation(qs(config.winePrefix->string()), words.join(' '));
 }
 
 void MainWindow::reportStartupFailure(const gw::Failure& f, bool caught) {

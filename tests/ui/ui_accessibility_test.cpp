@@ -298,3 +298,22 @@ TEST_F(AccessibilityTest, TheSoundSettingsBoxesAreNamedByTheirLabelsAndTellTheir
 
 } // namespace
 } // namespace gw::uitest
+
+namespace gw::uitest {
+namespace {
+
+// The INFO tab names the open Wine prefix and what runs the game's tools, on the screen and
+// to a screen reader.
+TEST_F(AccessibilityTest, TheInfoTabNamesTheOpenPrefixAndItsLauncher) {
+    const WindowDriver w = mainWindow();
+    w.tabs(mw::kTabs).setCurrentIndex(4);
+    const QLabel& label = w.label(mw::kInstallationLabel);
+    const QString expected =
+        "Wine prefix: " + QString::fromStdString(root().string()) + "\nTools run with: wine";
+    EXPECT_EQ(label.text(), expected);
+    EXPECT_TRUE(label.isVisible());
+    EXPECT_EQ(w.accessibleName(mw::kInstallationLabel), expected);
+}
+
+} // namespace
+} // namespace gw::uitest
