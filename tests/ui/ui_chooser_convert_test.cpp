@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -374,6 +376,44 @@ TEST_F(ChooserConvertTest, ThePanelIsShownOnlyWhileAPictureIsChosenToOpen) {
         });
         click(k.button);
         EXPECT_TRUE(seen);
+    }
+}
+
+} // namespace
+} // namespace gw::uitest
+
+namespace gw::uitest {
+namespace {
+
+// The window keeps its width whatever the panel says: no jump as a preview, a refusal or
+// another choice changes its texts.
+TEST_F(ChooserConvertTest, TheChooserKeepsItsWidthAsThePanelsTextsChange) {
+    const fs::path dir = userDir();
+    writePainting(dir / "wide.png", 512, 384, true, "PNG");
+    gw::test::writeText(dir / "notes with a rather long name for a picture.jpg", "not a photo");
+    std::vector<int> widths;
+    queueChooser([&](ChooserDriver& c) {
+        auto width = [&] {
+            QCoreApplication::sendPostedEvents();
+            c.chooser.layout()->activate();
+            widths.push_back(c.chooser.width());
+        };
+        width();
+        highlight(c, dir / "wide.png");
+        conversion(c).waitForPreview();
+        width();
+        highlight(c, dir / "notes with a rather long name for a picture.jpg");
+        conversion(c).waitForPreview();
+        width();
+        c.get<QRadioButton>(ch::kStretchOption).click();
+        conversion(c).waitForPreview();
+        width();
+        c.click(ch::kCancelButton);
+    });
+    click(mw::kNewCarButton);
+    ASSERT_EQ(widths.size(), 4u);
+    for (int w : widths) {
+        EXPECT_EQ(w, widths.front());
     }
 }
 
