@@ -25,8 +25,9 @@ void setBackgroundColour(QWidget* w, const QColor& colour);
 /// A field (list, text box, drop-down list) with `text` on `background`.
 void setFieldColours(QWidget* w, const QColor& text, const QColor& background);
 
-/// A list with `text` on `background` inside a plain frame of the background's colour, and a
-/// selection of `text` on `selection` whether the list has the focus or not.
+/// A list with `text` on `background` inside a plain frame of the background's colour (of the
+/// text's while the list has the focus), and a selection of `text` on `selection` whether the
+/// list has the focus or not.
 void setListColours(QListWidget* list, const QColor& text, const QColor& background,
                     const QColor& selection);
 

@@ -9,8 +9,10 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -313,6 +315,36 @@ TEST_F(AccessibilityTest, TheInfoTabNamesTheOpenPrefixAndItsLauncher) {
     EXPECT_EQ(label.text(), expected);
     EXPECT_TRUE(label.isVisible());
     EXPECT_EQ(w.accessibleName(mw::kInstallationLabel), expected);
+}
+
+} // namespace
+} // namespace gw::uitest
+
+namespace gw::uitest {
+namespace {
+
+// The coloured lists show where the keyboard is: their frame in the text's colour while they
+// have the focus, in the background's otherwise.
+TEST_F(AccessibilityTest, TheColouredListsShowAFrameWhileTheyHaveTheFocus) {
+    QApplication::setActiveWindow(&main());
+    const WindowDriver w = mainWindow();
+    struct Case {
+        int tab;
+        const Control& list;
+    };
+    for (const Case& c : {Case{0, mw::kTeamList}, Case{1, mw::kCircuitList}}) {
+        SCOPED_TRACE(std::string(c.list.objectName));
+        w.tabs(mw::kTabs).setCurrentIndex(c.tab);
+        QListWidget& list = w.list(c.list);
+        list.setFocus();
+        ASSERT_TRUE(list.hasFocus());
+        const QImage focused = list.grab().toImage();
+        EXPECT_EQ(focused.pixelColor(0, focused.height() / 2), QColor(0, 255, 0));
+        w.button(mw::kFocusHolder).setFocus();
+        ASSERT_FALSE(list.hasFocus());
+        const QImage away = list.grab().toImage();
+        EXPECT_EQ(away.pixelColor(0, away.height() / 2), QColor(0, 0, 0));
+    }
 }
 
 } // namespace
