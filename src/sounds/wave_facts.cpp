@@ -44,4 +44,16 @@ WaveFacts inspectWave(const FileRef& wave) {
     return waveFactsOf(readFilePrefix(wave, kFieldsEnd), length);
 }
 
+bool hasWaveHeader(const FileRef& wave) {
+    const std::vector<std::byte> head = readFilePrefix(wave, 12);
+    auto tagAt = [&](std::size_t at, const char* tag) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (at + i >= head.size() || head[at + i] != std::byte(tag[i]))
+                return false;
+        }
+        return true;
+    };
+    return tagAt(0, "RIFF") && tagAt(8, "WAVE");
+}
+
 } // namespace gw

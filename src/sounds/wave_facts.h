@@ -46,4 +46,8 @@ WaveFacts waveFactsOf(std::span<const std::byte> head, std::uint64_t length);
 /// for a file that does not exist, 75/70/57 when it cannot be opened or read.
 WaveFacts inspectWave(const FileRef& wave);
 
+/// True when the file begins as every wave does: "RIFF", a length, "WAVE". A picture or a
+/// text named .wav is not one. Throws as inspectWave does when the file cannot be read.
+bool hasWaveHeader(const FileRef& wave);
+
 } // namespace gw

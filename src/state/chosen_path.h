@@ -5,7 +5,9 @@
 
 namespace gw {
 
-/// dir + separator + name, with no second separator when dir already ends in one (a root).
+/// dir + separator + name, with no second separator when dir already ends in one (a root);
+/// a name that is a whole path of the host ("/home/u/car.bmp", "C:\\Paint\\car.bmp") as
+/// it is.
 /// `separator` is "\" on Windows, "/" elsewhere (the host's own).
 std::string chosenPath(const std::string& dir, const std::string& name, char separator);
 

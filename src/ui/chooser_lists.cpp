@@ -473,12 +473,14 @@ void DirListBox::fill(const fs::path& dir) {
         walk /= part;
         auto* it = new QListWidgetItem(QString(depth * 2, ' ') + qs(part.string()), this);
         it->setData(Qt::UserRole, qs(walk.string()));
+        it->setData(Qt::AccessibleTextRole, qs(part.string())); // heard without the indent
         currentRowIndex = row(it);
         ++depth;
     }
     for (const QString& name : subdirs) {
         auto* it = new QListWidgetItem(QString(depth * 2, ' ') + name, this);
         it->setData(Qt::UserRole, qs((target / ss(name)).string()));
+        it->setData(Qt::AccessibleTextRole, name);
     }
     setCurrentRow(currentRowIndex);
 }

@@ -52,8 +52,9 @@ std::string savedCarSetPath(const FileChooser& chooser) {
     return gw::carSetTargetName(chooser.chosenPath());
 }
 
+// The chooser stays open with the name selected, for the player to choose again.
 void report(FileChooser& chooser, const gw::Failure& f) {
-    showMessage(&chooser, qs(gw::errorReport(f)));
+    chooser.refuse(qs(gw::errorReport(f)));
 }
 
 } // namespace

@@ -171,6 +171,7 @@ inline constexpr Control kThanksLabel{
     "and to the Qt and GoogleTest projects."};
 // Opens the window of the game's originals kept before the editor's first change of each.
 inline constexpr Control kBackupsButton{"cmdBackups", "QPushButton", "&BACKUPS..."};
+inline constexpr Control kInstallationLabel{"lblInstallation", "QLabel", ""};
 
 inline constexpr std::array kAll{
     kWindow,
@@ -278,6 +279,7 @@ inline constexpr std::array kAll{
     kVersionLabel,
     kThanksLabel,
     kBackupsButton,
+    kInstallationLabel,
 };
 
 } // namespace main_window
@@ -314,14 +316,17 @@ inline constexpr Control kConvertStatus{"lblConvertStatus", "QLabel",
 inline constexpr Control kKeepAspectOption{"optKeepAspect", "QRadioButton", "&Keep aspect ratio"};
 inline constexpr Control kStretchOption{"optStretch", "QRadioButton", "&Stretch to fill"};
 inline constexpr Control kDitherBox{"chkDither", "QCheckBox", "&Dither"};
+inline constexpr Control kTransparentFacts{"lblTransparentFacts", "QLabel", ""};
+inline constexpr Control kCheckerBox{"chkChecker", "QCheckBox", "C&heckerboard for transparent"};
+inline constexpr Control kActualSizeBox{"chkActualSize", "QCheckBox", "Actual si&ze (1:1)"};
 
 inline constexpr std::array kAll{
-    kWindow,           kFileNameBox,      kFileList,        kFolderList,      kDriveList,
-    kOpenButton,       kCancelButton,     kPreview,         kDetailsFrame,    kRateValue,
-    kChannelsValue,    kResolutionValue,  kSizeValue,       kVerdictValue,    kCompareValue,
-    kCarSetProgress,   kConvertFrame,     kOriginalCaption, kOriginalPicture, kOriginalFacts,
-    kConvertedCaption, kConvertedPicture, kConvertedFacts,  kConvertStatus,   kKeepAspectOption,
-    kStretchOption,    kDitherBox};
+    kWindow,           kFileNameBox,      kFileList,         kFolderList,      kDriveList,
+    kOpenButton,       kCancelButton,     kPreview,          kDetailsFrame,    kRateValue,
+    kChannelsValue,    kResolutionValue,  kSizeValue,        kVerdictValue,    kCompareValue,
+    kCarSetProgress,   kConvertFrame,     kOriginalCaption,  kOriginalPicture, kOriginalFacts,
+    kConvertedCaption, kConvertedPicture, kConvertedFacts,   kConvertStatus,   kKeepAspectOption,
+    kStretchOption,    kDitherBox,        kTransparentFacts, kCheckerBox,      kActualSizeBox};
 
 } // namespace chooser
 
@@ -352,6 +357,26 @@ inline constexpr Control kQuitButton{"cmdQuit", "QPushButton", "&Quit"};
 
 inline constexpr std::array kAll{kWindow,     kIntroLabel,        kChosenBeforeLabel, kList,
                                  kOpenButton, kOtherFolderButton, kQuitButton};
+
+// The start-up window when no installation was found: the places looked at, and the folder
+// choice as the next step.
+inline constexpr Control kNoneWindow{"frmNoInstallation", "gw::ui::NoInstallationWindow",
+                                     "Gridwerk - F1RS not found"};
+inline constexpr Control kNoneLabel{"lblNoInstallation", "QLabel",
+                                    "Gridwerk could not find F1RS in any Wine prefix."};
+inline constexpr Control kNoneNextLabel{
+    "lblNoInstallationNext", "QLabel",
+    "If the game is installed, choose the folder of its Wine prefix (the folder that holds "
+    "drive_c). Gridwerk remembers it for its next start."};
+inline constexpr Control kNoneChosenBeforeLabel{"lblNoneChosenBefore", "QLabel", ""};
+inline constexpr Control kPlacesLabel{"lblPlacesLooked", "QLabel", "Places looked at:"};
+inline constexpr Control kPlacesList{"lstPlacesLooked", "QTreeWidget", ""};
+inline constexpr Control kChooseFolderButton{"cmdChoosePrefix", "QPushButton", "&Choose Folder..."};
+inline constexpr Control kNoneQuitButton{"cmdQuitNone", "QPushButton", "&Quit"};
+
+inline constexpr std::array kNoneAll{
+    kNoneWindow,  kNoneLabel,  kNoneNextLabel,      kNoneChosenBeforeLabel,
+    kPlacesLabel, kPlacesList, kChooseFolderButton, kNoneQuitButton};
 
 // The folder dialog for a prefix of the player's choice.
 inline constexpr Control kFolderDialog{"dlgPrefixFolder", "QFileDialog",

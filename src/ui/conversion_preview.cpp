@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <filesystem>
+#include <optional>
 
 namespace gw::ui {
 
@@ -26,8 +27,10 @@ namespace {
 
 namespace ch = names::chooser;
 
-// A car (256 x 256) shows whole; a taller track or sky strip scrolls.
-constexpr int kViewSide = 280;
+// A car (256 x 256) shows whole at 1:1 in the largest views; smaller ones, for a screen with
+// less room, scale it down like any other picture.
+constexpr int kLargestViewSide = 280;
+constexpr int kSmallestViewSide = 120;
 
 QLabel* valueLabel(QWidget* parent, const names::Control& control) {
     auto* l = named(new QLabel(parent), control);
@@ -37,7 +40,7 @@ QLabel* valueLabel(QWidget* parent, const names::Control& control) {
 
 QScrollArea* viewOf(PictureBox* picture, QWidget* parent) {
     auto* view = new QScrollArea(parent);
-    view->setFixedSize(kViewSide, kViewSide);
+    view->setFixedSize(kLargestViewSide, kLargestViewSide);
     view->setWidgetResizable(false);
     view->setAlignment(Qt::AlignCenter); // the original lines up with its place in the slot
     view->setWidget(picture);
@@ -62,6 +65,28 @@ void followEachOther(QScrollBar* a, QScrollBar* b) {
     };
     follow(a, b);
     follow(b, a);
+}
+
+constexpr int kCheckerSquare = 8;
+
+// A picture with straight alpha over what shows where it is transparent: the transparent
+// colour, as the game shows the slot's entry 0, or a light and dark grey checker.
+QImage flattened(const QImage& withAlpha, const std::optional<QColor>& under) {
+    QImage out(withAlpha.size(), QImage::Format_RGB32);
+    for (int y = 0; y < withAlpha.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(withAlpha.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < withAlpha.width(); ++x) {
+            QColor back = under.value_or(((x / kCheckerSquare + y / kCheckerSquare) % 2)
+                                             ? QColor(0x99, 0x99, 0x99)
+                                             : QColor(0xcc, 0xcc, 0xcc));
+            const int a = qAlpha(in[x]);
+            auto blend = [a](int c, int b) { return (c * a + b * (255 - a) + 127) / 255; };
+            line[x] = qRgb(blend(qRed(in[x]), back.red()), blend(qGreen(in[x]), back.green()),
+                           blend(qBlue(in[x]), back.blue()));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -96,6 +121,9 @@ void ConversionPreview::buildControls() {
         named(new QLabel(captionOf(ch::kConvertedCaption), this), ch::kConvertedCaption);
     originalFacts_ = valueLabel(this, ch::kOriginalFacts);
     convertedFacts_ = valueLabel(this, ch::kConvertedFacts);
+    for (QLabel* facts : {originalFacts_, convertedFacts_}) {
+        facts->setWordWrap(true);
+    }
     status_ = valueLabel(this, ch::kConvertStatus);
     status_->setWordWrap(true);
     status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 3);
@@ -110,6 +138,10 @@ void ConversionPreview::buildControls() {
     dither_ = named(new QCheckBox(captionOf(ch::kDitherBox), this), ch::kDitherBox);
     keepAspect_->setChecked(true);
     dither_->setChecked(true);
+    transparentFacts_ = valueLabel(this, ch::kTransparentFacts);
+    transparentFacts_->setWordWrap(true);
+    checker_ = named(new QCheckBox(captionOf(ch::kCheckerBox), this), ch::kCheckerBox);
+    actualSize_ = named(new QCheckBox(captionOf(ch::kActualSizeBox), this), ch::kActualSizeBox);
 
     grid->addWidget(originalCaption, 0, 0);
     grid->addWidget(convertedCaption, 0, 1);
@@ -118,20 +150,48 @@ void ConversionPreview::buildControls() {
     grid->addWidget(originalFacts_, 2, 0);
     grid->addWidget(convertedFacts_, 2, 1);
     grid->addWidget(status_, 3, 0, 1, 2);
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(keepAspect_);
-    choices->addWidget(stretch_);
-    choices->addSpacing(16);
-    choices->addWidget(dither_);
-    choices->addStretch(1);
-    grid->addLayout(choices, 4, 0, 1, 2);
-    grid->setRowStretch(5, 1);
+    // Two to a row, so that the panel stays narrow beside the lists on a small screen.
+    grid->addWidget(keepAspect_, 4, 0);
+    grid->addWidget(stretch_, 4, 1);
+    grid->addWidget(dither_, 5, 0);
+    grid->addWidget(actualSize_, 5, 1);
+    grid->addWidget(transparentFacts_, 6, 0, 1, 2);
+    grid->addWidget(checker_, 7, 0, 1, 2);
+    grid->setRowStretch(8, 1);
 
     setFocusProxy(keepAspect_); // Tab into the panel lands on its first choice
     setTabOrder(keepAspect_, stretch_);
     setTabOrder(stretch_, dither_);
+    setTabOrder(dither_, actualSize_);
+    setTabOrder(actualSize_, checker_);
     connect(keepAspect_, &QRadioButton::toggled, this, [this] { onChoiceChanged(); });
     connect(dither_, &QCheckBox::toggled, this, [this] { onChoiceChanged(); });
+    // Only how the pictures are shown changes: nothing is converted again.
+    connect(checker_, &QCheckBox::toggled, this, [this] { showPictures(); });
+    connect(actualSize_, &QCheckBox::toggled, this, [this] { showPictures(); });
+}
+
+void ConversionPreview::fitInto(const QSize& room) {
+    auto setSide = [this](int side) {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        originalView_->setFixedSize(side, side);
+        convertedView_->setFixedSize(side, side);
+        layout()->invalidate();
+        // Its texts wrap within this width rather than widen the panel once a preview shows.
+        setFixedWidth(sizeHint().width());
+    };
+    for (int side = kLargestViewSide; side >= kSmallestViewSide; side -= 10) {
+        setSide(side);
+        const QSize wanted = sizeHint();
+        if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
+            refreshPictures();
+            return;
+        }
+    }
+    // A screen too small for the window at any size of the views: they keep the largest.
+    setSide(kLargestViewSide);
+    refreshPictures();
 }
 
 void ConversionPreview::useSettings(QSettings* settings) {
@@ -148,7 +208,63 @@ void ConversionPreview::setTarget(const std::optional<gw::SlotFormat>& slot,
                                   const PaletteChoice& palette) {
     slot_ = slot;
     palette_ = palette;
+    describeTransparent();
     clear();
+}
+
+std::optional<QColor> ConversionPreview::transparentShownAs() const {
+    if (checker_->isChecked()) {
+        return std::nullopt;
+    }
+    const gw::Rgb8 c = palette_.transparent;
+    return QColor(c.r, c.g, c.b);
+}
+
+QPixmap ConversionPreview::shownPixmap(const QImage& withAlpha, bool smooth) const {
+    if (withAlpha.isNull()) {
+        return {};
+    }
+    QImage image = flattened(withAlpha, transparentShownAs());
+    // The whole picture in its view unless 1:1 is asked for; a small one is not enlarged.
+    const QSize room = originalView_->maximumViewportSize();
+    if (!actualSize_->isChecked() &&
+        (image.width() > room.width() || image.height() > room.height())) {
+        image = image.scaled(room, Qt::KeepAspectRatio,
+                             smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+    }
+    return QPixmap::fromImage(image);
+}
+
+void ConversionPreview::describeTransparent() {
+    const gw::Rgb8 c = palette_.transparent;
+    const QString colour = QString("transparent colour %1,%2,%3").arg(c.r).arg(c.g).arg(c.b);
+    transparentFacts_->setText(
+        checker_->isChecked() ? "Transparent parts show over a checkerboard; in the game "
+                                "they show in the " +
+                                    colour + "."
+                              : "Transparent parts show in the " + colour + ", as in the game.");
+}
+
+QImage ConversionPreview::originalOverTransparent() const {
+    return shown_ && !shown_->original.isNull() ? flattened(shown_->original, transparentShownAs())
+                                                : QImage();
+}
+
+void ConversionPreview::showPictures() {
+    describeTransparent();
+    refreshPictures();
+}
+
+void ConversionPreview::refreshPictures() {
+    if (!shown_ || shown_->refusal) {
+        return;
+    }
+    original_->setPicture(shownPixmap(shown_->original, true));
+    // Without a converted picture the slot gets the file as it is.
+    const bool asItIs = shown_->converted.isNull();
+    converted_->setPicture(shownPixmap(asItIs ? shown_->original : shown_->converted, asItIs));
+    emit originalShown(QString::fromStdString(shown_->request.file.host.string()),
+                       originalOverTransparent());
 }
 
 gw::ConversionOptions ConversionPreview::options() const {
@@ -197,7 +313,7 @@ void ConversionPreview::takeResult() {
         showResult(*r);
         shown_ = std::move(r);
         emit originalShown(QString::fromStdString(shown_->request.file.host.string()),
-                           shown_->original);
+                           originalOverTransparent());
     }
 }
 
@@ -265,7 +381,7 @@ void ConversionPreview::showResult(const PreviewResult& r) {
         return;
     }
     const gw::SlotPicturePlan& plan = *r.plan;
-    original_->setPicture(QPixmap::fromImage(r.original));
+    original_->setPicture(shownPixmap(r.original, true));
     const QString originalFacts = qs(gw::pictureFormatName(plan.sourceFormat)) + ", " +
                                   qs(gw::sizeText(r.sourceWidth, r.sourceHeight));
     originalFacts_->setText(originalFacts);
@@ -275,12 +391,12 @@ void ConversionPreview::showResult(const PreviewResult& r) {
     QString status;
     if (plan.forGameConverter) {
         // The game's converter makes the palette at INSERT; until then the file is as it is.
-        converted_->setPicture(QPixmap::fromImage(r.original));
+        converted_->setPicture(shownPixmap(r.original, true));
         convertedFacts = "as the file is, 24 bits";
         status = "The 24-bit option is ticked: OPEN copies this bitmap as it is, and INSERT has "
                  "f1rspal.exe convert it.";
     } else if (plan.slot) {
-        converted_->setPicture(QPixmap::fromImage(r.converted));
+        converted_->setPicture(shownPixmap(r.converted, false));
         const int most = gw::conversionColours(*plan.slot, r.request.options);
         convertedFacts = qs(gw::sizeText(plan.slot->width, plan.slot->height)) + ", " +
                          QString::number(plan.slot->bits) + " bits, " +
@@ -298,7 +414,7 @@ void ConversionPreview::showResult(const PreviewResult& r) {
         }
     } else {
         // The file goes in as it is, so the game gets what the original shows.
-        converted_->setPicture(QPixmap::fromImage(r.original));
+        converted_->setPicture(shownPixmap(r.original, true));
         convertedFacts = "as the file is";
         status = "The slot has no picture now to take its size from: OPEN copies this bitmap "
                  "as it is.";

@@ -9,7 +9,10 @@
 #include "ui/conversion_choices.h"
 #include "ui/picture_preview_job.h"
 
+#include <QColor>
 #include <QGroupBox>
+#include <QImage>
+#include <QPixmap>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,6 +36,10 @@ class ConversionPreview : public QGroupBox {
     /// Where the fit and dither choices are remembered (null: for this run only); they are
     /// read from there now.
     void useSettings(QSettings* settings);
+
+    /// Makes the two views as large as they can be, up to 280 pixels a side, with the panel
+    /// inside `room`, down to 120 pixels a side; where even that does not fit, the largest.
+    void fitInto(const QSize& room);
 
     /// The slot the following previews are for (none: its form is not known) and the
     /// transparent colour and depth limit of this opening. Shows nothing until a file is
@@ -80,6 +87,17 @@ class ConversionPreview : public QGroupBox {
     void takeResult();
     void showResult(const PreviewResult& result);
     void showNothing(const QString& status);
+    /// The shown pictures again, after a change of how they are shown (no new conversion).
+    void showPictures();
+    void refreshPictures();
+    void describeTransparent();
+    /// What shows where a picture is transparent: the transparent colour, or none for the
+    /// checkerboard.
+    std::optional<QColor> transparentShownAs() const;
+    /// A picture of the preview as the view shows it: flattened, and scaled to fit the view
+    /// unless the actual size is asked for (smooth for photographs, by pixel for the slot's).
+    QPixmap shownPixmap(const QImage& withAlpha, bool smooth) const;
+    QImage originalOverTransparent() const;
 
     PreviewWorker worker_;
     QSettings* settings_ = nullptr;
@@ -101,6 +119,9 @@ class ConversionPreview : public QGroupBox {
     QRadioButton* keepAspect_ = nullptr;
     QRadioButton* stretch_ = nullptr;
     QCheckBox* dither_ = nullptr;
+    QLabel* transparentFacts_ = nullptr;
+    QCheckBox* checker_ = nullptr;
+    QCheckBox* actualSize_ = nullptr;
 };
 
 } // namespace gw::ui

@@ -3,12 +3,16 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QItemSelectionModel>
 
 namespace gw::ui {
 
 namespace {
 
-class DropDownAccessible : public QAccessibleWidget {
+// What Qt's own drop-down list tells a screen reader (its list as its one child, the entry
+// shown selected in it, the entry's text), with the label as its name where Qt on Linux
+// gives the entry's text.
+class DropDownAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit DropDownAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
@@ -32,6 +36,22 @@ class DropDownAccessible : public QAccessibleWidget {
         return s;
     }
 
+    // The entries: the list that drops down, as Qt's own drop-down list has it.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == list()->view() ? 0 : -1;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+
     QStringList actionNames() const override {
         return QAccessibleWidget::actionNames() << showMenuAction();
     }
@@ -42,6 +62,26 @@ class DropDownAccessible : public QAccessibleWidget {
         } else {
             QAccessibleWidget::doAction(action);
         }
+    }
+
+    // The text of the entry shown, read only.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        return list()->currentText().mid(start, end - start);
+    }
+    int characterCount() const override { return int(list()->currentText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
     }
 
   private:
@@ -66,6 +106,18 @@ DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
         return true;
     }();
     (void)installed;
+    // The list's selection is the entry shown, also while it is closed, as a screen reader
+    // reads it; and a change is told as Qt's own list tells it.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (QItemSelectionModel* s = view()->selectionModel()) {
+            s->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()),
+                               QItemSelectionModel::ClearAndSelect);
+        }
+        QAccessibleValueChangeEvent changed(this, currentText());
+        QAccessible::updateAccessibility(&changed);
+        QAccessibleTextUpdateEvent text(this, 0, QString(), currentText());
+        QAccessible::updateAccessibility(&text);
+    });
 }
 
 } // namespace gw::ui

@@ -1,8 +1,9 @@
 #pragma once
 // A drop-down list that tells a screen reader what it is as well as what it shows: its
-// accessible name is its label's text (the accessibleName it is given), its value the entry
-// shown. Qt's own drop-down list reports its value as its name on Linux, so a user would hear
-// "40" where the window shows "40  Distance other Cars Engines can be heard".
+// accessible name is its label's text (the accessibleName it is given), its value and its text
+// the entry shown, its one child the list of entries with the shown one selected, as Qt's own
+// drop-down list has them. Qt's own reports its value as its name on Linux, so a user would
+// hear "40" where the window shows "40  Distance other Cars Engines can be heard".
 
 #include <QComboBox>
 

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -103,12 +104,28 @@ FileChooser::FileChooser(QWidget* parent, EditorContext& context,
     buildControls();
     progressBar_ = std::make_unique<ProgressBar>(progress_);
     conversion_->useSettings(ctx_.settings());
+    fitToScreen();
     startInCurrentFolder();
     fileList_->setCurrentRow(-1);
     preview_->clear();
 }
 
 FileChooser::~FileChooser() = default;
+
+void FileChooser::fitToScreen() {
+    QRect screen(0, 0, 1024, 768);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        screen = s->availableGeometry();
+    }
+    // Room for a title bar and borders, which the desktop adds around the window.
+    const QSize room = screen.size() - QSize(16, 40);
+    // The lists and buttons keep the design's sizes; the conversion panel beside them takes
+    // what is left (the panel is hidden now, so the layout measures the rest alone).
+    const QSize rest = layout()->sizeHint();
+    const int spacing = std::max(0, static_cast<QGridLayout*>(layout())->horizontalSpacing());
+    // A little to spare: the panel, polished once shown, may ask for a few pixels more.
+    conversion_->fitInto(QSize(room.width() - rest.width() - spacing - 24, room.height() - 24));
+}
 
 void FileChooser::buildControls() {
     auto* grid = new QGridLayout(this);
@@ -137,6 +154,7 @@ void FileChooser::buildControls() {
     previewArea->setFixedSize(tw(kLayout.previewWidth), tw(kLayout.previewHeight));
     preview_ = named(new PictureBox(previewArea, PictureBox::Mode::Stretch), ch::kPreview);
     preview_->setAccessibleName("Preview");
+    preview_->hide(); // shown with a picture only: an empty box is nothing to hear
     preview_->setGeometry(0, 0, previewArea->width(), previewArea->height());
     // The details lie over the preview; only the sound mode shows them.
     details_ = new WaveDetailsBox(previewArea);
@@ -180,6 +198,7 @@ void FileChooser::buildControls() {
                     preview_->clear();
                 else
                     preview_->setPicture(QPixmap::fromImage(original));
+                preview_->setVisible(preview_->hasPicture());
             });
     grid->addWidget(conversion_, 0, 2, 6, 1);
 
@@ -282,6 +301,19 @@ void FileChooser::showModal() {
         shownOnce_ = true;
     }
     fileList_->showUnread();
+    // A name of this opening's own kind, or none: what an earlier opening left in the box is
+    // kept only when this opening takes files of its kind and it was not refused (a car's
+    // picture is no name for a sound); else the highlighted file's name, if any.
+    const QString left = fileNameBox_->text();
+    const bool keep =
+        !left.isEmpty() && left != refusedName_ &&
+        matchesPattern(QString(left).remove(QRegularExpression(".*[/\\\\]")), request_.pattern);
+    const QString highlighted = fileList_->selectedName();
+    fileNameBox_->setText(keep ? left : highlighted);
+    refusedName_.clear();
+    if (!highlighted.isEmpty() && fileNameBox_->text() == highlighted) {
+        onFileClicked(highlighted); // its preview or details, as a click shows them
+    }
     exec();
 }
 
@@ -321,30 +353,36 @@ void FileChooser::hideChooser() {
 void FileChooser::onOpenClicked() {
     fileList_->refresh();
     preview_->clear();
+    preview_->hide();
     previewPending_.clear();
+    refused_ = false;
     if (fileNameBox_->text().isEmpty()) {
         showMessage(this, "No file has been selected", "Error", MsgIcon::Warning);
+        keepChoice();
         return;
     }
-    // A wave clicked since the sound chooser opened and found unusable; a typed name is not
-    // inspected, so the replacement meets what is wrong with it.
-    if (request_.mode == ChooserMode::OpenSound && details_->verdict() == "NO") {
-        showMessage(this,
-                    "This sound will not work with the editor as its not the correct format ");
+    if (openTypedFolder()) {
+        return;
+    }
+    if (request_.mode == ChooserMode::OpenSound && !waveUsable()) {
+        keepChoice();
         return;
     }
     if (request_.writes && !confirmReplacing(request_.writes(*this))) {
+        keepChoice();
         return; // the user keeps the file and chooses again
     }
     if (request_.confirm && !request_.confirm(*this)) {
+        keepChoice();
         return; // the user declined: nothing is done, and the chooser stays
     }
     if (request_.onOpen) {
         request_.onOpen(*this);
     }
-    if (request_.picture) {
+    if (request_.picture && !refused_) {
         conversion_->clear(); // as the preview: OPEN clears it
     }
+    // Also after a refusal: a procedure that failed half way (a car set) may have written.
     if (afterEveryOpen_) {
         try {
             afterEveryOpen_();
@@ -352,7 +390,66 @@ void FileChooser::onOpenClicked() {
             showMessage(this, qs(gw::errorReport(f)));
         }
     }
+    if (refused_) {
+        keepChoice();
+        return;
+    }
     hideChooser();
+}
+
+void FileChooser::refuse(const QString& message) {
+    showMessage(this, message);
+    refused_ = true;
+}
+
+void FileChooser::keepChoice() {
+    if (discarded_) {
+        return;
+    }
+    refusedName_ = fileNameBox_->text();
+    fileNameBox_->setFocus();
+    fileNameBox_->selectAll();
+}
+
+bool FileChooser::openTypedFolder() {
+    std::error_code ec;
+    const std::filesystem::path typed(chosenPath());
+    if (!std::filesystem::is_directory(typed, ec)) {
+        return false;
+    }
+    try {
+        folderList_->setPath(typed);
+        fileNameBox_->setText(fileList_->selectedName());
+    } catch (const gw::Failure& f) {
+        showMessage(this, qs(gw::errorReport(f)));
+        keepChoice();
+    }
+    return true;
+}
+
+bool FileChooser::waveUsable() {
+    // A clicked wave was inspected then; a typed or a changed one is inspected now.
+    const gw::FileRef wave = chosenFile();
+    const QString refusal = qs(wave.host.filename().string()) +
+                            " is not a wave the editor can read, so it cannot replace the sound.";
+    try {
+        if (!gw::hasWaveHeader(wave)) {
+            details_->clearFacts();
+            showMessage(this, refusal + "\n\nIt does not begin as a wave does (RIFF ... WAVE).");
+            return false;
+        }
+        details_->showFacts(gw::inspectWave(wave));
+    } catch (const gw::Failure& f) {
+        details_->clearFacts();
+        showMessage(this, refusal + "\n\n" + qs(gw::errorReport(f)));
+        return false;
+    }
+    if (details_->verdict() == "NO") {
+        showMessage(this,
+                    "This sound will not work with the editor as its not the correct format ");
+        return false;
+    }
+    return true;
 }
 
 bool FileChooser::confirmReplacing(const std::string& target) {
@@ -397,8 +494,10 @@ void FileChooser::onFileClicked(const QString& name) {
     } else if (bitmap) {
         try {
             preview_->load(clicked);
+            preview_->show();
         } catch (const gw::Failure&) {
             preview_->clear(); // no stale picture beside a name it does not show
+            preview_->hide();
         }
     }
     if (request_.picture) {

@@ -35,7 +35,8 @@ class FileChooser : public QDialog {
     Q_OBJECT
   public:
     /// `afterEveryOpen` runs after the procedure of every OPEN; a gw::Failure it throws is
-    /// reported in a box, and the chooser hides all the same. It may be empty.
+    /// reported in a box, and the chooser hides all the same (or stays open after a refusal).
+    /// It may be empty.
     FileChooser(QWidget* parent, EditorContext& context, std::function<void()> afterEveryOpen);
     ~FileChooser() override;
 
@@ -47,7 +48,7 @@ class FileChooser : public QDialog {
     ChooserMode mode() const noexcept { return request_.mode; }
 
     /// The file list's folder + the host separator (none added at a root) + the name box's
-    /// text, as typed.
+    /// text, as typed; a typed whole path as it is.
     std::string chosenPath() const;
     /// chosenPath() as a file shown to the user under that path.
     gw::FileRef chosenFile() const;
@@ -68,6 +69,10 @@ class FileChooser : public QDialog {
     /// Shows `caption` on the OPEN button, painted at once, while a long procedure works.
     void showWorking(const QString& caption);
 
+    /// For a procedure of OPEN that refuses the choice or fails: shows `message`, and the
+    /// chooser stays open with the name selected for the player to correct.
+    void refuse(const QString& message);
+
     /// True once the close box has discarded the window (it is deleted soon after).
     bool discarded() const noexcept { return discarded_; }
 
@@ -83,6 +88,8 @@ class FileChooser : public QDialog {
     class ProgressBar;
 
     void buildControls();
+    /// The conversion panel's views as large as the screen leaves room for.
+    void fitToScreen();
     void startInCurrentFolder();
     void showModal();
     void startOnFile(const std::filesystem::path& file);
@@ -91,6 +98,15 @@ class FileChooser : public QDialog {
     /// True when `target` (a host path) holds no file, or the user agrees to replace it.
     bool confirmReplacing(const std::string& target);
     void onCancelClicked();
+    /// The chooser stays open after a refusal: the name selected in its box, which has the
+    /// focus.
+    void keepChoice();
+    /// A typed folder (a whole path, or one in the shown folder): the lists go there. True
+    /// when the name was a folder.
+    bool openTypedFolder();
+    /// The sound mode: a wave not clicked since, or one that could not be read, is inspected
+    /// now; false (refused, said) when it is no wave the editor can use.
+    bool waveUsable();
     void onFileClicked(const QString& name);
     void onFolderChanged();
     void onDriveChosen();
@@ -115,6 +131,8 @@ class FileChooser : public QDialog {
     bool discarded_ = false;
     bool shownOnce_ = false;
     bool building_ = false;
+    bool refused_ = false; ///< by the procedure of the OPEN being run
+    QString refusedName_;  ///< the name of the last refusal, not offered to the next opening
 };
 
 } // namespace gw::ui

@@ -21,6 +21,7 @@ constexpr struct {
     TwipsRect version{300, 240, 8400, 420};
     TwipsRect thanks{300, 3960, 8400, 1260};
     TwipsRect backups{7080, 3240, 1680, 420};
+    TwipsRect installation{300, 720, 8400, 600};
 } kLayout;
 
 } // namespace
@@ -44,10 +45,19 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
         setTextColour(l, Qt::white); // on the pictures, without a background
         l->raise();
     }
+    installation_ = makeLabel(this, mw::kInstallationLabel, kLayout.installation);
+    installation_->setWordWrap(true);
+    installation_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(installation_, Qt::white);
+    installation_->raise();
     QPushButton* backups = makeButton(this, mw::kBackupsButton, kLayout.backups);
     backups->setToolTip("The game's files as they were before the editor first changed them");
     backups->raise();
     connect(backups, &QPushButton::clicked, this, &InfoPage::backupsRequested);
+}
+
+void InfoPage::showInstallation(const QString& prefix, const QString& launcher) {
+    installation_->setText(QString("Wine prefix: %1\nTools run with: %2").arg(prefix, launcher));
 }
 
 } // namespace gw::ui

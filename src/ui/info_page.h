@@ -1,8 +1,11 @@
 #pragma once
 // The INFO tab: the program's own pictures with the version line and the acknowledgements
-// over them, and the button that opens the window of the game's kept originals.
+// over them, the Wine prefix the editor works on with the launcher of its tools, and the
+// button that opens the window of the game's kept originals.
 
 #include <QWidget>
+
+class QLabel;
 
 namespace gw::ui {
 
@@ -11,9 +14,15 @@ class InfoPage : public QWidget {
   public:
     explicit InfoPage(QWidget* parent);
 
+    /// Names the open Wine prefix and the command line that runs the game's tools in it.
+    void showInstallation(const QString& prefix, const QString& launcher);
+
   signals:
     /// BACKUPS... was pressed.
     void backupsRequested();
+
+  private:
+    QLabel* installation_ = nullptr;
 };
 
 } // namespace gw::ui

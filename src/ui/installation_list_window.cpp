@@ -6,11 +6,14 @@
 #include "ui/list_fit.h"
 #include "ui/qt_text.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace gw::ui {
 
@@ -31,7 +34,7 @@ QPushButton* button(QWidget* parent, const names::Control& control) {
 } // namespace
 
 InstallationListWindow::InstallationListWindow(const std::vector<gw::Installation>& found,
-                                               const QString& note, QWidget* parent)
+                                               const QString& note, QWidget* parent, int chosen)
     : QDialog(parent) {
     named(this, in::kWindow);
     setWindowTitle(captionOf(in::kWindow));
@@ -58,8 +61,15 @@ InstallationListWindow::InstallationListWindow(const std::vector<gw::Installatio
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (const gw::Installation& i : found) {
-        auto* item = new QTreeWidgetItem(
-            list_, QStringList{qs(i.launcher), qs(i.prefix.string()), qs(i.gameDir)});
+        // Two rows of one launcher (two Lutris games) are told apart by their prefix's name.
+        const bool shared = std::count_if(found.begin(), found.end(), [&](const auto& o) {
+                                return o.launcher == i.launcher;
+                            }) > 1;
+        const QString launcher =
+            shared ? QString("%1: %2").arg(qs(i.launcher), qs(i.prefix.filename().string()))
+                   : qs(i.launcher);
+        auto* item =
+            new QTreeWidgetItem(list_, QStringList{launcher, qs(i.prefix.string()), qs(i.gameDir)});
         item->setToolTip(1, "Wine prefix on this computer: " + qs(i.prefix.string()));
         item->setToolTip(2, "On this computer: " + qs(i.gameHost.string()));
     }
@@ -69,10 +79,11 @@ InstallationListWindow::InstallationListWindow(const std::vector<gw::Installatio
     QPushButton* otherFolder = button(this, in::kOtherFolderButton);
     QPushButton* quit = button(this, in::kQuitButton);
 
+    // In the order Tab takes: the list's own Open, the other choice, then leaving.
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(openButton_);
     buttons->addWidget(otherFolder);
     buttons->addStretch(1);
-    buttons->addWidget(openButton_);
     buttons->addWidget(quit);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -80,8 +91,11 @@ InstallationListWindow::InstallationListWindow(const std::vector<gw::Installatio
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);
     setTabOrder(list_, openButton_);
-    setTabOrder(openButton_, quit);
-    setTabOrder(quit, otherFolder);
+    setTabOrder(openButton_, otherFolder);
+    setTabOrder(otherFolder, quit);
+    // Away from the list, its row stays chosen but is no longer the focused cell: a screen
+    // reader would otherwise hear a cell focused while a button has the focus.
+    list_->installEventFilter(this);
 
     connect(openButton_, &QPushButton::clicked, this, [this] {
         if (chosenRow() >= 0) {
@@ -93,11 +107,12 @@ InstallationListWindow::InstallationListWindow(const std::vector<gw::Installatio
     // A double click opens; a single click only chooses, whatever the desktop's style says of
     // activation.
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
-    connect(list_, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current) { openButton_->setEnabled(current != nullptr); });
+    connect(list_, &QTreeWidget::itemSelectionChanged, this,
+            [this] { openButton_->setEnabled(chosenRow() >= 0); });
 
     if (list_->topLevelItemCount() > 0) {
-        list_->setCurrentItem(list_->topLevelItem(0));
+        const int first = chosen >= 0 && chosen < list_->topLevelItemCount() ? chosen : 0;
+        list_->setCurrentItem(list_->topLevelItem(first));
     } else {
         openButton_->setEnabled(false);
     }
@@ -125,8 +140,21 @@ InstallationListWindow::Outcome InstallationListWindow::choose() {
 }
 
 int InstallationListWindow::chosenRow() const {
-    QTreeWidgetItem* item = list_->currentItem();
-    return item != nullptr ? list_->indexOfTopLevelItem(item) : -1;
+    const QList<QTreeWidgetItem*> chosen = list_->selectedItems();
+    return chosen.isEmpty() ? -1 : list_->indexOfTopLevelItem(chosen.front());
+}
+
+bool InstallationListWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && list_->selectionModel() != nullptr) {
+        QItemSelectionModel* model = list_->selectionModel();
+        if (event->type() == QEvent::FocusOut) {
+            model->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        } else if (event->type() == QEvent::FocusIn && !model->currentIndex().isValid() &&
+                   !model->selectedRows().isEmpty()) {
+            model->setCurrentIndex(model->selectedRows().front(), QItemSelectionModel::NoUpdate);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace gw::ui

@@ -25,17 +25,21 @@ class InstallationListWindow : public QDialog {
         Quit         ///< QUIT, Escape or the close box
     };
 
-    /// The rows of `found`, in their order, the first one chosen. `note` (may be empty) is a
-    /// line above the list, such as why the one chosen before is not used.
+    /// The rows of `found`, in their order, the row `chosen` chosen (the first one when it is
+    /// -1 or no row). `note` (may be empty) is a line above the list, such as why the one
+    /// chosen before is not used. Rows of one launcher name their prefix's folder beside it.
     InstallationListWindow(const std::vector<gw::Installation>& found, const QString& note,
-                           QWidget* parent = nullptr);
+                           QWidget* parent = nullptr, int chosen = -1);
     ~InstallationListWindow() override;
 
     /// Shows the window modally until the player has answered.
     Outcome choose();
 
-    /// The row chosen (0-based); -1 when none is.
+    /// The row chosen (0-based), whether the list has the focus or not; -1 when none is.
     int chosenRow() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void fitColumns();

@@ -16,6 +16,7 @@
 #include "ui/help_page.h"
 #include "ui/info_page.h"
 #include "ui/message_box.h"
+#include "ui/page_tabs_accessible.h"
 #include "ui/qt_text.h"
 #include "ui/sound_options_box.h"
 #include "ui/sound_page.h"
@@ -26,6 +27,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace gw::ui {
@@ -35,7 +37,7 @@ namespace {
 namespace mw = names::main_window;
 
 // The design's 5865 twips high, and the SOUND tab's waveform strip below its controls.
-constexpr TwipsRect kWindowSize{0, 0, 9075, 8160};
+constexpr TwipsRect kWindowSize{0, 0, 9075, 7350};
 
 const QString kStartupMessage =
     "An error has occured. Its likely that you havent extracted the required files into the "
@@ -60,6 +62,7 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent
     tabs->setAccessibleName("Tabs");
     tabs->setGeometry(0, 0, width(), height());
     tabs->setUsesScrollButtons(false);
+    tellPageTabs(tabs->tabBar()); // before a tab is added, which asks for its interface
     const ChooserAccess chooserAccess = [this]() -> FileChooser& { return chooser(); };
     // Each page is built inside the tabs, so that it has the window's font from the start.
     cars_ = new CarsPage(ctx_, chooserAccess, tabs);
@@ -70,9 +73,13 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent
     sound_ = new SoundPage(ctx_, chooserAccess, cars_->focusHolder(), tabs);
     tabs->addTab(sound_, captionOf(mw::kSoundTab));
     tabs->addTab(new HelpPage(tabs), captionOf(mw::kHelpTab));
-    auto* info = new InfoPage(tabs);
+    auto* info = info_ = new InfoPage(tabs);
     tabs->addTab(info, captionOf(mw::kInfoTab));
     connect(info, &InfoPage::backupsRequested, this, [this] { openBackups(); });
+    // The captions' blanks space the tabs as the design draws them; a listener hears "CARS".
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->tabBar()->setAccessibleTabName(i, tabs->tabText(i).trimmed());
+    }
     tabs->setCurrentIndex(4); // opens on INFO
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -121,8 +128,9 @@ void MainWindow::load() {
     startedOk_ = false;
     gw::EditorState& st = ctx_.state();
     try {
-        sound_->player().prepare();                    // 2
-        getLocation();                                 // 3
+        sound_->player().prepare(); // 2
+        getLocation();              // 3
+        showInstallation();
         st.DataDir = gw::dataDirFromCarDir(st.CarDir); // 4
         repairInterruptedWrites();
         tracks_->setScrollBounds();                            // 5
@@ -146,6 +154,18 @@ void MainWindow::load() {
     if (splash_) {
         splash_->close();
     }
+}
+
+void MainWindow::showInstallation() {
+    const gw::HostConfig& config = ctx_.paths().config();
+    if (!config.winePrefix) {
+        return; // the system's own Windows: no prefix to name
+    }
+    QStringList words;
+    for (const std::string& w : ctx_.paths().toolLauncherWords()) {
+        words << qs(w);
+    }
+    info_->showInstallation(qs(config.winePrefix->string()), words.join(' '));
 }
 
 void MainWindow::reportStartupFailure(const gw::Failure& f, bool caught) {

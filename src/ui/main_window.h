@@ -42,6 +42,8 @@ class MainWindow : public QWidget {
     /// GetLocation: CarDir from the game's Ubi.ini. Throws the lookup's gw::Failure.
     void getLocation();
     void repairInterruptedWrites();
+    /// The INFO tab names the Wine prefix and the launcher of the tools.
+    void showInstallation();
 
     /// The file chooser, made at its first use and again after its close box discarded it.
     FileChooser& chooser();
@@ -73,6 +75,7 @@ class MainWindow : public QWidget {
     SoundPage* sound_ = nullptr;
     QPointer<FileChooser> chooser_;
     QPointer<BackupsWindow> backups_;
+    InfoPage* info_ = nullptr;
     QPointer<QWidget> splash_;
     bool startedOk_ = false;
 };

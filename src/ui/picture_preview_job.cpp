@@ -11,20 +11,16 @@ namespace gw::ui {
 
 namespace {
 
-constexpr int kCheckerSquare = 8;
 constexpr int kLargestShownSide = 1024; ///< of an original shown at its own size
 
-// Straight alpha over a light and dark grey checker, as picture editors show transparency.
-QImage overChecker(const gw::Picture& p) {
-    QImage image(p.width, p.height, QImage::Format_RGB32);
+// Straight alpha, as the picture holds it: the panel decides what shows through.
+QImage withAlpha(const gw::Picture& p) {
+    QImage image(p.width, p.height, QImage::Format_ARGB32);
     for (int y = 0; y < p.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < p.width; ++x) {
             const std::uint8_t* px = &p.rgba[p.at(x, y)];
-            const int under = ((x / kCheckerSquare + y / kCheckerSquare) % 2) ? 0x99 : 0xcc;
-            const int a = px[3];
-            auto blend = [&](int c) { return (c * a + under * (255 - a) + 127) / 255; };
-            line[x] = qRgb(blend(px[0]), blend(px[1]), blend(px[2]));
+            line[x] = qRgba(px[0], px[1], px[2], px[3]);
         }
     }
     return image;
@@ -77,10 +73,10 @@ PreviewResult makePreview(const PreviewRequest& request) {
         r.sourceWidth = plan.original.sourceWidth;
         r.sourceHeight = plan.original.sourceHeight;
         const auto [w, h] = shownSize(plan.original.width, plan.original.height, request.slot);
-        r.original = overChecker(gw::scalePicture(plan.original, w, h, gw::Fit::Stretch));
+        r.original = withAlpha(gw::scalePicture(plan.original, w, h, gw::Fit::Stretch));
         plan.original = {}; // the full picture is not kept
         if (plan.slot && !plan.forGameConverter) {
-            r.converted = overChecker(gw::toRgba(plan.converted));
+            r.converted = withAlpha(gw::toRgba(plan.converted));
         }
         r.plan = std::move(plan);
     } catch (const gw::Failure& f) {

@@ -38,9 +38,9 @@ struct PreviewResult {
     int sourceHeight = 0;
     /// The original as shown beside the converted picture: at the size it takes in the slot
     /// when the aspect ratio is kept (at most 1024 pixels a side when the slot's form is not
-    /// known), over a checker where it is transparent. Null when refused.
+    /// known), with its alpha (ARGB32, not premultiplied). Null when refused.
     QImage original;
-    /// What the slot gets, at the slot's size, transparent entry 0 over the checker. Null
+    /// What the slot gets, at the slot's size, entry 0 transparent (alpha 0). Null
     /// when refused or when the slot's form is not known.
     QImage converted;
 

@@ -243,7 +243,7 @@ void SoundPage::replaceSound(FileChooser& chooser) {
         // What was done before the failure stays done: the panel's updates and the copy.
         settings_->showPanel(panel);
         chooser.refreshFiles();
-        showMessage(&chooser, qs(gw::errorReport(f)));
+        chooser.refuse(qs(gw::errorReport(f)));
     }
 }
 

@@ -33,13 +33,14 @@ namespace mw = names::main_window;
 
 // The places in the strip, in twips.
 constexpr struct {
-    TwipsRect frame{120, 5040, 8760, 2640};
-    TwipsRect view{120, 240, 6600, 1500};
-    TwipsRect loop{6840, 240, 1800, 420};
-    TwipsRect exportAll{6840, 720, 1800, 420};
-    TwipsRect importAll{6840, 1200, 1800, 420};
-    TwipsRect waveInfo{120, 1800, 8520, 330};
-    TwipsRect compare{120, 2160, 8520, 420};
+    // Low enough that the window still fits a 1280 x 800 screen at a scale of 1.5.
+    TwipsRect frame{120, 5040, 8760, 1830};
+    TwipsRect view{120, 225, 6600, 1035};
+    TwipsRect loop{6840, 225, 1800, 330};
+    TwipsRect exportAll{6840, 578, 1800, 330};
+    TwipsRect importAll{6840, 930, 1800, 330};
+    TwipsRect waveInfo{120, 1290, 8520, 255};
+    TwipsRect compare{120, 1545, 8520, 270};
 } kLayout;
 
 // LOOP plays the loop over for about this long, so that the seam is heard several times.

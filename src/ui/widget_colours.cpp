@@ -1,5 +1,6 @@
 #include "ui/widget_colours.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QListWidget>
 #include <QPalette>
@@ -10,7 +11,8 @@ namespace gw::ui {
 
 namespace {
 constexpr const char* kFaceProperty = "gwBackground";
-}
+constexpr const char* kFocusFrameProperty = "gwFocusFrame";
+} // namespace
 
 void setTextColour(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
@@ -37,6 +39,34 @@ void setFieldColours(QWidget* w, const QColor& text, const QColor& background) {
     w->setAutoFillBackground(true);
 }
 
+namespace {
+
+// The plain frame of a coloured list is drawn in the list's text colour while it has the focus,
+// so that the keyboard's place shows; otherwise in its background's colour.
+class FocusFrame : public QObject {
+  public:
+    FocusFrame(const QColor& focused, const QColor& unfocused, QObject* parent)
+        : QObject(parent), focused_(focused), unfocused_(unfocused) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            auto* w = static_cast<QWidget*>(watched);
+            QPalette p = w->palette();
+            p.setColor(QPalette::WindowText,
+                       event->type() == QEvent::FocusIn ? focused_ : unfocused_);
+            w->setPalette(p);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QColor focused_;
+    QColor unfocused_;
+};
+
+} // namespace
+
 void setListColours(QListWidget* list, const QColor& text, const QColor& background,
                     const QColor& selection) {
     QPalette p = list->palette();
@@ -48,6 +78,10 @@ void setListColours(QListWidget* list, const QColor& text, const QColor& backgro
     list->setPalette(p);
     list->setFrameStyle(QFrame::Box | QFrame::Plain);
     list->setLineWidth(1);
+    if (!list->property(kFocusFrameProperty).toBool()) {
+        list->setProperty(kFocusFrameProperty, true);
+        list->installEventFilter(new FocusFrame(text, background, list));
+    }
 }
 
 void setButtonFace(QPushButton* button, gw::Rgb colour) {
@@ -74,6 +108,14 @@ gw::Rgb buttonFace(const QPushButton* button) {
     const int v = button->property(kFaceProperty).toInt();
     return gw::Rgb{std::uint8_t((v >> 16) & 0xff), std::uint8_t((v >> 8) & 0xff),
                    std::uint8_t(v & 0xff)};
+}
+
+QVariant buttonFaceProperty(const QPushButton* button) {
+    return button->property(kFaceProperty);
+}
+
+void setButtonFaceProperty(QPushButton* button, const QVariant& face) {
+    button->setProperty(kFaceProperty, face);
 }
 
 } // namespace gw::ui

@@ -8,6 +8,7 @@
 #include "tools/busy_flash.h"
 
 #include <QColor>
+#include <QVariant>
 
 class QListWidget;
 class QPushButton;
@@ -24,8 +25,9 @@ void setBackgroundColour(QWidget* w, const QColor& colour);
 /// A field (list, text box, drop-down list) with `text` on `background`.
 void setFieldColours(QWidget* w, const QColor& text, const QColor& background);
 
-/// A list with `text` on `background` inside a plain frame of the background's colour, and a
-/// selection of `text` on `selection` whether the list has the focus or not.
+/// A list with `text` on `background` inside a plain frame of the background's colour (of the
+/// text's while the list has the focus), and a selection of `text` on `selection` whether the
+/// list has the focus or not.
 void setListColours(QListWidget* list, const QColor& text, const QColor& background,
                     const QColor& selection);
 
@@ -35,5 +37,10 @@ void setButtonFace(QPushButton* button, gw::Rgb colour);
 
 /// The face colour a graphical button has now.
 gw::Rgb buttonFace(const QPushButton* button);
+
+/// The face as the button keeps it: invalid for a button that never got one. A flash that
+/// ends gives it back with setButtonFaceProperty, so that a standard button stays one.
+QVariant buttonFaceProperty(const QPushButton* button);
+void setButtonFaceProperty(QPushButton* button, const QVariant& face);
 
 } // namespace gw::ui

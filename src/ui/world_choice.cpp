@@ -4,6 +4,7 @@
 #include "state/prefix_discovery.h"
 #include "ui/installation_list_window.h"
 #include "ui/message_box.h"
+#include "ui/no_installation_window.h"
 #include "ui/prefix_folder_dialog.h"
 #include "ui/qt_text.h"
 
@@ -74,9 +75,9 @@ class Chooser {
         return out;
     }
 
-    WorldChoice fromList(const gw::Discovery& discovery, const QString& note) {
+    WorldChoice fromList(const gw::Discovery& discovery, const QString& note, int remembered) {
         while (true) {
-            InstallationListWindow window(discovery.found, note, parent_);
+            InstallationListWindow window(discovery.found, note, parent_, remembered);
             switch (window.choose()) {
             case InstallationListWindow::Outcome::Chosen:
                 return use(discovery.found.at(std::size_t(window.chosenRow())), true);
@@ -92,18 +93,16 @@ class Chooser {
     }
 
     WorldChoice fromFolder(const gw::Discovery& discovery, const QString& note) {
-        QString text = qs(gw::errorReport(gw::noInstallationFound(discovery)));
-        if (!note.isEmpty()) {
-            text += "\n" + note;
+        while (true) {
+            NoInstallationWindow window(discovery.looked, note, parent_);
+            if (window.choose() == NoInstallationWindow::Outcome::Quit) {
+                return WorldChoice{std::nullopt, 1};
+            }
+            if (auto chosen = askForPrefixFolder(parent_, home(), placesOf(discovery))) {
+                return use(*chosen, true);
+            }
+            // cancelled: the window again, with its places
         }
-        text += "\n\nChoose the folder of the game's Wine prefix now?";
-        if (!askYesNo(parent_, text, "Gridwerk", MsgIcon::Warning)) {
-            return WorldChoice{std::nullopt, 1};
-        }
-        if (auto chosen = askForPrefixFolder(parent_, home(), placesOf(discovery))) {
-            return use(*chosen, true);
-        }
-        return WorldChoice{std::nullopt, 1};
     }
 
   private:
@@ -130,14 +129,16 @@ class Chooser {
     QWidget* parent_;
 };
 
-bool listed(const gw::Discovery& discovery, const gw::Installation& i) {
-    for (const gw::Installation& f : discovery.found) {
+// The row of `i` among those found; -1 when it is not one of them.
+int rowOf(const gw::Discovery& discovery, const gw::Installation& i) {
+    for (std::size_t r = 0; r < discovery.found.size(); ++r) {
+        const gw::Installation& f = discovery.found[r];
         std::error_code ec;
         if (f.prefix == i.prefix || fs::equivalent(f.prefix, i.prefix, ec)) {
-            return true;
+            return int(r);
         }
     }
-    return false;
+    return -1;
 }
 
 bool searched(gw::WorldSource source) {
@@ -163,17 +164,22 @@ WorldChoice chooseWorld(const gw::WorldOptions& given, const gw::Environment& en
         return WorldChoice{std::move(world), 0};
     }
     gw::Discovery discovery = std::move(*world.discovery);
+    int remembered = -1;
     if (askAgain) {
         // Asked again, the one chosen before is offered too when the search did not find it
-        // (a folder the player named).
-        if (auto before = chooser.chosenBefore(note); before && !listed(discovery, *before)) {
-            discovery.found.push_back(std::move(*before));
+        // (a folder the player named), and is the row chosen.
+        if (auto before = chooser.chosenBefore(note)) {
+            remembered = rowOf(discovery, *before);
+            if (remembered < 0) {
+                remembered = int(discovery.found.size());
+                discovery.found.push_back(std::move(*before));
+            }
         }
     }
     if (discovery.found.empty()) {
         return chooser.fromFolder(discovery, note);
     }
-    return chooser.fromList(discovery, note);
+    return chooser.fromList(discovery, note, remembered);
 }
 
 bool saveInstallationListPicture(const gw::Discovery& discovery, const QString& file) {

@@ -36,9 +36,9 @@ struct WorldChoice {
 /// - else one installation found is used (with `askAgain`, it is listed like several);
 /// - else several are listed in an InstallationListWindow: the row opened, or a folder chosen
 ///   through its "Other Folder..." button, is used and kept in `settings`;
-/// - else the message of gw::noInstallationFound asks whether to choose the prefix's folder;
-///   the folder dialog comes until a folder with the game is chosen (kept in `settings`) or
-///   the player cancels.
+/// - else a NoInstallationWindow shows the places looked at and offers the folder choice; the
+///   folder dialog comes until a folder with the game is chosen (kept in `settings`), a
+///   cancelled dialog brings the window back, and its Quit ends the choice.
 /// The chosen prefix is resolved as --prefix would be, with the rest of `given`. Never throws;
 /// a failure is shown in a box and ends the choice without a world.
 WorldChoice chooseWorld(const gw::WorldOptions& given, const gw::Environment& env, gw::World world,

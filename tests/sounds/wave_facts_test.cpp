@@ -142,3 +142,30 @@ TEST(WaveFacts, MissingFileFailsNamingIt) {
 
 } // namespace
 } // namespace gw
+
+namespace gw {
+namespace {
+
+TEST(WaveHeader, TellsAWaveFromAFileOnlyNamedLikeOne) {
+    test::TempDir dir;
+    test::writeBytes(dir / "w.wav", test::waveBytes(22050, 1, 16, 100));
+    EXPECT_TRUE(hasWaveHeader(hostFile(dir / "w.wav")));
+    struct {
+        const char* name;
+        std::string bytes;
+    } notWaves[] = {{"text.wav", "not a wave at all"},
+                    {"photo.wav", "\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00"},
+                    {"riff-avi.wav", std::string("RIFF\x10\x00\x00\x00"
+                                                 "AVI LIST",
+                                                 16)},
+                    {"short.wav", "RIFF"},
+                    {"empty.wav", ""}};
+    for (const auto& c : notWaves) {
+        test::writeText(dir / c.name, c.bytes);
+        EXPECT_FALSE(hasWaveHeader(hostFile(dir / c.name))) << c.name;
+    }
+    EXPECT_THROW(hasWaveHeader(hostFile(dir / "missing.wav")), Failure);
+}
+
+} // namespace
+} // namespace gw

@@ -12,6 +12,18 @@ TEST(ChosenPath, OneSeparatorAtARoot) {
     EXPECT_EQ(chosenPath("/home/u", "shot", '/'), "/home/u/shot");
 }
 
+TEST(ChosenPath, ANameThatIsAWholePathIsTakenAsItIs) {
+    EXPECT_EQ(chosenPath("/home/u/voitures", "/home/u/photos", '/'), "/home/u/photos");
+    EXPECT_EQ(chosenPath("/", "/sky.bmp", '/'), "/sky.bmp");
+    EXPECT_EQ(chosenPath("C:\\Paint", "D:\\car.bmp", '\\'), "D:\\car.bmp");
+    EXPECT_EQ(chosenPath("C:\\Paint", "D:/car.bmp", '\\'), "D:/car.bmp");
+    EXPECT_EQ(chosenPath("C:\\Paint", "\\\\server\\car.bmp", '\\'), "\\\\server\\car.bmp");
+    // Not whole paths: joined to the folder.
+    EXPECT_EQ(chosenPath("/home/u", "photos/car.bmp", '/'), "/home/u/photos/car.bmp");
+    EXPECT_EQ(chosenPath("C:\\Paint", "D:car.bmp", '\\'), "C:\\Paint\\D:car.bmp");
+    EXPECT_EQ(chosenPath("/home/u", "C:\\car.bmp", '/'), "/home/u/C:\\car.bmp");
+}
+
 TEST(EnsureEnding, ComparedWithCase) {
     struct {
         const char *in, *out;

@@ -9,8 +9,10 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,8 +76,14 @@ TEST_F(AccessibilityTest, EveryCaptionIsTheNameOfItsControl) {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs.tabBar());
     ASSERT_NE(bar, nullptr);
     ASSERT_GE(bar->childCount(), tabs.count()); // the tabs, then its scroll buttons
-    for (int i = 0; i < tabs.count(); ++i) {
-        EXPECT_EQ(bar->child(i)->text(QAccessible::Name), heard(tabs.tabText(i))) << i;
+    // Named without the blanks that space the captions, the open page's tab selected.
+    for (int current : {4, 1}) {
+        tabs.setCurrentIndex(current);
+        for (int i = 0; i < tabs.count(); ++i) {
+            EXPECT_EQ(bar->child(i)->text(QAccessible::Name), heard(tabs.tabText(i)).trimmed())
+                << i;
+            EXPECT_EQ(bar->child(i)->state().selected, i == current) << i;
+        }
     }
     // Before start-up, as the windows are built.
     gw::ui::MainWindow built(context());
@@ -195,6 +203,34 @@ TEST_F(AccessibilityTest, TheChoosersModeCaptionsAndWaveDetailsAreHeardWithTheir
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }
 
+// As Qt's own drop-down list: the entries as its one child with the shown one selected, and
+// the shown entry as its text; a choice changes both.
+TEST_F(AccessibilityTest, DropDownListsHaveTheirEntriesAsAChildAndTheShownOneAsText) {
+    const WindowDriver w = mainWindow();
+    for (const Control& list :
+         {std::cref(mw::kRedList), std::cref(mw::kDepthList), std::cref(mw::kEngineDistanceList)}) {
+        SCOPED_TRACE(std::string(list.objectName));
+        QComboBox& box = w.dropDown(list);
+        for (int index : {box.currentIndex(), box.count() - 1}) {
+            box.setCurrentIndex(index);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
+            ASSERT_NE(iface, nullptr);
+            ASSERT_EQ(iface->childCount(), 1);
+            QAccessibleInterface* entries = iface->child(0);
+            ASSERT_NE(entries, nullptr);
+            EXPECT_EQ(iface->indexOfChild(entries), 0);
+            ASSERT_NE(entries->tableInterface(), nullptr);
+            EXPECT_EQ(entries->tableInterface()->rowCount(), box.count());
+            const QList<QAccessibleInterface*> chosen = entries->tableInterface()->selectedCells();
+            ASSERT_EQ(chosen.size(), 1);
+            EXPECT_EQ(chosen.front()->text(QAccessible::Name), box.currentText());
+            QAccessibleTextInterface* text = iface->textInterface();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(0, text->characterCount()), box.currentText());
+        }
+    }
+}
+
 TEST_F(AccessibilityTest, DropDownListsAreNamedByTheirLabelsAndTellTheirValues) {
     mainWindow().list(mw::kSoundList).setCurrentRow(5);
     struct Case {
@@ -260,6 +296,55 @@ TEST_F(AccessibilityTest, TheSoundSettingsBoxesAreNamedByTheirLabelsAndTellTheir
     w.textBox(mw::kVolumeBox).setText("77");
     EXPECT_EQ(w.accessibleValue(mw::kVolumeBox), "77");
     EXPECT_EQ(w.accessibleName(mw::kVolumeBox), "Volume");
+}
+
+} // namespace
+} // namespace gw::uitest
+
+namespace gw::uitest {
+namespace {
+
+// The INFO tab names the open Wine prefix and what runs the game's tools, on the screen and
+// to a screen reader.
+TEST_F(AccessibilityTest, TheInfoTabNamesTheOpenPrefixAndItsLauncher) {
+    const WindowDriver w = mainWindow();
+    w.tabs(mw::kTabs).setCurrentIndex(4);
+    const QLabel& label = w.label(mw::kInstallationLabel);
+    const QString expected =
+        "Wine prefix: " + QString::fromStdString(root().string()) + "\nTools run with: wine";
+    EXPECT_EQ(label.text(), expected);
+    EXPECT_TRUE(label.isVisible());
+    EXPECT_EQ(w.accessibleName(mw::kInstallationLabel), expected);
+}
+
+} // namespace
+} // namespace gw::uitest
+
+namespace gw::uitest {
+namespace {
+
+// The coloured lists show where the keyboard is: their frame in the text's colour while they
+// have the focus, in the background's otherwise.
+TEST_F(AccessibilityTest, TheColouredListsShowAFrameWhileTheyHaveTheFocus) {
+    QApplication::setActiveWindow(&main());
+    const WindowDriver w = mainWindow();
+    struct Case {
+        int tab;
+        const Control& list;
+    };
+    for (const Case& c : {Case{0, mw::kTeamList}, Case{1, mw::kCircuitList}}) {
+        SCOPED_TRACE(std::string(c.list.objectName));
+        w.tabs(mw::kTabs).setCurrentIndex(c.tab);
+        QListWidget& list = w.list(c.list);
+        list.setFocus();
+        ASSERT_TRUE(list.hasFocus());
+        const QImage focused = list.grab().toImage();
+        EXPECT_EQ(focused.pixelColor(0, focused.height() / 2), QColor(0, 255, 0));
+        w.button(mw::kFocusHolder).setFocus();
+        ASSERT_FALSE(list.hasFocus());
+        const QImage away = list.grab().toImage();
+        EXPECT_EQ(away.pixelColor(0, away.height() / 2), QColor(0, 0, 0));
+    }
 }
 
 } // namespace

@@ -43,6 +43,8 @@ struct WritingAction {
 
 class BackupActions : public BackupUiTest, public ::testing::WithParamInterface<const char*> {
   protected:
+    /// The chooser's actions fail at OPEN: the chooser stays for another choice.
+    bool chooserRefuses_ = false;
     fs::path paint(const std::string& name, int seed, int bits = 8, int width = 256,
                    int height = 256) {
         fs::create_directories(root() / "paint");
@@ -141,6 +143,9 @@ class BackupActions : public BackupUiTest, public ::testing::WithParamInterface<
                                    gw::test::waveFile(22050, 1, 16, 300 + 100 * std::size_t(n)));
                         ASSERT_TRUE(mainWindow().checkBox(mw::kAutoUpdateBox).isChecked());
                         queueChooserRow(root() / "sounds", qs(wave));
+                        if (chooserRefuses_) {
+                            queueChooserKeptOpen(qs(wave));
+                        }
                         click(mw::kReplaceButton);
                     },
                     {waveId(4), bankId()},
@@ -284,6 +289,7 @@ TEST_P(BackupActions, AnOriginalThatCannotBeKeptStopsTheActionWithOneBox) {
     const std::size_t runs = toolRuns().size();
     messages.clear();
 
+    chooserRefuses_ = true;
     a.change(0);
 
     ASSERT_EQ(messages.records.size(), 1u) << boxes().toStdString();

@@ -85,6 +85,7 @@ TEST_F(CarSetTest, AShortSetIsRefusedAndNoPictureChanges) {
     const auto before = pictures();
     writeBytes(setsDir() / "short.cst", std::vector<std::byte>(66616 * 11, std::byte{7}));
     queueChooserFile(setsDir() / "short.cst");
+    queueChooserKeptOpen("short.cst");
     click(mw::kNewCarSetButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.startsWith("Error  62 - "))
@@ -97,6 +98,7 @@ TEST_F(CarSetTest, AShortSetIsRefusedAndNoPictureChanges) {
 
 TEST_F(CarSetTest, AMissingSetIsReportedAndNotCreated) {
     queueChooserFile(setsDir() / "none.cst");
+    queueChooserKeptOpen("none.cst");
     click(mw::kNewCarSetButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.startsWith("Error  53 - "))
@@ -107,6 +109,7 @@ TEST_F(CarSetTest, AMissingSetIsReportedAndNotCreated) {
 TEST_F(CarSetTest, SaveWithAMissingPictureIsReportedAndTheTargetIsNotWritten) {
     fs::remove(carDir() / "car07.bmp");
     queueChooserFile(setsDir() / "paint.cst");
+    queueChooserKeptOpen("paint.cst");
     click(mw::kSaveCarSetButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.startsWith("Error  53 - "))

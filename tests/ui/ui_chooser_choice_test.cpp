@@ -319,6 +319,9 @@ TEST_P(FileNamedBmp, IsToldByItsHeaderAndConvertedOrRefusedBeforeAnythingIsWritt
     const QImage shownBefore = shownImage(mainWindow().picture(shownIn));
     messages.clear();
     queueChooserFile(file);
+    if (kind.format == nullptr) {
+        queueChooserKeptOpen("looks like a bitmap.bmp"); // refused: the player chooses again
+    }
     click(slot.button);
 
     ASSERT_EQ(messages.records.size(), 1u) << messages.texts().join("|").toStdString();

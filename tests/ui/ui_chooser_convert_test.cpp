@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -87,8 +89,17 @@ TEST_F(ChooserConvertTest, NewCarShowsTheConversionBeforeOpenAndCancelWritesNoth
         EXPECT_TRUE(gw::ui::matchesPattern("livery.png", c.files().pattern()));
         highlight(c, png);
         conversion(c).waitForPreview();
+        // Whole in their views (smaller than the slot on a small screen), and at 1:1 on demand.
+        for (auto name : {ch::kConvertedPicture, ch::kOriginalPicture}) {
+            const QSize shown = c.picture(name).pixmap().size();
+            const QSize view = c.picture(name).parentWidget()->size();
+            EXPECT_TRUE(shown.width() <= view.width() && shown.height() <= view.height())
+                << name.objectName;
+        }
+        c.get<QCheckBox>(ch::kActualSizeBox).click();
         EXPECT_EQ(c.picture(ch::kConvertedPicture).pixmap().size(), QSize(256, 256));
         EXPECT_EQ(c.picture(ch::kOriginalPicture).pixmap().size(), QSize(256, 171));
+        c.get<QCheckBox>(ch::kActualSizeBox).click();
         EXPECT_EQ(c.label(ch::kOriginalFacts).text(), "PNG, 300 x 200");
         EXPECT_TRUE(c.label(ch::kConvertedFacts).text().startsWith("256 x 256, 8 bits, "));
         EXPECT_TRUE(c.label(ch::kConvertedFacts).text().endsWith(" colours used (at most 64)"));
@@ -225,6 +236,7 @@ TEST_F(ChooserConvertTest, AFileNoReaderTakesIsRefusedNamingItBeforeAnythingIsWr
             status = c.label(ch::kConvertStatus).text();
             c.click(ch::kOpenButton);
         });
+        queueChooserKeptOpen(name);
         click(mw::kNewCarButton);
         EXPECT_TRUE(status.startsWith("Cannot be used: ")) << status.toStdString();
         EXPECT_TRUE(status.contains(name)) << status.toStdString();
@@ -364,6 +376,44 @@ TEST_F(ChooserConvertTest, ThePanelIsShownOnlyWhileAPictureIsChosenToOpen) {
         });
         click(k.button);
         EXPECT_TRUE(seen);
+    }
+}
+
+} // namespace
+} // namespace gw::uitest
+
+namespace gw::uitest {
+namespace {
+
+// The window keeps its width whatever the panel says: no jump as a preview, a refusal or
+// another choice changes its texts.
+TEST_F(ChooserConvertTest, TheChooserKeepsItsWidthAsThePanelsTextsChange) {
+    const fs::path dir = userDir();
+    writePainting(dir / "wide.png", 512, 384, true, "PNG");
+    gw::test::writeText(dir / "notes with a rather long name for a picture.jpg", "not a photo");
+    std::vector<int> widths;
+    queueChooser([&](ChooserDriver& c) {
+        auto width = [&] {
+            QCoreApplication::sendPostedEvents();
+            c.chooser.layout()->activate();
+            widths.push_back(c.chooser.width());
+        };
+        width();
+        highlight(c, dir / "wide.png");
+        conversion(c).waitForPreview();
+        width();
+        highlight(c, dir / "notes with a rather long name for a picture.jpg");
+        conversion(c).waitForPreview();
+        width();
+        c.get<QRadioButton>(ch::kStretchOption).click();
+        conversion(c).waitForPreview();
+        width();
+        c.click(ch::kCancelButton);
+    });
+    click(mw::kNewCarButton);
+    ASSERT_EQ(widths.size(), 4u);
+    for (int w : widths) {
+        EXPECT_EQ(w, widths.front());
     }
 }
 

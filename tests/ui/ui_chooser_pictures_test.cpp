@@ -70,6 +70,7 @@ TEST_F(ChooserPictureTest, NewCarRefusesAFileThatIsNoPictureAndKeepsTheCar) {
     const fs::path fake = userDir() / "fake.bmp";
     gw::test::writeText(fake, "this is no bitmap");
     queueChooserFile(fake);
+    queueChooserKeptOpen("fake.bmp");
     click(mw::kNewCarButton);
 
     ASSERT_EQ(messages.records.size(), 1u);
@@ -82,8 +83,9 @@ TEST_F(ChooserPictureTest, NewCarRefusesAFileThatIsNoPictureAndKeepsTheCar) {
     EXPECT_EQ(shownImage(mainWindow().picture(mw::kCarPicture)), shownBefore);
 }
 
-TEST_F(ChooserPictureTest, NewCarWithAMissingFileReportsItAndStillHides) {
+TEST_F(ChooserPictureTest, NewCarWithAMissingFileReportsItAndStaysOpenWithTheName) {
     queueChooserFile(userDir() / "not there.bmp");
+    queueChooserKeptOpen("not there.bmp");
     click(mw::kNewCarButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.startsWith("Error  53 - "))
@@ -166,6 +168,7 @@ TEST_F(ChooserPictureTest, SaveIntoAMissingFolderReportsItAndWritesNothing) {
         f.textBox(ch::kFileNameBox).setText("no such folder/shot");
         f.click(ch::kOpenButton);
     });
+    queueChooserKeptOpen("no such folder/shot");
     click(mw::kSaveCarButton);
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.startsWith("Error  76 - "))
@@ -394,6 +397,60 @@ TEST(DriveListBoxTest, OffersTheRootAndTheHomeFolder) {
     drives.fillRoots();
     drives.showDriveOf(fs::path(QDir::homePath().toStdString()) / "some folder");
     EXPECT_EQ(drives.drive(), fs::path(QDir::homePath().toStdString()));
+}
+
+} // namespace
+} // namespace gw::uitest
+
+namespace gw::uitest {
+namespace {
+
+// A whole path typed into Filename: a folder is gone to, a file is opened from where it is;
+// never glued onto the folder shown.
+TEST_F(ChooserPictureTest, ATypedWholePathOpensThatFolderOrThatFile) {
+    mainWindow().list(mw::kTeamList).setCurrentRow(4);
+    const fs::path photos = root() / "photos";
+    fs::create_directories(photos);
+    writeBytes(photos / "mine.bmp", bitmapBytes(256, 256, 8, 77));
+    fs::path shownAfterFolder;
+    QString nameAfterFolder = "unseen";
+    queueChooser([&](ChooserDriver& c) {
+        c.folders().setPath(carDir());
+        c.textBox(ch::kFileNameBox).setText(QString::fromStdString(photos.string()));
+        c.click(ch::kOpenButton);
+        shownAfterFolder = c.files().path();
+        nameAfterFolder = c.textBox(ch::kFileNameBox).text();
+        // From the photos folder, a file of another folder by its whole path.
+        c.textBox(ch::kFileNameBox)
+            .setText(QString::fromStdString((userDir() / "other.bmp").string()));
+        c.click(ch::kOpenButton);
+    });
+    writeBytes(userDir() / "other.bmp", bitmapBytes(256, 256, 8, 78));
+    click(mw::kNewCarButton);
+
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(shownAfterFolder, photos);
+    EXPECT_EQ(nameAfterFolder, "");
+    EXPECT_EQ(readBytes(carDir() / "car04.bmp"), readBytes(userDir() / "other.bmp"));
+    EXPECT_FALSE(main().chooser().isVisible());
+}
+
+// A refused name stays for the player to correct, but the next opening does not offer it.
+TEST_F(ChooserPictureTest, ARefusedNameIsNotLeftForTheNextOpening) {
+    const fs::path fake = userDir() / "fake.bmp";
+    gw::test::writeText(fake, "this is no bitmap");
+    queueChooserFile(fake);
+    queueChooserKeptOpen("fake.bmp");
+    click(mw::kNewCarButton);
+    ASSERT_EQ(messages.records.size(), 1u);
+
+    QString offered = "unseen";
+    queueChooser([&](ChooserDriver& c) {
+        offered = c.textBox(ch::kFileNameBox).text();
+        c.click(ch::kCancelButton);
+    });
+    click(mw::kNewCarButton);
+    EXPECT_EQ(offered, "");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,15 +173,48 @@ TEST_F(ChooserTest, WaveDetailsGiveTheVerdictAndOpenRefusesOnlyAClickedNo) {
     EXPECT_EQ(messages.records[0].icon, MsgIcon::None);
     EXPECT_EQ(soundOpens, 0) << "a refused OPEN runs no procedure";
 
-    // A typed name is not inspected, so nothing refuses it.
+    // A typed name is inspected at OPEN: the same refusal, the chooser stays with the name.
     messages.clear();
     openSoundChooser([&](ChooserDriver& f) {
         f.textBox(ch::kFileNameBox).setText("quad.wav");
         f.click(ch::kOpenButton);
+        EXPECT_TRUE(f.chooser.isVisible());
+        EXPECT_EQ(details(f), (QStringList{"22050", "4", "16", "2000", "NO"}));
+        EXPECT_EQ(f.textBox(ch::kFileNameBox).selectedText(), "quad.wav");
+        // A typed usable wave goes on to the procedure.
+        f.textBox(ch::kFileNameBox).setText("mono.wav");
+        f.click(ch::kOpenButton);
     });
-    EXPECT_FALSE(messages.texts().contains(refusal));
+    EXPECT_EQ(messages.texts(), QStringList{refusal});
     EXPECT_FALSE(main().chooser().isVisible());
     EXPECT_EQ(soundOpens, 1);
+}
+
+TEST_F(ChooserTest, AWaveThatCannotBeCheckedIsRefusedAsNoWaveNamingIt) {
+    const fs::path dir = userDir();
+    gw::test::writeText(dir / "notes.wav", "not a wave at all");
+    for (bool clicked : {true, false}) {
+        SCOPED_TRACE(clicked ? "clicked" : "typed");
+        messages.clear();
+        openSoundChooser([&](ChooserDriver& f) {
+            f.folders().setPath(dir);
+            if (clicked) {
+                clickFile(f, "notes.wav");
+            } else {
+                f.textBox(ch::kFileNameBox).setText("notes.wav");
+            }
+            f.click(ch::kOpenButton);
+            EXPECT_TRUE(f.chooser.isVisible());
+            EXPECT_EQ(f.textBox(ch::kFileNameBox).selectedText(), "notes.wav");
+            f.click(ch::kCancelButton);
+        });
+        ASSERT_EQ(messages.records.size(), 1u) << messages.texts().join("|").toStdString();
+        EXPECT_TRUE(messages.records[0].text.startsWith(
+            "notes.wav is not a wave the editor can read, so it cannot replace the sound."))
+            << messages.records[0].text.toStdString();
+        EXPECT_FALSE(messages.records[0].text.contains("Type mismatch"));
+    }
+    EXPECT_EQ(soundOpens, 0);
 }
 
 TEST_F(ChooserTest, PictureModesReadNoWaveDetails) {
@@ -357,6 +391,65 @@ TEST_F(ChooserTest, KeyboardOpensWithEnterAndDoubleClickAndCancelsWithEscape) {
     EXPECT_FALSE(main().chooser().isVisible());
     EXPECT_EQ(readBytes(carDir() / "car00.bmp"), readBytes(dir / "b.bmp"));
     EXPECT_TRUE(messages.records.empty());
+}
+
+} // namespace
+} // namespace gw::uitest
+
+namespace gw::uitest {
+namespace {
+
+// The next opening with a file still highlighted shows that file's preview, as a click does;
+// an empty preview is not in the accessibility tree at all.
+TEST_F(ChooserTest, AnOpeningWithAHighlightedFileShowsItsPreview) {
+    const fs::path dir = userDir();
+    writeBytes(dir / "mine.bmp", bitmapBytes(256, 256, 8, 61));
+    bool emptyHeard = true;
+    queueChooser([&](ChooserDriver& f) {
+        emptyHeard = f.picture(ch::kPreview).isVisible();
+        f.folders().setPath(dir);
+        clickFile(f, "mine.bmp");
+        ASSERT_TRUE(f.picture(ch::kPreview).hasPicture());
+        f.click(ch::kOpenButton); // OPEN clears the preview
+    });
+    click(mw::kNewCarButton);
+    EXPECT_FALSE(emptyHeard) << "the empty preview is shown (and heard)";
+    ASSERT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+
+    QString name;
+    bool shown = false;
+    queueChooser([&](ChooserDriver& f) {
+        name = f.textBox(ch::kFileNameBox).text();
+        f.get<gw::ui::ConversionPreview>(ch::kConvertFrame).waitForPreview();
+        shown = f.picture(ch::kPreview).hasPicture() && f.picture(ch::kPreview).isVisible();
+        f.click(ch::kCancelButton);
+    });
+    click(mw::kNewCarButton);
+    EXPECT_EQ(name, "mine.bmp");
+    EXPECT_TRUE(shown) << "the highlighted file has no preview";
+}
+
+// Folder rows are indented on the screen; a listener hears the folder's name alone.
+TEST_F(ChooserTest, FolderNamesAreHeardWithoutTheirIndent) {
+    const fs::path dir = userDir() / "deeper";
+    fs::create_directories(dir);
+    queueChooser([&](ChooserDriver& f) {
+        f.folders().setPath(userDir());
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&f.folders());
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->tableInterface(), nullptr);
+        QStringList heard;
+        for (int r = 0; r < f.folders().count(); ++r) {
+            heard << list->tableInterface()->cellAt(r, 0)->text(QAccessible::Name);
+        }
+        EXPECT_TRUE(heard.contains("user files")) << heard.join("|").toStdString();
+        EXPECT_TRUE(heard.contains("deeper")) << heard.join("|").toStdString();
+        for (const QString& h : heard) {
+            EXPECT_EQ(h, h.trimmed());
+        }
+        f.click(ch::kCancelButton);
+    });
+    click(mw::kNewCarButton);
 }
 
 } // namespace

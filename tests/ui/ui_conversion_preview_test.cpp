@@ -167,6 +167,11 @@ TEST_F(ConversionPreviewTest, ASlotOfUnknownFormShowsABitmapAsItGoesInAndRefuses
     panel.preview(gw::hostFile(bmp));
     panel.waitForPreview();
     EXPECT_TRUE(text(ch::kConvertStatus).contains("OPEN copies this bitmap as it is"));
+    // Whole in its view, and at its own size on demand.
+    const QSize fitted = shownSize(picture(ch::kConvertedPicture));
+    EXPECT_LT(fitted.height(), 300);
+    EXPECT_NEAR(double(fitted.height()) / fitted.width(), 300.0 / 40, 0.5);
+    driver.get<QCheckBox>(ch::kActualSizeBox).click();
     EXPECT_EQ(shownSize(picture(ch::kConvertedPicture)), QSize(40, 300));
     panel.preview(gw::hostFile(png));
     panel.waitForPreview();

@@ -273,6 +273,16 @@ void UiTest::queueChooserCancel() {
     queueChooser([](ChooserDriver& c) { c.click(ch::kCancelButton); });
 }
 
+void UiTest::queueChooserKeptOpen(const QString& name) {
+    queueChooser([name](ChooserDriver& c) {
+        const QLineEdit& box = c.textBox(ch::kFileNameBox);
+        EXPECT_EQ(box.text(), name);
+        EXPECT_EQ(box.selectedText(), name) << "the refused name is not selected";
+        EXPECT_EQ(c.chooser.focusWidget(), &box);
+        c.click(ch::kCancelButton);
+    });
+}
+
 void StartedUiTest::SetUp() {
     UiTest::SetUp();
     if (HasFatalFailure()) {

@@ -122,6 +122,9 @@ class UiTest : public ::testing::Test {
     void queueChooserRow(const std::filesystem::path& dir, const QString& name);
     /// Queues a press of the chooser's CANCEL.
     void queueChooserCancel();
+    /// Queues a step for the chooser as a refusal leaves it: still open, `name` in its name
+    /// box and selected, for the player to correct; then CANCEL.
+    void queueChooserKeptOpen(const QString& name);
 
     gw::ui::MessageRecorder messages;
 

@@ -27,9 +27,9 @@ TEST_F(LookTest, MainWindowHasItsDesignedLook) {
     gw::ui::MainWindow& win = main();
     const WindowDriver w = mainWindow();
     EXPECT_EQ(win.windowTitle(), "Gridwerk V1.5");
-    // 9075 x 8160 twips in Qt's coordinates (the design's 5865 and the SOUND tab's waveform
+    // 9075 x 7350 twips in Qt's coordinates (the design's 5865 and the SOUND tab's waveform
     // strip), whatever the screen's device pixel ratio.
-    EXPECT_EQ(win.size(), QSize(605, 544));
+    EXPECT_EQ(win.size(), QSize(605, 490));
     if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") {
         EXPECT_DOUBLE_EQ(win.devicePixelRatioF(), 2.0); // the run that checks a ratio of 2
         EXPECT_DOUBLE_EQ(gw::ui::devicePixelRatio(), 2.0);

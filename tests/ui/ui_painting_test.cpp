@@ -452,14 +452,17 @@ TEST_F(PaintingTest, TheChoosersConversionPanelOnTheWatchedFileShowsEachSave) {
         c.files().setCurrentRow(rowOf(c.files(), "benetton.png"));
         auto& panel = c.get<gw::ui::ConversionPreview>(ch::kConvertFrame);
         panel.waitForPreview();
-        EXPECT_EQ(shownImage(c.picture(ch::kConvertedPicture)).pixelColor(10, 128),
-                  QColor(20, 40, 200));
+        // The place (10, 128) of the 256 x 256 slot, in the picture as its view shows it.
+        const auto atSlotPlace = [&c] {
+            const QImage shown = shownImage(c.picture(ch::kConvertedPicture));
+            return shown.pixelColor(10 * shown.width() / 256, 128 * shown.height() / 256);
+        };
+        EXPECT_EQ(atSlotPlace(), QColor(20, 40, 200));
         // Saved in the paint program while the chooser is open.
         writeBytes(paint, pngPainting(QColor(30, 180, 40), QColor(250, 250, 250)));
         EXPECT_TRUE(waitUntil(refreshed, 2));
         panel.waitForPreview();
-        EXPECT_EQ(shownImage(c.picture(ch::kConvertedPicture)).pixelColor(10, 128),
-                  QColor(30, 180, 40));
+        EXPECT_EQ(atSlotPlace(), QColor(30, 180, 40));
         c.click(ch::kCancelButton);
     });
     click(mw::kNewCarButton);

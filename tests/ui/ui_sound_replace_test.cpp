@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 
 namespace gw::uitest {
@@ -225,11 +226,9 @@ TEST_F(SoundReplace, RowsFourAndFiveShareTheWaveButOnlyTheSelectedRecordIsWritte
     EXPECT_NE(m().textBox(mw::kSoundSizeBox).text(), "600");
 }
 
-TEST_F(SoundReplace, ATypedNameWithTheBoxTickedFailsBeforeAnythingIsCopied) {
+// A typed name is inspected at OPEN as a clicked one is, so its facts go into the record.
+TEST_F(SoundReplace, ATypedNameWithTheBoxTickedTakesTheWavesFactsAsAClickedOne) {
     clickSound(7);
-    const auto bankBefore = test::readBytes(bank());
-    const auto waveBefore = test::readBytes(wave(7));
-    const std::vector<std::string> before = shown();
     const auto source = writeMine("typed.wav", waveBytes(22050, 1, 16, 300));
 
     ChooserSeen seen;
@@ -237,16 +236,38 @@ TEST_F(SoundReplace, ATypedNameWithTheBoxTickedFailsBeforeAnythingIsCopied) {
     replace();
 
     ASSERT_TRUE(seen.opened);
-    ASSERT_EQ(messages.records.size(), 1u);
-    const QString text = messages.records[0].text;
-    EXPECT_TRUE(text.startsWith(ui::qs(errorReport(Failure(err::TypeMismatch, "")))))
-        << text.toStdString();
-    EXPECT_EQ(messages.records[0].title, "Gridwerk");
-    EXPECT_EQ(messages.records[0].icon, ui::MsgIcon::None);
-    EXPECT_EQ(test::readBytes(wave(7)), waveBefore);
-    EXPECT_EQ(test::readBytes(bank()), bankBefore);
-    EXPECT_EQ(shown(), before) << "REPLACE shows the record again";
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(test::readBytes(wave(7)), test::readBytes(source));
+    EXPECT_EQ(i32(7, soundfield::size), 300);
+    EXPECT_EQ(m().textBox(mw::kActualSizeBox).text(), "300");
     EXPECT_TRUE(detailsHidden());
+}
+
+// The sound chooser never starts with a name of another kind: after a car's picture was
+// opened, REPLACE shows no JPEG name, and OPEN SOUND with nothing chosen says so.
+TEST_F(SoundReplace, TheChooserStartsWithoutTheCarChoosersPictureName) {
+    const auto picture = mine() / "livery.jpg";
+    std::filesystem::create_directories(mine());
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(ui::qs(picture.string()), "JPEG"));
+    m().tabs(mw::kTabs).setCurrentIndex(0);
+    queueChooser([&](ChooserDriver& f) {
+        f.folders().setPath(mine());
+        f.textBox(ch::kFileNameBox).setText("livery.jpg");
+        f.click(ch::kCancelButton);
+    });
+    click(mw::kNewCarButton);
+    m().tabs(mw::kTabs).setCurrentIndex(2);
+    clickSound(7);
+    QString nameShown = "unseen";
+    queueChooser([&](ChooserDriver& f) {
+        nameShown = f.textBox(ch::kFileNameBox).text();
+        f.click(ch::kCancelButton);
+    });
+    replace();
+    EXPECT_EQ(nameShown, "");
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
 }
 
 TEST_F(SoundReplace, ATypedNameWithTheBoxClearIsCopiedAndTheRecordRewritten) {
@@ -293,11 +314,12 @@ TEST_F(SoundReplace, FailuresAfterTheDetailsAreReportedAndWhatWasDoneStays) {
         messages.clear();
         ChooserSeen seen;
         queueReplace(source, false, seen);
+        queueChooserKeptOpen(ui::qs(source.filename().string()));
         replace();
 
         ASSERT_EQ(messages.records.size(), 1u);
         const QString text = messages.records[0].text;
-        EXPECT_TRUE(text.startsWith(ui::qs(errorReport(Failure(c.number, "")))))
+        EXPECT_TRUE(text.contains(ui::qs(errorReport(Failure(c.number, "")))))
             << text.toStdString();
         EXPECT_EQ(test::readBytes(bank()), bankBefore);
         EXPECT_EQ(test::readBytes(wave(2)), c.copied ? test::readBytes(source) : waveBefore);

@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -205,6 +207,79 @@ TEST_F(WorldChoiceTest, SeveralAreListedToChooseFromTheKeyboardAndTheChoiceIsKep
     EXPECT_EQ(steps.seen.size(), 1u);
 }
 
+// --choose-prefix: the list comes with the remembered installation chosen, not the first.
+TEST_F(WorldChoiceTest, AskedAgainTheRememberedRowIsTheChosenOne) {
+    makeSeveral();
+    keep(lutris());
+    steps.then(in::kWindow.objectName.data(), [this](QWidget& w) {
+        QTreeWidget& list = rows(w);
+        ASSERT_EQ(list.topLevelItemCount(), 3);
+        ASSERT_EQ(list.selectedItems().size(), 1);
+        EXPECT_EQ(list.selectedItems().front()->text(1), gw::ui::qs(lutris().string()));
+        EXPECT_EQ(list.currentItem(), list.topLevelItem(1));
+        QTest::keyClick(&list, Qt::Key_Return);
+    });
+    const gw::ui::WorldChoice c = start(true);
+    EXPECT_EQ(steps.left(), 0u);
+    EXPECT_EQ(prefixOf(c), lutris());
+}
+
+// Two games of one launcher are told apart by their prefixes' names.
+TEST_F(WorldChoiceTest, RowsOfOneLauncherNameTheirPrefix) {
+    const fs::path second = home() / "Games" / "f1rs season 2";
+    gw::test::writeGamePrefix(lutris(), "C:\\Games\\F1RS\\");
+    gw::test::writeGamePrefix(second, "C:\\Games\\F1RS\\");
+    gw::test::writeGamePrefix(wine());
+    steps.then(in::kWindow.objectName.data(), [](QWidget& w) {
+        QTreeWidget& list = rows(w);
+        QStringList launchers;
+        for (int r = 0; r < list.topLevelItemCount(); ++r) {
+            launchers << list.topLevelItem(r)->text(0);
+        }
+        EXPECT_EQ(launchers, (QStringList{"Wine", "Lutris: f1rs", "Lutris: f1rs season 2"}));
+        WindowDriver(w).click(in::kQuitButton);
+    });
+    start();
+    EXPECT_EQ(steps.left(), 0u);
+}
+
+// Tab goes list, Open, Other Folder, Quit; away from the list its chosen row is no longer the
+// focused cell, and Open still opens it.
+TEST_F(WorldChoiceTest, TabGoesThroughTheListAndTheButtonsInTheirOrder) {
+    makeSeveral();
+    steps.then(in::kWindow.objectName.data(), [](QWidget& w) {
+        QApplication::setActiveWindow(&w);
+        const WindowDriver d(w);
+        QTreeWidget& list = rows(w);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down);
+        std::vector<std::string> order;
+        for (int i = 0; i < 4; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            order.push_back(gw::ui::ss(f->objectName()));
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"lstInstallations", "cmdOpenInstallation",
+                                                   "cmdOtherPrefix", "cmdQuit"}));
+        // Back to Open (Shift+Tab from the list), as a player would press it.
+        d.button(in::kOpenButton).setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &d.button(in::kOpenButton));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&list);
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(table->tableInterface(), nullptr);
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(1, 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_FALSE(cell->state().focused) << "a cell is focused while Open has the focus";
+        EXPECT_TRUE(cell->state().selected);
+        EXPECT_TRUE(d.button(in::kOpenButton).isEnabled());
+        QTest::keyClick(&d.button(in::kOpenButton), Qt::Key_Space);
+    });
+    const gw::ui::WorldChoice c = start();
+    EXPECT_EQ(steps.left(), 0u);
+    EXPECT_EQ(prefixOf(c), lutris());
+}
+
 TEST_F(WorldChoiceTest, AKeptPrefixWithoutTheGameIsPassedOverAndTheListComesAgain) {
     makeSeveral();
     keep(lutris());
@@ -337,12 +412,47 @@ TEST_F(WorldChoiceTest, OtherFolderFromTheListLeadsToAPrefixOfThePlayersOwn) {
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
 }
 
+// The places of the window, one row each: launcher, place, outcome, what it was taken for.
+std::vector<std::string> placeRows(QWidget& window) {
+    QTreeWidget& list = WindowDriver(window).get<QTreeWidget>(in::kPlacesList);
+    std::vector<std::string> shown;
+    for (int r = 0; r < list.topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* row = list.topLevelItem(r);
+        shown.push_back(gw::ui::ss(row->text(0) + ": " + row->text(1) + " (" + row->text(3) + "; " +
+                                   row->text(2) + ")"));
+    }
+    return shown;
+}
+
+std::vector<std::string> placeTexts(const gw::Discovery& d) {
+    std::vector<std::string> texts;
+    for (const gw::PlaceLooked& p : d.looked) {
+        texts.push_back(p.text());
+    }
+    return texts;
+}
+
 TEST_F(WorldChoiceTest, NoneFoundSaysWhereItLookedThenTheFolderDialogUntilAPrefixIsChosen) {
     gw::test::writeGamePrefix(ownPrefix());
     const gw::Discovery looked = gw::discoverInstallations(home(), env());
     ASSERT_TRUE(looked.found.empty());
     ASSERT_FALSE(looked.looked.empty());
-    messages.answers = {true};
+    steps.then(in::kNoneWindow.objectName.data(), [&](QWidget& w) {
+        WindowDriver d(w);
+        EXPECT_EQ(d.label(in::kNoneLabel).text(),
+                  "Gridwerk could not find F1RS in any Wine prefix.");
+        EXPECT_EQ(placeRows(w), placeTexts(looked));
+        // The folder choice is the next step: it has the focus and Enter.
+        auto& choose = d.button(in::kChooseFolderButton);
+        EXPECT_EQ(w.focusWidget(), &choose);
+        EXPECT_TRUE(choose.isDefault());
+        // No error number and no command-line advice for a player.
+        for (QLabel* l : w.findChildren<QLabel*>()) {
+            EXPECT_FALSE(l->text().contains("Error")) << l->text().toStdString();
+            EXPECT_FALSE(l->text().contains("--prefix")) << l->text().toStdString();
+        }
+        QTest::keyClick(&choose, Qt::Key_Space);
+    });
     // First a folder that is no prefix: refused with a box, and the dialog comes again.
     steps.then(in::kFolderDialog.objectName.data(), chooseFolder(home()));
     steps.then(in::kFolderDialog.objectName.data(), chooseFolder(ownPrefix()));
@@ -351,20 +461,8 @@ TEST_F(WorldChoiceTest, NoneFoundSaysWhereItLookedThenTheFolderDialogUntilAPrefi
     EXPECT_EQ(prefixOf(c), ownPrefix());
     EXPECT_EQ(kept(), gw::ui::qs(ownPrefix().string()));
 
-    ASSERT_EQ(messages.records.size(), 2u) << messages.texts().join("|").toStdString();
-    const gw::ui::MessageRecord& question = messages.records[0];
-    EXPECT_TRUE(question.question);
-    EXPECT_EQ(question.title, "Gridwerk");
-    const QStringList lines = question.text.split('\n');
-    EXPECT_TRUE(question.text.startsWith("Error  53 - File not found")) << lines[0].toStdString();
-    for (const gw::PlaceLooked& p : looked.looked) {
-        EXPECT_TRUE(lines.contains("  " + gw::ui::qs(p.text()))) << p.text();
-    }
-    EXPECT_TRUE(question.text.contains("--prefix DIR"));
-    EXPECT_TRUE(question.text.contains("WINEPREFIX=DIR"));
-    EXPECT_EQ(lines.back(), "Choose the folder of the game's Wine prefix now?");
-
-    const gw::ui::MessageRecord& refused = messages.records[1];
+    ASSERT_EQ(messages.records.size(), 1u) << messages.texts().join("|").toStdString();
+    const gw::ui::MessageRecord& refused = messages.records[0];
     EXPECT_FALSE(refused.question);
     EXPECT_TRUE(refused.text.startsWith(gw::ui::qs(home().string()) +
                                         " is not a Wine prefix with F1RS in it"))
@@ -375,35 +473,68 @@ TEST_F(WorldChoiceTest, NoneFoundSaysWhereItLookedThenTheFolderDialogUntilAPrefi
     const gw::ui::WorldChoice next = start();
     EXPECT_EQ(prefixOf(next), ownPrefix());
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
-    EXPECT_EQ(steps.seen.size(), 2u);
+    EXPECT_EQ(steps.seen.size(), 3u);
+}
+
+// However many places were looked at, the window fits the screen and its list scrolls.
+TEST_F(WorldChoiceTest, NoneFoundFitsTheScreenWithManyPlacesLookedAt) {
+    // Many Lutris game files naming prefixes without the game.
+    const fs::path games = home() / ".config/lutris/games";
+    fs::create_directories(games);
+    for (int i = 0; i < 60; ++i) {
+        const fs::path prefix = home() / "Games" / ("game " + std::to_string(i));
+        fs::create_directories(prefix);
+        gw::test::writeText(games / ("game-" + std::to_string(i) + ".yml"),
+                            "game:\n  prefix: " + prefix.string() + "\n");
+    }
+    const gw::Discovery looked = gw::discoverInstallations(home(), env());
+    ASSERT_TRUE(looked.found.empty());
+    ASSERT_GE(looked.looked.size(), 60u);
+    steps.then(in::kNoneWindow.objectName.data(), [&](QWidget& w) {
+        const QRect screen = w.screen()->availableGeometry();
+        EXPECT_LE(w.frameGeometry().width(), screen.width());
+        EXPECT_LE(w.frameGeometry().height(), screen.height());
+        EXPECT_TRUE(screen.contains(w.frameGeometry())) << "window off the screen";
+        QTreeWidget& list = WindowDriver(w).get<QTreeWidget>(in::kPlacesList);
+        EXPECT_EQ(std::size_t(list.topLevelItemCount()), looked.looked.size());
+        EXPECT_TRUE(list.verticalScrollBar()->isVisible());
+        // The question's buttons are on the screen.
+        auto& quit = WindowDriver(w).button(in::kNoneQuitButton);
+        EXPECT_TRUE(screen.contains(QRect(quit.mapToGlobal(QPoint()), quit.size())));
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    const gw::ui::WorldChoice c = start();
+    EXPECT_FALSE(c.world.has_value());
+    EXPECT_EQ(c.exitCode, 1);
 }
 
 struct GiveUp {
     const char* name;
-    bool choose;          ///< the answer to "Choose the folder ... now?"
-    bool dialogCancelled; ///< a folder dialog is shown and cancelled
+    bool dialogCancelled; ///< the folder dialog is shown and cancelled, then the window again
 };
 
 class NoneFoundGiveUp : public WorldChoiceTest, public ::testing::WithParamInterface<GiveUp> {};
 
 TEST_P(NoneFoundGiveUp, EndsWithStatusOneAndKeepsNothing) {
-    messages.answers = {GetParam().choose};
     if (GetParam().dialogCancelled) {
+        steps.then(in::kNoneWindow.objectName.data(),
+                   [](QWidget& w) { WindowDriver(w).click(in::kChooseFolderButton); });
         steps.then(in::kFolderDialog.objectName.data(),
                    [](QWidget& w) { dynamic_cast<QDialog&>(w).reject(); });
     }
+    steps.then(in::kNoneWindow.objectName.data(),
+               [](QWidget& w) { WindowDriver(w).click(in::kNoneQuitButton); });
     const gw::ui::WorldChoice c = start();
     EXPECT_FALSE(c.world.has_value());
     EXPECT_EQ(c.exitCode, 1);
     EXPECT_EQ(steps.left(), 0u);
-    EXPECT_EQ(messages.records.size(), 1u);
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_TRUE(kept().isEmpty());
     EXPECT_FALSE(fs::exists(settingsFile()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoneFoundGiveUp,
-                         ::testing::Values(GiveUp{"AnswerNo", false, false},
-                                           GiveUp{"DialogCancelled", true, true}),
+                         ::testing::Values(GiveUp{"Quit", false}, GiveUp{"DialogCancelled", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldChoiceTest, AskedAgainTheKeptFolderIsListedBesideTheFoundOnes) {
