@@ -12,7 +12,8 @@ BUILD_PKGS = build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev l
 # The .deb's dependencies are worked out by dpkg-shlibdeps (dpkg-dev), which needs file.
 PACKAGE_PKGS = $(BUILD_PKGS) dpkg-dev file
 TEST_PKGS  = $(PACKAGE_PKGS) clang clang-format libclang-rt-14-dev pulseaudio pulseaudio-utils sox \
-             appstream desktop-file-utils man-db lintian g++-mingw-w64-x86-64-posix
+             appstream desktop-file-utils man-db lintian g++-mingw-w64-x86-64-posix \
+             wine wine64 xvfb xauth xdotool nsis
 DEMO_PKGS  = $(BUILD_PKGS) qt6-qpa-plugins
 
 .PHONY: build test demo bench deps configure fuzz windows screenshots package test-packages
