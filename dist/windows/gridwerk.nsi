@@ -6,6 +6,8 @@
 ; STAGE holds the files of the zip (gridwerk.exe at its top).
 
 Unicode true
+; A 64-bit installer, as the programs it installs (and Wine without its 32-bit part runs it).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ; No file times in the installer: two builds of the same files are the same bytes.
 SetDateSave off
