@@ -93,6 +93,9 @@ if ! wait_for "${GRIDWERK_E2E_START_LIMIT:-120}" has_main_window; then
 fi
 ok "gridwerk.exe shows its main window"
 check "the start-up extracted every car picture with f1rstex.exe" wait_for 60 all_cars_there
+# The splash window ("Gridwerk") covers the main window until the start-up is done.
+splash_gone() { [ -z "$(xdotool search --onlyvisible --name '^Gridwerk$' 2>/dev/null)" ]; }
+check "the splash window closes after the start-up" wait_for 60 splash_gone
 check "the extraction ran the Windows f1rstex.exe" grep -q "f1rstex" "$log"
 
 # The window's controls are at fixed places of its designed layout.
