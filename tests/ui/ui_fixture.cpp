@@ -104,9 +104,8 @@ void UiTest::SetUp() {
     gw::HostConfig config;
     config.winePrefix = root();
 #ifdef _WIN32
-    // Windows reads the game's paths as they are: its C: is the sample's drive_c here.
-    config.drives['C'] = root() / "drive_c";
-    config.windowsDir = root() / "drive_c" / "windows";
+    // Windows reads the game's paths as they are; the sample's Ubi.ini names its game folder.
+    config.windowsDir = windowsDir();
 #endif
     context_ = std::make_unique<gw::ui::EditorContext>(config);
     // What the windows remember goes to this case's folder, never to the user's settings.
