@@ -10,10 +10,10 @@ BUILD_PKGS = build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev l
              libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core \
              libpng-dev libjpeg-dev libimagequant-dev liblcms2-dev
 # The .deb's dependencies are worked out by dpkg-shlibdeps (dpkg-dev), which needs file.
-PACKAGE_PKGS = $(BUILD_PKGS) dpkg-dev file
+PACKAGE_PKGS = $(BUILD_PKGS) dpkg-dev file g++-mingw-w64-x86-64-posix nsis zip
 TEST_PKGS  = $(PACKAGE_PKGS) clang clang-format libclang-rt-14-dev pulseaudio pulseaudio-utils sox \
              appstream desktop-file-utils man-db lintian g++-mingw-w64-x86-64-posix \
-             qt6-qpa-plugins xvfb xauth dbus at-spi2-core python3-pyatspi
+             qt6-qpa-plugins xvfb xauth dbus at-spi2-core python3-pyatspi wine wine64 xdotool
 DEMO_PKGS  = $(BUILD_PKGS) qt6-qpa-plugins
 
 .PHONY: build test demo bench deps configure fuzz windows screenshots package test-packages
@@ -85,13 +85,17 @@ screenshots: build
 	  HOME=$$home XDG_CONFIG_HOME=$$home/.config QT_QPA_PLATFORM=xcb \
 	    xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bin/gridwerk --screenshot-dir docs; \
 	  rc=$$?; rm -rf $$home; exit $$rc
+	@# gridwerk.exe under Wine, from the Windows build.
+	@scripts/ensure-packages wine wine64 xdotool imagemagick
+	@JOBS=$(JOBS) scripts/windows-build $(WIN_BUILD) $(BUILD)/bin >/dev/null
+	@scripts/windows-screenshot $(WIN_BUILD) $(BUILD)/bin docs/screenshot-windows.png
 	@ls docs/screenshot-*.png docs/appstream/screenshot-*.png
 
-# The core, gridwerk-cli, the stand-in tools and the core tests cross-built for Windows.
+# The editor, gridwerk-cli, the stand-in tools and the tests cross-built for Windows.
 windows:
 	@JOBS=$(JOBS) scripts/windows-build $(WIN_BUILD) $(BUILD)/bin
 
-# The Debian package and the Windows zip of gridwerk-cli, into packages/.
+# The Debian package, and the Windows zip and installer of the editor, into packages/
 package:
 	@scripts/ensure-packages $(PACKAGE_PKGS)
 	@JOBS=$(JOBS) scripts/make-packages packages

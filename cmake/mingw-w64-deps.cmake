@@ -57,3 +57,24 @@ add_custom_target(wineprefix
     COMMAND "${_gw_root}/tests/windows/make-prefix" "${GRIDWERK_WINEPREFIX}"
     COMMENT "Wine prefix for the Windows tests"
     VERBATIM)
+
+# Qt for Windows (scripts/windows-qt) and the picture libraries (scripts/windows-picture-libs),
+# both built from Debian's sources into the cache that scripts/windows-build names here. Their
+# folders join the target's root; Qt's host tools (moc, rcc, uic) are the machine's own of the
+# same version, whose CMake files are the only host folder let in.
+set(GRIDWERK_WINDOWS_QT "" CACHE PATH "Qt for Windows (scripts/windows-qt)")
+set(GRIDWERK_WINDOWS_PICTURE_LIBS "" CACHE PATH "Picture libraries for Windows (scripts/windows-picture-libs)")
+if(GRIDWERK_WINDOWS_PICTURE_LIBS)
+    list(APPEND CMAKE_FIND_ROOT_PATH "${GRIDWERK_WINDOWS_PICTURE_LIBS}")
+    list(APPEND CMAKE_PREFIX_PATH "${GRIDWERK_WINDOWS_PICTURE_LIBS}")
+endif()
+if(GRIDWERK_WINDOWS_QT)
+    set(QT_HOST_PATH /usr CACHE PATH "Where the Qt host tools are")
+    execute_process(COMMAND env -u CC -u CXX dpkg-architecture -qDEB_BUILD_MULTIARCH
+                    OUTPUT_VARIABLE _gw_multiarch ERROR_QUIET
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${_gw_multiarch}/cmake CACHE PATH "" FORCE)
+    list(APPEND CMAKE_FIND_ROOT_PATH "${GRIDWERK_WINDOWS_QT}" "${QT_HOST_PATH_CMAKE_DIR}")
+    list(APPEND CMAKE_PREFIX_PATH "${GRIDWERK_WINDOWS_QT}")
+    set(Qt6_DIR "${GRIDWERK_WINDOWS_QT}/lib/cmake/Qt6" CACHE PATH "" FORCE)
+endif()

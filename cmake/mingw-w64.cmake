@@ -18,9 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Static runtime: the .exe files run under Wine (or are copied to a Windows machine) without
-# libstdc++/libgcc/winpthread DLLs beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The C++ runtime is chosen per program (cmake/windows-runtime.cmake): static where no Qt is
+# linked, so those .exe files run under Wine or on Windows without any DLL beside them.
 
 # GCC 12 warns of a bogus overlapping memcpy inside libstdc++ for "text" + std::string at -O2
 # (GCC bug 105329); the warning says nothing about this project's code.

@@ -21,9 +21,30 @@ endif()
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/package_staging.cmake)
 
 if(WIN32)
+    # The zip of what a Windows player downloads (scripts/windows-package also makes the
+    # installer of the same files): the editor with the Qt files it needs
+    # (cmake/windows-deploy.cmake), gridwerk-cli.exe, the players' README, the licence and the
+    # notice of the libraries shipped and their sources.
     set(CPACK_GENERATOR ZIP)
-    set(CPACK_PACKAGE_FILE_NAME gridwerk-cli-${PROJECT_VERSION}-windows-x86_64)
-    install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION .)
+    set(CPACK_PACKAGE_FILE_NAME gridwerk-${PROJECT_VERSION}-windows-x86_64)
+    set(CPACK_RESOURCE_FILE_README ${CMAKE_SOURCE_DIR}/dist/windows/README-Windows.txt)
+    configure_file(${CMAKE_SOURCE_DIR}/dist/windows/README-Windows.txt
+                   ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+    configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt
+                   COPYONLY)
+    set(GRIDWERK_QT_SOURCES "qt6-base")
+    set(GRIDWERK_PICTURE_SOURCES "the picture libraries")
+    if(EXISTS "${GRIDWERK_WINDOWS_QT}/.gridwerk-sources")
+        file(STRINGS "${GRIDWERK_WINDOWS_QT}/.gridwerk-sources" GRIDWERK_QT_SOURCES LIMIT_COUNT 1)
+    endif()
+    if(EXISTS "${GRIDWERK_WINDOWS_PICTURE_LIBS}/.gridwerk-sources")
+        file(STRINGS "${GRIDWERK_WINDOWS_PICTURE_LIBS}/.gridwerk-sources" GRIDWERK_PICTURE_SOURCES
+             LIMIT_COUNT 1)
+    endif()
+    configure_file(${CMAKE_SOURCE_DIR}/dist/windows/NOTICE.txt.in ${CMAKE_BINARY_DIR}/NOTICE.txt
+                   @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE.txt
+                  ${CMAKE_BINARY_DIR}/NOTICE.txt DESTINATION .)
 else()
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -25,15 +25,17 @@ std::string row(const std::string& name, const std::string& text) {
 }
 
 std::string environmentText() {
+#ifdef _WIN32
+    return "Environment:\n" +
+           row("GRIDWERK_WINDOWS_DIR", "The Windows directory when --windows-dir is not given") +
+           row("LOCALAPPDATA", "Holds Gridwerk\\backups, the kept originals of the game's files");
+#else
     return "Environment:\n" +
            row("WINEPREFIX", "The game's Wine prefix when neither --prefix nor --windows-dir is "
                              "given (without any, the launchers' prefixes are searched)") +
            row("GRIDWERK_WINDOWS_DIR",
                "The Windows directory when neither --prefix nor --windows-dir is given") +
            row("GRIDWERK_TOOL_LAUNCHER", "The tool launcher when --tool-launcher is not given") +
-#ifdef _WIN32
-           row("LOCALAPPDATA", "Holds Gridwerk\\backups, the kept originals of the game's files");
-#else
            row("XDG_DATA_HOME", "Holds gridwerk/backups, the kept originals of the game's files "
                                 "(default ~/.local/share)");
 #endif

@@ -100,10 +100,16 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     app.set_version_flag("--version", std::string("gridwerk-cli ") + kVersion,
                          "Print the program's version and exit");
     app.footer(
+#ifdef _WIN32
+        "Finding the game: ubisoft\\Ubi.ini in the Windows directory (C:\\Windows, or the one\n"
+        "--windows-dir names) names the game's folder in its Directory= entry, as the game's\n"
+        "own tools find it.\n"
+#else
         "Finding the game: on Linux the game's files and tools are those of one Wine prefix,\n"
         "given with --prefix, by a --windows-dir inside it, or by WINEPREFIX; with none of\n"
         "these the launchers' prefixes (Lutris, Bottles, Steam, PlayOnLinux, Heroic, ~/.wine)\n"
         "are searched and the one installation found is used (\"locate --all\" lists them).\n"
+#endif
         "\n"
         "Exit status: 0 done; 1 a failure, its \"Error N - ...\" line on standard error\n"
         "(with --json also {\"error\": {\"number\", \"description\", \"file\"}} on standard\n"
@@ -112,6 +118,12 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         "of the game found and none chosen.");
 
     Globals globals;
+#ifdef _WIN32
+    // Windows runs the game's tools itself: no prefix, no launcher.
+    app.add_option("--windows-dir", globals.windowsDir,
+                   "The Windows directory that holds ubisoft\\Ubi.ini (default: the system's)")
+        ->type_name("DIR");
+#else
     app.add_option("--prefix", globals.prefix,
                    "The game's Wine prefix: the Windows directory is DIR/drive_c/windows, the "
                    "drives those of DIR/dosdevices, and every tool runs with WINEPREFIX=DIR")
@@ -120,15 +132,18 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
                    "The Windows directory that holds ubisoft/Ubi.ini; one inside a Wine prefix "
                    "(PREFIX/drive_c/windows) means that prefix")
         ->type_name("DIR");
+#endif
     // One mapping per --drive, so that a word after it is never taken for a second one.
     app.add_option("--drive", globals.drives, "Map a drive letter to a host folder (repeatable)")
         ->type_name("X=DIR")
         ->allow_extra_args(false);
+#ifndef _WIN32
     app.add_option("--tool-launcher", globals.toolLauncher,
                    "Command line that runs the game's Windows tools (default: wine), split into "
                    "words as a shell would but run without one, e.g. \"flatpak-spawn --host "
                    "wine\"; it gets WINEPREFIX of the game's prefix")
         ->type_name("COMMAND");
+#endif
     app.add_flag("--json", globals.json,
                  "Print exactly one JSON document instead of text lines, also on failure (with "
                  "\"error\" in it); a name that is not UTF-8 shows U+FFFD for each byte that "

@@ -183,10 +183,13 @@ void addLocateCommand(CLI::App& app, Action& chosen) {
     CLI::App* sub =
         app.add_subcommand("locate", "Find the game through Ubi.ini and print its paths");
     auto all = std::make_shared<bool>(false);
+#ifndef _WIN32
+    // Windows has one Windows directory: there are no launchers' prefixes to list.
     sub->add_flag("--all", *all,
                   "List every installation found in the launchers' Wine prefixes instead: "
                   "launcher, prefix and game folder, one per line (with --json also the "
                   "places looked at)");
+#endif
     sub->callback([&chosen, all] {
         if (*all) {
             chosen = [](Session& s) { locateAll(s); };

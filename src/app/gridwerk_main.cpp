@@ -82,6 +82,15 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("Gridwerk");
     // The editor's settings (the installation chosen at start-up) under these names.
     QCoreApplication::setOrganizationName("Gridwerk");
+#ifdef _WIN32
+    // On Windows the settings live beside the backups, in %LOCALAPPDATA%\Gridwerk\Gridwerk.ini,
+    // rather than in the registry: one folder holds all that the editor keeps for its user.
+    if (const wchar_t* local = _wgetenv(L"LOCALAPPDATA"); local != nullptr && *local != 0) {
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromWCharArray(local));
+    }
+#endif
     QCoreApplication::setApplicationVersion(gw::kVersion);
     // Read before the window system is touched and before any thread starts: --help,
     // --version and a usage error end the run here, with nothing running beside main.

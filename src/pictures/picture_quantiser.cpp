@@ -3,7 +3,9 @@
 #include "platform/failure.h"
 
 #include <algorithm>
+#ifndef _WIN32
 #include <dlfcn.h>
+#endif
 #include <libimagequant.h>
 #include <limits>
 #include <memory>
@@ -22,11 +24,15 @@ constexpr int kSpeed = 3;
 // are as fast for pictures of a slot's size. The OpenMP runtime is the one the library
 // brought in, so it is found at run time rather than linked a second time.
 void limitLibraryThreads() {
+#ifdef _WIN32
+    // The Windows build of the library is made without OpenMP: it has no threads to limit.
+#else
     using SetThreads = void (*)(int);
     static const auto set =
         reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
     if (set)
         set(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 2u)));
+#endif
 }
 
 struct LiqDeleter {

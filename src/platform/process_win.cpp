@@ -1,12 +1,36 @@
 #include "platform/failure.h"
 #include "platform/process.h"
 
+#include <string>
 #include <windows.h>
 
 namespace gw {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The game's texts (its command lines, its folders) are in the ANSI code page, as its tools
+// and Ubi.ini have them; the wide form is what reaches the file system unchanged.
+std::wstring fromAnsi(const std::string& text) {
+    if (text.empty())
+        return {};
+    const int n =
+        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
+    return wide;
+}
+
+std::string toAnsi(const std::wstring& wide) {
+    if (wide.empty())
+        return {};
+    const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
+                                      nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), n,
+                        nullptr, nullptr);
+    return text;
+}
 
 class WinChild : public ChildProcess {
   public:
@@ -89,23 +113,25 @@ std::unique_ptr<ChildProcess> startProcess(const LaunchRequest& request) {
     // The exact command text of the tool; built from the parts only when the caller gave none.
     std::string commandLine = request.commandLine;
     if (commandLine.empty()) {
-        commandLine = quoteWindowsArgument(program.string());
+        commandLine = quoteWindowsArgument(toAnsi(program.wstring()));
         for (const auto& a : request.args)
             commandLine += " " + quoteWindowsArgument(a);
     }
 
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = request.style == WindowStyle::Hidden ? SW_HIDE : SW_SHOWNORMAL;
     PROCESS_INFORMATION info{};
 
     // The program is named explicitly so that the system never guesses it from a command text
-    // with blanks; CreateProcessA may write into the command buffer, so it gets a copy.
-    const std::string programText = program.string();
-    const std::string workdirText = request.workdir.string();
-    std::string buffer = commandLine;
-    if (!CreateProcessA(programText.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    // with blanks; CreateProcessW may write into the command buffer, so it gets a copy. The
+    // paths go as wide texts: a folder named outside ASCII (the code page's letters) must reach
+    // the system as the file system has it.
+    const std::wstring programText = program.wstring();
+    const std::wstring workdirText = request.workdir.wstring();
+    std::wstring buffer = fromAnsi(commandLine);
+    if (!CreateProcessW(programText.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         workdirText.empty() ? nullptr : workdirText.c_str(), &startup, &info)) {
         const int n = numberForStartError(GetLastError());
         throw Failure(n, failureWords(n) + " (could not start " + request.shown + ")");

@@ -117,4 +117,16 @@ fs::path binDir() {
     return fs::current_path() / "bin";
 }
 
+void setEnv(const char* name, const std::optional<std::string>& value) {
+#ifdef _WIN32
+    // An empty value removes the variable on Windows.
+    _putenv_s(name, value ? value->c_str() : "");
+#else
+    if (value)
+        ::setenv(name, value->c_str(), 1);
+    else
+        ::unsetenv(name);
+#endif
+}
+
 } // namespace gw::test

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,5 +61,9 @@ template <class F> Failure failureOf(F&& f) {
 
 /// The folder of the built programs (GRIDWERK_BIN, set by CTest), e.g. build/bin.
 std::filesystem::path binDir();
+
+/// Sets the variable in this process's environment, or removes it when `value` is empty
+/// (std::nullopt); the same on Windows and elsewhere.
+void setEnv(const char* name, const std::optional<std::string>& value);
 
 } // namespace gw::test

@@ -268,7 +268,7 @@ TEST_F(CarsToolsTest, InsertAllWithTheBoxTickedConvertsAndInsertsOnlyTheShownRow
 }
 
 TEST_F(CarsToolsTest, ThePressedButtonFlashesWhileTheToolWorksAndGetsItsColourBack) {
-    ::setenv("GRIDWERK_STANDIN_DELAY_MS", "400", 1);
+    gw::test::setEnv("GRIDWERK_STANDIN_DELAY_MS", "400");
     const gw::Rgb colour = gw::ui::buttonFace(&mainWindow().button(mw::kExtractAllCarsButton));
     const int pumpsBefore = context().toolWait().pumps();
     std::vector<gw::Rgb> seen;
@@ -280,7 +280,7 @@ TEST_F(CarsToolsTest, ThePressedButtonFlashesWhileTheToolWorksAndGetsItsColourBa
     sampler.start();
     click(mw::kExtractAllCarsButton);
     sampler.stop();
-    ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
+    gw::test::setEnv("GRIDWERK_STANDIN_DELAY_MS", std::nullopt);
 
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_GT(context().toolWait().pumps(), pumpsBefore);

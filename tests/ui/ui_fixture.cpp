@@ -23,6 +23,15 @@
 
 namespace gw::uitest {
 
+namespace {
+// The variable that names the folder of the player's data (backups) on this system.
+#ifdef _WIN32
+constexpr const char* kDataVariable = "LOCALAPPDATA";
+#else
+constexpr const char* kDataVariable = "XDG_DATA_HOME";
+#endif
+} // namespace
+
 QString shownCaption(const QWidget& w) {
     if (w.isWindow()) {
         return w.windowTitle();
@@ -85,15 +94,19 @@ void UiTest::SetUp() {
     const int rc = QProcess::execute(QString::fromStdString(sample.string()),
                                      {QString::fromStdString(root().string())});
     ASSERT_EQ(rc, 0) << "gridwerk-sample failed for " << root();
-    ::setenv("GRIDWERK_STANDIN_LOG", standinLog().c_str(), 1);
-    ::unsetenv("GRIDWERK_STANDIN_FAIL");
-    ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
-    if (const char* old = std::getenv("XDG_DATA_HOME")) {
+    gw::test::setEnv("GRIDWERK_STANDIN_LOG", standinLog().string());
+    gw::test::setEnv("GRIDWERK_STANDIN_FAIL", std::nullopt);
+    gw::test::setEnv("GRIDWERK_STANDIN_DELAY_MS", std::nullopt);
+    if (const char* old = std::getenv(kDataVariable)) {
         oldDataHome_ = old;
     }
-    ::setenv("XDG_DATA_HOME", dataHome().c_str(), 1);
+    gw::test::setEnv(kDataVariable, dataHome().string());
     gw::HostConfig config;
     config.winePrefix = root();
+#ifdef _WIN32
+    // Windows reads the game's paths as they are; the sample's Ubi.ini names its game folder.
+    config.windowsDir = windowsDir();
+#endif
     context_ = std::make_unique<gw::ui::EditorContext>(config);
     // What the windows remember goes to this case's folder, never to the user's settings.
     context_->setSettings(std::make_unique<QSettings>(
@@ -107,12 +120,12 @@ void UiTest::TearDown() {
     splash_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     context_.reset();
-    ::unsetenv("GRIDWERK_STANDIN_FAIL");
-    ::unsetenv("GRIDWERK_STANDIN_LOG");
+    gw::test::setEnv("GRIDWERK_STANDIN_FAIL", std::nullopt);
+    gw::test::setEnv("GRIDWERK_STANDIN_LOG", std::nullopt);
     if (oldDataHome_) {
-        ::setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
+        gw::test::setEnv(kDataVariable, *oldDataHome_);
     } else {
-        ::unsetenv("XDG_DATA_HOME");
+        gw::test::setEnv(kDataVariable, std::nullopt);
     }
 }
 
@@ -175,9 +188,9 @@ std::vector<ToolRun> UiTest::toolRuns() const {
 
 void UiTest::setStandinFail(const std::string& mode) {
     if (mode.empty()) {
-        ::unsetenv("GRIDWERK_STANDIN_FAIL");
+        gw::test::setEnv("GRIDWERK_STANDIN_FAIL", std::nullopt);
     } else {
-        ::setenv("GRIDWERK_STANDIN_FAIL", mode.c_str(), 1);
+        gw::test::setEnv("GRIDWERK_STANDIN_FAIL", mode);
     }
 }
 

@@ -90,16 +90,42 @@ class UiTest : public ::testing::Test {
     // Places of the sample installation (host paths).
     /// The sample's Wine prefix.
     std::filesystem::path root() const { return temp_.path(); }
-    std::filesystem::path windowsDir() const { return root() / "drive_c" / "windows"; }
-    std::filesystem::path gameDir() const { return root() / "drive_c" / "Program Files" / "F1RS"; }
-    std::filesystem::path carDir() const { return gameDir() / "f1datab" / "voitures"; }
-    std::filesystem::path circuitsDir() const { return gameDir() / "f1datab" / "Circuits"; }
-    std::filesystem::path ressonDir() const { return gameDir() / "f1datab" / "resson"; }
-    std::filesystem::path soundIni() const { return gameDir() / "cpa" / "dll" / "Snd_cpa.ini"; }
-    std::filesystem::path standinLog() const { return root() / "standin.log"; }
+#ifdef _WIN32
+    // gridwerk-sample on Windows writes the flat layout: DIR/windows and DIR/F1RS.
+    std::filesystem::path windowsDir() const {
+        return root() / "windows";
+    }
+    std::filesystem::path gameDir() const {
+        return root() / "F1RS";
+    }
+#else
+    std::filesystem::path windowsDir() const {
+        return root() / "drive_c" / "windows";
+    }
+    std::filesystem::path gameDir() const {
+        return root() / "drive_c" / "Program Files" / "F1RS";
+    }
+#endif
+    std::filesystem::path carDir() const {
+        return gameDir() / "f1datab" / "voitures";
+    }
+    std::filesystem::path circuitsDir() const {
+        return gameDir() / "f1datab" / "Circuits";
+    }
+    std::filesystem::path ressonDir() const {
+        return gameDir() / "f1datab" / "resson";
+    }
+    std::filesystem::path soundIni() const {
+        return gameDir() / "cpa" / "dll" / "Snd_cpa.ini";
+    }
+    std::filesystem::path standinLog() const {
+        return root() / "standin.log";
+    }
     /// This case's data folder (XDG_DATA_HOME while it runs), which holds the backups of the
     /// originals its actions change, apart from every other case's.
-    std::filesystem::path dataHome() const { return dataHome_.path(); }
+    std::filesystem::path dataHome() const {
+        return dataHome_.path();
+    }
 
     /// The stand-in tools' runs so far, in order.
     std::vector<ToolRun> toolRuns() const;

@@ -144,7 +144,7 @@ TEST_F(StartupTest, TheSplashStaysPaintedAndDeafWhileTheCarsAreExtracted) {
     // The tools wait until this test lets them go, so every look below happens while the
     // extraction runs, however slow the machine.
     const fs::path release = root() / "tools-may-go";
-    ::setenv("GRIDWERK_STANDIN_WAIT_FOR", release.c_str(), 1);
+    gw::test::setEnv("GRIDWERK_STANDIN_WAIT_FOR", release.string());
     bool posted = false, splashShown = false, mainShown = true;
     const int droppedBefore = context().toolWait().droppedInput();
     const int pumpsBefore = context().toolWait().pumps();
@@ -168,7 +168,7 @@ TEST_F(StartupTest, TheSplashStaysPaintedAndDeafWhileTheCarsAreExtracted) {
     look.start();
     start();
     look.stop();
-    ::unsetenv("GRIDWERK_STANDIN_WAIT_FOR");
+    gw::test::setEnv("GRIDWERK_STANDIN_WAIT_FOR", std::nullopt);
     ASSERT_TRUE(started());
     EXPECT_TRUE(posted);
     EXPECT_TRUE(splashShown);

@@ -222,7 +222,7 @@ TEST_F(TracksToolsTest, AMissingToolIsReportedOnceAndTheTabStaysUsable) {
 TEST_F(TracksToolsTest, TheButtonFlashesAndInputIsDroppedWhileTheToolWorks) {
     WindowDriver w = mainWindow();
     context().setRandomSource([] { return 0.0; }); // every flash is palette colour 0, black
-    ::setenv("GRIDWERK_STANDIN_DELAY_MS", "400", 1);
+    gw::test::setEnv("GRIDWERK_STANDIN_DELAY_MS", "400");
     w.list(mw::kCircuitList).setCurrentRow(1);
     gw::Rgb during{1, 2, 3};
     bool fired = false;
@@ -243,7 +243,7 @@ TEST_F(TracksToolsTest, TheButtonFlashesAndInputIsDroppedWhileTheToolWorks) {
         }
     });
     click(mw::kExtractTrackButton);
-    ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
+    gw::test::setEnv("GRIDWERK_STANDIN_DELAY_MS", std::nullopt);
     QCoreApplication::processEvents(); // anything that slipped through would run now
     ASSERT_TRUE(fired);
     EXPECT_EQ(during, (gw::Rgb{0, 0, 0}));
