@@ -4,16 +4,14 @@
 #include "app/gridwerk_cli.h"
 
 #ifdef GRIDWERK_HAVE_PICTURES
-#include "cars/team_table.h"
+#include "app/gridwerk_cli_slot.h"
 #include "pictures/game_bitmap.h"
 #include "pictures/paint_template.h"
 #include "pictures/palette_file.h"
 #include "pictures/picture_conversion.h"
 #include "pictures/picture_file.h"
 #include "pictures/png_writer.h"
-#include "tracks/circuit_table.h"
 
-#include <charconv>
 #include <memory>
 #endif
 
@@ -33,61 +31,18 @@ struct PaintingOptions {
     bool overPicture = false;
 };
 
-struct PaintSlot {
-    std::string kind; ///< "car", "track" or "sky"
-    int number = 0;
-    std::string text() const { return kind + " " + std::to_string(number); }
-};
-
-PaintSlot paintSlotFrom(const std::vector<std::string>& words) {
-    PaintSlot c{words.at(0), 0};
-    const std::string& n = words.at(1);
-    const bool car = c.kind == "car";
-    if (!car && c.kind != "track" && c.kind != "sky")
-        throw CLI::ValidationError("--slot",
-                                   "the slot is car ROW, track N or sky N, not \"" + c.kind + "\"");
-    const int lo = car ? 0 : 1, hi = car ? TeamTable::kRows - 1 : CircuitTable::kRows;
-    const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), c.number);
-    if (ec != std::errc() || end != n.data() + n.size() || c.number < lo || c.number > hi)
-        throw CLI::ValidationError("--slot", std::string(car ? "the car row" : "the circuit") +
-                                                 " must be " + std::to_string(lo) + " to " +
-                                                 std::to_string(hi) + ", not \"" + n + "\"");
-    return c;
+// The slot's picture as it is now.
+FileRef slotPicture(Session& s, const SlotChoice& c) {
+    return s.paths().file(slotPicturePath(s, c));
 }
 
-Rgb8 transparentFrom(const std::string& text) {
-    Rgb8 c;
-    std::uint8_t* parts[3] = {&c.r, &c.g, &c.b};
-    const char* p = text.data();
-    const char* end = text.data() + text.size();
-    for (int i = 0; i < 3; ++i) {
-        unsigned v = 256;
-        const auto [next, ec] = std::from_chars(p, end, v);
-        const bool last = i == 2;
-        if (ec != std::errc() || v > 255 || (last ? next != end : next == end || *next != ','))
-            throw CLI::ValidationError("--transparent",
-                                       "expected R,G,B of 0 to 255, got \"" + text + "\"");
-        *parts[i] = static_cast<std::uint8_t>(v);
-        p = next + (last ? 0 : 1);
-    }
-    return c;
-}
-
-FileRef slotPicture(Session& s, const PaintSlot& c) {
-    const EditorState& st = s.located();
-    if (c.kind == "car")
-        return s.paths().file(carPicturePath(st.CarDir, carFileName(c.number)));
-    return s.paths().file(circuitPicturePath(
-        st.CircuitsDir, c.kind == "track" ? trackFileName(c.number) : skyFileName(c.number)));
-}
-
-void palette(Session& s, const PaintingOptions& o, const PaintSlot& slot,
+void palette(Session& s, const PaintingOptions& o, const SlotChoice& slot,
              PaletteFileFormat format) {
     const FileRef picture = slotPicture(s, slot);
     std::vector<Rgb8> colours;
     if (o.insertOptions) {
         ConversionOptions c;
-        c.transparent = transparentFrom(o.transparent);
+        c.transparent = colourFrom(o.transparent);
         c.depth = o.depth;
         const SlotFormat form = slot.kind == "car" ? carSlotFormat() : slotFormatOf(picture);
         colours = insertOptionsPalette(picture, form, c);
@@ -106,7 +61,7 @@ void palette(Session& s, const PaintingOptions& o, const PaintSlot& slot,
     s.line({target.shown, o.format, std::to_string(colours.size()) + " colours"});
 }
 
-void paintingTemplate(Session& s, const PaintingOptions& o, const PaintSlot& slot) {
+void paintingTemplate(Session& s, const PaintingOptions& o, const SlotChoice& slot) {
     const FileRef picture = slotPicture(s, slot);
     const IndexedPicture now = decodeGameBitmap(readPictureBytes(picture), picture.shown);
     const SlotFormat form{now.width, now.height, now.bits};
@@ -158,8 +113,8 @@ void addPaintingCommands(CLI::App& app, Action& chosen) {
     pal->add_option("--depth", po->depth, "With --insert-options: the depth limit (default 6)")
         ->check(CLI::Range(1, 8));
     pal->callback([&chosen, po] {
-        const PaintSlot slot = paintSlotFrom(po->slot);
-        (void)transparentFrom(po->transparent);
+        const SlotChoice slot = slotFrom(po->slot);
+        (void)colourFrom(po->transparent);
         const PaletteFileFormat format = *paletteFileFormatNamed(po->format);
         chosen = [po, slot, format](Session& s) { palette(s, *po, slot, format); };
     });
@@ -175,7 +130,7 @@ void addPaintingCommands(CLI::App& app, Action& chosen) {
     tpl->footer("Cell N lies at x = (N % columns) * 32, y = (N / columns) * 32; a car has 8 x 8 "
                 "cells. The slot's picture must be there (extracted).");
     tpl->callback([&chosen, to] {
-        const PaintSlot slot = paintSlotFrom(to->slot);
+        const SlotChoice slot = slotFrom(to->slot);
         chosen = [to, slot](Session& s) { paintingTemplate(s, *to, slot); };
     });
 }
