@@ -31,6 +31,9 @@ endforeach()
 set(_gw_stamp "${CMAKE_BINARY_DIR}/windows-runtime.stamp")
 set(_gw_copy)
 foreach(_dir bin tests)
+    # The folder may not be there yet: a build without tests makes no tests/, and bin/ is made
+    # by whichever program is linked first.
+    list(APPEND _gw_copy COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/${_dir}")
     foreach(_f IN LISTS _gw_dlls)
         list(APPEND _gw_copy COMMAND ${CMAKE_COMMAND} -E copy_if_different "${_f}"
              "${CMAKE_BINARY_DIR}/${_dir}/")
