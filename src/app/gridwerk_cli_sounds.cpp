@@ -48,18 +48,9 @@ void listSounds(Session& s) {
         const std::string name(SoundTable::names[static_cast<std::size_t>(row)]);
         const auto actual = waveSizeIfPresent(s.paths().file(soundWaveName(st.DataDir, name)));
         if (s.json()) {
-            doc.push_back({{"row", row},
-                           {"name", name},
-                           {"stored", e.stored},
-                           {"size", e.size},
-                           {"volume", e.volume},
-                           {"looped", e.looped},
-                           {"loopStart", e.loopStart},
-                           {"loopEnd", e.loopEnd},
-                           {"sampleRate", e.sampleRate},
-                           {"bits", e.bits},
-                           {"channels", e.channels},
-                           {"actualSize", actual ? nlohmann::json(*actual) : nlohmann::json()}});
+            nlohmann::json record = soundRecordJson(row, name, e);
+            record["actualSize"] = actual ? nlohmann::json(*actual) : nlohmann::json();
+            doc.push_back(std::move(record));
             continue;
         }
         rows.push_back({std::to_string(row), name, std::to_string(e.stored), std::to_string(e.size),

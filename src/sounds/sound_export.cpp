@@ -22,6 +22,20 @@ std::string exportedWaveName(int row) {
     return std::string(number) + "-" + std::string(soundName(row)) + ".wav";
 }
 
+nlohmann::json soundRecordJson(int row, std::string_view name, const SoundEntry& e) {
+    return {{"row", row},
+            {"name", std::string(name)},
+            {"stored", e.stored},
+            {"size", e.size},
+            {"volume", e.volume},
+            {"looped", e.looped},
+            {"loopStart", e.loopStart},
+            {"loopEnd", e.loopEnd},
+            {"sampleRate", e.sampleRate},
+            {"bits", e.bits},
+            {"channels", e.channels}};
+}
+
 SoundExportResult exportSounds(const HostPaths& paths, EditorState& state,
                                const std::filesystem::path& dir) {
     const FileRef bank = paths.file(bankPath(state.DataDir));
@@ -36,18 +50,9 @@ SoundExportResult exportSounds(const HostPaths& paths, EditorState& state,
         if (waveSizeIfPresent(wave))
             bytes = readWholeFile(wave);
         const std::string file = exportedWaveName(row);
-        records.push_back({{"row", row},
-                           {"name", name},
-                           {"file", bytes ? nlohmann::json(file) : nlohmann::json()},
-                           {"stored", e.stored},
-                           {"size", e.size},
-                           {"volume", e.volume},
-                           {"looped", e.looped},
-                           {"loopStart", e.loopStart},
-                           {"loopEnd", e.loopEnd},
-                           {"sampleRate", e.sampleRate},
-                           {"bits", e.bits},
-                           {"channels", e.channels}});
+        nlohmann::json record = soundRecordJson(row, name, e);
+        record["file"] = bytes ? nlohmann::json(file) : nlohmann::json();
+        records.push_back(std::move(record));
         if (!bytes) {
             result.missingWaves.push_back(row);
             continue;

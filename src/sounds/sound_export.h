@@ -5,6 +5,7 @@
 #include "state/editor_state.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ inline constexpr std::string_view kSoundsJsonName = "sounds.json";
 /// "NN-name.wav": the row as two digits, a dash, the sound's name ("04-B30P1a.wav").
 /// Throws Failure 5 for a row outside 0 to 29.
 std::string exportedWaveName(int row);
+
+/// The fields of a bank record as `sounds.json` and `gridwerk-cli --json sounds` give them
+/// ("stored", "size", "volume", "looped", "loopStart", "loopEnd", "sampleRate", "bits",
+/// "channels"), with the row and the sound's name. Never fails but for memory.
+nlohmann::json soundRecordJson(int row, std::string_view name, const SoundEntry& e);
 
 /// What an export wrote.
 struct SoundExportResult {
