@@ -7,7 +7,7 @@
 
 #include "bench_support.h"
 #include "ui/chooser_lists.h"
-#include "ui/chooser_procedures.h"
+#include "ui/chooser_request.h"
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
 #include "ui/picture_box.h"
@@ -62,12 +62,11 @@ class PaintCounter : public QObject {
     }
 };
 
-// The request NEW CAR makes at row 0, as far as listing goes: its pattern of every picture kind
-// the editor converts. The conversion preview is measured by its own benchmark.
+// The request NEW CAR makes at row 0, as far as listing goes: its mode, whose pattern is every
+// picture kind the editor converts. The conversion preview is measured by its own benchmark.
 gw::ui::ChooserRequest newCarRequest() {
     gw::ui::ChooserRequest r;
     r.mode = gw::ui::ChooserMode::OpenPicture;
-    r.pattern = gw::ui::filePattern(r.mode);
     r.caption = "Select Replacement Car bitmap for image  0";
     r.slot = gw::ImageSlot::Car;
     return r;

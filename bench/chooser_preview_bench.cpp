@@ -65,7 +65,6 @@ gw::ui::EditorContext& benchContext() {
 gw::ui::ChooserRequest newCarRequest() {
     gw::ui::ChooserRequest r;
     r.mode = gw::ui::ChooserMode::OpenPicture;
-    r.pattern = "*.BMP;*.PNG;*.JPG;*.JPEG";
     r.caption = "Select Replacement Car bitmap for image  0";
     r.slot = gw::ImageSlot::Car;
     r.picture = gw::ui::PictureTarget{gw::carSlotFormat(), {}};

@@ -12,6 +12,7 @@
 #include "ui/qt_text.h"
 #include "ui/row_activation.h"
 #include "ui/sound_options_box.h"
+#include "ui/tab_order.h"
 #include "ui/widget_colours.h"
 
 #include <QListWidget>
@@ -23,7 +24,8 @@ namespace {
 
 namespace mw = names::main_window;
 
-// The places of the design, in twips; the two frames keep their own.
+// The places of the design, in twips, all in the tab's coordinates; the two frames keep the
+// places of their controls.
 constexpr struct {
     TwipsRect carPicture{120, 120, 3900, 3900};
     TwipsRect teamList{4140, 120, 1320, 2340};
@@ -123,9 +125,7 @@ void CarsPage::setTabOrder() {
             order.push_back(w);
         }
     }
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
+    chainTabOrder(order);
 }
 
 void CarsPage::fillTeamList() {

@@ -32,7 +32,7 @@ class CarsPage : public QWidget {
     ~CarsPage() override;
 
     /// cmdDummy: takes the keyboard focus after an action, on every tab.
-    QPushButton& focusHolder() const { return *focusHolder_; }
+    QPushButton& focusHolder() { return *focusHolder_; }
 
     /// Start-up step 6: the twelve teams, none selected.
     void fillTeamList();
@@ -42,7 +42,7 @@ class CarsPage : public QWidget {
     /// conversion of a new car, track or sky picture uses too.
     PaletteChoice paletteChoice() const;
     /// The game's sound options (start-up steps 9 and 11).
-    SoundOptionsBox& soundOptions() const { return *soundOptions_; }
+    SoundOptionsBox& soundOptions() { return *soundOptions_; }
 
     /// SelectTeam: TeamIndex, CarFile, the picture, the INSERT caption, in that order.
     /// Throws the picture's gw::Failure; the caption then stays. Nothing selected: nothing.

@@ -142,32 +142,11 @@ void saveCarSet(FileChooser& chooser, EditorContext& context) {
     }
 }
 
-QString filePattern(ChooserMode mode) {
-    switch (mode) {
-    case ChooserMode::OpenPicture:
-    case ChooserMode::WatchPicture:
-        return "*.BMP;*.PNG;*.JPG;*.JPEG";
-    case ChooserMode::SavePicture:
-        return "*.BMP";
-    case ChooserMode::SavePalette:
-        return "*.gpl;*.act;*.pal";
-    case ChooserMode::SaveTemplate:
-        return "*.png";
-    case ChooserMode::OpenCarSet:
-    case ChooserMode::SaveCarSet:
-        return "*.cst";
-    case ChooserMode::OpenSound:
-        return "*.wav";
-    }
-    return {};
-}
-
 ChooserRequest pictureRequest(ChooserMode mode, gw::ImageSlot slot, const QString& caption,
                               EditorContext& context, PictureBox* shownIn,
                               const PaletteChoice& palette) {
     ChooserRequest r;
     r.mode = mode;
-    r.pattern = filePattern(mode);
     r.caption = caption;
     r.slot = slot;
     if (mode == ChooserMode::OpenPicture) {
@@ -188,7 +167,6 @@ ChooserRequest pictureRequest(ChooserMode mode, gw::ImageSlot slot, const QStrin
 ChooserRequest carSetRequest(ChooserMode mode, const QString& caption, EditorContext& context) {
     ChooserRequest r;
     r.mode = mode;
-    r.pattern = filePattern(mode);
     r.caption = caption;
     if (mode == ChooserMode::OpenCarSet) {
         r.onOpen = [&context](FileChooser& c) { loadCarSet(c, context); };

@@ -40,20 +40,14 @@ void loadCarSet(FileChooser& chooser, EditorContext& context);
 /// set rule says), with the progress bar.
 void saveCarSet(FileChooser& chooser, EditorContext& context);
 
-/// The wildcards that go with a mode: every picture kind the editor converts for opening or
-/// watching a picture ("*.BMP;*.PNG;*.JPG;*.JPEG"), "*.BMP" for saving one, "*.cst" for car
-/// sets, "*.wav" for sounds, "*.gpl;*.act;*.pal" for palettes, "*.png" for templates.
-QString filePattern(ChooserMode mode);
-
-/// NEW or SAVE of a car, track or sky picture: OpenPicture or SavePicture with its pattern,
-/// `caption`, the slot and its procedure; opening converts with `palette` (the cars tab's
-/// Insert Options) to the form the slot's picture has now.
+/// NEW or SAVE of a car, track or sky picture: OpenPicture or SavePicture with `caption`, the slot
+/// and its procedure; opening converts with `palette` (the cars tab's Insert Options) to the form
+/// the slot's picture has now.
 ChooserRequest pictureRequest(ChooserMode mode, gw::ImageSlot slot, const QString& caption,
                               EditorContext& context, PictureBox* shownIn,
                               const PaletteChoice& palette = {});
 
-/// NEW CARSET (OpenCarSet) or SAVE CARSET (SaveCarSet) with its pattern, `caption` and its
-/// procedure.
+/// NEW CARSET (OpenCarSet) or SAVE CARSET (SaveCarSet) with `caption` and its procedure.
 ChooserRequest carSetRequest(ChooserMode mode, const QString& caption, EditorContext& context);
 
 } // namespace gw::ui

@@ -1,15 +1,13 @@
 #pragma once
-// What a caller asks of the file chooser for one opening: what the opening is for (which gives
-// the OPEN button its caption), the file pattern, the window caption, the picture slot of the
-// picture modes (and, for opening a picture, what the conversion panel previews for), and what
-// OPEN does with the chosen file.
-//
-// To add a mode: add it to ChooserMode with its caption in openCaption(), and have its caller
-// pass the procedure OPEN runs.
+// What a caller asks of the file chooser for one opening: its mode (which gives the OPEN
+// button's caption, the file pattern and what OPEN asks, see chooser_mode.h), the window
+// caption, the picture slot of the picture modes (and, for opening a picture, what the
+// conversion panel previews for), and what OPEN does with the chosen file.
 
 #include "pictures/game_bitmap.h"
 #include "sounds/wave_facts.h"
 #include "state/editor_state.h"
+#include "ui/chooser_mode.h"
 #include "ui/conversion_choices.h"
 
 #include <QString>
@@ -21,21 +19,6 @@
 namespace gw::ui {
 
 class FileChooser;
-
-enum class ChooserMode {
-    OpenPicture,
-    SavePicture,
-    OpenCarSet,
-    SaveCarSet,
-    OpenSound,
-    SavePalette,  ///< a slot picture's palette as a paint program's palette file
-    SaveTemplate, ///< a paint template of a slot as a PNG
-    WatchPicture, ///< a picture file to follow while the player paints it elsewhere
-};
-
-/// The OPEN button's caption of a mode: "&OPEN", "&SAVE", "&OPEN CARSET", "&SAVE CARSET",
-/// "&OPEN SOUND", "&SAVE PALETTE", "&SAVE TEMPLATE", "&WATCH".
-QString openCaption(ChooserMode mode);
 
 /// How a page reaches the chooser: its owner makes it at the first use, and again after its
 /// close box discarded it.
@@ -49,7 +32,6 @@ struct PictureTarget {
 
 struct ChooserRequest {
     ChooserMode mode = ChooserMode::OpenPicture;
-    QString pattern; ///< the file list's wildcards, "*.BMP"
     QString caption; ///< the window's caption
     /// The picture modes' slot; the editor state keeps it from this opening on. None leaves
     /// the state's slot as it is.
@@ -57,15 +39,17 @@ struct ChooserRequest {
     /// What OPEN does once it has accepted the choice: the procedure of the mode, which reads
     /// the chosen file from the chooser and reports its own failures. Empty: nothing.
     std::function<void(FileChooser&)> onOpen;
-    /// The saving modes: the host path the procedure would write for the choice as it stands
-    /// (its ending added). When a file is there, OPEN asks before replacing it, and No leaves
-    /// the chooser open. Empty: nothing is asked.
+    /// A mode that asks before replacing a file (ChooserQuestion::ReplaceFile): the host path
+    /// the procedure would write for the choice as it stands (its ending added). When a file
+    /// is there, OPEN asks before replacing it, and No leaves the chooser open. Empty: nothing
+    /// is asked.
     std::function<std::string(const FileChooser&)> writes = {};
     /// Opening a picture: the conversion panel is shown and previews for this slot. None:
     /// the panel is hidden.
     std::optional<PictureTarget> picture = {};
-    /// Asked once OPEN has accepted the choice, before the procedure: false leaves the
-    /// chooser open with nothing done (the user declined). Empty: nothing is asked.
+    /// A mode that asks before converting (ChooserQuestion::ConvertPicture): asked once OPEN
+    /// has accepted the choice, before the procedure; false leaves the chooser open with
+    /// nothing done (the user declined). Empty: nothing is asked.
     std::function<bool(FileChooser&)> confirm = {};
     /// A file to open the chooser on (a file dropped on the window): its folder is shown and
     /// its row chosen as a click chooses it, so its preview is shown. Empty: none.

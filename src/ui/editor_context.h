@@ -38,7 +38,7 @@ class EditorContext {
 
     /// Where the windows remember choices from one run to the next (the chooser's picture
     /// conversion); null, as a context starts, keeps them for the run only.
-    QSettings* settings() const noexcept { return settings_.get(); }
+    QSettings* settings() noexcept { return settings_.get(); }
     void setSettings(std::unique_ptr<QSettings> settings);
 
   private:

@@ -257,10 +257,11 @@ void FileChooser::open(ChooserRequest request) {
         folderList_->refresh();           // folders made or removed since the last opening
         files = folderList_->takeFiles(); // and the files, read with them
     }
+    const QString pattern = filePattern(request_.mode);
     if (files) {
-        fileList_->setPattern(request_.pattern, std::move(*files));
+        fileList_->setPattern(pattern, std::move(*files));
     } else {
-        fileList_->setPattern(request_.pattern);
+        fileList_->setPattern(pattern);
     }
     setWindowTitle(request_.caption);
     if (request_.slot != gw::ImageSlot::None) {
@@ -305,9 +306,9 @@ void FileChooser::showModal() {
     // kept only when this opening takes files of its kind and it was not refused (a car's
     // picture is no name for a sound); else the highlighted file's name, if any.
     const QString left = fileNameBox_->text();
-    const bool keep =
-        !left.isEmpty() && left != refusedName_ &&
-        matchesPattern(QString(left).remove(QRegularExpression(".*[/\\\\]")), request_.pattern);
+    const bool keep = !left.isEmpty() && left != refusedName_ &&
+                      matchesPattern(QString(left).remove(QRegularExpression(".*[/\\\\]")),
+                                     filePattern(request_.mode));
     const QString highlighted = fileList_->selectedName();
     fileNameBox_->setText(keep ? left : highlighted);
     refusedName_.clear();
@@ -364,17 +365,9 @@ void FileChooser::onOpenClicked() {
     if (openTypedFolder()) {
         return;
     }
-    if (request_.mode == ChooserMode::OpenSound && !waveUsable()) {
+    if (!passesQuestion()) {
         keepChoice();
-        return;
-    }
-    if (request_.writes && !confirmReplacing(request_.writes(*this))) {
-        keepChoice();
-        return; // the user keeps the file and chooses again
-    }
-    if (request_.confirm && !request_.confirm(*this)) {
-        keepChoice();
-        return; // the user declined: nothing is done, and the chooser stays
+        return; // refused, or the user declined: nothing is done, and the chooser stays
     }
     if (request_.onOpen) {
         request_.onOpen(*this);
@@ -423,6 +416,20 @@ bool FileChooser::openTypedFolder() {
     } catch (const gw::Failure& f) {
         showMessage(this, qs(gw::errorReport(f)));
         keepChoice();
+    }
+    return true;
+}
+
+bool FileChooser::passesQuestion() {
+    switch (chooserMode(request_.mode).question) {
+    case ChooserQuestion::None:
+        return true;
+    case ChooserQuestion::ReplaceFile:
+        return !request_.writes || confirmReplacing(request_.writes(*this));
+    case ChooserQuestion::ConvertPicture:
+        return !request_.confirm || request_.confirm(*this);
+    case ChooserQuestion::UsableWave:
+        return waveUsable();
     }
     return true;
 }
@@ -476,7 +483,6 @@ void FileChooser::closeEvent(QCloseEvent* event) {
     event->accept();
     discarded_ = true;
     hide();
-    emit windowDiscarded();
     deleteLater();
 }
 

@@ -57,7 +57,7 @@ class FileChooser : public QDialog {
     void refreshFiles();
 
     /// The conversion panel of the picture modes (hidden in the others).
-    ConversionPreview& conversionPreview() const { return *conversion_; }
+    ConversionPreview& conversionPreview() { return *conversion_; }
 
     /// The wave details as they stand (empty texts when no wave was clicked).
     gw::WaveDetailTexts waveDetails() const;
@@ -75,10 +75,6 @@ class FileChooser : public QDialog {
 
     /// True once the close box has discarded the window (it is deleted soon after).
     bool discarded() const noexcept { return discarded_; }
-
-  signals:
-    /// The close box discarded the window; its owner forgets it.
-    void windowDiscarded();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +100,9 @@ class FileChooser : public QDialog {
     /// A typed folder (a whole path, or one in the shown folder): the lists go there. True
     /// when the name was a folder.
     bool openTypedFolder();
+    /// The question of the mode's table line about the chosen name: true when OPEN may run
+    /// the procedure (nothing to ask, the user agreed, the wave is usable).
+    bool passesQuestion();
     /// The sound mode: a wave not clicked since, or one that could not be read, is inspected
     /// now; false (refused, said) when it is no wave the editor can use.
     bool waveUsable();

@@ -11,13 +11,17 @@ namespace {
 
 namespace mw = names::main_window;
 
-// The places of the design, in twips; the lines are in the frame.
+// The places of the design, in twips, each in its parent's coordinates: the frame in the
+// tab, the lines in the frame.
 constexpr struct {
     TwipsRect frame{120, 120, 8760, 3300};
-    TwipsRect line1{120, 240, 8500, 300};
-    TwipsRect line2{120, 720, 8500, 300};
-    TwipsRect line3{120, 1140, 8500, 300};
-    TwipsRect line4{120, 1560, 5000, 1200}; // narrow: its blanks make it break its lines
+    // In the frame.
+    struct {
+        TwipsRect line1{120, 240, 8500, 300};
+        TwipsRect line2{120, 720, 8500, 300};
+        TwipsRect line3{120, 1140, 8500, 300};
+        TwipsRect line4{120, 1560, 5000, 1200}; // narrow: its blanks make it break its lines
+    } inFrame;
 } kLayout;
 
 } // namespace
@@ -28,11 +32,11 @@ HelpPage::HelpPage(QWidget* parent) : QWidget(parent) {
     frame->setAccessibleName("Help");
     QFont bold = font();
     bold.setBold(true);
-    makeLabel(frame, mw::kHelpLine1, kLayout.line1)->setFont(bold);
-    makeLabel(frame, mw::kHelpLine2, kLayout.line2);
-    QLabel* faq = makeLabel(frame, mw::kHelpLine3, kLayout.line3);
+    makeLabel(frame, mw::kHelpLine1, kLayout.inFrame.line1)->setFont(bold);
+    makeLabel(frame, mw::kHelpLine2, kLayout.inFrame.line2);
+    QLabel* faq = makeLabel(frame, mw::kHelpLine3, kLayout.inFrame.line3);
     faq->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QLabel* mail = makeLabel(frame, mw::kHelpLine4, kLayout.line4);
+    QLabel* mail = makeLabel(frame, mw::kHelpLine4, kLayout.inFrame.line4);
     mail->setWordWrap(true);
     mail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mail->setTextInteractionFlags(Qt::TextSelectableByMouse);

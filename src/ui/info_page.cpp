@@ -14,7 +14,8 @@ namespace {
 
 namespace mw = names::main_window;
 
-// The places of the design, in twips.
+// The places of the design, in twips, all in the tab's coordinates: the captions and the
+// button lie over the pictures, not in them.
 constexpr struct {
     TwipsRect picture{60, 60, 8880, 3720};
     TwipsRect banner{60, 3840, 8880, 1500};

@@ -14,24 +14,28 @@ namespace {
 
 namespace mw = names::main_window;
 
-// The places of the design, in twips, inside the frame.
+// The places of the design, in twips, each in its parent's coordinates: the frame in the
+// cars tab, its controls in the frame.
 constexpr struct {
     TwipsRect frame{5580, 540, 3300, 1980};
-    TwipsRect convertBox{60, 210, 3210, 330};
-    TwipsRect transparentLabel{90, 840, 1300, 480};
-    TwipsRect redLabel{1680, 630, 480, 240};
-    TwipsRect greenLabel{1680, 960, 480, 240};
-    TwipsRect blueLabel{1680, 1290, 480, 240};
-    TwipsRect redList{2280, 600, 900, 300};
-    TwipsRect greenList{2280, 930, 900, 300};
-    TwipsRect blueList{2280, 1260, 900, 300};
-    // The lines that join the three colour lists to their common label.
-    TwipsRect joinDown{1440, 750, 30, 660};
-    TwipsRect joinRed{1440, 750, 210, 30};
-    TwipsRect joinGreen{1440, 1080, 210, 30};
-    TwipsRect joinBlue{1440, 1410, 210, 30};
-    TwipsRect depthLabel{90, 1620, 1400, 240};
-    TwipsRect depthList{2280, 1590, 900, 300};
+    // In the frame.
+    struct {
+        TwipsRect convertBox{60, 210, 3210, 330};
+        TwipsRect transparentLabel{90, 840, 1300, 480};
+        TwipsRect redLabel{1680, 630, 480, 240};
+        TwipsRect greenLabel{1680, 960, 480, 240};
+        TwipsRect blueLabel{1680, 1290, 480, 240};
+        TwipsRect redList{2280, 600, 900, 300};
+        TwipsRect greenList{2280, 930, 900, 300};
+        TwipsRect blueList{2280, 1260, 900, 300};
+        // The lines that join the three colour lists to their common label.
+        TwipsRect joinDown{1440, 750, 30, 660};
+        TwipsRect joinRed{1440, 750, 210, 30};
+        TwipsRect joinGreen{1440, 1080, 210, 30};
+        TwipsRect joinBlue{1440, 1410, 210, 30};
+        TwipsRect depthLabel{90, 1620, 1400, 240};
+        TwipsRect depthList{2280, 1590, 900, 300};
+    } inFrame;
 } kLayout;
 
 } // namespace
@@ -44,22 +48,25 @@ InsertOptionsBox::InsertOptionsBox(QWidget* parent)
     convertBox_ = named(new QCheckBox(captionOf(mw::kConvertBox), this), mw::kConvertBox);
     convertBox_->setToolTip(
         "Only select this option if the image you wish to insert is in 16bit colour");
-    place(convertBox_, kLayout.convertBox);
+    place(convertBox_, kLayout.inFrame.convertBox);
 
-    QLabel* transparent = makeLabel(this, mw::kTransparentLabel, kLayout.transparentLabel);
+    QLabel* transparent = makeLabel(this, mw::kTransparentLabel, kLayout.inFrame.transparentLabel);
     transparent->setWordWrap(true);
-    makeLabel(this, mw::kRedLabel, kLayout.redLabel);
-    makeLabel(this, mw::kGreenLabel, kLayout.greenLabel);
-    makeLabel(this, mw::kBlueLabel, kLayout.blueLabel);
-    redList_ = makeDropDown(this, mw::kRedList, captionOf(mw::kRedLabel), kLayout.redList);
-    greenList_ = makeDropDown(this, mw::kGreenList, captionOf(mw::kGreenLabel), kLayout.greenList);
-    blueList_ = makeDropDown(this, mw::kBlueList, captionOf(mw::kBlueLabel), kLayout.blueList);
-    for (const TwipsRect& line :
-         {kLayout.joinDown, kLayout.joinRed, kLayout.joinGreen, kLayout.joinBlue}) {
+    makeLabel(this, mw::kRedLabel, kLayout.inFrame.redLabel);
+    makeLabel(this, mw::kGreenLabel, kLayout.inFrame.greenLabel);
+    makeLabel(this, mw::kBlueLabel, kLayout.inFrame.blueLabel);
+    redList_ = makeDropDown(this, mw::kRedList, captionOf(mw::kRedLabel), kLayout.inFrame.redList);
+    greenList_ =
+        makeDropDown(this, mw::kGreenList, captionOf(mw::kGreenLabel), kLayout.inFrame.greenList);
+    blueList_ =
+        makeDropDown(this, mw::kBlueList, captionOf(mw::kBlueLabel), kLayout.inFrame.blueList);
+    for (const TwipsRect& line : {kLayout.inFrame.joinDown, kLayout.inFrame.joinRed,
+                                  kLayout.inFrame.joinGreen, kLayout.inFrame.joinBlue}) {
         makeLine(this, line);
     }
-    makeLabel(this, mw::kDepthLabel, kLayout.depthLabel);
-    depthList_ = makeDropDown(this, mw::kDepthList, captionOf(mw::kDepthLabel), kLayout.depthList);
+    makeLabel(this, mw::kDepthLabel, kLayout.inFrame.depthLabel);
+    depthList_ =
+        makeDropDown(this, mw::kDepthList, captionOf(mw::kDepthLabel), kLayout.inFrame.depthList);
 }
 
 void InsertOptionsBox::fill() {
@@ -74,7 +81,7 @@ void InsertOptionsBox::fill() {
     depthList_->setCurrentIndex(2);
 }
 
-std::vector<QWidget*> InsertOptionsBox::focusOrder() const {
+std::vector<QWidget*> InsertOptionsBox::focusOrder() {
     return {convertBox_, redList_, greenList_, blueList_, depthList_};
 }
 

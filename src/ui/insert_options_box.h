@@ -32,7 +32,7 @@ class InsertOptionsBox : public QGroupBox {
     PaletteChoice paletteChoice() const;
 
     /// The frame's controls in reading order, for the page's tab order.
-    std::vector<QWidget*> focusOrder() const;
+    std::vector<QWidget*> focusOrder();
 
   private:
     QCheckBox* convertBox_ = nullptr;

@@ -111,11 +111,11 @@ BackupsWindow& MainWindow::openBackups() {
     return *backups_;
 }
 
-BackupsWindow* MainWindow::existingBackups() const {
+BackupsWindow* MainWindow::existingBackups() {
     return backups_.data();
 }
 
-FileChooser* MainWindow::existingChooser() const {
+FileChooser* MainWindow::existingChooser() {
     if (chooser_ && !chooser_->discarded()) {
         return chooser_.data();
     }

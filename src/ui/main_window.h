@@ -48,18 +48,18 @@ class MainWindow : public QWidget {
     /// The file chooser, made at its first use and again after its close box discarded it.
     FileChooser& chooser();
     /// The chooser if it exists now (none is made).
-    FileChooser* existingChooser() const;
+    FileChooser* existingChooser();
 
     /// The window of the game's kept originals, made at its first opening, read again and
     /// shown (INFO's BACKUPS...).
     BackupsWindow& openBackups();
     /// That window if it exists now (none is made).
-    BackupsWindow* existingBackups() const;
+    BackupsWindow* existingBackups();
 
     /// The tabs whose operations others use.
-    CarsPage& cars() const { return *cars_; }
-    TracksPage& tracks() const { return *tracks_; }
-    SoundPage& sound() const { return *sound_; }
+    CarsPage& cars() { return *cars_; }
+    TracksPage& tracks() { return *tracks_; }
+    SoundPage& sound() { return *sound_; }
 
   protected:
     /// Form_Unload: closes the chooser and the splash window; nothing is saved.

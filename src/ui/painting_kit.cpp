@@ -9,7 +9,7 @@
 #include "pictures/slot_picture_plan.h"
 #include "platform/failure.h"
 #include "tracks/circuit_table.h"
-#include "ui/chooser_procedures.h"
+#include "ui/chooser_mode.h"
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/conversion_preview.h"
@@ -152,7 +152,7 @@ bool PaintingKit::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-QMenu* PaintingKit::lastMenu() const {
+QMenu* PaintingKit::lastMenu() {
     return menu_;
 }
 
@@ -202,7 +202,6 @@ void PaintingKit::savePalette(gw::ImageSlot slot, bool insertOptions) {
         conversionOptions(host_.palette(), readConversionChoices(ctx_.settings()));
     ChooserRequest r;
     r.mode = ChooserMode::SavePalette;
-    r.pattern = filePattern(r.mode);
     r.caption = QString(insertOptions ? "Save Insert Options palette of " : "Save palette of ") +
                 slotText(slot, number);
     r.writes = [](const FileChooser& c) { return gw::paletteFileTarget(c.chosenPath()).path; };
@@ -235,7 +234,6 @@ void PaintingKit::saveTemplate(gw::ImageSlot slot, bool overPicture) {
     const gw::FileRef picture = slotFile(slot, number);
     ChooserRequest r;
     r.mode = ChooserMode::SaveTemplate;
-    r.pattern = filePattern(r.mode);
     r.caption = QString(overPicture ? "Save picture with grid of " : "Save paint template of ") +
                 slotText(slot, number);
     r.writes = [](const FileChooser& c) { return gw::pngFileTarget(c.chosenPath()); };
@@ -294,7 +292,6 @@ void PaintingKit::chooseWatchedFile(gw::ImageSlot slot) {
         return;
     ChooserRequest r;
     r.mode = ChooserMode::WatchPicture;
-    r.pattern = filePattern(r.mode);
     r.caption = "Watch a picture file for " + slotText(slot, number);
     r.picture = PictureTarget{slot == gw::ImageSlot::Car
                                   ? std::optional<gw::SlotFormat>(gw::carSlotFormat())
@@ -347,7 +344,7 @@ void PaintingKit::showBar() {
         w->setVisible(on);
 }
 
-std::vector<QWidget*> PaintingKit::focusOrder() const {
+std::vector<QWidget*> PaintingKit::focusOrder() {
     std::vector<QWidget*> order;
     for (const PaintedSlot& s : slots_)
         order.push_back(s.box);

@@ -75,10 +75,10 @@ class PaintingKit : public QObject {
     /// Opens the context menu of a picture at `globalPos` (it stays open; the kit's
     /// lastMenu()). The menu's actions are named for tests: see painting_kit.cpp.
     void openMenu(gw::ImageSlot slot, const QPoint& globalPos);
-    QMenu* lastMenu() const;
+    QMenu* lastMenu();
 
     bool watching() const;
-    PictureWatch& watch() const { return *watch_; }
+    PictureWatch& watch() { return *watch_; }
     /// The slot and number watched (meaningful while watching).
     gw::ImageSlot watchedSlot() const noexcept { return watchedSlot_; }
 
@@ -91,7 +91,7 @@ class PaintingKit : public QObject {
     int inserts() const noexcept { return inserts_; }
 
     /// The bar's controls in reading order, for the tab order.
-    std::vector<QWidget*> focusOrder() const;
+    std::vector<QWidget*> focusOrder();
 
   signals:
     /// A watched version was shown in the slot's picture.

@@ -39,8 +39,8 @@ class PictureViewport : public QFrame {
 
     PictureViewport(QWidget* parent, const Design& design);
 
-    PictureBox& picture() const { return *picture_; }
-    QScrollBar& scrollBar() const { return *bar_; }
+    PictureBox& picture() { return *picture_; }
+    QScrollBar& scrollBar() { return *bar_; }
 
     /// Start-up step 5: the design's bound is the picture's design height in the viewport's
     /// unit, device pixels, less the viewport's height in its frame's unit, twips (a negative

@@ -20,15 +20,19 @@ namespace {
 
 namespace mw = names::main_window;
 
-// The places of the design, in twips, inside the frame.
+// The places of the design, in twips, each in its parent's coordinates: the frame in the
+// cars tab, its controls in the frame.
 constexpr struct {
     TwipsRect frame{4140, 2580, 4740, 1440};
-    TwipsRect engineDistanceList{90, 240, 900, 300};
-    TwipsRect engineDistanceLabel{1080, 270, 3600, 240};
-    TwipsRect engineVolumeList{90, 630, 900, 300};
-    TwipsRect engineVolumeLabel{1080, 660, 3600, 240};
-    TwipsRect loadingMusicList{90, 1020, 900, 300};
-    TwipsRect loadingMusicLabel{1080, 1050, 3600, 240};
+    // In the frame.
+    struct {
+        TwipsRect engineDistanceList{90, 240, 900, 300};
+        TwipsRect engineDistanceLabel{1080, 270, 3600, 240};
+        TwipsRect engineVolumeList{90, 630, 900, 300};
+        TwipsRect engineVolumeLabel{1080, 660, 3600, 240};
+        TwipsRect loadingMusicList{90, 1020, 900, 300};
+        TwipsRect loadingMusicLabel{1080, 1050, 3600, 240};
+    } inFrame;
 } kLayout;
 
 } // namespace
@@ -39,17 +43,17 @@ SoundOptionsBox::SoundOptionsBox(EditorContext& context, QWidget* parent)
     place(this, kLayout.frame);
     engineDistanceList_ =
         makeDropDown(this, mw::kEngineDistanceList, captionOf(mw::kEngineDistanceLabel),
-                     kLayout.engineDistanceList);
-    makeLabel(this, mw::kEngineDistanceLabel, kLayout.engineDistanceLabel);
+                     kLayout.inFrame.engineDistanceList);
+    makeLabel(this, mw::kEngineDistanceLabel, kLayout.inFrame.engineDistanceLabel);
     engineVolumeList_ = makeDropDown(this, mw::kEngineVolumeList, captionOf(mw::kEngineVolumeLabel),
-                                     kLayout.engineVolumeList);
-    makeLabel(this, mw::kEngineVolumeLabel, kLayout.engineVolumeLabel);
+                                     kLayout.inFrame.engineVolumeList);
+    makeLabel(this, mw::kEngineVolumeLabel, kLayout.inFrame.engineVolumeLabel);
     loadingMusicList_ = makeDropDown(this, mw::kLoadingMusicList, captionOf(mw::kLoadingMusicLabel),
-                                     kLayout.loadingMusicList);
-    makeLabel(this, mw::kLoadingMusicLabel, kLayout.loadingMusicLabel);
+                                     kLayout.inFrame.loadingMusicList);
+    makeLabel(this, mw::kLoadingMusicLabel, kLayout.inFrame.loadingMusicLabel);
 }
 
-std::vector<QWidget*> SoundOptionsBox::focusOrder() const {
+std::vector<QWidget*> SoundOptionsBox::focusOrder() {
     return {engineDistanceList_, engineVolumeList_, loadingMusicList_};
 }
 

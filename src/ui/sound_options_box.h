@@ -30,7 +30,7 @@ class SoundOptionsBox : public QGroupBox {
     void insertSoundOptions();
 
     /// The three lists in reading order, for the page's tab order.
-    std::vector<QWidget*> focusOrder() const;
+    std::vector<QWidget*> focusOrder();
 
   private:
     EditorContext& ctx_;

@@ -7,7 +7,7 @@
 #include "sounds/wave_comparison.h"
 #include "sounds/wave_facts.h"
 #include "state/game_paths.h"
-#include "ui/chooser_procedures.h"
+#include "ui/chooser_mode.h"
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/editor_context.h"
@@ -17,6 +17,7 @@
 #include "ui/qt_text.h"
 #include "ui/row_activation.h"
 #include "ui/sound_settings_panel.h"
+#include "ui/tab_order.h"
 #include "ui/wave_strip.h"
 #include "ui/waveform_view.h"
 #include "ui/widget_colours.h"
@@ -33,7 +34,9 @@ namespace {
 
 namespace mw = names::main_window;
 
-// The places of the design, in twips.
+// The places of the design, in twips, each in its parent's coordinates: the tab's controls
+// and frames in the tab, each frame's controls in that frame. The settings panel and the
+// waveform strip keep theirs.
 constexpr struct {
     TwipsRect bankSoundsLabel{120, 90, 1800, 255};
     TwipsRect soundList{120, 360, 1800, 4560};
@@ -42,9 +45,13 @@ constexpr struct {
     TwipsRect replace{6600, 900, 2280, 450};
     TwipsRect play{6600, 1440, 2280, 450};
     TwipsRect autoUpdateFrame{6600, 2040, 2280, 2295};
-    TwipsRect autoUpdateBox{120, 180, 2040, 2040};
     TwipsRect noteFrame{2040, 4380, 6840, 600};
-    TwipsRect note{120, 90, 6600, 480};
+    struct {
+        TwipsRect box{120, 180, 2040, 2040};
+    } inAutoUpdateFrame;
+    struct {
+        TwipsRect note{120, 90, 6600, 480};
+    } inNoteFrame;
 } kLayout;
 
 // The message of a sound whose bank or wave cannot be used (the sound list and PLAY).
@@ -103,12 +110,12 @@ void SoundPage::buildControls() {
     autoUpdate->setAccessibleName("Automatic update");
     autoUpdateBox_ =
         named(new WrappingCheckBox(captionOf(mw::kAutoUpdateBox), autoUpdate), mw::kAutoUpdateBox);
-    place(autoUpdateBox_, kLayout.autoUpdateBox);
+    place(autoUpdateBox_, kLayout.inAutoUpdateFrame.box);
     autoUpdateBox_->setChecked(true);
 
     QGroupBox* noteFrame = makeFrame(this, mw::kNoteFrame, kLayout.noteFrame);
     noteFrame->setAccessibleName("Note");
-    QLabel* note = makeLabel(noteFrame, mw::kNoteLabel, kLayout.note);
+    QLabel* note = makeLabel(noteFrame, mw::kNoteLabel, kLayout.inNoteFrame.note);
     note->setWordWrap(true);
 
     strip_ = new WaveStrip(
@@ -127,9 +134,7 @@ void SoundPage::setTabOrder() {
     for (QWidget* w : strip_->focusOrder()) {
         order.push_back(w);
     }
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
+    chainTabOrder(order);
 }
 
 void SoundPage::fillLists() {
@@ -213,7 +218,6 @@ void SoundPage::onWaveDropped(const std::filesystem::path& wave) {
 void SoundPage::openReplaceChooser(const std::filesystem::path& startWith) {
     ChooserRequest r;
     r.mode = ChooserMode::OpenSound;
-    r.pattern = filePattern(r.mode);
     r.caption = "Select Replacement SOUND";
     r.onOpen = [this](FileChooser& c) { replaceSound(c); };
     r.startWith = startWith;

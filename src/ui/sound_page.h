@@ -32,7 +32,7 @@ class SoundPage : public QWidget {
     void fillLists();
 
     /// The player PLAY hands its wave to (start-up step 2 prepares it).
-    WavePlayer& player() const { return *player_; }
+    WavePlayer& player() { return *player_; }
     /// Another player from now on (tests listen to what PLAY hands over).
     void setPlayer(std::unique_ptr<WavePlayer> player);
 
@@ -47,7 +47,7 @@ class SoundPage : public QWidget {
     void writeSoundSettings();
 
     /// The waveform strip (tests answer its folder questions).
-    WaveStrip& waveStrip() const { return *strip_; }
+    WaveStrip& waveStrip() { return *strip_; }
 
   private:
     void buildControls();

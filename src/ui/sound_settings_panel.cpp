@@ -16,18 +16,22 @@ namespace {
 
 namespace mw = names::main_window;
 
-// The design, in twips: the frame, then ten rows from the first row's top, each a label at
-// the left and its control at the right.
+// The design, in twips, each in its parent's coordinates: the frame in the sound tab, its rows
+// in the frame.
 constexpr struct {
     TwipsRect frame{2040, 360, 4440, 3975};
-    int firstTop = 180;
-    int rowPitch = 375;
-    int labelLeft = 120;
-    int labelWidth = 2880;
-    int labelHeight = 330;
-    int controlLeft = 3060;
-    int controlWidth = 1260;
-    int controlHeight = 315;
+    // In the frame: ten rows from the first row's top, each a label at the left and its
+    // control at the right.
+    struct {
+        int firstTop = 180;
+        int rowPitch = 375;
+        int labelLeft = 120;
+        int labelWidth = 2880;
+        int labelHeight = 330;
+        int controlLeft = 3060;
+        int controlWidth = 1260;
+        int controlHeight = 315;
+    } rows;
 } kLayout;
 
 const QColor kGreen(0, 255, 0);
@@ -39,20 +43,22 @@ SoundSettingsPanel::SoundSettingsPanel(QWidget* parent) : QGroupBox(parent) {
     setAccessibleName("Settings");
     place(this, kLayout.frame);
 
-    int top = kLayout.firstTop;
+    int top = kLayout.rows.firstTop;
     auto row = [&](QWidget* control, const names::Control& labelControl, const QString& tip) {
-        place(control, {kLayout.controlLeft, top, kLayout.controlWidth, kLayout.controlHeight});
+        place(control, {kLayout.rows.controlLeft, top, kLayout.rows.controlWidth,
+                        kLayout.rows.controlHeight});
         setFieldColours(control, kGreen, Qt::black);
         const QString caption = captionOf(labelControl);
         auto* label = named(new QLabel(caption, this), labelControl);
         label->setWordWrap(true);
-        place(label, {kLayout.labelLeft, top, kLayout.labelWidth, kLayout.labelHeight});
+        place(label,
+              {kLayout.rows.labelLeft, top, kLayout.rows.labelWidth, kLayout.rows.labelHeight});
         if (!tip.isEmpty()) {
             label->setToolTip(tip);
         }
         label->setBuddy(control);
         control->setAccessibleName(caption); // the label names its control
-        top += kLayout.rowPitch;
+        top += kLayout.rows.rowPitch;
     };
     auto box = [this](QLineEdit*& edit, const names::Control& control, bool readOnly) {
         edit = named(new QLineEdit(this), control);
@@ -132,7 +138,7 @@ void SoundSettingsPanel::showLoop(std::int64_t loopStart, std::int64_t loopEnd) 
     loopEndBox_->setText(QString::number(loopEnd));
 }
 
-std::vector<QWidget*> SoundSettingsPanel::focusOrder() const {
+std::vector<QWidget*> SoundSettingsPanel::focusOrder() {
     return {sizeBox_,    loopStartBox_, loopEndBox_,   loopedBox_,      volumeBox_,
             storedList_, rateList_,     channelsList_, resolutionList_, actualSizeBox_};
 }

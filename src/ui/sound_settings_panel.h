@@ -33,7 +33,7 @@ class SoundSettingsPanel : public QGroupBox {
     void showLoop(std::int64_t loopStart, std::int64_t loopEnd);
 
     /// The panel's controls in reading order, for the page's tab order.
-    std::vector<QWidget*> focusOrder() const;
+    std::vector<QWidget*> focusOrder();
 
   signals:
     /// The user typed into Loop Starts or Loop Ends.

@@ -21,7 +21,7 @@ class SplashWindow : public QWidget {
     void load();
 
     /// The main window once made (null before load()).
-    MainWindow* mainWindow() const { return main_.get(); }
+    MainWindow* mainWindow() { return main_.get(); }
 
     /// 0 once the main window is shown; non-zero when start-up failed and the program ends.
     int exitCode() const { return exitCode_; }

@@ -18,6 +18,7 @@
 #include "ui/picture_viewport.h"
 #include "ui/qt_text.h"
 #include "ui/row_activation.h"
+#include "ui/tab_order.h"
 #include "ui/widget_colours.h"
 
 #include <QGroupBox>
@@ -31,19 +32,23 @@ namespace {
 
 namespace mw = names::main_window;
 
-// The places of the design, in twips; the buttons and the list are in the pictures' frame.
+// The places of the design, in twips, each in its parent's coordinates: the frame in the
+// tab, the buttons and the list in the frame.
 constexpr struct {
     TwipsRect picturesFrame{60, 30, 8880, 5400};
-    TwipsRect newTrack{5850, 150, 2940, 330};
-    TwipsRect saveTrack{5850, 540, 2940, 330};
-    TwipsRect newSky{5850, 930, 2940, 330};
-    TwipsRect saveSky{5850, 1320, 2940, 330};
-    TwipsRect insertTrack{5850, 1710, 2940, 330};
-    TwipsRect extractTrack{5850, 2100, 2940, 330};
-    TwipsRect extractAllTracks{5850, 2490, 2940, 330};
-    TwipsRect circuitList{5850, 2940, 2940, 2355};
-    // While a picture file is watched the list is shorter, with the watch bar below it.
-    TwipsRect circuitListWatching{5850, 2940, 2940, 1380};
+    // In the pictures' frame, as are the viewports' and the watch bar's places below.
+    struct {
+        TwipsRect newTrack{5850, 150, 2940, 330};
+        TwipsRect saveTrack{5850, 540, 2940, 330};
+        TwipsRect newSky{5850, 930, 2940, 330};
+        TwipsRect saveSky{5850, 1320, 2940, 330};
+        TwipsRect insertTrack{5850, 1710, 2940, 330};
+        TwipsRect extractTrack{5850, 2100, 2940, 330};
+        TwipsRect extractAllTracks{5850, 2490, 2940, 330};
+        TwipsRect circuitList{5850, 2940, 2940, 2355};
+        // While a picture file is watched the list is shorter, with the watch bar below it.
+        TwipsRect circuitListWatching{5850, 2940, 2940, 1380};
+    } inPicturesFrame;
 } kLayout;
 
 const WatchBarDesign kWatchBar{mw::kTrackWatchLabel,         mw::kTrackInsertOnSaveBox,
@@ -109,14 +114,19 @@ void TracksPage::buildControls() {
     trackView_ = new PictureViewport(picturesFrame_, kTrackView);
     skyView_ = new PictureViewport(picturesFrame_, kSkyView);
 
-    newTrackButton_ = makeButton(picturesFrame_, mw::kNewTrackButton, kLayout.newTrack);
-    saveTrackButton_ = makeButton(picturesFrame_, mw::kSaveTrackButton, kLayout.saveTrack);
-    newSkyButton_ = makeButton(picturesFrame_, mw::kNewSkyButton, kLayout.newSky);
-    saveSkyButton_ = makeButton(picturesFrame_, mw::kSaveSkyButton, kLayout.saveSky);
-    insertTrackButton_ = makeButton(picturesFrame_, mw::kInsertTrackButton, kLayout.insertTrack);
-    extractTrackButton_ = makeButton(picturesFrame_, mw::kExtractTrackButton, kLayout.extractTrack);
-    extractAllTracksButton_ =
-        makeButton(picturesFrame_, mw::kExtractAllTracksButton, kLayout.extractAllTracks);
+    newTrackButton_ =
+        makeButton(picturesFrame_, mw::kNewTrackButton, kLayout.inPicturesFrame.newTrack);
+    saveTrackButton_ =
+        makeButton(picturesFrame_, mw::kSaveTrackButton, kLayout.inPicturesFrame.saveTrack);
+    newSkyButton_ = makeButton(picturesFrame_, mw::kNewSkyButton, kLayout.inPicturesFrame.newSky);
+    saveSkyButton_ =
+        makeButton(picturesFrame_, mw::kSaveSkyButton, kLayout.inPicturesFrame.saveSky);
+    insertTrackButton_ =
+        makeButton(picturesFrame_, mw::kInsertTrackButton, kLayout.inPicturesFrame.insertTrack);
+    extractTrackButton_ =
+        makeButton(picturesFrame_, mw::kExtractTrackButton, kLayout.inPicturesFrame.extractTrack);
+    extractAllTracksButton_ = makeButton(picturesFrame_, mw::kExtractAllTracksButton,
+                                         kLayout.inPicturesFrame.extractAllTracks);
     extractAllTracksButton_->setToolTip("Extracting all tracks may take up to 3 mins");
     for (QPushButton* b : {insertTrackButton_, extractTrackButton_, extractAllTracksButton_}) {
         setButtonFace(b, kButtonFace); // the tool buttons flash while the tool works
@@ -128,7 +138,7 @@ void TracksPage::buildControls() {
     small.setPointSize(6);
     circuitList_->setFont(small);
     setListColours(circuitList_, QColor(0, 255, 0), Qt::black, QColor(0, 0, 128));
-    place(circuitList_, kLayout.circuitList);
+    place(circuitList_, kLayout.inPicturesFrame.circuitList);
 }
 
 void TracksPage::setTabOrder() {
@@ -144,9 +154,7 @@ void TracksPage::setTabOrder() {
             order.push_back(w);
         }
     }
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
+    chainTabOrder(order);
 }
 
 void TracksPage::setScrollBounds() {
@@ -224,7 +232,8 @@ void TracksPage::buildPaintingKit() {
                                  {gw::ImageSlot::Sky, &skyView_->picture(), "sky picture"}},
                                 kWatchBar);
     connect(painting_, &PaintingKit::watchingChanged, this, [this](bool watching) {
-        place(circuitList_, watching ? kLayout.circuitListWatching : kLayout.circuitList);
+        place(circuitList_, watching ? kLayout.inPicturesFrame.circuitListWatching
+                                     : kLayout.inPicturesFrame.circuitList);
     });
 }
 

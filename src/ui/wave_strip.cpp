@@ -31,16 +31,20 @@ namespace {
 
 namespace mw = names::main_window;
 
-// The places in the strip, in twips.
+// The places of the design, in twips, each in its parent's coordinates: the strip in the
+// sound tab, its controls in the strip.
 constexpr struct {
     // Low enough that the window still fits a 1280 x 800 screen at a scale of 1.5.
     TwipsRect frame{120, 5040, 8760, 1830};
-    TwipsRect view{120, 225, 6600, 1035};
-    TwipsRect loop{6840, 225, 1800, 330};
-    TwipsRect exportAll{6840, 578, 1800, 330};
-    TwipsRect importAll{6840, 930, 1800, 330};
-    TwipsRect waveInfo{120, 1290, 8520, 255};
-    TwipsRect compare{120, 1545, 8520, 270};
+    // In the strip.
+    struct {
+        TwipsRect view{120, 225, 6600, 1035};
+        TwipsRect loop{6840, 225, 1800, 330};
+        TwipsRect exportAll{6840, 578, 1800, 330};
+        TwipsRect importAll{6840, 930, 1800, 330};
+        TwipsRect waveInfo{120, 1290, 8520, 255};
+        TwipsRect compare{120, 1545, 8520, 270};
+    } inFrame;
 } kLayout;
 
 // LOOP plays the loop over for about this long, so that the seam is heard several times.
@@ -61,18 +65,18 @@ WaveStrip::WaveStrip(EditorContext& context, std::function<WavePlayer&()> player
     setTitle(captionOf(mw::kWaveformFrame));
     place(this, kLayout.frame);
     view_ = named(new WaveformView(this), mw::kWaveform);
-    place(view_, kLayout.view);
-    loopButton_ = makeButton(this, mw::kLoopButton, kLayout.loop);
+    place(view_, kLayout.inFrame.view);
+    loopButton_ = makeButton(this, mw::kLoopButton, kLayout.inFrame.loop);
     loopButton_->setToolTip("Plays the sound as the game plays a looped one: to Loop Ends, then "
                             "from Loop Starts again and again");
-    exportButton_ = makeButton(this, mw::kExportAllButton, kLayout.exportAll);
+    exportButton_ = makeButton(this, mw::kExportAllButton, kLayout.inFrame.exportAll);
     exportButton_->setToolTip("Writes every sound's wave as NN-name.wav and every record in "
                               "sounds.json into a folder");
-    importButton_ = makeButton(this, mw::kImportAllButton, kLayout.importAll);
+    importButton_ = makeButton(this, mw::kImportAllButton, kLayout.inFrame.importAll);
     importButton_->setToolTip("Takes the waves and sounds.json of a folder, after a preview of "
                               "what would change");
-    waveInfo_ = makeLabel(this, mw::kWaveInfoLabel, kLayout.waveInfo);
-    compare_ = makeLabel(this, mw::kCompareLabel, kLayout.compare);
+    waveInfo_ = makeLabel(this, mw::kWaveInfoLabel, kLayout.inFrame.waveInfo);
+    compare_ = makeLabel(this, mw::kCompareLabel, kLayout.inFrame.compare);
     compare_->setWordWrap(true);
     askFolder_ = [this](const QString& q) { return askForFolder(window(), q); };
 
@@ -90,7 +94,7 @@ WaveStrip::WaveStrip(EditorContext& context, std::function<WavePlayer&()> player
     showComparison(QString());
 }
 
-std::vector<QWidget*> WaveStrip::focusOrder() const {
+std::vector<QWidget*> WaveStrip::focusOrder() {
     return {view_, loopButton_, exportButton_, importButton_};
 }
 

@@ -46,9 +46,9 @@ class WaveStrip : public QGroupBox {
     using FolderAsker = std::function<QString(const QString& question)>;
     void setFolderAsker(FolderAsker asker) { askFolder_ = std::move(asker); }
 
-    WaveformView& view() const { return *view_; }
+    WaveformView& view() { return *view_; }
     /// The controls in tab order.
-    std::vector<QWidget*> focusOrder() const;
+    std::vector<QWidget*> focusOrder();
 
   signals:
     /// A marker was moved on the view: the panel's Loop Starts and Loop Ends follow.

@@ -5,6 +5,7 @@
 #include "tests/ui/ui_chooser_support.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/chooser_lists.h"
+#include "ui/chooser_procedures.h"
 #include "ui/conversion_preview.h"
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTest>
+#include <set>
+#include <vector>
 
 namespace fs = std::filesystem;
 using gw::test::readBytes;
@@ -40,7 +43,6 @@ class ChooserTest : public StartedUiTest {
         queueChooser(std::move(step));
         gw::ui::ChooserRequest r;
         r.mode = gw::ui::ChooserMode::OpenSound;
-        r.pattern = "*.wav";
         r.caption = "Select Replacement SOUND";
         r.onOpen = [this](gw::ui::FileChooser&) { ++soundOpens; };
         main().chooser().open(std::move(r));
@@ -391,6 +393,41 @@ TEST_F(ChooserTest, KeyboardOpensWithEnterAndDoubleClickAndCancelsWithEscape) {
     EXPECT_FALSE(main().chooser().isVisible());
     EXPECT_EQ(readBytes(carDir() / "car00.bmp"), readBytes(dir / "b.bmp"));
     EXPECT_TRUE(messages.records.empty());
+}
+
+// Each mode is looked up by its place in the table; a line out of order would give a mode another
+// mode's caption, pattern and question.
+TEST(ChooserModeTable, EachLineIsFoundByItsOwnModeAndNoTwoModesShareACaption) {
+    std::set<QString> captions;
+    for (const gw::ui::ChooserModeLine& line : gw::ui::kChooserModes) {
+        EXPECT_EQ(&gw::ui::chooserMode(line.mode), &line);
+        EXPECT_TRUE(captions.insert(gw::ui::openCaption(line.mode)).second)
+            << line.openCaption << " is the caption of two modes";
+        EXPECT_FALSE(gw::ui::filePattern(line.mode).isEmpty()) << line.openCaption;
+    }
+    EXPECT_EQ(captions.size(), gw::ui::kChooserModes.size());
+}
+
+// A mode that asks before replacing or converting asks about what its request names: a request
+// without it would let OPEN write over a file, or convert a picture, unasked.
+TEST_F(ChooserTest, TheRequestsOfTheModesThatAskCarryWhatTheyAskAbout) {
+    using gw::ui::ChooserMode;
+    using gw::ui::ChooserQuestion;
+    const std::vector<gw::ui::ChooserRequest> requests{
+        gw::ui::pictureRequest(ChooserMode::OpenPicture, gw::ImageSlot::Car, "c", context(),
+                               nullptr),
+        gw::ui::pictureRequest(ChooserMode::SavePicture, gw::ImageSlot::Track, "c", context(),
+                               nullptr),
+        gw::ui::carSetRequest(ChooserMode::OpenCarSet, "c", context()),
+        gw::ui::carSetRequest(ChooserMode::SaveCarSet, "c", context()),
+    };
+    for (const gw::ui::ChooserRequest& r : requests) {
+        const ChooserQuestion q = gw::ui::chooserMode(r.mode).question;
+        EXPECT_EQ(bool(r.writes), q == ChooserQuestion::ReplaceFile)
+            << openCaption(r.mode).toStdString();
+        EXPECT_EQ(bool(r.confirm), q == ChooserQuestion::ConvertPicture)
+            << openCaption(r.mode).toStdString();
+    }
 }
 
 } // namespace
