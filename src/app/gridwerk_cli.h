@@ -93,9 +93,9 @@ class Session {
             Environment env = Environment::current());
 
     /// The mapping of the run's world, settled by resolveWorld on first use. Throws Failure
-    /// 76 for a --prefix that is not there, 53 listing the places looked at when no
-    /// installation was found, ChoiceNeeded when several were, UsageError when --windows-dir
-    /// lies in another prefix than --prefix.
+    /// err::PathNotFound for a --prefix that is not there, err::FileNotFound listing the places
+    /// looked at when no installation was found, ChoiceNeeded when several were, UsageError when
+    /// --windows-dir lies in another prefix than --prefix.
     const HostPaths& paths();
     /// A file the user names: through the world when it is a game-form text with a drive
     /// letter, else as a host path (matched without regard to letter case), with no need
@@ -107,7 +107,8 @@ class Session {
     int timeLimitSeconds() const noexcept { return timeLimit_; }
 
     /// The editor state with CarDir, DataDir, CircuitsDir and SoundIniPath set, found through
-    /// Ubi.ini on first use. Throws Failure (53, 76, 62) when the game cannot be found.
+    /// Ubi.ini on first use. Throws Failure (err::FileNotFound, err::PathNotFound, err::PastEnd)
+    /// when the game cannot be found.
     EditorState& located();
     /// Puts back a record write a crash or a full disk cut short (see BackupStore).
     void repairInterruptedWrites();

@@ -84,9 +84,9 @@ struct BackupManifest {
     /// The JSON text, ending in a line break. Never fails.
     std::string encode() const;
 
-    /// Parses a manifest. Throws Failure 13 naming `shown` when the text is not one of ours
-    /// (not JSON, a field missing or of the wrong kind, a digest that is not 64 hex digits, a
-    /// circuit outside 1 to 16 or a picture not of its circuit, a version of a later editor).
+    /// Parses a manifest. Throws Failure err::TypeMismatch naming `shown` when the text is not one
+    /// of ours (not JSON, a field missing or of the wrong kind, a digest that is not 64 hex digits,
+    /// a circuit outside 1 to 16 or a picture not of its circuit, a version of a later editor).
     static BackupManifest decode(std::string_view text, const std::string& shown);
 };
 

@@ -36,16 +36,16 @@ std::vector<std::string> withPartners(const std::vector<BackupItem>& items,
 /// The id of circuit n's original: "circuit:N".
 std::string circuitBackupId(int circuit);
 
-/// Every kept original with its state now: the files in the order they were kept, then the
-/// circuits by number; empty when nothing is kept. Throws BackupStore::load's Failure (13
-/// for an unreadable manifest) or a read's (70, 57).
+/// Every kept original with its state now: the files in the order they were kept, then the circuits
+/// by number; empty when nothing is kept. Throws BackupStore::load's Failure (err::TypeMismatch for
+/// an unreadable manifest) or a read's (err::PermissionDenied, err::DeviceIO).
 std::vector<BackupItem> listBackups(const BackupStore& store);
 
-/// The ids the user's names stand for, in the order given, each once: a file's game path
-/// text or host path, its file name alone when no other kept file has it ("bnk_0.bnm"), or a
-/// circuit as "circuit:N", "circuit N" or its list text ("10 - MONZA"); letter case does not
-/// count. Throws Failure 53 naming a name that is no kept original, 5 for a name that fits
-/// several.
+/// The ids the user's names stand for, in the order given, each once: a file's game path text or
+/// host path, its file name alone when no other kept file has it ("bnk_0.bnm"), or a circuit as
+/// "circuit:N", "circuit N" or its list text ("10 - MONZA"); letter case does not count. Throws
+/// Failure err::FileNotFound naming a name that is no kept original, err::InvalidArgument for a
+/// name that fits several.
 std::vector<std::string> resolveBackupNames(const HostPaths& paths,
                                             const std::vector<BackupItem>& items,
                                             const std::vector<std::string>& names);
@@ -69,14 +69,14 @@ struct RestoreResult {
 
 /// Puts back the originals `ids` (from listBackups) and their partners (withPartners), in that
 /// order, so that no file is left out of step with one changed with it. Unless `force`, throws
-/// RestoreRefused naming every one that is changed elsewhere, before anything is restored.
-/// A file is restored in one rename from its copy, which is checked against its digest
-/// first (one that was absent is removed); it then counts as unchanged. After F1tdc.gar the
-/// car pictures are extracted from it (EXTRACT ALL); a circuit's kept pictures are inserted
-/// through f1tradv.exe and its pictures then extracted, so the editor shows what the game
-/// holds. `busy` (may be null) flashes during the tool runs. Throws the Failure of the item
-/// that failed (57 for a damaged copy, which is not used; 53 for an unknown id; the
-/// writer's; a tool run's); the items before it stay restored.
+/// RestoreRefused naming every one that is changed elsewhere, before anything is restored. A file
+/// is restored in one rename from its copy, which is checked against its digest first (one that was
+/// absent is removed); it then counts as unchanged. After F1tdc.gar the car pictures are extracted
+/// from it (EXTRACT ALL); a circuit's kept pictures are inserted through f1tradv.exe and its
+/// pictures then extracted, so the editor shows what the game holds. `busy` (may be null) flashes
+/// during the tool runs. Throws the Failure of the item that failed (err::DeviceIO for a damaged
+/// copy, which is not used; err::FileNotFound for an unknown id; the writer's; a tool run's); the
+/// items before it stay restored.
 RestoreResult restoreBackups(BackupStore& store, ToolRunner& runner, EditorState& state,
                              const std::vector<std::string>& ids, bool force, BusyButton* busy);
 

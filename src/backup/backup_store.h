@@ -26,9 +26,9 @@
 namespace gw {
 
 /// The folder of every installation's backups: $XDG_DATA_HOME/gridwerk/backups (by default
-/// ~/.local/share/gridwerk/backups) elsewhere than on Windows, %LOCALAPPDATA%\Gridwerk\backups
-/// on Windows. The environment is the seam: tests point XDG_DATA_HOME at a folder of theirs.
-/// Throws Failure 76 when the environment names no data folder (neither variable nor HOME).
+/// ~/.local/share/gridwerk/backups) elsewhere than on Windows, %LOCALAPPDATA%\Gridwerk\backups on
+/// Windows. The environment is the seam: tests point XDG_DATA_HOME at a folder of theirs. Throws
+/// Failure err::PathNotFound when the environment names no data folder (neither variable nor HOME).
 std::filesystem::path userBackupsFolder();
 
 /// The name of an installation's folder: the game folder's own name and the start of the
@@ -65,7 +65,7 @@ class BackupStore {
     BackupStore(const HostPaths& paths, std::string gameFolder, std::filesystem::path backupsRoot);
 
     /// The store of the installation `state` belongs to, in userBackupsFolder().
-    /// Throws Failure 76 as userBackupsFolder does. Touches no file.
+    /// Throws Failure err::PathNotFound as userBackupsFolder does. Touches no file.
     static BackupStore forGame(const HostPaths& paths, const EditorState& state);
 
     const HostPaths& paths() const noexcept { return paths_; }
@@ -78,19 +78,19 @@ class BackupStore {
     /// The kept copy of content with this digest.
     FileRef copyFile(const std::string& sha256) const;
 
-    /// The manifest as it is stored, with the journal's notes of the editor's latest writes
-    /// taken in: an empty one when nothing is kept yet. Throws Failure 13 naming the manifest
-    /// when it cannot be read as one (also for an entry naming a file that is not one the
-    /// editor keeps, and for a manifest larger than any the editor writes), 53 when the
-    /// manifest is gone while kept copies are still there (the game files may hold the
-    /// editor's changes, so nothing may be kept anew from them), or the read's failure.
+    /// The manifest as it is stored, with the journal's notes of the editor's latest writes taken
+    /// in: an empty one when nothing is kept yet. Throws Failure err::TypeMismatch naming the
+    /// manifest when it cannot be read as one (also for an entry naming a file that is not one the
+    /// editor keeps, and for a manifest larger than any the editor writes), err::FileNotFound when
+    /// the manifest is gone while kept copies are still there (the game files may hold the editor's
+    /// changes, so nothing may be kept anew from them), or the read's failure.
     BackupManifest load() const;
 
-    /// Holds the installation's lock for an action that keeps originals, changes game files
-    /// (tools included) and notes what it wrote, so no other editor or command writes or
-    /// reads in between; the steps inside take it again without waiting. Makes the folder.
-    /// Throws Failure 55 when another program holds it past the wait's limit, or the
-    /// folder's or lock's failure (70, 76, ...).
+    /// Holds the installation's lock for an action that keeps originals, changes game files (tools
+    /// included) and notes what it wrote, so no other editor or command writes or reads in between;
+    /// the steps inside take it again without waiting. Makes the folder. Throws Failure
+    /// err::FileAlreadyOpen when another program holds it past the wait's limit, or the folder's or
+    /// lock's failure (err::PermissionDenied, err::PathNotFound, ...).
     [[nodiscard]] std::unique_ptr<FileLock> lockForAction();
     /// The same, shared, for reading states: nullptr when nothing is kept yet.
     [[nodiscard]] std::unique_ptr<FileLock> lockForReading() const;
@@ -110,10 +110,11 @@ class BackupStore {
     void update(const std::function<bool(BackupManifest&)>& change, bool create = true,
                 std::vector<std::string>* repaired = nullptr);
 
-    /// Keeps the bytes of the game file `source` as the copy of digest `sha256`, unless a
-    /// sound copy is already there; cloned where the file system can. Reads the copy back
-    /// and checks it. Call with the lock held (inside update). Throws Failure (61, 70, 57
-    /// for a copy that does not match, ...) naming the copy; no copy is then left.
+    /// Keeps the bytes of the game file `source` as the copy of digest `sha256`, unless a sound
+    /// copy is already there; cloned where the file system can. Reads the copy back and checks it.
+    /// Call with the lock held (inside update). Throws Failure (err::DiskFull,
+    /// err::PermissionDenied, err::DeviceIO for a copy that does not match, ...) naming the copy;
+    /// no copy is then left.
     void putCopy(const FileRef& source, const std::string& sha256);
     /// The same from bytes held in memory.
     void putCopy(std::span<const std::byte> bytes, const std::string& sha256);
@@ -127,17 +128,17 @@ class BackupStore {
     /// Call with the lock held. Never fails.
     void pruneCopies(const BackupManifest& manifest) const;
 
-    /// Before an action's first change of `gamePath`: unless its original is kept already,
-    /// copies it into the store, checks the copy and records it as taken now by `action`.
-    /// A file that does not exist is recorded as absent when `mayBeAbsent` (the action is to
-    /// create it), else left unrecorded (the action will fail on it). When the original is
-    /// kept already and the file holds neither it nor the editor's last write, it is marked
-    /// as changed elsewhere before the editor's next write. Returns the SHA-256 of the file as
-    /// it is now (nullopt: absent). Throws Failure when the original cannot be kept: 61 with
-    /// the bytes needed and the folder when the disk is full, 70 when the folder may not be
-    /// written, 13 for an unreadable manifest; 53 when the kept copy of an original kept
-    /// before is missing or of the wrong size (the change would leave no way back), naming
-    /// it and how to go on; the message says the game file was not changed.
+    /// Before an action's first change of `gamePath`: unless its original is kept already, copies
+    /// it into the store, checks the copy and records it as taken now by `action`. A file that does
+    /// not exist is recorded as absent when `mayBeAbsent` (the action is to create it), else left
+    /// unrecorded (the action will fail on it). When the original is kept already and the file
+    /// holds neither it nor the editor's last write, it is marked as changed elsewhere before the
+    /// editor's next write. Returns the SHA-256 of the file as it is now (nullopt: absent). Throws
+    /// Failure when the original cannot be kept: err::DiskFull with the bytes needed and the folder
+    /// when the disk is full, err::PermissionDenied when the folder may not be written,
+    /// err::TypeMismatch for an unreadable manifest; err::FileNotFound when the kept copy of an
+    /// original kept before is missing or of the wrong size (the change would leave no way back),
+    /// naming it and how to go on; the message says the game file was not changed.
     std::optional<std::string> keepOriginal(const std::string& gamePath, const std::string& action,
                                             bool mayBeAbsent = false);
 
@@ -169,9 +170,9 @@ class BackupStore {
     /// together. Files not kept are left out. Throws the manifest's Failure.
     void notePartners(const std::vector<std::string>& gamePaths);
 
-    /// Drops the entry of `gamePath` (its copy when no other needs it), so its next change
-    /// keeps the file as it is then as the original: the way on when a kept copy was lost.
-    /// Throws Failure 53 when nothing of that name is kept, or the manifest's Failure.
+    /// Drops the entry of `gamePath` (its copy when no other needs it), so its next change keeps
+    /// the file as it is then as the original: the way on when a kept copy was lost. Throws Failure
+    /// err::FileNotFound when nothing of that name is kept, or the manifest's Failure.
     void forget(const std::string& gamePath);
     /// The same for circuit `circuit`'s kept pictures.
     void forgetCircuit(int circuit);
@@ -191,7 +192,8 @@ class BackupStore {
     BackupNotKept keepFailure(const Failure& f, const std::string& whatKept,
                               const std::string& untouched, std::uint64_t bytesNeeded) const;
 
-    /// The state of a kept file as it stands now. Throws the read's Failure (70, 57).
+    /// The state of a kept file as it stands now. Throws the read's Failure (err::PermissionDenied,
+    /// err::DeviceIO).
     BackupState stateOf(const KeptFile& kept) const;
 
   private:

@@ -51,12 +51,12 @@ PictureStamps noteBeforeCircuitExtraction(BackupStore& store,
 void noteExtractedCircuits(BackupStore& store, const std::vector<int>& circuits,
                            const PictureStamps& before) noexcept;
 
-/// Before an INSERT of `circuit`: unless its original is kept already, keeps it, from its
-/// last extraction when that is still the game's, else by running the extraction now with
-/// the user's two pictures put aside and put back afterwards (`busy` flashes). Throws
-/// Failure when it cannot be kept, nothing having been inserted: the extraction's failure,
-/// 53 when the game has no sky picture for the circuit (its original could not be inserted
-/// again), 61 with the bytes needed and the folder, 70, ...
+/// Before an INSERT of `circuit`: unless its original is kept already, keeps it, from its last
+/// extraction when that is still the game's, else by running the extraction now with the user's two
+/// pictures put aside and put back afterwards (`busy` flashes). Throws Failure when it cannot be
+/// kept, nothing having been inserted: the extraction's failure, err::FileNotFound when the game
+/// has no sky picture for the circuit (its original could not be inserted again), err::DiskFull
+/// with the bytes needed and the folder, err::PermissionDenied, ...
 void keepCircuitOriginal(BackupStore& store, ToolRunner& runner, int circuit,
                          const std::string& action, BusyButton* busy);
 

@@ -17,7 +17,8 @@ namespace gw {
 
 /// How long a lock is waited for, and who is told when the wait is longer than a second.
 struct LockWaitPolicy {
-    int limitSeconds = 120; ///< then the wait is given up (Failure 55); 0: no wait at all
+    /// Then the wait is given up (Failure err::FileAlreadyOpen); 0: no wait at all.
+    int limitSeconds = 120;
     /// Told once, after a second of waiting, what is waited for (may be empty).
     std::function<void(const std::string&)> notice;
 };
@@ -31,8 +32,9 @@ class FileLock {
     enum class Mode { Shared, Exclusive };
 
     /// Opens (creating) `file` and waits until the lock is this process's, as the policy says.
-    /// Throws Failure 55 naming the file when another process still holds it at the time
-    /// limit, or (70, 76, ...) when it cannot be created or locked.
+    /// Throws Failure err::FileAlreadyOpen naming the file when another process still holds it at
+    /// the time limit, or (err::PermissionDenied, err::PathNotFound, ...) when it cannot be created
+    /// or locked.
     explicit FileLock(const FileRef& file, Mode mode = Mode::Exclusive);
     ~FileLock();
     FileLock(const FileLock&) = delete;

@@ -14,7 +14,7 @@
 namespace gw {
 
 /// The backups of the installation `state` belongs to, as `runner`'s host sees it; nullopt
-/// when the host touches no files. Throws Failure 76 when there is no data folder.
+/// when the host touches no files. Throws Failure err::PathNotFound when there is no data folder.
 std::optional<BackupStore> backupsOf(ToolRunner& runner, const EditorState& state);
 
 /// Runs `change`, a tool run that may rewrite the game file `gamePath`: before it the file's

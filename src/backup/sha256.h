@@ -58,8 +58,9 @@ struct FileDigest {
     std::uint64_t size = 0;
 };
 
-/// The digest and length of a whole file, read in blocks. Throws Failure (53, 76, 70, 57)
-/// naming the file when it cannot be opened or read.
+/// The digest and length of a whole file, read in blocks. Throws Failure (err::FileNotFound,
+/// err::PathNotFound, err::PermissionDenied, err::DeviceIO) naming the file when it cannot be
+/// opened or read.
 FileDigest digestOfFile(const FileRef& file);
 
 /// The hex digest of a whole file. Throws as digestOfFile.

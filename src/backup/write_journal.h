@@ -43,13 +43,15 @@ class WriteJournal {
     explicit WriteJournal(FileRef file) : file_(std::move(file)) {}
 
     /// The notes in the order written; a torn last line is left out. Empty when there is no
-    /// journal. Throws Failure 13 naming the journal when a line before the last is damaged or
-    /// the file is larger than a journal ever grows, or the read's failure (70, 57, ...).
+    /// journal. Throws Failure err::TypeMismatch naming the journal when a line before the last is
+    /// damaged or the file is larger than a journal ever grows, or the read's failure
+    /// (err::PermissionDenied, err::DeviceIO, ...).
     std::vector<JournalEntry> read() const;
 
     /// Appends `entry` and flushes it to the disk (creating the journal, and then flushing its
-    /// folder, the first time). Throws Failure (61, 70, 57, ...) naming the journal; the
-    /// journal then holds at most a torn line that read() leaves out.
+    /// folder, the first time). Throws Failure (err::DiskFull, err::PermissionDenied,
+    /// err::DeviceIO, ...) naming the journal; the journal then holds at most a torn line that
+    /// read() leaves out.
     void append(const JournalEntry& entry);
 
     /// Empties the journal, flushed. Nothing happens when there is none. Throws Failure

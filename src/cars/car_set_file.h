@@ -35,22 +35,22 @@ class CarSetProgress {
 /// are exactly ".cst", else the path + ".cst" ("paint" -> "paint.cst", "x.CST" -> "x.CST.cst").
 std::string carSetTargetName(const std::string& chosenPath);
 
-/// Saves the twelve pictures CarDir + car00.bmp .. car11.bmp into `target`: the set is built
-/// in CarDir + "temp.cat" and then copied over `target`. `progress` may be null.
-/// Throws Failure when a picture cannot be read (53 naming a missing one): then neither
-/// temp.cat nor the target has been touched. A failure writing temp.cat leaves both as they
-/// were; a failure copying leaves the target as it was (temp.cat then holds the new set).
+/// Saves the twelve pictures CarDir + car00.bmp .. car11.bmp into `target`: the set is built in
+/// CarDir + "temp.cat" and then copied over `target`. `progress` may be null. Throws Failure when a
+/// picture cannot be read (err::FileNotFound naming a missing one): then neither temp.cat nor the
+/// target has been touched. A failure writing temp.cat leaves both as they were; a failure copying
+/// leaves the target as it was (temp.cat then holds the new set).
 void saveCarSet(const HostPaths& paths, const std::string& carDir, const FileRef& target,
                 CarSetProgress* progress);
 
-/// Writes the twelve pictures of the set `set` over CarDir + car00.bmp .. car11.bmp, in that
-/// order, each replaced whole by its record's first 66614 bytes. `progress` may be null.
-/// Throws Failure 53/76 when the set does not exist, 75 when it is not a regular file (a named
-/// pipe or a device is refused unread) and 62 when it is shorter than a car set; all before
-/// any picture is touched (and the set is never created). Each picture is replaced as
-/// writeWholeFile replaces a file, and the car folder is flushed once after the last. When
-/// writing picture k fails, pictures 0 to k - 1 already hold the set's pictures (flushed to
-/// the disk before the failure is thrown) and k onwards are unchanged.
+/// Writes the twelve pictures of the set `set` over CarDir + car00.bmp .. car11.bmp, in that order,
+/// each replaced whole by its record's first 66614 bytes. `progress` may be null. Throws Failure
+/// err::FileNotFound/err::PathNotFound when the set does not exist, err::PathFileAccess when it is
+/// not a regular file (a named pipe or a device is refused unread) and err::PastEnd when it is
+/// shorter than a car set; all before any picture is touched (and the set is never created). Each
+/// picture is replaced as writeWholeFile replaces a file, and the car folder is flushed once after
+/// the last. When writing picture k fails, pictures 0 to k - 1 already hold the set's pictures
+/// (flushed to the disk before the failure is thrown) and k onwards are unchanged.
 void loadCarSet(const HostPaths& paths, const std::string& carDir, const FileRef& set,
                 CarSetProgress* progress);
 

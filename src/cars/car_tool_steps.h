@@ -25,48 +25,48 @@ struct ConvertOptions {
     std::string depth = "6";
 };
 
-/// Checks that each colour text is a plain decimal 0 to 255 and the depth one of 4 to 8.
-/// Throws Failure 13 for a text that is not a plain decimal number, 6 for one out of range.
+/// Checks that each colour text is a plain decimal 0 to 255 and the depth one of 4 to 8. Throws
+/// Failure err::TypeMismatch for a text that is not a plain decimal number, err::Overflow for one
+/// out of range.
 void validateConvertOptions(const ConvertOptions& options);
 
 /// Makes row `row` the shown car: TeamIndex := row, CarFile := its picture file name.
-/// Throws Failure 5 when `row` is not 0 to 11 (the state is then unchanged).
+/// Throws Failure err::InvalidArgument when `row` is not 0 to 11 (the state is then unchanged).
 void selectCarRow(EditorState& state, int row);
 
 /// The car archive the insertions write: CarDir + "F1tdc.gar".
 std::string carArchivePath(const std::string& carDir);
 
-/// EXTRACT ALL: runs f1rstex.exe on the whole archive in CarDir (without its trailing
-/// backslash), waiting for the "f1rstex" tool; `busy` (may be null) flashes meanwhile.
-/// Throws Failure when the tool cannot be started or was stopped, and ToolDidNothing 53 or
-/// 75 when car00.bmp to car11.bmp are not all there and written by the run.
+/// EXTRACT ALL: runs f1rstex.exe on the whole archive in CarDir (without its trailing backslash),
+/// waiting for the "f1rstex" tool; `busy` (may be null) flashes meanwhile. Throws Failure when the
+/// tool cannot be started or was stopped, and ToolDidNothing err::FileNotFound or
+/// err::PathFileAccess when car00.bmp to car11.bmp are not all there and written by the run.
 void extractAllCars(ToolRunner& runner, const EditorState& state, BusyButton* busy);
 
-/// INSERT: selects `row` (TeamIndex, CarFile) and runs f1rstex.exe inserting its picture.
-/// Where backups are made (the runner's host touches files), the original of F1tdc.gar is
-/// kept before the run, and what the run left there is noted as the editor's write.
-/// Throws Failure 5 for a row outside 0 to 11 (nothing runs), the Failure of keeping the
-/// archive's original (nothing runs), the start failure or stop of the tool, and
-/// ToolDidNothing 53 or 75 when the car archive is not there or unchanged.
+/// INSERT: selects `row` (TeamIndex, CarFile) and runs f1rstex.exe inserting its picture. Where
+/// backups are made (the runner's host touches files), the original of F1tdc.gar is kept before the
+/// run, and what the run left there is noted as the editor's write. Throws Failure
+/// err::InvalidArgument for a row outside 0 to 11 (nothing runs), the Failure of keeping the
+/// archive's original (nothing runs), the start failure or stop of the tool, and ToolDidNothing
+/// err::FileNotFound or err::PathFileAccess when the car archive is not there or unchanged.
 void insertCar(ToolRunner& runner, EditorState& state, int row, BusyButton* busy);
 
 /// Called while the converter runs, with its process; returns once the conversion is taken
 /// to be finished (the editor asks the user, the command line waits for the process).
 using ConversionWait = std::function<void(ChildProcess& converter)>;
 
-/// INSERT of a 24-bit picture, for the shown car (TeamIndex, CarFile): starts f1rspal.exe
-/// shown in CarDir, calls `waitForUser`, renames "n" + CarFile over CarFile in one step, calls
-/// `converted` (may be empty; the editor shows the converted picture there, and a Failure it
-/// throws ends the step before the insert), then
-/// starts the insert hidden without waiting for it, sets InsertWaitSeconds to 4 and flashes
-/// `insertButton` for that long; without a button (the command line) it waits for the insert
-/// to end instead. Once the insert has ended, the archive must have changed. Where backups are
-/// made, F1tdc.gar's original is kept before the converter starts, and after the flashing the
-/// insert is waited for, so that what it wrote is noted as the editor's.
-/// Throws Failure 13/6 for bad options and 5 when CarFile is not the picture of TeamIndex
-/// (nothing started then), the start failure of a tool, or 53
-/// naming the converted file when it is not there after the wait: the car picture is then
-/// unchanged and nothing is inserted; ToolDidNothing as insertCar for an insert that has
+/// INSERT of a 24-bit picture, for the shown car (TeamIndex, CarFile): starts f1rspal.exe shown in
+/// CarDir, calls `waitForUser`, renames "n" + CarFile over CarFile in one step, calls `converted`
+/// (may be empty; the editor shows the converted picture there, and a Failure it throws ends the
+/// step before the insert), then starts the insert hidden without waiting for it, sets
+/// InsertWaitSeconds to 4 and flashes `insertButton` for that long; without a button (the command
+/// line) it waits for the insert to end instead. Once the insert has ended, the archive must have
+/// changed. Where backups are made, F1tdc.gar's original is kept before the converter starts, and
+/// after the flashing the insert is waited for, so that what it wrote is noted as the editor's.
+/// Throws Failure err::TypeMismatch/err::Overflow for bad options and err::InvalidArgument when
+/// CarFile is not the picture of TeamIndex (nothing started then), the start failure of a tool, or
+/// err::FileNotFound naming the converted file when it is not there after the wait: the car picture
+/// is then unchanged and nothing is inserted; ToolDidNothing as insertCar for an insert that has
 /// ended without changing the archive.
 void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState& state,
                         const ConvertOptions& options, const ConversionWait& waitForUser,

@@ -13,7 +13,7 @@ class TeamTable {
     static constexpr int kRows = 12;
 
     /// The list text of row `index` ("WHEEL" for 0 up to "TYRELL" for 11).
-    /// Throws Failure 5 when `index` is not 0 to 11.
+    /// Throws Failure err::InvalidArgument when `index` is not 0 to 11.
     static std::string_view text(int index);
 
     /// All twelve list texts in row order, for filling the list.
@@ -21,7 +21,7 @@ class TeamTable {
 };
 
 /// The car picture file of row `index`: "car" + two digits + ".bmp" (car00.bmp to car11.bmp),
-/// without a directory. Throws Failure 5 when `index` is not 0 to 11.
+/// without a directory. Throws Failure err::InvalidArgument when `index` is not 0 to 11.
 std::string carFileName(int index);
 
 /// The full game-form path of a car picture: CarDir (which ends in a backslash) followed

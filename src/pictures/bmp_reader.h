@@ -34,16 +34,16 @@ struct BmpHeader {
 /// True when the bytes start like a Windows bitmap ("BM").
 bool looksLikeBmp(std::span<const std::byte> bytes);
 
-/// Parses and checks the headers. Throws Failure 481 naming `shown` when the bytes are no
-/// bitmap this reader takes, are cut short, or give a size outside `limits`.
+/// Parses and checks the headers. Throws Failure err::InvalidPicture naming `shown` when the bytes
+/// are no bitmap this reader takes, are cut short, or give a size outside `limits`.
 BmpHeader parseBmpHeader(std::span<const std::byte> bytes, const std::string& shown,
                          const PictureLimits& limits = {});
 
 /// The name of a bitmap's compression for messages and the info command ("none", "RLE8", ...).
 std::string bmpCompressionName(std::uint32_t compression);
 
-/// Decodes the whole bitmap. Pixels that a run-length encoded picture skips are transparent.
-/// Throws Failure 481 naming `shown` for a bitmap that is not readable (as parseBmpHeader,
+/// Decodes the whole bitmap. Pixels that a run-length encoded picture skips are transparent. Throws
+/// Failure err::InvalidPicture naming `shown` for a bitmap that is not readable (as parseBmpHeader,
 /// and for pixel data that ends early or runs that do not fit).
 Picture decodeBmp(std::span<const std::byte> bytes, const std::string& shown,
                   const PictureLimits& limits = {});

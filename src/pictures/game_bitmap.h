@@ -23,8 +23,9 @@ struct SlotFormat {
 /// 256 x 256, 8 bits.
 SlotFormat carSlotFormat();
 
-/// The format of the picture a track or sky slot holds now (as the tool extracted it).
-/// Throws Failure 53/76 naming the file when it is missing, 481 when it is no palette bitmap.
+/// The format of the picture a track or sky slot holds now (as the tool extracted it). Throws
+/// Failure err::FileNotFound/err::PathNotFound naming the file when it is missing,
+/// err::InvalidPicture when it is no palette bitmap.
 SlotFormat slotFormatOf(const FileRef& slotPicture);
 
 /// The length of a game bitmap of that format: 66614 for a car.
@@ -34,9 +35,9 @@ std::uint64_t gameBitmapLength(const SlotFormat& format);
 /// into the slot as they are. Never throws.
 bool slotTakesAsIs(std::span<const std::byte> bytes, const SlotFormat& format);
 
-/// The file's bytes of a game bitmap: header, 2^bits palette entries, bottom-up rows padded
-/// to 4 bytes. Throws Failure 5 for a picture whose bits are not 1, 4 or 8, whose palette is
-/// larger than 2^bits, or whose pixels do not match its size.
+/// The file's bytes of a game bitmap: header, 2^bits palette entries, bottom-up rows padded to 4
+/// bytes. Throws Failure err::InvalidArgument for a picture whose bits are not 1, 4 or 8, whose
+/// palette is larger than 2^bits, or whose pixels do not match its size.
 std::vector<std::byte> encodeGameBitmap(const IndexedPicture& picture);
 
 /// Writes encodeGameBitmap(picture) over `target` through the game-file writer, so it is

@@ -26,13 +26,13 @@ struct JpegHeader {
     bool profile = false;    ///< an ICC profile is embedded
 };
 
-/// The header of a JPEG. Throws Failure 481 naming `shown` when it is no JPEG that can be
-/// read or its size is outside `limits`.
+/// The header of a JPEG. Throws Failure err::InvalidPicture naming `shown` when it is no JPEG that
+/// can be read or its size is outside `limits`.
 JpegHeader parseJpegHeader(std::span<const std::byte> bytes, const std::string& shown,
                            const PictureLimits& limits = {});
 
-/// Decodes the whole JPEG. A file that ends early or whose data is damaged is refused
-/// (Failure 481 naming `shown`), not shown half grey; a file too short to hold the size its
+/// Decodes the whole JPEG. A file that ends early or whose data is damaged is refused (Failure
+/// err::InvalidPicture naming `shown`), not shown half grey; a file too short to hold the size its
 /// header claims is refused before any pixels are allocated, and so is a progressive one whose
 /// coefficients need more memory than a picture may take.
 Picture decodeJpeg(std::span<const std::byte> bytes, const std::string& shown,

@@ -36,22 +36,23 @@ struct TemplateCell {
 int templateColumns(int width);
 int templateRows(int height);
 
-/// Cell `number` of a picture of that size. Throws Failure 5 for a number outside the grid.
+/// Cell `number` of a picture of that size. Throws Failure err::InvalidArgument for a number
+/// outside the grid.
 TemplateCell templateCell(int width, int height, int number);
 
 /// The colour of cell `number`: bright and far from its neighbours' (and never the
 /// transparent colour, black or white). Never fails.
 Rgb8 templateCellColour(int number, const Rgb8& transparent);
 
-/// The template of a slot of `format`, in that form (its size, its depth, a full palette), so
-/// that it goes into the slot as it is. `slotPicture` (may be null) is the slot's picture now:
-/// where it uses entry 0, the template does too. Throws Failure 5 for a format of no pixels or
-/// of another depth than 1, 4 or 8, or a slot picture of another size.
+/// The template of a slot of `format`, in that form (its size, its depth, a full palette), so that
+/// it goes into the slot as it is. `slotPicture` (may be null) is the slot's picture now: where it
+/// uses entry 0, the template does too. Throws Failure err::InvalidArgument for a format of no
+/// pixels or of another depth than 1, 4 or 8, or a slot picture of another size.
 IndexedPicture paintTemplate(const SlotFormat& format, const Rgb8& transparent,
                              const IndexedPicture* slotPicture);
 
-/// The slot's picture with the same grid and numbers drawn over it, in its own palette (the
-/// entries nearest black and white that are not entry 0). Throws Failure 5 for a picture
+/// The slot's picture with the same grid and numbers drawn over it, in its own palette (the entries
+/// nearest black and white that are not entry 0). Throws Failure err::InvalidArgument for a picture
 /// whose pixels do not match its size.
 IndexedPicture gridOverPicture(const IndexedPicture& slotPicture);
 

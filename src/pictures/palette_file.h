@@ -33,11 +33,11 @@ struct PaletteFileTarget {
 };
 PaletteFileTarget paletteFileTarget(const std::string& path);
 
-/// The file's bytes. GIMP: "GIMP Palette", "Name: " + name, "Columns: 16", a comment, then one
-/// line "R G B<tab>Index N" per colour. Photoshop: 256 entries of red, green, blue (entries past
-/// the colours black), then the number of colours and the transparent entry, 0, each two bytes
-/// with the high byte first. JASC: "JASC-PAL", "0100", the number of colours, then "R G B"
-/// per colour, lines ended by CR LF. Throws Failure 5 for no colours, or more than 256.
+/// The file's bytes. GIMP: "GIMP Palette", "Name: " + name, "Columns: 16", a comment, then one line
+/// "R G B<tab>Index N" per colour. Photoshop: 256 entries of red, green, blue (entries past the
+/// colours black), then the number of colours and the transparent entry, 0, each two bytes with the
+/// high byte first. JASC: "JASC-PAL", "0100", the number of colours, then "R G B" per colour, lines
+/// ended by CR LF. Throws Failure err::InvalidArgument for no colours, or more than 256.
 std::vector<std::byte> encodePaletteFile(std::span<const Rgb8> colours, PaletteFileFormat format,
                                          const std::string& name);
 
@@ -47,14 +47,15 @@ void writePaletteFile(std::span<const Rgb8> colours, PaletteFileFormat format,
                       const std::string& name, const FileRef& target);
 
 /// The palette of the slot's picture as its file holds it: every entry of its depth (256 for a
-/// car), entry 0 the transparent colour. Throws Failure 53/76/70 naming the file when it cannot
-/// be read, 481 when it is no uncompressed palette bitmap.
+/// car), entry 0 the transparent colour. Throws Failure
+/// err::FileNotFound/err::PathNotFound/err::PermissionDenied naming the file when it cannot be
+/// read, err::InvalidPicture when it is no uncompressed palette bitmap.
 std::vector<Rgb8> slotPicturePalette(const FileRef& slotPicture);
 
 /// The palette the Insert Options give the slot's picture: the picture converted with the
-/// transparent colour and the depth limit, entry 0 the transparent colour, as many entries as
-/// the limit allows (2^depth, at most the slot's). Throws as slotPicturePalette, and Failure 5
-/// for a depth out of range.
+/// transparent colour and the depth limit, entry 0 the transparent colour, as many entries as the
+/// limit allows (2^depth, at most the slot's). Throws as slotPicturePalette, and Failure
+/// err::InvalidArgument for a depth out of range.
 std::vector<Rgb8> insertOptionsPalette(const FileRef& slotPicture, const SlotFormat& slot,
                                        const ConversionOptions& options);
 

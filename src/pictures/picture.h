@@ -57,7 +57,8 @@ struct IndexedPicture {
     int coloursUsed() const;
 };
 
-/// Refuses (Failure 481 naming `shown`) a size of no pixels or with a side above the limit.
+/// Refuses (Failure err::InvalidPicture naming `shown`) a size of no pixels or with a side above
+/// the limit.
 void checkPictureSize(long long width, long long height, const std::string& shown,
                       const PictureLimits& limits);
 

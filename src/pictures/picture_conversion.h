@@ -28,16 +28,16 @@ struct ConversionOptions {
 PictureLimits limitsFor(const std::optional<SlotFormat>& slot);
 
 /// The colours a conversion may use: 2^depth, but no more than the slot's palette holds.
-/// Throws Failure 5 for a depth outside 1 to 8.
+/// Throws Failure err::InvalidArgument for a depth outside 1 to 8.
 int conversionColours(const SlotFormat& slot, const ConversionOptions& options);
 
-/// The picture scaled to the slot and reduced to its palette. Throws Failure 5 for options
-/// out of range.
+/// The picture scaled to the slot and reduced to its palette. Throws Failure err::InvalidArgument
+/// for options out of range.
 IndexedPicture convertPicture(const Picture& picture, const SlotFormat& slot,
                               const ConversionOptions& options);
 
-/// A game bitmap's palette and pixels, as the file holds them. Throws Failure 481 naming
-/// `shown` for bytes that are not an uncompressed palette bitmap.
+/// A game bitmap's palette and pixels, as the file holds them. Throws Failure err::InvalidPicture
+/// naming `shown` for bytes that are not an uncompressed palette bitmap.
 IndexedPicture decodeGameBitmap(std::span<const std::byte> bytes, const std::string& shown);
 
 /// The picture as the palette shows it, transparent where entry 0 is used.
@@ -53,14 +53,16 @@ struct PicturePreview {
     int transparentColourPixels = 0;
 };
 
-/// What putPictureIntoSlot would write of these bytes, in memory. Throws Failure 481 naming
-/// `shown` when they are no picture that can be read, 5 for options out of range.
+/// What putPictureIntoSlot would write of these bytes, in memory. Throws Failure
+/// err::InvalidPicture naming `shown` when they are no picture that can be read,
+/// err::InvalidArgument for options out of range.
 PicturePreview previewPictureBytes(std::span<const std::byte> bytes, const std::string& shown,
                                    const SlotFormat& slot, const ConversionOptions& options);
 
 /// What putPictureIntoSlot would write, in memory; nothing is written. Throws Failure
-/// 53/76/70 naming the file when it cannot be read, 481 when it is no picture that can be
-/// read, 5 for options out of range.
+/// err::FileNotFound/err::PathNotFound/err::PermissionDenied naming the file when it cannot be
+/// read, err::InvalidPicture when it is no picture that can be read, err::InvalidArgument for
+/// options out of range.
 PicturePreview previewPicture(const FileRef& source, const SlotFormat& slot,
                               const ConversionOptions& options);
 

@@ -23,9 +23,9 @@ struct PictureInfo {
 };
 
 /// Reads the file's headers, then the picture as a conversion into the slot reads it. Throws
-/// Failure 53/76/70 naming the file when it cannot be read, 481 when it is no picture that can
-/// be read (unknown kind, damaged or cut short, size of no pixels or above 16384 x 16384), as
-/// the conversion would.
+/// Failure err::FileNotFound/err::PathNotFound/err::PermissionDenied naming the file when it cannot
+/// be read, err::InvalidPicture when it is no picture that can be read (unknown kind, damaged or
+/// cut short, size of no pixels or above 16384 x 16384), as the conversion would.
 PictureInfo pictureInfo(const FileRef& file, const SlotFormat& slot);
 
 } // namespace gw

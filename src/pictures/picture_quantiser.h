@@ -20,11 +20,10 @@ struct QuantiseOptions {
 /// How many opaque pixels (alpha at least one half) have exactly the colour `transparent`.
 int transparentColourPixels(const Picture& picture, const Rgb8& transparent);
 
-/// Pixels with alpha below one half, and opaque pixels of exactly the transparent colour
-/// (unless keepTransparentColourPixels), get entry 0; no other pixel does, and no other entry
-/// holds the transparent colour.
-/// Throws Failure 5 for options out of range, a picture that does not match its size, or a
-/// failure inside the library.
+/// Pixels with alpha below one half, and opaque pixels of exactly the transparent colour (unless
+/// keepTransparentColourPixels), get entry 0; no other pixel does, and no other entry holds the
+/// transparent colour. Throws Failure err::InvalidArgument for options out of range, a picture that
+/// does not match its size, or a failure inside the library.
 IndexedPicture quantisePicture(const Picture& picture, const QuantiseOptions& options);
 
 } // namespace gw

@@ -15,7 +15,7 @@ enum class Fit {
 };
 
 /// The picture scaled to width x height. A picture already of that size comes back as it is.
-/// Throws Failure 5 for a size of no pixels.
+/// Throws Failure err::InvalidArgument for a size of no pixels.
 Picture scalePicture(const Picture& source, int width, int height, Fit fit);
 
 /// An sRGB sample as linear light, 0 to 1.

@@ -26,14 +26,14 @@ struct PngHeader {
     bool profile = false; ///< an embedded colour profile (iCCP)
 };
 
-/// The header of a PNG. Throws Failure 481 naming `shown` when it is no PNG, its header is
-/// damaged, or its size is outside `limits`.
+/// The header of a PNG. Throws Failure err::InvalidPicture naming `shown` when it is no PNG, its
+/// header is damaged, or its size is outside `limits`.
 PngHeader parsePngHeader(std::span<const std::byte> bytes, const std::string& shown,
                          const PictureLimits& limits = {});
 
-/// Decodes the whole PNG. Throws Failure 481 naming `shown` for a damaged or cut-short file,
-/// or one whose size is outside `limits`; a file whose compressed pixels are too few to hold
-/// the size its header claims is refused before the pixels are allocated.
+/// Decodes the whole PNG. Throws Failure err::InvalidPicture naming `shown` for a damaged or
+/// cut-short file, or one whose size is outside `limits`; a file whose compressed pixels are too
+/// few to hold the size its header claims is refused before the pixels are allocated.
 Picture decodePng(std::span<const std::byte> bytes, const std::string& shown,
                   const PictureLimits& limits = {});
 

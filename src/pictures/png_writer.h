@@ -13,8 +13,9 @@ namespace gw {
 /// A PNG file a user named: ".png" appended unless the name ends in exactly that.
 std::string pngFileTarget(const std::string& path);
 
-/// The PNG file of the picture: 8-bit RGB, or RGB with alpha when `alpha`. Throws Failure 5 for
-/// a picture whose pixels do not match its size, or when the library fails.
+/// The PNG file of the picture: 8-bit RGB, or RGB with alpha when `alpha`. Throws Failure
+/// err::InvalidArgument for a picture whose pixels do not match its size, or when the library
+/// fails.
 std::vector<std::byte> encodePng(const Picture& picture, bool alpha);
 
 /// Writes encodePng over `target` through the file writer, so it is never half written.

@@ -58,18 +58,20 @@ std::optional<SlotFormat> slotFormatFor(ImageSlot slot, const FileRef& slotPictu
 
 /// Decides from the file's bytes: a file the slot takes as it is is copied; with
 /// TrueColour::LeaveToGameConverter, so is an uncompressed 24-bit Windows bitmap of the slot's
-/// size; any other picture the readers take is converted with `options`; when the slot's form
-/// is not known, a Windows bitmap is copied as it is and anything else is refused. Throws Failure
-/// 481 naming `shown` when no reader takes the bytes (or they are damaged, cut short, of no pixels
-/// or above 16384 x 16384), or when the slot's form is unknown and they are no Windows bitmap; 5
-/// for options out of range; std::bad_alloc when the picture does not fit in memory.
+/// size; any other picture the readers take is converted with `options`; when the slot's form is
+/// not known, a Windows bitmap is copied as it is and anything else is refused. Throws Failure
+/// err::InvalidPicture naming `shown` when no reader takes the bytes (or they are damaged, cut
+/// short, of no pixels or above 16384 x 16384), or when the slot's form is unknown and they are no
+/// Windows bitmap; err::InvalidArgument for options out of range; std::bad_alloc when the picture
+/// does not fit in memory.
 SlotPicturePlan planSlotPicture(std::span<const std::byte> bytes, const std::string& shown,
                                 const std::optional<SlotFormat>& slot,
                                 const ConversionOptions& options,
                                 TrueColour trueColour = TrueColour::Convert);
 
-/// The same, reading the file first. Throws also Failure 53/76/70 naming the file when it
-/// cannot be read.
+/// The same, reading the file first. Throws also Failure
+/// err::FileNotFound/err::PathNotFound/err::PermissionDenied naming the file when it cannot be
+/// read.
 SlotPicturePlan planSlotPicture(const FileRef& source, const std::optional<SlotFormat>& slot,
                                 const ConversionOptions& options,
                                 TrueColour trueColour = TrueColour::Convert);

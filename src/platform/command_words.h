@@ -9,12 +9,12 @@
 
 namespace gw {
 
-/// Blanks, tabs and line ends separate words; 'single quotes' keep everything inside as it
-/// is; "double quotes" keep everything except that a backslash before ", \, $, ` or a line
-/// end escapes it; outside quotes a backslash keeps the next character as it is (before a
-/// line end it joins the lines). "" and '' make an empty word. $, ~, * and the like are
-/// plain characters. Throws Failure 5 for a quote that is not closed, a backslash at the
-/// very end, or a text without any word.
+/// Blanks, tabs and line ends separate words; 'single quotes' keep everything inside as it is;
+/// "double quotes" keep everything except that a backslash before ", \, $, ` or a line end escapes
+/// it; outside quotes a backslash keeps the next character as it is (before a line end it joins the
+/// lines). "" and '' make an empty word. $, ~, * and the like are plain characters. Throws Failure
+/// err::InvalidArgument for a quote that is not closed, a backslash at the very end, or a text
+/// without any word.
 std::vector<std::string> splitCommandWords(std::string_view text);
 
 /// `word` as a POSIX shell reads it back as one word: as it is when it holds only letters,

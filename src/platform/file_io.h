@@ -33,26 +33,27 @@ struct FileCloser {
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 /// Opens a regular file as a C stream with a C mode string ("rb", "r+b", ...). Throws Failure
-/// (53, 76, 70, ...) naming the file, 75 when it is not a regular file.
+/// (err::FileNotFound, err::PathNotFound, err::PermissionDenied, ...) naming the file,
+/// err::PathFileAccess when it is not a regular file.
 FilePtr openFile(const FileRef& f, const char* mode, const std::string& action);
 
-/// The file's length in bytes. Throws Failure 53/76 when it does not exist, 75 when it is
-/// not a regular file.
+/// The file's length in bytes. Throws Failure err::FileNotFound/err::PathNotFound when it does not
+/// exist, err::PathFileAccess when it is not a regular file.
 std::uint64_t fileLength(const FileRef& f);
 
-/// The whole file. Throws Failure when it cannot be opened or read, 75 when it is not a
-/// regular file, std::bad_alloc when it does not fit in memory.
+/// The whole file. Throws Failure when it cannot be opened or read, err::PathFileAccess when it is
+/// not a regular file, std::bad_alloc when it does not fit in memory.
 std::vector<std::byte> readWholeFile(const FileRef& f);
 
 /// The whole of a file that is expected to be small: at most `limit` bytes. Throws as
-/// readWholeFile, and Failure 75 for a longer file, without allocating its length.
+/// readWholeFile, and Failure err::PathFileAccess for a longer file, without allocating its length.
 std::vector<std::byte> readSmallFile(const FileRef& f, std::size_t limit = kSmallTextFileLimit);
 
 /// Up to `max` bytes from the start (fewer when the file is shorter). Throws as readWholeFile.
 std::vector<std::byte> readFilePrefix(const FileRef& f, std::size_t max);
 
-/// Exactly `n` bytes at `offset`. Throws as readWholeFile, and Failure 62 when the file ends
-/// before them.
+/// Exactly `n` bytes at `offset`. Throws as readWholeFile, and Failure err::PastEnd when the file
+/// ends before them.
 std::vector<std::byte> readFileRange(const FileRef& f, std::uint64_t offset, std::size_t n);
 
 /// True when the path names an existing regular file (following symbolic links).
@@ -61,8 +62,9 @@ bool isRegularFile(const std::filesystem::path& p);
 /// A descriptor of a regular file opened for reading, closed at the end of its life.
 class ReadHandle {
   public:
-    /// Opens `f` for reading without waiting on a named pipe, then refuses anything but a
-    /// regular file. Throws Failure (53, 76, 70, ...) for `action`, 75 when not regular.
+    /// Opens `f` for reading without waiting on a named pipe, then refuses anything but a regular
+    /// file. Throws Failure (err::FileNotFound, err::PathNotFound, err::PermissionDenied, ...) for
+    /// `action`, err::PathFileAccess when not regular.
     ReadHandle(const FileRef& f, const std::string& action);
     ~ReadHandle();
     ReadHandle(const ReadHandle&) = delete;

@@ -9,12 +9,13 @@
 // flushed before the write reports success; when the write or its flush fails, the old bytes
 // are written back.
 //
-// Symbolic links: a link in the place of a target is the user's, and stays. A write follows
-// it (and any link it names in turn) and replaces the file at its end, in that file's folder.
-// A link that names a file that does not exist is followed to that name: the file is created
-// there when its folder exists, and the write is refused (76) when it does not. A loop of
-// links is refused (75). Only regular files are ever replaced: a folder, a named pipe, a
-// device or a socket in a target's place is refused (75) before anything is written.
+// Symbolic links: a link in the place of a target is the user's, and stays. A write follows it (and
+// any link it names in turn) and replaces the file at its end, in that file's folder. A link that
+// names a file that does not exist is followed to that name: the file is created there when its
+// folder exists, and the write is refused (err::PathNotFound) when it does not. A loop of links is
+// refused (err::PathFileAccess). Only regular files are ever replaced: a folder, a named pipe, a
+// device or a socket in a target's place is refused (err::PathFileAccess) before anything is
+// written.
 
 #include "platform/file_io.h"
 
@@ -26,10 +27,11 @@
 namespace gw {
 
 /// Replaces (or creates) `target` with `data`. On failure throws Failure naming the target:
-/// 76 when its folder is missing, 70 when it may not be written, 61 when the disk is full,
-/// 57 on a device error, 75 when it is not a regular file. The target is then byte for byte
-/// what it was and no temporary file is left behind, except when only the flush of the
-/// folder after the rename failed: the failure then says that the new content is in place.
+/// err::PathNotFound when its folder is missing, err::PermissionDenied when it may not be written,
+/// err::DiskFull when the disk is full, err::DeviceIO on a device error, err::PathFileAccess when
+/// it is not a regular file. The target is then byte for byte what it was and no temporary file is
+/// left behind, except when only the flush of the folder after the rename failed: the failure then
+/// says that the new content is in place.
 void writeWholeFile(const FileRef& target, std::span<const std::byte> data);
 
 /// One file of writeWholeFiles: its target and its new content.
@@ -49,9 +51,10 @@ struct WholeFile {
 void writeWholeFiles(std::span<const WholeFile> files,
                      const std::function<void(std::size_t)>& written);
 
-/// Copies `source` over `target` the same way, reading the source in pieces. Fails (53, 76,
-/// 75, ...) naming the source when it cannot be read, naming the target when it cannot be
-/// written, with the same guarantees as writeWholeFile.
+/// Copies `source` over `target` the same way, reading the source in pieces. Fails
+/// (err::FileNotFound, err::PathNotFound, err::PathFileAccess, ...) naming the source when it
+/// cannot be read, naming the target when it cannot be written, with the same guarantees as
+/// writeWholeFile.
 void copyFileOver(const FileRef& source, const FileRef& target);
 
 /// Told the old and the new bytes of a record write after they are known and before
@@ -65,14 +68,15 @@ using SpanJournal = std::function<void(std::uint64_t offset, std::span<const std
 void writeFileSpan(const FileRef& target, std::uint64_t offset, std::span<const std::byte> data,
                    const SpanJournal& journal = {});
 
-/// Reads `size` bytes at `offset` of the existing regular file `target`, lets `patch` change
-/// them, writes them back and flushes them to the disk, all through one open of the file.
-/// Throws Failure 53/76 when the file is missing, 75 when it is not a regular file, 62 when it
-/// ends before offset + size (`patch` is then not run), 70 when it may not be written; the
-/// file is never created or lengthened. When the write or the flush fails (57, 61, ...), the
-/// old bytes are written back and flushed before the failure is thrown; its description
-/// says whether that worked, and which bytes may be torn when even that failed.
-/// `journal` (may be empty) is told the old and new bytes before the write.
+/// Reads `size` bytes at `offset` of the existing regular file `target`, lets `patch` change them,
+/// writes them back and flushes them to the disk, all through one open of the file. Throws Failure
+/// err::FileNotFound/err::PathNotFound when the file is missing, err::PathFileAccess when it is not
+/// a regular file, err::PastEnd when it ends before offset + size (`patch` is then not run),
+/// err::PermissionDenied when it may not be written; the file is never created or lengthened. When
+/// the write or the flush fails (err::DeviceIO, err::DiskFull, ...), the old bytes are written back
+/// and flushed before the failure is thrown; its description says whether that worked, and which
+/// bytes may be torn when even that failed. `journal` (may be empty) is told the old and new bytes
+/// before the write.
 void patchFileSpan(const FileRef& target, std::uint64_t offset, std::size_t size,
                    const std::function<void(std::span<std::byte>)>& patch,
                    const SpanJournal& journal = {});
@@ -88,8 +92,9 @@ void renameFileOver(const FileRef& from, const FileRef& to);
 /// target is then as it was.
 bool cloneFileOver(const FileRef& source, const FileRef& target);
 
-/// Removes `target` if it is there, and flushes its folder. Throws Failure naming the file
-/// when it is there and cannot be removed (70 read-only, 75 a folder, ...).
+/// Removes `target` if it is there, and flushes its folder. Throws Failure naming the file when it
+/// is there and cannot be removed (err::PermissionDenied read-only, err::PathFileAccess a folder,
+/// ...).
 void removeFileIfPresent(const FileRef& target);
 
 } // namespace gw

@@ -35,7 +35,7 @@ struct HostConfig {
     /// GRIDWERK_TOOL_LAUNCHER); command-line values are set over them by the caller.
     static HostConfig fromEnvironment();
 
-    /// Parses "X=DIR" into drives. Throws Failure 5 on any other form.
+    /// Parses "X=DIR" into drives. Throws Failure err::InvalidArgument on any other form.
     void addDrive(std::string_view mapping);
 };
 
@@ -61,8 +61,8 @@ class HostPaths {
     /// The Wine prefix in use (the configured one, else ~/.wine).
     std::filesystem::path winePrefix() const;
 
-    /// The words of the tool launcher ({"wine"} unless configured). Throws Failure 5 when the
-    /// configured text does not split into words.
+    /// The words of the tool launcher ({"wine"} unless configured). Throws Failure
+    /// err::InvalidArgument when the configured text does not split into words.
     std::vector<std::string> toolLauncherWords() const;
 
     /// What a tool's environment gets beside the program's own: WINEPREFIX of the configured

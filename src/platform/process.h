@@ -51,8 +51,9 @@ std::vector<std::string> launchWords(const LaunchRequest& request);
 /// launch words, each quoted for a POSIX shell where it needs to be.
 std::string launchText(const LaunchRequest& request);
 
-/// Starts the program and returns at once. Throws Failure: 53 when the program file is
-/// missing, 76 when the working directory is missing, 70 when it may not be run.
+/// Starts the program and returns at once. Throws Failure: err::FileNotFound when the program file
+/// is missing, err::PathNotFound when the working directory is missing, err::PermissionDenied when
+/// it may not be run.
 std::unique_ptr<ChildProcess> startProcess(const LaunchRequest& request);
 
 /// True when a file starts with the two bytes "MZ" (a Windows executable).

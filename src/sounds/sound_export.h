@@ -18,7 +18,7 @@ class HostPaths;
 inline constexpr std::string_view kSoundsJsonName = "sounds.json";
 
 /// "NN-name.wav": the row as two digits, a dash, the sound's name ("04-B30P1a.wav").
-/// Throws Failure 5 for a row outside 0 to 29.
+/// Throws Failure err::InvalidArgument for a row outside 0 to 29.
 std::string exportedWaveName(int row);
 
 /// The fields of a bank record as `sounds.json` and `gridwerk-cli --json sounds` give them
@@ -33,11 +33,12 @@ struct SoundExportResult {
 };
 
 /// Reads all thirty records and waves first, then writes each wave as exportedWaveName and
-/// kSoundsJsonName (an array of {"row", "name", "file", and the record's fields}) into `dir`,
-/// which is made when missing. Each file is written whole (a temporary file renamed over any
-/// file of that name). Throws Failure 53/76/62 when the bank cannot be read, the failure of
-/// a wave that exists but cannot be read (nothing is written then), or the failure of
-/// writing into `dir` (76, 70, 61...; the files written before it stay).
+/// kSoundsJsonName (an array of {"row", "name", "file", and the record's fields}) into `dir`, which
+/// is made when missing. Each file is written whole (a temporary file renamed over any file of that
+/// name). Throws Failure err::FileNotFound/err::PathNotFound/err::PastEnd when the bank cannot be
+/// read, the failure of a wave that exists but cannot be read (nothing is written then), or the
+/// failure of writing into `dir` (err::PathNotFound, err::PermissionDenied, err::DiskFull...; the
+/// files written before it stay).
 SoundExportResult exportSounds(const HostPaths& paths, EditorState& state,
                                const std::filesystem::path& dir);
 

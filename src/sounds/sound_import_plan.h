@@ -34,16 +34,17 @@ struct SoundImportPlan {
     bool empty() const noexcept { return items.empty(); }
 };
 
-/// Matches the folder's ".wav" files to sounds by their number ("04-B30P1a.wav", "4-x.wav":
-/// row 4) or else by their name ("B30P1a.wav": the sound of that name; rows 4 and 5 share
-/// that one wave), reads sounds.json when present (its loopStart, loopEnd, volume and stored
-/// for the rows it lists), and works out every change. A wave that differs from the sound's
-/// file changes the record as REPLACE's automatic update does (size, stored "Externally",
-/// rate, channels, resolution); sounds.json's fields then apply. Writes nothing. Throws
-/// Failure 76 when the folder is missing; 13 naming a wave the game cannot play (as the
-/// chooser refuses it) or a sounds.json that is not one the export writes; 6 for a value out
-/// of its field's range; 5 when two files name one sound with different waves; 53/62/70 when
-/// the bank, a wave or a file of the folder cannot be read.
+/// Matches the folder's ".wav" files to sounds by their number ("04-B30P1a.wav", "4-x.wav": row 4)
+/// or else by their name ("B30P1a.wav": the sound of that name; rows 4 and 5 share that one wave),
+/// reads sounds.json when present (its loopStart, loopEnd, volume and stored for the rows it
+/// lists), and works out every change. A wave that differs from the sound's file changes the record
+/// as REPLACE's automatic update does (size, stored "Externally", rate, channels, resolution);
+/// sounds.json's fields then apply. Writes nothing. Throws Failure err::PathNotFound when the
+/// folder is missing; err::TypeMismatch naming a wave the game cannot play (as the chooser refuses
+/// it) or a sounds.json that is not one the export writes; err::Overflow for a value out of its
+/// field's range; err::InvalidArgument when two files name one sound with different waves;
+/// err::FileNotFound/err::PastEnd/err::PermissionDenied when the bank, a wave or a file of the
+/// folder cannot be read.
 SoundImportPlan planSoundImport(const HostPaths& paths, EditorState& state,
                                 const std::filesystem::path& folder);
 

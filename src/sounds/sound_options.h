@@ -56,25 +56,27 @@ ListChoice fadeChoice(int value);
 /// last line rather than starting an empty one. Commas and quotes are ordinary. Never fails.
 std::vector<std::string> splitIniLines(std::string_view text);
 
-/// ReadSoundOptions: sets state.SoundIniPath from state.CarDir, reads the file, puts lines 1 to
-/// 18 into state.SoundIniLines[1..18], MusicOnOff from line 5, DistSatur and DistFade from the
-/// numbers at the start of lines 7 and 8 (no number gives 0, halves round to even). Returns
-/// every line of the file, those after the 18th included. Throws Failure 53/76 for a missing
-/// file, 75 for one that is not a regular file or is over kSmallTextFileLimit bytes (refused
-/// unread), 62 for fewer than 18 lines or a line 5, 7 or 8 shorter than its key, 6 for a value
-/// above 255; the values set before the failure keep their new contents.
+/// ReadSoundOptions: sets state.SoundIniPath from state.CarDir, reads the file, puts lines 1 to 18
+/// into state.SoundIniLines[1..18], MusicOnOff from line 5, DistSatur and DistFade from the numbers
+/// at the start of lines 7 and 8 (no number gives 0, halves round to even). Returns every line of
+/// the file, those after the 18th included. Throws Failure err::FileNotFound/err::PathNotFound for
+/// a missing file, err::PathFileAccess for one that is not a regular file or is over
+/// kSmallTextFileLimit bytes (refused unread), err::PastEnd for fewer than 18 lines or a line 5, 7
+/// or 8 shorter than its key, err::Overflow for a value above 255; the values set before the
+/// failure keep their new contents.
 std::vector<std::string> readSoundOptions(const HostPaths& paths, EditorState& state);
 
 /// INSERT SOUND OPTIONS: reads the file again, takes the lists' selected texts (nullopt: no
-/// selection), and replaces lines 5, 7 and 8 with "CD_ON_OFF=" + music, "SXD_DIST_SATUR=" +
-/// satur and "SXD_DIST_FADE=" + fade, writing lines 1 to 18 and then every later line, each
-/// with CRLF, into a temporary file renamed over the original; the file's original is kept
-/// among the installation's backups before (unless kept already) and what was written noted
-/// after. Throws the failure of keeping the original (61, 70, 13, ...), 53/76/62 as the
-/// reader for a missing or short file or a line 5, 7 or 8 shorter than its key, 5 naming the list
-/// that has no selection, 13 for a volume or distance that is not a number, 6 for music other than
-/// "ON"/"OFF", volume outside 1 to 10 or distance outside 1 to 100, or the writer's failure; in
-/// every case the file stays as it was.
+/// selection), and replaces lines 5, 7 and 8 with "CD_ON_OFF=" + music, "SXD_DIST_SATUR=" + satur
+/// and "SXD_DIST_FADE=" + fade, writing lines 1 to 18 and then every later line, each with CRLF,
+/// into a temporary file renamed over the original; the file's original is kept among the
+/// installation's backups before (unless kept already) and what was written noted after. Throws the
+/// failure of keeping the original (err::DiskFull, err::PermissionDenied, err::TypeMismatch, ...),
+/// err::FileNotFound/err::PathNotFound/err::PastEnd as the reader for a missing or short file or a
+/// line 5, 7 or 8 shorter than its key, err::InvalidArgument naming the list that has no selection,
+/// err::TypeMismatch for a volume or distance that is not a number, err::Overflow for music other
+/// than "ON"/"OFF", volume outside 1 to 10 or distance outside 1 to 100, or the writer's failure;
+/// in every case the file stays as it was.
 void writeSoundOptions(const HostPaths& paths, EditorState& state, std::optional<std::string> music,
                        std::optional<std::string> satur, std::optional<std::string> fade);
 

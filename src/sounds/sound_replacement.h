@@ -28,25 +28,25 @@ struct WaveDetailTexts {
 /// The captions the chooser shows for `facts`. Never fails.
 WaveDetailTexts detailTextsFor(const WaveFacts& facts);
 
-/// Takes the details into the panel in order: the size text into the size box, the storage
-/// list to "Externally", then the rate (22050 or 44100), channels (1 Mono, 2 Stereo) and
-/// resolution (8, 16) as numbers; a value none of its list's entries leaves that list as it
-/// was. `after44100` runs right after "44100" is selected. Throws Failure 13 naming the
-/// caption when one of the three is not a number (an empty one included); the updates made
-/// before it stay in the panel.
+/// Takes the details into the panel in order: the size text into the size box, the storage list to
+/// "Externally", then the rate (22050 or 44100), channels (1 Mono, 2 Stereo) and resolution (8, 16)
+/// as numbers; a value none of its list's entries leaves that list as it was. `after44100` runs
+/// right after "44100" is selected. Throws Failure err::TypeMismatch naming the caption when one of
+/// the three is not a number (an empty one included); the updates made before it stay in the panel.
 void applyWaveDetailsToPanel(SoundPanel& panel, const WaveDetailTexts& details,
                              const std::function<void()>& after44100 = {});
 
-/// ReplaceSound for sound `row`: with `autoInsert`, applyWaveDetailsToPanel, and a size that
-/// does not fit the record's signed 32 bits fails (6) before anything is copied; then keeps
-/// the originals of the row's wave file (also when there is none yet) and of the bank among
-/// the installation's backups; then copies `chosenWave` over the row's wave file (a temporary
-/// file renamed over it) and notes it; then writeSoundSettings from the panel. Throws
-/// Failure 5 for a row outside 0 to 29 before doing anything, else the failure of the step
-/// that failed (13 from the details; 6 for the size; the failure of keeping an original, 61,
-/// 70, ..., nothing copied then; 53/76/70/... from the copy, naming the file; any failure of
-/// writeSoundSettings, its description then saying that the wave was already replaced and
-/// which file it is); earlier steps stay done.
+/// ReplaceSound for sound `row`: with `autoInsert`, applyWaveDetailsToPanel, and a size that does
+/// not fit the record's signed 32 bits fails (err::Overflow) before anything is copied; then keeps
+/// the originals of the row's wave file (also when there is none yet) and of the bank among the
+/// installation's backups; then copies `chosenWave` over the row's wave file (a temporary file
+/// renamed over it) and notes it; then writeSoundSettings from the panel. Throws Failure
+/// err::InvalidArgument for a row outside 0 to 29 before doing anything, else the failure of the
+/// step that failed (err::TypeMismatch from the details; err::Overflow for the size; the failure of
+/// keeping an original, err::DiskFull, err::PermissionDenied, ..., nothing copied then;
+/// err::FileNotFound/err::PathNotFound/err::PermissionDenied/... from the copy, naming the file;
+/// any failure of writeSoundSettings, its description then saying that the wave was already
+/// replaced and which file it is); earlier steps stay done.
 void replaceSound(const HostPaths& paths, EditorState& state, int row, const FileRef& chosenWave,
                   bool autoInsert, const WaveDetailTexts& details, SoundPanel& panel,
                   const std::function<void()>& after44100 = {});

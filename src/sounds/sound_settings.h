@@ -62,46 +62,49 @@ std::optional<int> bitsRowFor(std::int64_t bits);
 /// the list. Never fails.
 SoundPanel panelFromEntry(const SoundEntry& e, const SoundPanel& previous = {});
 
-/// A box's text as a whole number: a decimal with optional sign, decimal point and fraction,
-/// blanks around it allowed, rounded half to even. Throws Failure 13 naming the box by
+/// A box's text as a whole number: a decimal with optional sign, decimal point and fraction, blanks
+/// around it allowed, rounded half to even. Throws Failure err::TypeMismatch naming the box by
 /// `label` when the text is not such a number (an empty text included).
 std::int64_t roundedNumber(std::string_view text, std::string_view label);
 
 /// Sound size, loop points and sample rate: a rounded number that must fit signed 32 bits.
-/// Throws Failure 13 (not a number) or 6 (out of range), naming the box.
+/// Throws Failure err::TypeMismatch (not a number) or err::Overflow (out of range), naming the box.
 std::int32_t int32Field(std::string_view text, std::string_view label);
 
-/// Volume: a rounded number from 0 to 255. Throws Failure 13 or 6 naming the box.
+/// Volume: a rounded number from 0 to 255. Throws Failure err::TypeMismatch or err::Overflow naming
+/// the box.
 std::uint8_t volumeField(std::string_view text, std::string_view label);
 
-/// Resolution: a rounded number that must fit signed 16 bits. Throws Failure 13 or 6.
+/// Resolution: a rounded number that must fit signed 16 bits. Throws Failure err::TypeMismatch or
+/// err::Overflow.
 std::int16_t int16Field(std::string_view text, std::string_view label);
 
 /// "Externally" (row 0) gives 0, "Internally" (row 1) 1, no selection -1.
-/// Throws Failure 5 for any other row.
+/// Throws Failure err::InvalidArgument for any other row.
 std::int32_t storedFromRow(int row);
 
 /// The selected row plus 1 ("Mono" 1, "Stereo" 2), no selection 0.
-/// Throws Failure 5 for any other row.
+/// Throws Failure err::InvalidArgument for any other row.
 std::int16_t channelsFromRow(int row);
 
-/// The selected entry's text as a number ("22050" gives 22050). Throws Failure 5 when nothing
-/// is selected or the row is not an entry.
+/// The selected entry's text as a number ("22050" gives 22050). Throws Failure err::InvalidArgument
+/// when nothing is selected or the row is not an entry.
 std::int32_t sampleRateFromRow(int row);
 
-/// The selected entry's text as a number ("8" gives 8). Throws Failure 5 when nothing is
-/// selected or the row is not an entry.
+/// The selected entry's text as a number ("8" gives 8). Throws Failure err::InvalidArgument when
+/// nothing is selected or the row is not an entry.
 std::int16_t bitsFromRow(int row);
 
 /// INSERT SETTINGS for sound `row`: converts the panel in the order size, loopStart, loopEnd,
-/// volume, stored, sampleRate, channels, bits into state.Sounds[row], keeps the bank's
-/// original among the installation's backups unless it is kept already, then writes the
-/// record into the bank under state.DataDir and notes what the bank now holds. Throws
-/// Failure 5 for a row outside 0 to 29 (nothing changes), the conversion's failure (the
-/// fields converted before it keep their new values in state.Sounds; the bank is not
-/// opened), the failure of keeping the original (61, 70, 13, ...: the bank is not
-/// written), the bank's failure (53/76/62/70; the bank is left as it was), or the failure
-/// of noting the write (the bank is written).
+/// volume, stored, sampleRate, channels, bits into state.Sounds[row], keeps the bank's original
+/// among the installation's backups unless it is kept already, then writes the record into the bank
+/// under state.DataDir and notes what the bank now holds. Throws Failure err::InvalidArgument for a
+/// row outside 0 to 29 (nothing changes), the conversion's failure (the fields converted before it
+/// keep their new values in state.Sounds; the bank is not opened), the failure of keeping the
+/// original (err::DiskFull, err::PermissionDenied, err::TypeMismatch, ...: the bank is not
+/// written), the bank's failure
+/// (err::FileNotFound/err::PathNotFound/err::PastEnd/err::PermissionDenied; the bank is left as it
+/// was), or the failure of noting the write (the bank is written).
 void writeSoundSettings(const HostPaths& paths, EditorState& state, int row,
                         const SoundPanel& panel);
 

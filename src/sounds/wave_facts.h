@@ -41,9 +41,10 @@ bool isUsableWave(std::uint16_t formatTag, std::int32_t sampleRate, std::int16_t
 /// missing ones count as 0). Never fails.
 WaveFacts waveFactsOf(std::span<const std::byte> head, std::uint64_t length);
 
-/// The facts of `wave`. A file too short to hold a field (or part of one) counts the missing
-/// bytes as 0, which makes it not usable. Throws Failure 53 (76 when the folder is missing)
-/// for a file that does not exist, 75/70/57 when it cannot be opened or read.
+/// The facts of `wave`. A file too short to hold a field (or part of one) counts the missing bytes
+/// as 0, which makes it not usable. Throws Failure err::FileNotFound (err::PathNotFound when the
+/// folder is missing) for a file that does not exist,
+/// err::PathFileAccess/err::PermissionDenied/err::DeviceIO when it cannot be opened or read.
 WaveFacts inspectWave(const FileRef& wave);
 
 /// True when the file begins as every wave does: "RIFF", a length, "WAVE". A picture or a

@@ -15,8 +15,8 @@ namespace gw {
 
 class WaveSamples {
   public:
-    /// Samples decoded from the bytes of a whole wave file. Throws Failure 13 naming `shown`
-    /// when the header does not describe a wave the editor can use (WaveFacts::usable).
+    /// Samples decoded from the bytes of a whole wave file. Throws Failure err::TypeMismatch naming
+    /// `shown` when the header does not describe a wave the editor can use (WaveFacts::usable).
     WaveSamples(std::span<const std::byte> wholeFile, const WaveFacts& facts,
                 const std::string& shown);
 
@@ -42,8 +42,9 @@ class WaveSamples {
     int blockAlign_ = 1;
 };
 
-/// Reads `wave` once and decodes it. Throws Failure 53/76/70/75 when it cannot be read, 13
-/// when it is not a wave the editor can use.
+/// Reads `wave` once and decodes it. Throws Failure
+/// err::FileNotFound/err::PathNotFound/err::PermissionDenied/err::PathFileAccess when it cannot be
+/// read, err::TypeMismatch when it is not a wave the editor can use.
 WaveSamples readWaveSamples(const FileRef& wave);
 
 /// Bytes per frame of a wave with these facts (0 when the facts give no whole byte count).

@@ -11,13 +11,14 @@ namespace gw {
 /// The value after the first item whose first 10 characters are exactly "Directory=".
 /// Items are separated by commas and line ends (CR, LF); leading blanks of an item are
 /// dropped and surrounding double quotes removed; the whole text is searched.
-/// Throws Failure 62 (naming `shown`) when there is no such item.
+/// Throws Failure err::PastEnd (naming `shown`) when there is no such item.
 std::string findDirectoryItem(std::string_view text, const std::string& shown);
 
-/// GetLocation's work: reads windowsDir + "\ubisoft\Ubi.ini" and returns CarDir
-/// (the value + "f1datab\voitures\"). Throws Failure 53 when Ubi.ini is missing, 76 when
-/// its folder is missing, 62 when it has no "Directory=" item, 75 when it is not a regular
-/// file or is longer than kSmallTextFileLimit (refused before it is read).
+/// GetLocation's work: reads windowsDir + "\ubisoft\Ubi.ini" and returns CarDir (the value +
+/// "f1datab\voitures\"). Throws Failure err::FileNotFound when Ubi.ini is missing,
+/// err::PathNotFound when its folder is missing, err::PastEnd when it has no "Directory=" item,
+/// err::PathFileAccess when it is not a regular file or is longer than kSmallTextFileLimit (refused
+/// before it is read).
 std::string locateCarDir(const HostPaths& paths);
 
 /// The game-form path of Ubi.ini for a Windows directory.

@@ -55,7 +55,7 @@ std::optional<std::filesystem::path> prefixOfWindowsDir(const std::filesystem::p
 
 /// Checks the options that can be checked without looking at the disk: each --drive is X=DIR,
 /// the tool launcher (given or GRIDWERK_TOOL_LAUNCHER) splits into words, --prefix is not
-/// given on Windows. Throws Failure 5 naming the bad option.
+/// given on Windows. Throws Failure err::InvalidArgument naming the bad option.
 void checkWorldOptions(const WorldOptions& given, const Environment& env);
 
 /// Settles the world of this run.
@@ -68,13 +68,13 @@ void checkWorldOptions(const WorldOptions& given, const Environment& env);
 /// - nothing given: discoverInstallations(HOME); one found is used, else the World is not
 ///   settled and carries the discovery for the front end to report or to offer.
 /// --drive X=DIR replaces letter X in every case; the tool launcher is --tool-launcher, else
-/// GRIDWERK_TOOL_LAUNCHER. Relative folders are made absolute against the current folder.
-/// Throws Failure 5 as checkWorldOptions, or when --windows-dir lies in another prefix than
-/// --prefix; 76 when the --prefix folder does not exist.
+/// GRIDWERK_TOOL_LAUNCHER. Relative folders are made absolute against the current folder. Throws
+/// Failure err::InvalidArgument as checkWorldOptions, or when --windows-dir lies in another prefix
+/// than --prefix; err::PathNotFound when the --prefix folder does not exist.
 World resolveWorld(const WorldOptions& given, const Environment& env);
 
 /// The message for a World with NoneFound: every place looked at, one per line, and what to
-/// pass. Failure 53.
+/// pass. Failure err::FileNotFound.
 Failure noInstallationFound(const Discovery& discovery);
 
 /// The message for a World with SeveralFound: each installation (launcher, prefix, game

@@ -33,9 +33,9 @@ class ToolOutputCheck {
     static ToolOutputCheck folderChange(ToolHost& host, const ToolCommand& command,
                                         std::string gameDir);
 
-    /// After the run. Throws ToolDidNothing: 53 when a file that must be written is not
-    /// there, 75 when it is there as it was before the run, when no file of the folder
-    /// changed, or when the tool ended with another exit status. Checks nothing when the
+    /// After the run. Throws ToolDidNothing: err::FileNotFound when a file that must be written is
+    /// not there, err::PathFileAccess when it is there as it was before the run, when no file of
+    /// the folder changed, or when the tool ended with another exit status. Checks nothing when the
     /// host does not look at files (a dry run).
     void verify(const ToolOutcome& outcome) const;
 

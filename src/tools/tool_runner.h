@@ -23,7 +23,8 @@ namespace gw {
 class ToolHost {
   public:
     virtual ~ToolHost() = default;
-    /// Makes the game-form directory the process's current directory. Throws Failure 76.
+    /// Makes the game-form directory the process's current directory. Throws Failure
+    /// err::PathNotFound.
     virtual void setCurrentDirectory(const std::string& gameDir) = 0;
     /// Starts the command (hidden or shown as it says). Throws Failure when it cannot start.
     virtual std::unique_ptr<ChildProcess> start(const ToolCommand& command) = 0;
@@ -100,15 +101,15 @@ class ToolRunner {
     ToolRunner(ToolHost& host, ToolWait& wait, RandomSource random = defaultRandomSource(),
                ToolRunnerOptions options = {});
 
-    /// Sets the working directory, starts the command hidden and waits as described above;
-    /// the busy button (may be null) gets its colour back at the end, also on failure. Once a
-    /// tool's window has gone, its process is given a moment to end so that its exit status
-    /// is known. Throws Failure when the tool cannot be started, or 57 when the user stopped
-    /// it after the time limit (the tool is then ended).
+    /// Sets the working directory, starts the command hidden and waits as described above; the busy
+    /// button (may be null) gets its colour back at the end, also on failure. Once a tool's window
+    /// has gone, its process is given a moment to end so that its exit status is known. Throws
+    /// Failure when the tool cannot be started, or err::DeviceIO when the user stopped it after the
+    /// time limit (the tool is then ended).
     ToolOutcome run(const ToolCommand& command, BusyButton* busy);
 
-    /// Waits for a process started with startDetached to end, painting and asking at the
-    /// time limit as run() does. Throws Failure 57 when the user stops it (it is then ended).
+    /// Waits for a process started with startDetached to end, painting and asking at the time limit
+    /// as run() does. Throws Failure err::DeviceIO when the user stops it (it is then ended).
     ToolOutcome waitForEnd(const ToolCommand& command, ChildProcess& process);
 
     /// Sets the working directory and starts the command without waiting for it. The runner

@@ -13,22 +13,23 @@ class CircuitTable {
     static constexpr int kRows = 16;
 
     /// The list text of row `row` ("01 - MELBOURNE" for 0 up to "16 - SUZUKA" for 15).
-    /// Throws Failure 5 when `row` is not 0 to 15.
+    /// Throws Failure err::InvalidArgument when `row` is not 0 to 15.
     static std::string_view text(int row);
 
     /// All sixteen list texts in row order, for filling the list.
     static const std::array<std::string_view, kRows>& texts() noexcept;
 
-    /// The circuit number of row `row`: row + 1. Throws Failure 5 when `row` is not 0 to 15.
+    /// The circuit number of row `row`: row + 1. Throws Failure err::InvalidArgument when `row` is
+    /// not 0 to 15.
     static int circuitNumber(int row);
 };
 
 /// "track" + the circuit number as two digits + ".bmp" (track01.bmp to track16.bmp).
-/// Throws Failure 5 when `circuit` is not 1 to 16.
+/// Throws Failure err::InvalidArgument when `circuit` is not 1 to 16.
 std::string trackFileName(int circuit);
 
 /// "skylin" + the circuit number as two digits + ".bmp" (skylin01.bmp to skylin16.bmp).
-/// Throws Failure 5 when `circuit` is not 1 to 16.
+/// Throws Failure err::InvalidArgument when `circuit` is not 1 to 16.
 std::string skyFileName(int circuit);
 
 /// The game-form path of a circuit picture: circuitsDir + "\" + file. Never fails.

@@ -14,12 +14,12 @@
 
 namespace gw {
 
-/// EXTRACT: CircuitsDir := derived afresh from CarDir and stored, then f1tradv.exe extracts
-/// circuit selectedRow + 1; `busy` (may be null) flashes meanwhile. Where backups are made,
-/// the pictures of a circuit without a kept original are noted as its original should it be
-/// inserted next (see circuit_backups.h); that never makes the extraction fail.
-/// Throws Failure 5 for a row outside 0 to 15 (nothing changes, nothing runs), else the
-/// Failure of the run (the tool missing or stopped, ToolDidNothing 53 or 75 when the track
+/// EXTRACT: CircuitsDir := derived afresh from CarDir and stored, then f1tradv.exe extracts circuit
+/// selectedRow + 1; `busy` (may be null) flashes meanwhile. Where backups are made, the pictures of
+/// a circuit without a kept original are noted as its original should it be inserted next (see
+/// circuit_backups.h); that never makes the extraction fail. Throws Failure err::InvalidArgument
+/// for a row outside 0 to 15 (nothing changes, nothing runs), else the Failure of the run (the tool
+/// missing or stopped, ToolDidNothing err::FileNotFound or err::PathFileAccess when the track
 /// picture is not there or not written by the run).
 void extractTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyButton* busy);
 
@@ -31,13 +31,13 @@ void extractAllTracks(ToolRunner& runner, EditorState& state, BusyButton* busy,
                       const std::function<void(int row)>& afterCircuit);
 
 /// INSERT: CircuitNumber := selectedRow + 1, TrackFile and SkyFile := its picture names, then
-/// f1tradv.exe inserts them, using the stored CircuitsDir. Where backups are made (the
-/// runner's host touches files), the circuit's original pictures are kept first, extracted
-/// afresh when the last extraction is not known to be the game's (an extra run), and the
-/// insert is noted afterwards.
-/// Throws Failure 5 for a row outside 0 to 15 (nothing changes, nothing runs), the Failure of
-/// keeping the original (nothing is inserted), else the Failure of the run (ToolDidNothing 75
-/// for another exit status than 0 or no file of CircuitsDir changed).
+/// f1tradv.exe inserts them, using the stored CircuitsDir. Where backups are made (the runner's
+/// host touches files), the circuit's original pictures are kept first, extracted afresh when the
+/// last extraction is not known to be the game's (an extra run), and the insert is noted
+/// afterwards. Throws Failure err::InvalidArgument for a row outside 0 to 15 (nothing changes,
+/// nothing runs), the Failure of keeping the original (nothing is inserted), else the Failure of
+/// the run (ToolDidNothing err::PathFileAccess for another exit status than 0 or no file of
+/// CircuitsDir changed).
 void insertTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyButton* busy);
 
 } // namespace gw

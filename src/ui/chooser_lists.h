@@ -27,7 +27,8 @@ struct FolderListing {
     QStringList files;
 };
 
-/// Reads `dir` in one pass. Throws gw::Failure (76, 70, ...) naming it when it cannot be read.
+/// Reads `dir` in one pass. Throws gw::Failure (err::PathNotFound, err::PermissionDenied, ...)
+/// naming it when it cannot be read.
 FolderListing readFolder(const std::filesystem::path& dir);
 
 class FileNamesModel;
@@ -113,8 +114,8 @@ class DirListBox : public QListWidget {
 
     const std::filesystem::path& path() const noexcept { return path_; }
 
-    /// Opens `dir`. Throws gw::Failure (76, 70, ...) naming it when it is not a folder that
-    /// can be read; the list then stays as it was.
+    /// Opens `dir`. Throws gw::Failure (err::PathNotFound, err::PermissionDenied, ...) naming it
+    /// when it is not a folder that can be read; the list then stays as it was.
     void setPath(const std::filesystem::path& dir);
 
     /// Reads the folder and its subfolders again, staying in it (no change is reported). A

@@ -15,9 +15,9 @@ class PictureBox : public QLabel {
 
     explicit PictureBox(QWidget* parent = nullptr, Mode mode = Mode::Fixed);
 
-    /// Loads and shows the picture file in place of the shown one. Throws gw::Failure 53 (or
-    /// 76) naming the file when it is missing, 481 when it is no loadable picture; the box
-    /// then keeps what it showed.
+    /// Loads and shows the picture file in place of the shown one. Throws gw::Failure
+    /// err::FileNotFound (or err::PathNotFound) naming the file when it is missing,
+    /// err::InvalidPicture when it is no loadable picture; the box then keeps what it showed.
     void load(const gw::FileRef& file);
 
     /// Shows a picture made by the program itself (never fails).
