@@ -34,14 +34,15 @@ class CarsPage : public QWidget {
     /// cmdDummy: takes the keyboard focus after an action, on every tab.
     QPushButton& focusHolder() { return *focusHolder_; }
 
-    /// Start-up step 6: the twelve teams, none selected.
+    /// At start-up (the "fill the lists" step of MainWindow::load): the twelve teams, none
+    /// selected.
     void fillTeamList();
-    /// Start-up steps 7 and 8: the insert options' lists.
+    /// At start-up ("fill the lists"): the insert options' lists.
     void fillInsertOptions();
     /// The Insert Options' transparent colour and depth limit, which the editor's own
     /// conversion of a new car, track or sky picture uses too.
     PaletteChoice paletteChoice() const;
-    /// The game's sound options (start-up steps 9 and 11).
+    /// The game's sound options (the start-up's "fill the lists" and "read the sound options").
     SoundOptionsBox& soundOptions() { return *soundOptions_; }
 
     /// SelectTeam: TeamIndex, CarFile, the picture, the INSERT caption, in that order.

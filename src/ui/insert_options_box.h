@@ -19,8 +19,9 @@ class InsertOptionsBox : public QGroupBox {
   public:
     explicit InsertOptionsBox(QWidget* parent);
 
-    /// Start-up steps 7 and 8: 0 to 255 in each colour list with red 255, green 0 and blue
-    /// 255 (magenta) selected; 4 to 8 in the depth list with 6 selected.
+    /// At start-up (the "fill the lists" step of MainWindow::load): 0 to 255 in each colour list
+    /// with red 255, green 0 and blue 255 (magenta) selected; 4 to 8 in the depth list with 6
+    /// selected.
     void fill();
 
     /// The 24-bit box is ticked.

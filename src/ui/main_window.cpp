@@ -127,30 +127,31 @@ FileChooser* MainWindow::existingChooser() {
 void MainWindow::load() {
     startedOk_ = false;
     gw::EditorState& st = ctx_.state();
+    // The steps as the header names them.
     try {
-        sound_->player().prepare(); // 2
-        getLocation();              // 3
+        sound_->player().prepare(); // prepare the player
+        getLocation();              // find the game
         showInstallation();
-        st.DataDir = gw::dataDirFromCarDir(st.CarDir); // 4
+        st.DataDir = gw::dataDirFromCarDir(st.CarDir);
         repairInterruptedWrites();
-        tracks_->setScrollBounds();                            // 5
-        fillStartupLists();                                    // 6 to 9
-        st.CircuitsDir = gw::circuitsDirFromCarDir(st.CarDir); // 10
+        tracks_->setScrollBounds();                            // scroll bounds
+        fillStartupLists();                                    // fill the lists
+        st.CircuitsDir = gw::circuitsDirFromCarDir(st.CarDir); // the circuits folder
     } catch (const gw::Failure& f) {
         reportStartupFailure(f, false);
         return;
     }
-    cars_->soundOptions().readSoundOptions(); // 11: reports its own failures and carries on
-    try {                                     // 12
-        gw::extractAllCars(ctx_.runner(), st, nullptr); // 13
-        cars_->selectTeamRow(0);                        // 14
-        tracks_->selectCircuitRow(0);                   // 15
+    cars_->soundOptions().readSoundOptions(); // reports its own failures and carries on
+    try {
+        gw::extractAllCars(ctx_.runner(), st, nullptr); // extract the cars
+        cars_->selectTeamRow(0);                        // first selection
+        tracks_->selectCircuitRow(0);
     } catch (const gw::Failure& f) {
         reportStartupFailure(f, true);
         return;
     }
     startedOk_ = true;
-    show(); // 16
+    show(); // show
     if (splash_) {
         splash_->close();
     }

@@ -31,12 +31,26 @@ class MainWindow : public QWidget {
     explicit MainWindow(EditorContext& context, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    /// Form_Load, start-up steps 2 to 16. Failures before step 12 are reported with their
-    /// number and description, from step 12 with the long start-up message; either way the
-    /// window stays hidden and startedOk() is false.
+    /// Form_Load: the start-up, once the splash is on the screen, in these steps (the other
+    /// windows' comments name them so):
+    ///  - "prepare the player": the wave player that PLAY hands its wave to;
+    ///  - "find the game": CarDir from Ubi.ini (GetLocation), named on INFO; the data folder;
+    ///    the record writes that a crash cut short put back;
+    ///  - "scroll bounds": the bounds of the track and sky pictures' scroll bars;
+    ///  - "fill the lists": the teams, the circuits, the sounds and the settings panel's
+    ///    entries, the insert options' lists, the sound options' lists, none selected;
+    ///  - "the circuits folder";
+    ///  - "read the sound options" (ReadSoundOptions): the game's values selected; its
+    ///    failures are reported and the start-up goes on;
+    ///  - "extract the cars": every car picture from the game's archive;
+    ///  - "first selection": the first team and the first circuit selected;
+    ///  - "show": the window shown and the splash closed.
+    /// A failure before "read the sound options" is reported with its number and description,
+    /// one from "extract the cars" on with the long start-up message; either way the window
+    /// stays hidden and startedOk() is false.
     void load();
     bool startedOk() const { return startedOk_; }
-    /// The splash window that step 16 closes (set by the splash before load()).
+    /// The splash window that the "show" step closes (set by the splash before load()).
     void setSplash(QWidget* splash) { splash_ = splash; }
 
     /// GetLocation: CarDir from the game's Ubi.ini. Throws the lookup's gw::Failure.

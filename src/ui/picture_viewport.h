@@ -42,9 +42,10 @@ class PictureViewport : public QFrame {
     PictureBox& picture() { return *picture_; }
     QScrollBar& scrollBar() { return *bar_; }
 
-    /// Start-up step 5: the design's bound is the picture's design height in the viewport's
-    /// unit, device pixels, less the viewport's height in its frame's unit, twips (a negative
-    /// number, rounded); the bar runs from 0 at the top to its magnitude at the bottom.
+    /// At start-up (the "scroll bounds" step of MainWindow::load): the design's bound is the
+    /// picture's design height in the viewport's unit, device pixels, less the viewport's height in
+    /// its frame's unit, twips (a negative number, rounded); the bar runs from 0 at the top to its
+    /// magnitude at the bottom.
     void setScrollBound();
 
     /// The design's value of the bar: 0 at the top, negative below (minus the bar's value).

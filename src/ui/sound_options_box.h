@@ -18,11 +18,13 @@ class SoundOptionsBox : public QGroupBox {
   public:
     SoundOptionsBox(EditorContext& context, QWidget* parent);
 
-    /// Start-up step 9: distances 1 to 100, volumes 1 to 10, "ON" and "OFF", none selected.
+    /// At start-up (the "fill the lists" step of MainWindow::load): distances 1 to 100, volumes 1
+    /// to 10, "ON" and "OFF", none selected.
     void fill();
 
-    /// ReadSoundOptions (start-up step 11): selects the game's values; a value the list does
-    /// not hold leaves the list without selection and is said, as is a file that cannot be read.
+    /// ReadSoundOptions (the start-up's "read the sound options"): selects the game's values; a
+    /// value the list does not hold leaves the list without selection and is said, as is a file
+    /// that cannot be read.
     void readSoundOptions();
 
     /// INSERT SOUND OPTIONS: the three selected values into the game's file; a list without a

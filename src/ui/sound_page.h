@@ -28,10 +28,11 @@ class SoundPage : public QWidget {
     SoundPage(EditorContext& context, ChooserAccess chooser, QWidget& focusHolder, QWidget* parent);
     ~SoundPage() override;
 
-    /// Start-up step 6: the thirty sound names, then the panel's lists, none selected.
+    /// At start-up (the "fill the lists" step of MainWindow::load): the thirty sound names, then
+    /// the panel's lists, none selected.
     void fillLists();
 
-    /// The player PLAY hands its wave to (start-up step 2 prepares it).
+    /// The player PLAY hands its wave to (the start-up's "prepare the player" prepares it).
     WavePlayer& player() { return *player_; }
     /// Another player from now on (tests listen to what PLAY hands over).
     void setPlayer(std::unique_ptr<WavePlayer> player);

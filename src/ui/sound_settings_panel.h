@@ -19,7 +19,8 @@ class SoundSettingsPanel : public QGroupBox {
   public:
     explicit SoundSettingsPanel(QWidget* parent);
 
-    /// Start-up step 6: the storage, rate, channel and resolution entries, none selected.
+    /// At start-up (the "fill the lists" step of MainWindow::load): the storage, rate, channel and
+    /// resolution entries, none selected.
     void fillLists();
 
     /// The boxes' texts as typed and the lists' selected rows.

@@ -32,9 +32,9 @@ class TracksPage : public QWidget {
     TracksPage(EditorContext& context, ChooserAccess chooser, PaletteAccess palette,
                QWidget& focusHolder, QWidget* parent = nullptr);
 
-    /// Start-up step 5: the scroll bars' bounds.
+    /// At start-up (the "scroll bounds" step of MainWindow::load): the scroll bars' bounds.
     void setScrollBounds();
-    /// Start-up step 6: the sixteen circuits, none selected.
+    /// At start-up ("fill the lists"): the sixteen circuits, none selected.
     void fillCircuitList();
 
     /// Selects a circuit row from code; SelectCircuit runs exactly once.
