@@ -57,7 +57,8 @@ struct PaintingHost {
     PaletteAccess palette;
 };
 
-/// Where the watch bar's controls lie on the tab, and their names.
+/// Where the watch bar's controls lie, in the coordinates of the widget the kit is made on (the
+/// cars tab, the tracks tab's pictures frame), and their names.
 struct WatchBarDesign {
     const names::Control& label;
     const names::Control& insertOnSave;
