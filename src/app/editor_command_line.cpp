@@ -1,6 +1,7 @@
 #include "editor_command_line.h"
 
 #include "gridwerk_version.h"
+#include "ui/language.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -71,14 +72,18 @@ EditorCommandLine::EditorCommandLine()
                   "Loads the sound player of PLAY, says where it was found, and ends."),
       choosePrefix("choose-prefix",
                    "Lists the installations found to choose from (or asks for the prefix's "
-                   "folder), even when one was chosen at an earlier start.") {
+                   "folder), even when one was chosen at an earlier start."),
+      language("language",
+               "The windows' language: en, fr, de, es or it (default: the one chosen on the "
+               "INFO tab, else the system's). The command line itself stays in English.",
+               "CODE") {
     parser.setApplicationDescription("Gridwerk: an editor for the cars, tracks and sounds of F1RS");
     // Qt's own options are written with one dash ("-platform offscreen").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({prefix, windowsDir, drive, launcher, screenshots, quitAfterStart,
-                       checkPlayer, choosePrefix});
+                       checkPlayer, choosePrefix, language});
     for (const char* name : kQtOptionsWithValue) {
         parser.addOption(hidden({QString::fromLatin1(name), QString(), QStringLiteral("value")}));
     }
@@ -98,6 +103,11 @@ std::optional<int> readCommandLine(EditorCommandLine& cl, int argc, char** argv)
     if (!cl.parser.positionalArguments().isEmpty()) {
         return usageError(QStringLiteral("unexpected argument '%1'")
                               .arg(cl.parser.positionalArguments().constFirst()));
+    }
+    if (cl.parser.isSet(cl.language) &&
+        gw::ui::knownLanguage(cl.parser.value(cl.language)).isEmpty()) {
+        return usageError(QStringLiteral("unknown language '%1' (en, fr, de, es or it)")
+                              .arg(cl.parser.value(cl.language)));
     }
     if (cl.parser.isSet(QStringLiteral("help")) || cl.parser.isSet(QStringLiteral("help-all"))) {
         // The help names the program as it was started; a core application, which needs no

@@ -20,6 +20,7 @@ struct EditorCommandLine {
     QCommandLineOption quitAfterStart;
     QCommandLineOption checkPlayer;
     QCommandLineOption choosePrefix;
+    QCommandLineOption language;
 };
 
 /// Reads `argc`/`argv` (Qt's own window-system options among them, which the application

@@ -14,6 +14,7 @@
 #include "ui/backups_window.h"
 #include "ui/conversion_screenshot.h"
 #include "ui/editor_context.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/painting_screenshot.h"
@@ -133,6 +134,10 @@ int main(int argc, char** argv) {
     // long enough for a command's quick write, short of looking hung; then the action's box
     // says who holds it.
     gw::setLockWaitPolicy({15, nullptr});
+    // The windows' language before the first window: --language, else the player's choice on
+    // the INFO tab, else the system's.
+    gw::ui::setLanguage(parser.isSet(cl.language) ? parser.value(cl.language)
+                                                  : gw::ui::savedLanguage(QSettings()));
 
     // The splash and INFO pictures are drawn on other threads while start-up goes on.
     const gw::ui::ArtworkInAdvance artwork;

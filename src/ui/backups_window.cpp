@@ -12,6 +12,7 @@
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/list_fit.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -182,7 +183,7 @@ void BackupsWindow::refresh() {
         folderLabel_->setText("Kept in " + qs(store.folder().string()));
         items = gw::listBackups(store);
     } catch (const gw::Failure& f) {
-        problem = qs(gw::errorReport(f));
+        problem = failureReport(f);
     }
     fillList(items);
     if (!problem.isEmpty()) {
@@ -383,7 +384,7 @@ void BackupsWindow::restore(const std::vector<std::string>& ids, QPushButton* pr
             }
         }
     } catch (const gw::Failure& f) {
-        failure = qs(gw::errorReport(f));
+        failure = failureReport(f);
     }
     showWhatTheGameHolds(restored, carsExtracted, circuitsExtracted);
     refresh();
@@ -420,7 +421,7 @@ void BackupsWindow::showWhatTheGameHolds(const std::vector<std::string>& restore
         } catch (const gw::Failure& f) {
             showMessage(this, "The car pictures were extracted from the restored archive, but "
                               "the selected car cannot be shown.\n\n" +
-                                  qs(gw::errorReport(f)));
+                                  failureReport(f));
         }
     }
     if (circuitsExtracted && st.CircuitNumber >= 1) {
@@ -498,7 +499,7 @@ void BackupsWindow::verify() {
                         qs(store.folder().string()) + "):\n\n" + joinedNames(lines),
                     "Gridwerk", MsgIcon::Warning);
     } catch (const gw::Failure& f) {
-        showMessage(this, "The kept copies could not be checked.\n\n" + qs(gw::errorReport(f)));
+        showMessage(this, "The kept copies could not be checked.\n\n" + failureReport(f));
     }
 }
 

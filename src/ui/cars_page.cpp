@@ -4,6 +4,7 @@
 #include "ui/chooser_procedures.h"
 #include "ui/control_factory.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/file_chooser.h"
 #include "ui/insert_options_box.h"
 #include "ui/message_box.h"
@@ -163,8 +164,7 @@ void CarsPage::onTeamRowActivated() {
 }
 
 void CarsPage::showTeamFailure(const gw::Failure& f) {
-    showMessage(window(),
-                "The picture of this car could not be shown.\n\n" + qs(gw::errorReport(f)));
+    showMessage(window(), "The picture of this car could not be shown.\n\n" + failureReport(f));
 }
 
 void CarsPage::selectTeamRow(int row) {

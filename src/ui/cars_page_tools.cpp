@@ -9,6 +9,7 @@
 #include "ui/button_busy.h"
 #include "ui/cars_page.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/insert_options_box.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
@@ -89,7 +90,7 @@ void CarsPage::onInsertCarClicked() {
         }
     } catch (const gw::BackupNotKept& f) {
         // Nothing was run: the message is the backup's, which says why and where.
-        showMessage(window(), qs(gw::errorReport(f)));
+        showMessage(window(), failureReport(f));
     } catch (const gw::Failure&) {
         showMessage(window(), kCarToolsMessage);
     }
@@ -110,7 +111,7 @@ void CarsPage::onInsertAllCarsClicked() {
         }
     } catch (const gw::BackupNotKept& f) {
         // Nothing was run: the message is the backup's, which says why and where.
-        showMessage(window(), qs(gw::errorReport(f)));
+        showMessage(window(), failureReport(f));
     } catch (const gw::Failure&) {
         showMessage(window(), kCarToolsMessage);
     }

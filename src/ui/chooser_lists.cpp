@@ -1,6 +1,7 @@
 #include "ui/chooser_lists.h"
 
 #include "platform/failure.h"
+#include "ui/failure_text.h"
 #include "ui/qt_text.h"
 #include "ui/row_activation.h"
 
@@ -405,7 +406,7 @@ void DirListBox::open(int r) {
     try {
         setPath(rowPath(r));
     } catch (const Failure& f) {
-        emit failed(qs(errorReport(f)));
+        emit failed(failureReport(f));
     }
 }
 

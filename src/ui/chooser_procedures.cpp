@@ -9,6 +9,7 @@
 #include "tracks/circuit_table.h"
 #include "ui/conversion_preview.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/file_chooser.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
@@ -54,7 +55,7 @@ std::string savedCarSetPath(const FileChooser& chooser) {
 
 // The chooser stays open with the name selected, for the player to choose again.
 void report(FileChooser& chooser, const gw::Failure& f) {
-    chooser.refuse(qs(gw::errorReport(f)));
+    chooser.refuse(failureReport(f));
 }
 
 } // namespace

@@ -32,10 +32,11 @@ QGroupBox* makeFrame(QWidget* parent, const names::Control& control, const Twips
     return f;
 }
 
-QComboBox* makeDropDown(QWidget* parent, const names::Control& control, const QString& label,
+QComboBox* makeDropDown(QWidget* parent, const names::Control& control, const names::Control& label,
                         const TwipsRect& at) {
     auto* c = named(new DropDownList(parent), control);
-    c->setAccessibleName(label);
+    c->setAccessibleName(captionOf(label));
+    markCaption(c, label);
     c->setEditable(false); // only the list's own entries can be chosen
     c->setMaxVisibleItems(12);
     place(c, at);

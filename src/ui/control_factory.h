@@ -3,6 +3,7 @@
 // from the table, and its place of the design in twips. A control with a caption is given no
 // accessible name of its own: Qt then reports the caption, also after it changes.
 
+#include "ui/control_caption.h"
 #include "ui/control_names.h"
 #include "ui/twips.h"
 
@@ -18,10 +19,12 @@ class QWidget;
 
 namespace gw::ui {
 
-/// Gives `w` the control's objectName; returns it.
+/// Gives `w` the control's objectName, and marks it as showing the control's caption, which
+/// then follows a change of language (control_caption.h); returns it.
 template <class W> W* named(W* w, const names::Control& control) {
     w->setObjectName(
         QString::fromUtf8(control.objectName.data(), qsizetype(control.objectName.size())));
+    markCaption(w, control);
     return w;
 }
 
@@ -34,8 +37,9 @@ QLabel* makeLabel(QWidget* parent, const names::Control& control, const TwipsRec
 /// A frame titled with the control's caption (none when it has none), at its place.
 QGroupBox* makeFrame(QWidget* parent, const names::Control& control, const TwipsRect& at);
 
-/// A drop-down list that offers only its own entries, named `label` to a screen reader.
-QComboBox* makeDropDown(QWidget* parent, const names::Control& control, const QString& label,
+/// A drop-down list that offers only its own entries, named by `label`'s caption to a screen
+/// reader (in the windows' language, as it changes).
+QComboBox* makeDropDown(QWidget* parent, const names::Control& control, const names::Control& label,
                         const TwipsRect& at);
 
 /// A list of which one row at most is selected, named `label` to a screen reader.

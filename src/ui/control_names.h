@@ -7,13 +7,19 @@
 // live windows: every name once per window, with its class and caption, and no named control
 // missing from it.
 //
+// A caption is marked for translation unless it is a name that stays as it is in every language.
+//
 // To add a control: give it a line here (and in its window's kAll), build it from that line in
 // its page (control_factory.h), and find it in tests through the line.
 
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
 namespace gw::ui::names {
+
+/// The translation context of the captions below (QT_TRANSLATE_NOOP marks each for lupdate).
+inline constexpr const char* kCaptionContext = "gw::ui::names";
 
 struct Control {
     std::string_view objectName;
@@ -25,54 +31,77 @@ namespace main_window {
 
 inline constexpr Control kWindow{"frmMain", "gw::ui::MainWindow", "Gridwerk V{version}"};
 inline constexpr Control kTabs{"SSTab1", "QTabWidget", ""};
-inline constexpr Control kCarsTab{"SSTab1Page0", "gw::ui::CarsPage", "  CARS  "};
-inline constexpr Control kTracksTab{"SSTab1Page1", "gw::ui::TracksPage", "  TRACKS  "};
-inline constexpr Control kSoundTab{"SSTab1Page2", "gw::ui::SoundPage", "  SOUND "};
-inline constexpr Control kHelpTab{"SSTab1Page3", "gw::ui::HelpPage", " HELP "};
-inline constexpr Control kInfoTab{"SSTab1Page4", "gw::ui::InfoPage", "INFO"};
+inline constexpr Control kCarsTab{"SSTab1Page0", "gw::ui::CarsPage",
+                                  QT_TRANSLATE_NOOP("gw::ui::names", "  CARS  ")};
+inline constexpr Control kTracksTab{"SSTab1Page1", "gw::ui::TracksPage",
+                                    QT_TRANSLATE_NOOP("gw::ui::names", "  TRACKS  ")};
+inline constexpr Control kSoundTab{"SSTab1Page2", "gw::ui::SoundPage",
+                                   QT_TRANSLATE_NOOP("gw::ui::names", "  SOUND ")};
+inline constexpr Control kHelpTab{"SSTab1Page3", "gw::ui::HelpPage",
+                                  QT_TRANSLATE_NOOP("gw::ui::names", " HELP ")};
+inline constexpr Control kInfoTab{"SSTab1Page4", "gw::ui::InfoPage",
+                                  QT_TRANSLATE_NOOP("gw::ui::names", "INFO")};
 
 // CARS: the team pictures.
 inline constexpr Control kCarPicture{"picCar", "gw::ui::PictureBox", ""};
 inline constexpr Control kTeamList{"LstTeams", "QListWidget", ""};
-inline constexpr Control kNewCarButton{"Command1", "QPushButton", "NEW CAR"};
-inline constexpr Control kSaveCarButton{"Command4", "QPushButton", "SAVE CAR"};
+inline constexpr Control kNewCarButton{"Command1", "QPushButton",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "NEW CAR")};
+inline constexpr Control kSaveCarButton{"Command4", "QPushButton",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "SAVE CAR")};
 // CARS: insertion and extraction.
 inline constexpr Control kInsertOptionsFrame{"Frame1", "gw::ui::InsertOptionsBox",
-                                             "Insert Options"};
-inline constexpr Control kConvertBox{"optConvert", "QCheckBox",
-                                     "Car Image to be inserted is a 24bit image"};
-inline constexpr Control kTransparentLabel{"lblTransparent", "QLabel", "Transparent Colour"};
-inline constexpr Control kRedLabel{"lblRed", "QLabel", "Red"};
-inline constexpr Control kGreenLabel{"lblGreen", "QLabel", "Green"};
-inline constexpr Control kBlueLabel{"lblBlue", "QLabel", "Blue"};
+                                             QT_TRANSLATE_NOOP("gw::ui::names", "Insert Options")};
+inline constexpr Control kConvertBox{
+    "optConvert", "QCheckBox",
+    QT_TRANSLATE_NOOP("gw::ui::names", "Car Image to be inserted is a 24bit image")};
+inline constexpr Control kTransparentLabel{
+    "lblTransparent", "QLabel", QT_TRANSLATE_NOOP("gw::ui::names", "Transparent Colour")};
+inline constexpr Control kRedLabel{"lblRed", "QLabel", QT_TRANSLATE_NOOP("gw::ui::names", "Red")};
+inline constexpr Control kGreenLabel{"lblGreen", "QLabel",
+                                     QT_TRANSLATE_NOOP("gw::ui::names", "Green")};
+inline constexpr Control kBlueLabel{"lblBlue", "QLabel",
+                                    QT_TRANSLATE_NOOP("gw::ui::names", "Blue")};
 inline constexpr Control kRedList{"cboRed", "gw::ui::DropDownList", ""};
 inline constexpr Control kGreenList{"cboGrn", "gw::ui::DropDownList", ""};
 inline constexpr Control kBlueList{"cboBlu", "gw::ui::DropDownList", ""};
-inline constexpr Control kDepthLabel{"lblDepth", "QLabel", "Depth Limit"};
+inline constexpr Control kDepthLabel{"lblDepth", "QLabel",
+                                     QT_TRANSLATE_NOOP("gw::ui::names", "Depth Limit")};
 inline constexpr Control kDepthList{"cboDepth", "gw::ui::DropDownList", ""};
-inline constexpr Control kExtractAllCarsButton{"cmdExtract", "QPushButton", "EXTRACT ALL"};
-inline constexpr Control kInsertAllCarsButton{"cmdInsertAll", "QPushButton", "INSERT ALL"};
-inline constexpr Control kInsertCarButton{"Command2", "QPushButton", "INSERT"};
+inline constexpr Control kExtractAllCarsButton{"cmdExtract", "QPushButton",
+                                               QT_TRANSLATE_NOOP("gw::ui::names", "EXTRACT ALL")};
+inline constexpr Control kInsertAllCarsButton{"cmdInsertAll", "QPushButton",
+                                              QT_TRANSLATE_NOOP("gw::ui::names", "INSERT ALL")};
+inline constexpr Control kInsertCarButton{"Command2", "QPushButton",
+                                          QT_TRANSLATE_NOOP("gw::ui::names", "INSERT")};
 // CARS: car sets.
-inline constexpr Control kNewCarSetButton{"cmdNewCarset", "QPushButton", "NEW CARSET"};
-inline constexpr Control kSaveCarSetButton{"cmdSaveCarset", "QPushButton", "SAVE CARSET"};
+inline constexpr Control kNewCarSetButton{"cmdNewCarset", "QPushButton",
+                                          QT_TRANSLATE_NOOP("gw::ui::names", "NEW CARSET")};
+inline constexpr Control kSaveCarSetButton{"cmdSaveCarset", "QPushButton",
+                                           QT_TRANSLATE_NOOP("gw::ui::names", "SAVE CARSET")};
 // CARS: the game's sound options.
-inline constexpr Control kSoundOptionsFrame{"Frame2", "gw::ui::SoundOptionsBox",
-                                            "Current Sound Options"};
+inline constexpr Control kSoundOptionsFrame{
+    "Frame2", "gw::ui::SoundOptionsBox",
+    QT_TRANSLATE_NOOP("gw::ui::names", "Current Sound Options")};
 inline constexpr Control kEngineDistanceList{"cboFade", "gw::ui::DropDownList", ""};
-inline constexpr Control kEngineDistanceLabel{"lblFade", "QLabel",
-                                              "Distance other Cars Engines can be heard"};
+inline constexpr Control kEngineDistanceLabel{
+    "lblFade", "QLabel",
+    QT_TRANSLATE_NOOP("gw::ui::names", "Distance other Cars Engines can be heard")};
 inline constexpr Control kEngineVolumeList{"cboVolCar", "gw::ui::DropDownList", ""};
-inline constexpr Control kEngineVolumeLabel{"lblVolCar", "QLabel", "Volume of Other Car Engines"};
+inline constexpr Control kEngineVolumeLabel{
+    "lblVolCar", "QLabel", QT_TRANSLATE_NOOP("gw::ui::names", "Volume of Other Car Engines")};
 inline constexpr Control kLoadingMusicList{"cboMusic", "gw::ui::DropDownList", ""};
-inline constexpr Control kLoadingMusicLabel{"lblMusic", "QLabel", "Music during Loading of tracks"};
-inline constexpr Control kInsertSoundOptionsButton{"Command3", "QPushButton",
-                                                   "INSERT SOUND OPTIONS"};
+inline constexpr Control kLoadingMusicLabel{
+    "lblMusic", "QLabel", QT_TRANSLATE_NOOP("gw::ui::names", "Music during Loading of tracks")};
+inline constexpr Control kInsertSoundOptionsButton{
+    "Command3", "QPushButton", QT_TRANSLATE_NOOP("gw::ui::names", "INSERT SOUND OPTIONS")};
 inline constexpr Control kFocusHolder{"cmdDummy", "QPushButton", "Command5"};
 // CARS: a picture file watched while it is painted elsewhere (shown only while one is).
 inline constexpr Control kCarWatchLabel{"lblWatchCar", "QLabel", ""};
-inline constexpr Control kCarInsertOnSaveBox{"chkInsertOnSaveCar", "QCheckBox", "Insert on save"};
-inline constexpr Control kCarStopWatchingButton{"cmdStopWatchCar", "QPushButton", "STOP WATCHING"};
+inline constexpr Control kCarInsertOnSaveBox{"chkInsertOnSaveCar", "QCheckBox",
+                                             QT_TRANSLATE_NOOP("gw::ui::names", "Insert on save")};
+inline constexpr Control kCarStopWatchingButton{
+    "cmdStopWatchCar", "QPushButton", QT_TRANSLATE_NOOP("gw::ui::names", "STOP WATCHING")};
 
 // TRACKS.
 inline constexpr Control kPicturesFrame{"Frame3", "QGroupBox", ""};
@@ -82,96 +111,139 @@ inline constexpr Control kTrackScrollBar{"VScroll1", "QScrollBar", ""};
 inline constexpr Control kSkyViewport{"picParent2", "gw::ui::PictureViewport", ""};
 inline constexpr Control kSkyPicture{"picSky", "gw::ui::PictureBox", ""};
 inline constexpr Control kSkyScrollBar{"VScroll2", "QScrollBar", ""};
-inline constexpr Control kNewTrackButton{"cmdNewTrack", "QPushButton", "NEW TRACK"};
-inline constexpr Control kSaveTrackButton{"cmdSaveTrack", "QPushButton", "SAVE TRACK"};
-inline constexpr Control kNewSkyButton{"cmdNewSky", "QPushButton", "NEW SKY"};
-inline constexpr Control kSaveSkyButton{"cmdSaveSky", "QPushButton", "SAVE SKY"};
-inline constexpr Control kInsertTrackButton{"cmdInsertT", "QPushButton", "INSERT"};
-inline constexpr Control kExtractTrackButton{"cmdExtractt", "QPushButton", "EXTRACT"};
-inline constexpr Control kExtractAllTracksButton{"cmdExtractAll", "QPushButton", "EXTRACT ALL"};
+inline constexpr Control kNewTrackButton{"cmdNewTrack", "QPushButton",
+                                         QT_TRANSLATE_NOOP("gw::ui::names", "NEW TRACK")};
+inline constexpr Control kSaveTrackButton{"cmdSaveTrack", "QPushButton",
+                                          QT_TRANSLATE_NOOP("gw::ui::names", "SAVE TRACK")};
+inline constexpr Control kNewSkyButton{"cmdNewSky", "QPushButton",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "NEW SKY")};
+inline constexpr Control kSaveSkyButton{"cmdSaveSky", "QPushButton",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "SAVE SKY")};
+inline constexpr Control kInsertTrackButton{"cmdInsertT", "QPushButton",
+                                            QT_TRANSLATE_NOOP("gw::ui::names", "INSERT")};
+inline constexpr Control kExtractTrackButton{"cmdExtractt", "QPushButton",
+                                             QT_TRANSLATE_NOOP("gw::ui::names", "EXTRACT")};
+inline constexpr Control kExtractAllTracksButton{"cmdExtractAll", "QPushButton",
+                                                 QT_TRANSLATE_NOOP("gw::ui::names", "EXTRACT ALL")};
 inline constexpr Control kCircuitList{"lstTrack", "QListWidget", ""};
 // TRACKS: a picture file watched while it is painted elsewhere (shown only while one is).
 inline constexpr Control kTrackWatchLabel{"lblWatchTrack", "QLabel", ""};
-inline constexpr Control kTrackInsertOnSaveBox{"chkInsertOnSaveTrack", "QCheckBox",
-                                               "Insert on save"};
-inline constexpr Control kTrackStopWatchingButton{"cmdStopWatchTrack", "QPushButton",
-                                                  "STOP WATCHING"};
+inline constexpr Control kTrackInsertOnSaveBox{
+    "chkInsertOnSaveTrack", "QCheckBox", QT_TRANSLATE_NOOP("gw::ui::names", "Insert on save")};
+inline constexpr Control kTrackStopWatchingButton{
+    "cmdStopWatchTrack", "QPushButton", QT_TRANSLATE_NOOP("gw::ui::names", "STOP WATCHING")};
 
 // SOUND.
-inline constexpr Control kBankSoundsLabel{"lblBankSounds", "QLabel", "Bank 0 Sounds"};
+inline constexpr Control kBankSoundsLabel{"lblBankSounds", "QLabel",
+                                          QT_TRANSLATE_NOOP("gw::ui::names", "Bank 0 Sounds")};
 inline constexpr Control kSoundList{"lstSounds", "QListWidget", ""};
-inline constexpr Control kSettingsLabel{"lblSettings", "QLabel", "Settings"};
+inline constexpr Control kSettingsLabel{"lblSettings", "QLabel",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "Settings")};
 inline constexpr Control kSettingsFrame{"Frame6", "gw::ui::SoundSettingsPanel", ""};
 inline constexpr Control kSoundSizeBox{"txtSndSize", "QLineEdit", ""};
-inline constexpr Control kSoundSizeLabel{"lblSndSizeCaption", "QLabel", "Sound Size"};
+inline constexpr Control kSoundSizeLabel{"lblSndSizeCaption", "QLabel",
+                                         QT_TRANSLATE_NOOP("gw::ui::names", "Sound Size")};
 inline constexpr Control kLoopStartBox{"txtSndStart", "QLineEdit", ""};
-inline constexpr Control kLoopStartLabel{"lblSndStartCaption", "QLabel", "Loop Starts"};
+inline constexpr Control kLoopStartLabel{"lblSndStartCaption", "QLabel",
+                                         QT_TRANSLATE_NOOP("gw::ui::names", "Loop Starts")};
 inline constexpr Control kLoopEndBox{"txtSndEnd", "QLineEdit", ""};
-inline constexpr Control kLoopEndLabel{"lblSndEndCaption", "QLabel", "Loop Ends"};
+inline constexpr Control kLoopEndLabel{"lblSndEndCaption", "QLabel",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "Loop Ends")};
 inline constexpr Control kLoopedBox{"txtSndLooped", "QLineEdit", ""};
-inline constexpr Control kLoopedLabel{"lblSndLoopedCaption", "QLabel", "Looped Sound"};
+inline constexpr Control kLoopedLabel{"lblSndLoopedCaption", "QLabel",
+                                      QT_TRANSLATE_NOOP("gw::ui::names", "Looped Sound")};
 inline constexpr Control kVolumeBox{"txtSndVol", "QLineEdit", ""};
-inline constexpr Control kVolumeLabel{"lblSndVolCaption", "QLabel", "Volume"};
+inline constexpr Control kVolumeLabel{"lblSndVolCaption", "QLabel",
+                                      QT_TRANSLATE_NOOP("gw::ui::names", "Volume")};
 inline constexpr Control kStoredList{"cboSndUsed", "gw::ui::DropDownList", ""};
-inline constexpr Control kStoredLabel{"lblSndUsedCaption", "QLabel", "Sound Stored"};
+inline constexpr Control kStoredLabel{"lblSndUsedCaption", "QLabel",
+                                      QT_TRANSLATE_NOOP("gw::ui::names", "Sound Stored")};
 inline constexpr Control kRateList{"cboSndRate", "gw::ui::DropDownList", ""};
-inline constexpr Control kRateLabel{"lblSndRateCaption", "QLabel", "Sample Rate"};
+inline constexpr Control kRateLabel{"lblSndRateCaption", "QLabel",
+                                    QT_TRANSLATE_NOOP("gw::ui::names", "Sample Rate")};
 inline constexpr Control kChannelsList{"cboSndChan", "gw::ui::DropDownList", ""};
-inline constexpr Control kChannelsLabel{"lblSndChanCaption", "QLabel", "Channels"};
+inline constexpr Control kChannelsLabel{"lblSndChanCaption", "QLabel",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "Channels")};
 inline constexpr Control kResolutionList{"cboSndReso", "gw::ui::DropDownList", ""};
-inline constexpr Control kResolutionLabel{"lblSndResoCaption", "QLabel", "Resolution"};
+inline constexpr Control kResolutionLabel{"lblSndResoCaption", "QLabel",
+                                          QT_TRANSLATE_NOOP("gw::ui::names", "Resolution")};
 inline constexpr Control kActualSizeBox{"txtSndSizeA", "QLineEdit", ""};
-inline constexpr Control kActualSizeLabel{"lblSndSizeACaption", "QLabel",
-                                          "Actual File Size (excluding header)"};
-inline constexpr Control kInsertSettingsButton{"cmdSndInsert", "QPushButton", "INSERT SETTINGS"};
-inline constexpr Control kReplaceButton{"cmdReplace", "QPushButton", "REPLACE"};
-inline constexpr Control kPlayButton{"cmdSndPlay", "QPushButton", "PLAY"};
+inline constexpr Control kActualSizeLabel{
+    "lblSndSizeACaption", "QLabel",
+    QT_TRANSLATE_NOOP("gw::ui::names", "Actual File Size (excluding header)")};
+inline constexpr Control kInsertSettingsButton{
+    "cmdSndInsert", "QPushButton", QT_TRANSLATE_NOOP("gw::ui::names", "INSERT SETTINGS")};
+inline constexpr Control kReplaceButton{"cmdReplace", "QPushButton",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "REPLACE")};
+inline constexpr Control kPlayButton{"cmdSndPlay", "QPushButton",
+                                     QT_TRANSLATE_NOOP("gw::ui::names", "PLAY")};
 inline constexpr Control kAutoUpdateFrame{"Frame7", "QGroupBox", ""};
 inline constexpr Control kAutoUpdateBox{
     "chkAutoInsert", "QCheckBox",
-    "When Replacing sounds  automatically update parameters and insert settings into the "
-    "Bnm_0.bnm file (Recommeded)"};
+    QT_TRANSLATE_NOOP(
+        "gw::ui::names",
+        "When Replacing sounds  automatically update parameters and insert settings into the "
+        "Bnm_0.bnm file (Recommeded)")};
 inline constexpr Control kNoteFrame{"Frame8", "QGroupBox", ""};
-inline constexpr Control kNoteLabel{"lblSoundNote", "QLabel",
-                                    " If you want to use this editor for sounds made by others "
-                                    "then you will need to know the Settings for the above that "
-                                    "they recommend for their sound"};
+inline constexpr Control kNoteLabel{
+    "lblSoundNote", "QLabel",
+    QT_TRANSLATE_NOOP("gw::ui::names", " If you want to use this editor for sounds made by others "
+                                       "then you will need to know the Settings for the above that "
+                                       "they recommend for their sound")};
 // The waveform strip below the design's controls.
-inline constexpr Control kWaveformFrame{"fraWave", "gw::ui::WaveStrip", "Wave"};
+inline constexpr Control kWaveformFrame{"fraWave", "gw::ui::WaveStrip",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "Wave")};
 inline constexpr Control kWaveform{"picWave", "gw::ui::WaveformView", ""};
-inline constexpr Control kLoopButton{"cmdSndLoop", "QPushButton", "&LOOP"};
-inline constexpr Control kExportAllButton{"cmdSndExport", "QPushButton", "E&XPORT ALL..."};
-inline constexpr Control kImportAllButton{"cmdSndImport", "QPushButton", "I&MPORT ALL..."};
+inline constexpr Control kLoopButton{"cmdSndLoop", "QPushButton",
+                                     QT_TRANSLATE_NOOP("gw::ui::names", "&LOOP")};
+inline constexpr Control kExportAllButton{"cmdSndExport", "QPushButton",
+                                          QT_TRANSLATE_NOOP("gw::ui::names", "E&XPORT ALL...")};
+inline constexpr Control kImportAllButton{"cmdSndImport", "QPushButton",
+                                          QT_TRANSLATE_NOOP("gw::ui::names", "I&MPORT ALL...")};
 inline constexpr Control kWaveInfoLabel{"lblSndWave", "QLabel", ""};
 inline constexpr Control kCompareLabel{"lblSndCompare", "QLabel", ""};
 
 // HELP.
 inline constexpr Control kHelpFrame{"Frame4", "QGroupBox", ""};
 inline constexpr Control kHelpLine1{
-    "lblHelp1", "QLabel", "If you are having problems with the editor please try the following:"};
-inline constexpr Control kHelpLine2{"lblHelp2", "QLabel",
-                                    "1. Read the entire readme file included with the editor "};
+    "lblHelp1", "QLabel",
+    QT_TRANSLATE_NOOP("gw::ui::names",
+                      "If you are having problems with the editor please try the following:")};
+inline constexpr Control kHelpLine2{
+    "lblHelp2", "QLabel",
+    QT_TRANSLATE_NOOP("gw::ui::names", "1. Read the entire readme file included with the editor ")};
 inline constexpr Control kHelpLine3{
-    "lblHelp3", "QLabel", "2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ"};
+    "lblHelp3", "QLabel",
+    QT_TRANSLATE_NOOP("gw::ui::names",
+                      "2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ")};
 inline constexpr Control kHelpLine4{
     "lblHelp4", "QLabel",
-    "3. If none of above solve your problems and your confident that"
-    "              youve performed everything correctly then email me:"
-    "                           gridwerk-support@users.noreply.github.com "};
+    QT_TRANSLATE_NOOP("gw::ui::names",
+                      "3. If none of above solve your problems and your confident that"
+                      "              youve performed everything correctly then email me:"
+                      "                           gridwerk-support@users.noreply.github.com ")};
 
 // INFO.
 inline constexpr Control kInfoPicture{"picInfo", "gw::ui::PictureBox", ""};
 inline constexpr Control kBanner{"picBanner", "gw::ui::PictureBox", ""};
-inline constexpr Control kVersionLabel{"lblVersion", "QLabel",
-                                       "Gridwerk Version 1.5 - an editor for F1RS"};
+inline constexpr Control kVersionLabel{
+    "lblVersion", "QLabel",
+    QT_TRANSLATE_NOOP("gw::ui::names", "Gridwerk Version 1.5 - an editor for F1RS")};
 inline constexpr Control kThanksLabel{
     "lblThanks", "QLabel",
-    "Thanks to everyone who paints cars and tracks and records sounds for F1RS,\n"
-    "to the players who try the editor under Windows and Wine and report what they find,\n"
-    "and to the Qt and GoogleTest projects."};
+    QT_TRANSLATE_NOOP(
+        "gw::ui::names",
+        "Thanks to everyone who paints cars and tracks and records sounds for F1RS,\n"
+        "to the players who try the editor under Windows and Wine and report what they find,\n"
+        "and to the Qt and GoogleTest projects.")};
 // Opens the window of the game's originals kept before the editor's first change of each.
-inline constexpr Control kBackupsButton{"cmdBackups", "QPushButton", "&BACKUPS..."};
+inline constexpr Control kBackupsButton{"cmdBackups", "QPushButton",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "&BACKUPS...")};
 inline constexpr Control kInstallationLabel{"lblInstallation", "QLabel", ""};
+// The windows' language, each language named in itself.
+inline constexpr Control kLanguageLabel{"lblLanguage", "QLabel",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "Language")};
+inline constexpr Control kLanguageList{"cboLanguage", "gw::ui::DropDownList", ""};
 
 inline constexpr std::array kAll{
     kWindow,
@@ -280,6 +352,8 @@ inline constexpr std::array kAll{
     kThanksLabel,
     kBackupsButton,
     kInstallationLabel,
+    kLanguageLabel,
+    kLanguageList,
 };
 
 } // namespace main_window
@@ -291,10 +365,13 @@ inline constexpr Control kFileNameBox{"txtFileName", "QLineEdit", ""};
 inline constexpr Control kFileList{"File1", "gw::ui::FileListBox", ""};
 inline constexpr Control kFolderList{"Dir1", "gw::ui::DirListBox", ""};
 inline constexpr Control kDriveList{"Drive1", "gw::ui::DriveListBox", ""};
-inline constexpr Control kOpenButton{"cmd1", "QPushButton", "&OPEN"};
-inline constexpr Control kCancelButton{"Command2", "QPushButton", "&CANCEL"};
+inline constexpr Control kOpenButton{"cmd1", "QPushButton",
+                                     QT_TRANSLATE_NOOP("gw::ui::names", "&OPEN")};
+inline constexpr Control kCancelButton{"Command2", "QPushButton",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "&CANCEL")};
 inline constexpr Control kPreview{"imgPreview", "gw::ui::PictureBox", ""};
-inline constexpr Control kDetailsFrame{"fraDetails", "gw::ui::WaveDetailsBox", "Details"};
+inline constexpr Control kDetailsFrame{"fraDetails", "gw::ui::WaveDetailsBox",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "Details")};
 inline constexpr Control kRateValue{"lblSndRate", "QLabel", ""};
 inline constexpr Control kChannelsValue{"lblSndChan", "QLabel", ""};
 inline constexpr Control kResolutionValue{"lblSndReso", "QLabel", ""};
@@ -304,21 +381,29 @@ inline constexpr Control kCompareValue{"lblSndCompare", "QLabel", ""};
 inline constexpr Control kCarSetProgress{"speCarset", "QFrame", ""};
 // The conversion panel of the picture modes: the highlighted file beside what its slot gets.
 inline constexpr Control kConvertFrame{"fraConvert", "gw::ui::ConversionPreview",
-                                       "Picture for the game"};
-inline constexpr Control kOriginalCaption{"lblOriginal", "QLabel", "Original"};
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "Picture for the game")};
+inline constexpr Control kOriginalCaption{"lblOriginal", "QLabel",
+                                          QT_TRANSLATE_NOOP("gw::ui::names", "Original")};
 inline constexpr Control kOriginalPicture{"picOriginal", "gw::ui::PictureBox", ""};
 inline constexpr Control kOriginalFacts{"lblOriginalFacts", "QLabel", ""};
-inline constexpr Control kConvertedCaption{"lblConverted", "QLabel", "In the game"};
+inline constexpr Control kConvertedCaption{"lblConverted", "QLabel",
+                                           QT_TRANSLATE_NOOP("gw::ui::names", "In the game")};
 inline constexpr Control kConvertedPicture{"picConverted", "gw::ui::PictureBox", ""};
 inline constexpr Control kConvertedFacts{"lblConvertedFacts", "QLabel", ""};
-inline constexpr Control kConvertStatus{"lblConvertStatus", "QLabel",
-                                        "Highlight a picture to see it as the game will get it"};
-inline constexpr Control kKeepAspectOption{"optKeepAspect", "QRadioButton", "&Keep aspect ratio"};
-inline constexpr Control kStretchOption{"optStretch", "QRadioButton", "&Stretch to fill"};
-inline constexpr Control kDitherBox{"chkDither", "QCheckBox", "&Dither"};
+inline constexpr Control kConvertStatus{
+    "lblConvertStatus", "QLabel",
+    QT_TRANSLATE_NOOP("gw::ui::names", "Highlight a picture to see it as the game will get it")};
+inline constexpr Control kKeepAspectOption{
+    "optKeepAspect", "QRadioButton", QT_TRANSLATE_NOOP("gw::ui::names", "&Keep aspect ratio")};
+inline constexpr Control kStretchOption{"optStretch", "QRadioButton",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "&Stretch to fill")};
+inline constexpr Control kDitherBox{"chkDither", "QCheckBox",
+                                    QT_TRANSLATE_NOOP("gw::ui::names", "&Dither")};
 inline constexpr Control kTransparentFacts{"lblTransparentFacts", "QLabel", ""};
-inline constexpr Control kCheckerBox{"chkChecker", "QCheckBox", "C&heckerboard for transparent"};
-inline constexpr Control kActualSizeBox{"chkActualSize", "QCheckBox", "Actual si&ze (1:1)"};
+inline constexpr Control kCheckerBox{
+    "chkChecker", "QCheckBox", QT_TRANSLATE_NOOP("gw::ui::names", "C&heckerboard for transparent")};
+inline constexpr Control kActualSizeBox{"chkActualSize", "QCheckBox",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "Actual si&ze (1:1)")};
 
 inline constexpr std::array kAll{
     kWindow,           kFileNameBox,      kFileList,         kFolderList,      kDriveList,
@@ -334,9 +419,11 @@ namespace splash {
 
 inline constexpr Control kWindow{"frmSplash", "gw::ui::SplashWindow", ""};
 inline constexpr Control kBackground{"picSplash", "QLabel", ""};
-inline constexpr Control kLoadingLabel{"lblLoading", "QLabel", " Loading....."};
-inline constexpr Control kVersionLabel{"lblVersion", "QLabel",
-                                       "Version {version}  {release month}"};
+inline constexpr Control kLoadingLabel{"lblLoading", "QLabel",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", " Loading.....")};
+inline constexpr Control kVersionLabel{
+    "lblVersion", "QLabel",
+    QT_TRANSLATE_NOOP("gw::ui::names", "Version {version}  {release month}")};
 
 inline constexpr std::array kAll{kWindow, kBackground, kLoadingLabel, kVersionLabel};
 
@@ -345,42 +432,55 @@ inline constexpr std::array kAll{kWindow, kBackground, kLoadingLabel, kVersionLa
 namespace installations {
 
 // The start-up window that lists the installations found, when there are several.
-inline constexpr Control kWindow{"frmInstallations", "gw::ui::InstallationListWindow",
-                                 "Gridwerk - Choose the installation"};
-inline constexpr Control kIntroLabel{"lblInstallations", "QLabel",
-                                     "Installations of F1RS found. Choose the one to work on:"};
+inline constexpr Control kWindow{
+    "frmInstallations", "gw::ui::InstallationListWindow",
+    QT_TRANSLATE_NOOP("gw::ui::names", "Gridwerk - Choose the installation")};
+inline constexpr Control kIntroLabel{
+    "lblInstallations", "QLabel",
+    QT_TRANSLATE_NOOP("gw::ui::names", "Installations of F1RS found. Choose the one to work on:")};
 inline constexpr Control kChosenBeforeLabel{"lblChosenBefore", "QLabel", ""};
 inline constexpr Control kList{"lstInstallations", "QTreeWidget", ""};
-inline constexpr Control kOpenButton{"cmdOpenInstallation", "QPushButton", "&Open"};
-inline constexpr Control kOtherFolderButton{"cmdOtherPrefix", "QPushButton", "Other &Folder..."};
-inline constexpr Control kQuitButton{"cmdQuit", "QPushButton", "&Quit"};
+inline constexpr Control kOpenButton{"cmdOpenInstallation", "QPushButton",
+                                     QT_TRANSLATE_NOOP("gw::ui::names", "&Open")};
+inline constexpr Control kOtherFolderButton{"cmdOtherPrefix", "QPushButton",
+                                            QT_TRANSLATE_NOOP("gw::ui::names", "Other &Folder...")};
+inline constexpr Control kQuitButton{"cmdQuit", "QPushButton",
+                                     QT_TRANSLATE_NOOP("gw::ui::names", "&Quit")};
 
 inline constexpr std::array kAll{kWindow,     kIntroLabel,        kChosenBeforeLabel, kList,
                                  kOpenButton, kOtherFolderButton, kQuitButton};
 
 // The start-up window when no installation was found: the places looked at, and the folder
 // choice as the next step.
-inline constexpr Control kNoneWindow{"frmNoInstallation", "gw::ui::NoInstallationWindow",
-                                     "Gridwerk - F1RS not found"};
-inline constexpr Control kNoneLabel{"lblNoInstallation", "QLabel",
-                                    "Gridwerk could not find F1RS in any Wine prefix."};
+inline constexpr Control kNoneWindow{
+    "frmNoInstallation", "gw::ui::NoInstallationWindow",
+    QT_TRANSLATE_NOOP("gw::ui::names", "Gridwerk - F1RS not found")};
+inline constexpr Control kNoneLabel{
+    "lblNoInstallation", "QLabel",
+    QT_TRANSLATE_NOOP("gw::ui::names", "Gridwerk could not find F1RS in any Wine prefix.")};
 inline constexpr Control kNoneNextLabel{
     "lblNoInstallationNext", "QLabel",
-    "If the game is installed, choose the folder of its Wine prefix (the folder that holds "
-    "drive_c). Gridwerk remembers it for its next start."};
+    QT_TRANSLATE_NOOP(
+        "gw::ui::names",
+        "If the game is installed, choose the folder of its Wine prefix (the folder that holds "
+        "drive_c). Gridwerk remembers it for its next start.")};
 inline constexpr Control kNoneChosenBeforeLabel{"lblNoneChosenBefore", "QLabel", ""};
-inline constexpr Control kPlacesLabel{"lblPlacesLooked", "QLabel", "Places looked at:"};
+inline constexpr Control kPlacesLabel{"lblPlacesLooked", "QLabel",
+                                      QT_TRANSLATE_NOOP("gw::ui::names", "Places looked at:")};
 inline constexpr Control kPlacesList{"lstPlacesLooked", "QTreeWidget", ""};
-inline constexpr Control kChooseFolderButton{"cmdChoosePrefix", "QPushButton", "&Choose Folder..."};
-inline constexpr Control kNoneQuitButton{"cmdQuitNone", "QPushButton", "&Quit"};
+inline constexpr Control kChooseFolderButton{
+    "cmdChoosePrefix", "QPushButton", QT_TRANSLATE_NOOP("gw::ui::names", "&Choose Folder...")};
+inline constexpr Control kNoneQuitButton{"cmdQuitNone", "QPushButton",
+                                         QT_TRANSLATE_NOOP("gw::ui::names", "&Quit")};
 
 inline constexpr std::array kNoneAll{
     kNoneWindow,  kNoneLabel,  kNoneNextLabel,      kNoneChosenBeforeLabel,
     kPlacesLabel, kPlacesList, kChooseFolderButton, kNoneQuitButton};
 
 // The folder dialog for a prefix of the player's choice.
-inline constexpr Control kFolderDialog{"dlgPrefixFolder", "QFileDialog",
-                                       "Choose the Wine prefix that holds F1RS"};
+inline constexpr Control kFolderDialog{
+    "dlgPrefixFolder", "QFileDialog",
+    QT_TRANSLATE_NOOP("gw::ui::names", "Choose the Wine prefix that holds F1RS")};
 
 } // namespace installations
 
@@ -388,20 +488,28 @@ namespace backups {
 
 // The game's originals kept before the editor's first change of each, their states, and the
 // restore of one, several or all (opened from the INFO tab).
-inline constexpr Control kWindow{"frmBackups", "gw::ui::BackupsWindow",
-                                 "Gridwerk - Backups of the game's originals"};
+inline constexpr Control kWindow{
+    "frmBackups", "gw::ui::BackupsWindow",
+    QT_TRANSLATE_NOOP("gw::ui::names", "Gridwerk - Backups of the game's originals")};
 inline constexpr Control kIntroLabel{
     "lblBackups", "QLabel",
-    "Before the editor first changes a file of the game, it keeps the file's original. Choose "
-    "the originals to put back and press RESTORE, or put every one back with RESTORE ALL."};
+    QT_TRANSLATE_NOOP(
+        "gw::ui::names",
+        "Before the editor first changes a file of the game, it keeps the file's original. Choose "
+        "the originals to put back and press RESTORE, or put every one back with RESTORE ALL.")};
 inline constexpr Control kFolderLabel{"lblBackupsFolder", "QLabel", ""};
 inline constexpr Control kList{"lstBackups", "QTreeWidget", ""};
 inline constexpr Control kStatusLabel{"lblBackupsStatus", "QLabel", ""};
-inline constexpr Control kRestoreButton{"cmdRestore", "QPushButton", "&RESTORE"};
-inline constexpr Control kRestoreAllButton{"cmdRestoreAll", "QPushButton", "RESTORE &ALL"};
-inline constexpr Control kVerifyButton{"cmdVerify", "QPushButton", "&VERIFY"};
-inline constexpr Control kRefreshButton{"cmdRefresh", "QPushButton", "RE&FRESH"};
-inline constexpr Control kCloseButton{"cmdCloseBackups", "QPushButton", "&CLOSE"};
+inline constexpr Control kRestoreButton{"cmdRestore", "QPushButton",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "&RESTORE")};
+inline constexpr Control kRestoreAllButton{"cmdRestoreAll", "QPushButton",
+                                           QT_TRANSLATE_NOOP("gw::ui::names", "RESTORE &ALL")};
+inline constexpr Control kVerifyButton{"cmdVerify", "QPushButton",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "&VERIFY")};
+inline constexpr Control kRefreshButton{"cmdRefresh", "QPushButton",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "RE&FRESH")};
+inline constexpr Control kCloseButton{"cmdCloseBackups", "QPushButton",
+                                      QT_TRANSLATE_NOOP("gw::ui::names", "&CLOSE")};
 
 inline constexpr std::array kAll{kWindow,        kIntroLabel,    kFolderLabel,      kList,
                                  kStatusLabel,   kRestoreButton, kRestoreAllButton, kVerifyButton,
@@ -411,11 +519,14 @@ inline constexpr std::array kAll{kWindow,        kIntroLabel,    kFolderLabel,  
 
 // IMPORT ALL's preview of what would change, before anything is written.
 namespace sound_import {
-inline constexpr Control kWindow{"frmSoundImport", "gw::ui::SoundImportDialog", "IMPORT ALL"};
+inline constexpr Control kWindow{"frmSoundImport", "gw::ui::SoundImportDialog",
+                                 QT_TRANSLATE_NOOP("gw::ui::names", "IMPORT ALL")};
 inline constexpr Control kIntroLabel{"lblImportIntro", "QLabel", ""};
 inline constexpr Control kTable{"grdImport", "QTableWidget", ""};
-inline constexpr Control kImportButton{"cmdImportAll", "QPushButton", "&IMPORT"};
-inline constexpr Control kCancelButton{"cmdImportCancel", "QPushButton", "&CANCEL"};
+inline constexpr Control kImportButton{"cmdImportAll", "QPushButton",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "&IMPORT")};
+inline constexpr Control kCancelButton{"cmdImportCancel", "QPushButton",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "&CANCEL")};
 inline constexpr std::array kAll{kWindow, kIntroLabel, kTable, kImportButton, kCancelButton};
 } // namespace sound_import
 

@@ -3,6 +3,7 @@
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/control_names.h"
+#include "ui/failure_text.h"
 #include "ui/picture_box.h"
 #include "ui/qt_text.h"
 
@@ -377,7 +378,7 @@ void ConversionPreview::showNothing(const QString& status) {
 
 void ConversionPreview::showResult(const PreviewResult& r) {
     if (r.refusal) {
-        showNothing("Cannot be used: " + qs(r.refusal->description()));
+        showNothing("Cannot be used: " + failureDescription(*r.refusal));
         return;
     }
     const gw::SlotPicturePlan& plan = *r.plan;

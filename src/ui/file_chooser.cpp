@@ -10,6 +10,7 @@
 #include "ui/conversion_preview.h"
 #include "ui/design_font.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/qt_text.h"
@@ -380,7 +381,7 @@ void FileChooser::onOpenClicked() {
         try {
             afterEveryOpen_();
         } catch (const gw::Failure& f) {
-            showMessage(this, qs(gw::errorReport(f)));
+            showMessage(this, failureReport(f));
         }
     }
     if (refused_) {
@@ -414,7 +415,7 @@ bool FileChooser::openTypedFolder() {
         folderList_->setPath(typed);
         fileNameBox_->setText(fileList_->selectedName());
     } catch (const gw::Failure& f) {
-        showMessage(this, qs(gw::errorReport(f)));
+        showMessage(this, failureReport(f));
         keepChoice();
     }
     return true;
@@ -448,7 +449,7 @@ bool FileChooser::waveUsable() {
         details_->showFacts(gw::inspectWave(wave));
     } catch (const gw::Failure& f) {
         details_->clearFacts();
-        showMessage(this, refusal + "\n\n" + qs(gw::errorReport(f)));
+        showMessage(this, refusal + "\n\n" + failureReport(f));
         return false;
     }
     if (details_->verdict() == "NO") {

@@ -2,9 +2,12 @@
 
 #include "ui/artwork.h"
 #include "ui/control_factory.h"
+#include "ui/language.h"
 #include "ui/picture_box.h"
 #include "ui/widget_colours.h"
 
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -23,6 +26,8 @@ constexpr struct {
     TwipsRect thanks{300, 3960, 8400, 1260};
     TwipsRect backups{7080, 3240, 1680, 420};
     TwipsRect installation{300, 720, 8400, 600};
+    TwipsRect languageLabel{300, 3300, 1140, 300};
+    TwipsRect languageList{1500, 3240, 1800, 420};
 } kLayout;
 
 } // namespace
@@ -30,11 +35,13 @@ constexpr struct {
 InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
     named(this, mw::kInfoTab);
     auto* picture = named(new PictureBox(this, PictureBox::Mode::Stretch), mw::kInfoPicture);
-    picture->setAccessibleName("Gridwerk picture");
+    picture->setAccessibleName(
+        followText(picture, "InfoPage", QT_TRANSLATE_NOOP("InfoPage", "Gridwerk picture")));
     place(picture, kLayout.picture);
     picture->setPicture(infoPicture(picture->size()));
     auto* banner = named(new PictureBox(this, PictureBox::Mode::Stretch), mw::kBanner);
-    banner->setAccessibleName("Banner");
+    banner->setAccessibleName(
+        followText(banner, "InfoPage", QT_TRANSLATE_NOOP("InfoPage", "Banner")));
     place(banner, kLayout.banner);
     banner->setPicture(bannerPicture(banner->size()));
 
@@ -52,13 +59,46 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
     setTextColour(installation_, Qt::white);
     installation_->raise();
     QPushButton* backups = makeButton(this, mw::kBackupsButton, kLayout.backups);
-    backups->setToolTip("The game's files as they were before the editor first changed them");
+    backups->setToolTip(followText(
+        backups, "InfoPage",
+        QT_TRANSLATE_NOOP("InfoPage",
+                          "The game's files as they were before the editor first changed them")));
     backups->raise();
     connect(backups, &QPushButton::clicked, this, &InfoPage::backupsRequested);
+
+    QLabel* languageLabel = makeLabel(this, mw::kLanguageLabel, kLayout.languageLabel);
+    setTextColour(languageLabel, Qt::white);
+    languageLabel->raise();
+    language_ = makeDropDown(this, mw::kLanguageList, mw::kLanguageLabel, kLayout.languageList);
+    languageLabel->setBuddy(language_);
+    for (const Language& l : languages()) {
+        // Each language in its own words, the same in every language.
+        language_->addItem(QString::fromUtf8(l.nativeName), QString::fromLatin1(l.code));
+    }
+    showLanguage(currentLanguage());
+    language_->raise();
+    connect(language_, &QComboBox::activated, this,
+            [this](int row) { emit languageChosen(language_->itemData(row).toString()); });
+}
+
+void InfoPage::showLanguage(const QString& code) {
+    const int row = language_->findData(code);
+    if (row >= 0) {
+        language_->setCurrentIndex(row);
+    }
 }
 
 void InfoPage::showInstallation(const QString& prefix, const QString& launcher) {
-    installation_->setText(QString("Wine prefix: %1\nTools run with: %2").arg(prefix, launcher));
+    prefix_ = prefix;
+    launcher_ = launcher;
+    installation_->setText(tr("Wine prefix: %1\nTools run with: %2").arg(prefix, launcher));
+}
+
+void InfoPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && !prefix_.isNull()) {
+        showInstallation(prefix_, launcher_);
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace gw::ui

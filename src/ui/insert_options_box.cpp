@@ -55,18 +55,15 @@ InsertOptionsBox::InsertOptionsBox(QWidget* parent)
     makeLabel(this, mw::kRedLabel, kLayout.inFrame.redLabel);
     makeLabel(this, mw::kGreenLabel, kLayout.inFrame.greenLabel);
     makeLabel(this, mw::kBlueLabel, kLayout.inFrame.blueLabel);
-    redList_ = makeDropDown(this, mw::kRedList, captionOf(mw::kRedLabel), kLayout.inFrame.redList);
-    greenList_ =
-        makeDropDown(this, mw::kGreenList, captionOf(mw::kGreenLabel), kLayout.inFrame.greenList);
-    blueList_ =
-        makeDropDown(this, mw::kBlueList, captionOf(mw::kBlueLabel), kLayout.inFrame.blueList);
+    redList_ = makeDropDown(this, mw::kRedList, mw::kRedLabel, kLayout.inFrame.redList);
+    greenList_ = makeDropDown(this, mw::kGreenList, mw::kGreenLabel, kLayout.inFrame.greenList);
+    blueList_ = makeDropDown(this, mw::kBlueList, mw::kBlueLabel, kLayout.inFrame.blueList);
     for (const TwipsRect& line : {kLayout.inFrame.joinDown, kLayout.inFrame.joinRed,
                                   kLayout.inFrame.joinGreen, kLayout.inFrame.joinBlue}) {
         makeLine(this, line);
     }
     makeLabel(this, mw::kDepthLabel, kLayout.inFrame.depthLabel);
-    depthList_ =
-        makeDropDown(this, mw::kDepthList, captionOf(mw::kDepthLabel), kLayout.inFrame.depthList);
+    depthList_ = makeDropDown(this, mw::kDepthList, mw::kDepthLabel, kLayout.inFrame.depthList);
 }
 
 void InsertOptionsBox::fill() {

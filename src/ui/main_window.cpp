@@ -12,9 +12,11 @@
 #include "ui/control_factory.h"
 #include "ui/design_font.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/file_chooser.h"
 #include "ui/help_page.h"
 #include "ui/info_page.h"
+#include "ui/language.h"
 #include "ui/message_box.h"
 #include "ui/page_tabs_accessible.h"
 #include "ui/qt_text.h"
@@ -39,10 +41,11 @@ namespace mw = names::main_window;
 // The design's 5865 twips high, and the SOUND tab's waveform strip below its controls.
 constexpr TwipsRect kWindowSize{0, 0, 9075, 7350};
 
-const QString kStartupMessage =
+const char* const kStartupMessage = QT_TRANSLATE_NOOP(
+    "MainWindow",
     "An error has occured. Its likely that you havent extracted the required files into the "
     "f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  "
-    "into the mentioned directory";
+    "into the mentioned directory");
 
 } // namespace
 
@@ -59,7 +62,8 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent
     setFixedSize(tw(kWindowSize.width), tw(kWindowSize.height));
 
     auto* tabs = named(new QTabWidget(this), mw::kTabs);
-    tabs->setAccessibleName("Tabs");
+    tabs->setAccessibleName(
+        followText(tabs, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Tabs")));
     tabs->setGeometry(0, 0, width(), height());
     tabs->setUsesScrollButtons(false);
     tellPageTabs(tabs->tabBar()); // before a tab is added, which asks for its interface
@@ -76,10 +80,13 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent
     auto* info = info_ = new InfoPage(tabs);
     tabs->addTab(info, captionOf(mw::kInfoTab));
     connect(info, &InfoPage::backupsRequested, this, [this] { openBackups(); });
-    // The captions' blanks space the tabs as the design draws them; a listener hears "CARS".
-    for (int i = 0; i < tabs->count(); ++i) {
-        tabs->tabBar()->setAccessibleTabName(i, tabs->tabText(i).trimmed());
-    }
+    connect(info, &InfoPage::languageChosen, this, [this](const QString& code) {
+        if (setLanguage(code) && ctx_.settings() != nullptr) {
+            saveLanguage(*ctx_.settings(), code);
+        }
+    });
+    tabs_ = tabs;
+    nameTabs();
     tabs->setCurrentIndex(4); // opens on INFO
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -89,6 +96,24 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::nameTabs() {
+    // The captions' blanks space the tabs as the design draws them; a listener hears "CARS".
+    const names::Control* captions[] = {&mw::kCarsTab, &mw::kTracksTab, &mw::kSoundTab,
+                                        &mw::kHelpTab, &mw::kInfoTab};
+    for (int i = 0; i < tabs_->count() && i < int(std::size(captions)); ++i) {
+        tabs_->setTabText(i, captionOf(*captions[i]));
+        tabs_->tabBar()->setAccessibleTabName(i, tabs_->tabText(i).trimmed());
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && tabs_ != nullptr) {
+        nameTabs();
+        info_->showLanguage(currentLanguage());
+    }
+    QWidget::changeEvent(event);
+}
 
 FileChooser& MainWindow::chooser() {
     if (!chooser_ || chooser_->discarded()) {
@@ -171,9 +196,9 @@ void MainWindow::showInstallation() {
 
 void MainWindow::reportStartupFailure(const gw::Failure& f, bool caught) {
     if (caught) {
-        showMessage(nullptr, kStartupMessage + QString::number(f.number()));
+        showMessage(nullptr, tr(kStartupMessage) + QString::number(f.number()));
     } else {
-        showMessage(nullptr, qs(gw::errorReport(f)), "Gridwerk", MsgIcon::Critical);
+        showMessage(nullptr, failureReport(f), "Gridwerk", MsgIcon::Critical);
     }
 }
 
@@ -183,7 +208,7 @@ void MainWindow::repairInterruptedWrites() {
     try {
         gw::BackupStore::forGame(ctx_.paths(), ctx_.state()).repairInterruptedWrites();
     } catch (const gw::Failure& f) {
-        showMessage(nullptr, qs(gw::errorReport(f)), "Gridwerk", MsgIcon::Warning);
+        showMessage(nullptr, failureReport(f), "Gridwerk", MsgIcon::Warning);
     }
 }
 

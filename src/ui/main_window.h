@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QTabWidget;
+
 namespace gw {
 class Failure;
 }
@@ -78,8 +80,11 @@ class MainWindow : public QWidget {
   protected:
     /// Form_Unload: closes the chooser and the splash window; nothing is saved.
     void closeEvent(QCloseEvent* event) override;
+    /// A change of language: the tabs' captions and the names a screen reader hears of them.
+    void changeEvent(QEvent* event) override;
 
   private:
+    void nameTabs();
     void fillStartupLists();
     void reportStartupFailure(const gw::Failure& f, bool caught);
 
@@ -90,6 +95,7 @@ class MainWindow : public QWidget {
     QPointer<FileChooser> chooser_;
     QPointer<BackupsWindow> backups_;
     InfoPage* info_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
     QPointer<QWidget> splash_;
     bool startedOk_ = false;
 };

@@ -1,5 +1,7 @@
 #include "ui/message_box.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <utility>
 
@@ -34,6 +36,15 @@ bool show(QWidget* parent, const MessageRecord& m) {
     }
     QMessageBox box(qtIcon(m.icon), m.title, m.text,
                     m.question ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
+    // The buttons in the windows' language, whatever translations of Qt's own the system has.
+    for (const auto& [which, caption] :
+         {std::pair{QMessageBox::Yes, QT_TRANSLATE_NOOP("MessageBox", "&Yes")},
+          std::pair{QMessageBox::No, QT_TRANSLATE_NOOP("MessageBox", "&No")},
+          std::pair{QMessageBox::Ok, QT_TRANSLATE_NOOP("MessageBox", "OK")}}) {
+        if (QAbstractButton* b = box.button(which)) {
+            b->setText(QCoreApplication::translate("MessageBox", caption));
+        }
+    }
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -53,8 +64,10 @@ bool askYesNo(QWidget* parent, const QString& text, const QString& title, MsgIco
 
 bool askKeepWaiting(QWidget* parent, const QString& toolName, long long seconds) {
     return askYesNo(parent,
-                    QString("%1 has been running for %2 seconds without finishing.\n\n"
-                            "Yes: keep waiting for it.\nNo: stop it (the current action ends).")
+                    QCoreApplication::translate(
+                        "MessageBox",
+                        "%1 has been running for %2 seconds without finishing.\n\n"
+                        "Yes: keep waiting for it.\nNo: stop it (the current action ends).")
                         .arg(toolName)
                         .arg(seconds),
                     "Gridwerk", MsgIcon::Warning);

@@ -14,6 +14,7 @@
 #include "ui/control_factory.h"
 #include "ui/conversion_preview.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/file_chooser.h"
 #include "ui/file_drop.h"
 #include "ui/message_box.h"
@@ -70,7 +71,7 @@ void rememberRow(gw::EditorState& st, gw::ImageSlot slot, int number) {
 }
 
 void report(QWidget* parent, const gw::Failure& f) {
-    showMessage(parent, qs(gw::errorReport(f)));
+    showMessage(parent, failureReport(f));
 }
 
 } // namespace
@@ -380,7 +381,7 @@ void PaintingKit::onTaken() {
             ++refreshes_;
             emit refreshed();
         } catch (const gw::Failure& f) {
-            watchLabel_->setText(watchText_ + " (" + qs(f.description()) + ")");
+            watchLabel_->setText(watchText_ + " (" + failureDescription(f) + ")");
         }
     }
     // The file as it was when the watch began is no saved change: it is shown, not inserted.

@@ -5,6 +5,7 @@
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 
@@ -41,14 +42,13 @@ SoundOptionsBox::SoundOptionsBox(EditorContext& context, QWidget* parent)
     : QGroupBox(captionOf(mw::kSoundOptionsFrame), parent), ctx_(context) {
     named(this, mw::kSoundOptionsFrame);
     place(this, kLayout.frame);
-    engineDistanceList_ =
-        makeDropDown(this, mw::kEngineDistanceList, captionOf(mw::kEngineDistanceLabel),
-                     kLayout.inFrame.engineDistanceList);
+    engineDistanceList_ = makeDropDown(this, mw::kEngineDistanceList, mw::kEngineDistanceLabel,
+                                       kLayout.inFrame.engineDistanceList);
     makeLabel(this, mw::kEngineDistanceLabel, kLayout.inFrame.engineDistanceLabel);
-    engineVolumeList_ = makeDropDown(this, mw::kEngineVolumeList, captionOf(mw::kEngineVolumeLabel),
+    engineVolumeList_ = makeDropDown(this, mw::kEngineVolumeList, mw::kEngineVolumeLabel,
                                      kLayout.inFrame.engineVolumeList);
     makeLabel(this, mw::kEngineVolumeLabel, kLayout.inFrame.engineVolumeLabel);
-    loadingMusicList_ = makeDropDown(this, mw::kLoadingMusicList, captionOf(mw::kLoadingMusicLabel),
+    loadingMusicList_ = makeDropDown(this, mw::kLoadingMusicList, mw::kLoadingMusicLabel,
                                      kLayout.inFrame.loadingMusicList);
     makeLabel(this, mw::kLoadingMusicLabel, kLayout.inFrame.loadingMusicLabel);
 }
@@ -75,7 +75,7 @@ void SoundOptionsBox::readSoundOptions() {
         showMessage(nullptr, "The game's sound options could not be read, so the Current Sound "
                              "Options show no values. INSERT SOUND OPTIONS will not change the "
                              "file until it can be read.\n\n" +
-                                 qs(gw::errorReport(f)));
+                                 failureReport(f));
         return;
     }
     const gw::ListChoice music = gw::musicChoice(st.MusicOnOff);
@@ -117,7 +117,7 @@ void SoundOptionsBox::insertSoundOptions() {
     } catch (const gw::Failure& f) {
         showMessage(window(), "The sound options were not written; the game's file is "
                               "unchanged.\n\n" +
-                                  qs(gw::errorReport(f)));
+                                  failureReport(f));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/file_chooser.h"
 #include "ui/file_drop.h"
 #include "ui/message_box.h"
@@ -193,7 +194,7 @@ void SoundPage::onInsertSettingsClicked() {
         writeSoundSettings();
     } catch (const gw::Failure& f) {
         // The core converts every box before it opens the bank, so the bank is as it was.
-        showMessage(window(), qs(gw::errorReport(f)));
+        showMessage(window(), failureReport(f));
         focusHolder_.setFocus();
     }
 }
@@ -247,7 +248,7 @@ void SoundPage::replaceSound(FileChooser& chooser) {
         // What was done before the failure stays done: the panel's updates and the copy.
         settings_->showPanel(panel);
         chooser.refreshFiles();
-        chooser.refuse(qs(gw::errorReport(f)));
+        chooser.refuse(failureReport(f));
     }
 }
 

@@ -58,6 +58,7 @@ SoundSettingsPanel::SoundSettingsPanel(QWidget* parent) : QGroupBox(parent) {
         }
         label->setBuddy(control);
         control->setAccessibleName(caption); // the label names its control
+        markCaption(control, labelControl);
         top += kLayout.rows.rowPitch;
     };
     auto box = [this](QLineEdit*& edit, const names::Control& control, bool readOnly) {

@@ -11,6 +11,7 @@
 #include "ui/control_factory.h"
 #include "ui/design_font.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/file_chooser.h"
 #include "ui/message_box.h"
 #include "ui/painting_kit.h"
@@ -261,7 +262,7 @@ void TracksPage::onSaveSkyClicked() {
 void TracksPage::reportToolFailure(const gw::Failure& f) {
     if (dynamic_cast<const gw::BackupNotKept*>(&f) != nullptr) {
         // Nothing was inserted: the backup's message says why and where.
-        showMessage(window(), qs(gw::errorReport(f)));
+        showMessage(window(), failureReport(f));
         return;
     }
     const std::string tool = ctx_.state().CircuitsDir + "\\f1tradv.exe";
@@ -270,7 +271,7 @@ void TracksPage::reportToolFailure(const gw::Failure& f) {
                              : f.number() == gw::err::DeviceIO
                                  ? "The track tool " + tool + " was stopped before it finished."
                                  : "The track tool f1tradv.exe could not be run from " + tool + ".";
-    showMessage(window(), qs(what + "\n\n" + gw::errorReport(f)));
+    showMessage(window(), qs(what) + "\n\n" + failureReport(f));
 }
 
 void TracksPage::onInsertTrackClicked() {

@@ -12,6 +12,7 @@
 #include "ui/control_factory.h"
 #include "ui/control_names.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/sound_import_dialog.h"
@@ -109,7 +110,7 @@ void WaveStrip::showSound(int row, const gw::SoundEntry& record) {
         view_->showWave(gw::PeakSummary(*samples_), samples_->sampleRate(), record.loopStart,
                         record.loopEnd);
     } catch (const gw::Failure& f) {
-        view_->clearWave("The wave cannot be shown: " + qs(f.description()));
+        view_->clearWave("The wave cannot be shown: " + failureDescription(f));
     }
     updateWaveInfo();
 }
@@ -186,7 +187,7 @@ void WaveStrip::play(const std::vector<std::byte>& wave, std::int64_t startFrame
     try {
         gw::writeWholeFile(gw::hostFile(ss(path)), wave);
     } catch (const gw::Failure& f) {
-        showMessage(window(), qs(gw::errorReport(f)));
+        showMessage(window(), failureReport(f));
         return;
     }
     const std::int64_t frames =
@@ -283,7 +284,7 @@ void WaveStrip::onExportClicked() {
         }
         showMessage(window(), text);
     } catch (const gw::Failure& f) {
-        showMessage(window(), qs(gw::errorReport(f)));
+        showMessage(window(), failureReport(f));
     }
 }
 
@@ -311,7 +312,7 @@ void WaveStrip::onImportClicked() {
         showMessage(window(), QString("IMPORT ALL changed %1 sounds.").arg(plan.items.size()));
     } catch (const gw::Failure& f) {
         emit soundsImported(); // shows the records as they now stand: put back on a failure
-        showMessage(window(), qs(gw::errorReport(f)));
+        showMessage(window(), failureReport(f));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "state/prefix_discovery.h"
+#include "ui/failure_text.h"
 #include "ui/installation_list_window.h"
 #include "ui/message_box.h"
 #include "ui/no_installation_window.h"
@@ -65,7 +66,7 @@ class Chooser {
         try {
             out.world = gw::resolveWorld(options, env_);
         } catch (const gw::Failure& f) {
-            showMessage(parent_, qs(gw::errorReport(f)), "Gridwerk", MsgIcon::Critical);
+            showMessage(parent_, failureReport(f), "Gridwerk", MsgIcon::Critical);
             out.exitCode = 1;
             return out;
         }
