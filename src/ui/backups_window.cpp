@@ -21,7 +21,9 @@
 #include "ui/sound_page.h"
 #include "ui/tracks_page.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +50,7 @@ QPushButton* button(QWidget* parent, const names::Control& control) {
 
 QString displayName(const gw::BackupItem& item) {
     if (item.circuit) {
-        return QString("circuit %1 (%2), track and sky")
+        return QCoreApplication::translate("BackupsWindow", "circuit %1 (%2), track and sky")
             .arg(*item.circuit)
             .arg(qs(gw::CircuitTable::text(*item.circuit - 1)));
     }
@@ -57,9 +59,9 @@ QString displayName(const gw::BackupItem& item) {
 
 QString sizeText(const gw::BackupItem& item) {
     if (!item.size) {
-        return "absent (the editor made it)";
+        return QCoreApplication::translate("BackupsWindow", "absent (the editor made it)");
     }
-    return QString("%1 bytes").arg(*item.size);
+    return QCoreApplication::translate("BackupsWindow", "%1 bytes").arg(*item.size);
 }
 
 // The manifest's time is UTC; the player reads the local time.
@@ -71,14 +73,30 @@ QString takenAtText(const std::string& takenAt) {
 QString stateExplanation(gw::BackupState s) {
     switch (s) {
     case gw::BackupState::Unchanged:
-        return "The game's file is its original.";
+        return QCoreApplication::translate("BackupsWindow", "The game's file is its original.");
     case gw::BackupState::ChangedByEditor:
-        return "The game's file holds what the editor last wrote.";
+        return QCoreApplication::translate("BackupsWindow",
+                                           "The game's file holds what the editor last wrote.");
     case gw::BackupState::ChangedElsewhere:
         break;
     }
-    return "Another program (or the game) changed the file since the editor's last write; "
-           "restoring it puts the original back over that change.";
+    return QCoreApplication::translate("BackupsWindow",
+                                       "Another program (or the game) changed the file since the "
+                                       "editor's last write; restoring it puts the "
+                                       "original back over that change.");
+}
+
+// The state of a kept original as the list names it.
+QString stateName(gw::BackupState s) {
+    switch (s) {
+    case gw::BackupState::Unchanged:
+        return QCoreApplication::translate("BackupsWindow", "unchanged since kept");
+    case gw::BackupState::ChangedByEditor:
+        return QCoreApplication::translate("BackupsWindow", "changed by the editor");
+    case gw::BackupState::ChangedElsewhere:
+        break;
+    }
+    return QCoreApplication::translate("BackupsWindow", "changed elsewhere");
 }
 
 QString joinedNames(const QStringList& names) {
@@ -114,10 +132,11 @@ void BackupsWindow::buildControls() {
     folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     list_ = named(new QTreeWidget(this), bk::kList);
-    list_->setAccessibleName("Kept originals");
+    list_->setAccessibleName(
+        followText(list_, "BackupsWindow", QT_TRANSLATE_NOOP("BackupsWindow", "Kept originals")));
     list_->setAccessibleDescription(captionOf(bk::kIntroLabel));
     intro->setBuddy(list_);
-    list_->setHeaderLabels({"Original of", "State", "Size", "Kept on", "Kept before"});
+    setHeaders();
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
@@ -129,13 +148,21 @@ void BackupsWindow::buildControls() {
     statusLabel_->setWordWrap(true);
 
     restoreButton_ = button(this, bk::kRestoreButton);
-    restoreButton_->setToolTip("Put the chosen originals back into the game");
+    restoreButton_->setToolTip(followText(
+        restoreButton_, "BackupsWindow",
+        QT_TRANSLATE_NOOP("BackupsWindow", "Put the chosen originals back into the game")));
     restoreAllButton_ = button(this, bk::kRestoreAllButton);
-    restoreAllButton_->setToolTip("Put every kept original back into the game");
+    restoreAllButton_->setToolTip(followText(
+        restoreAllButton_, "BackupsWindow",
+        QT_TRANSLATE_NOOP("BackupsWindow", "Put every kept original back into the game")));
     verifyButton_ = button(this, bk::kVerifyButton);
-    verifyButton_->setToolTip("Check every kept copy against its SHA-256");
+    verifyButton_->setToolTip(followText(
+        verifyButton_, "BackupsWindow",
+        QT_TRANSLATE_NOOP("BackupsWindow", "Check every kept copy against its SHA-256")));
     refreshButton_ = button(this, bk::kRefreshButton);
-    refreshButton_->setToolTip("Read the states of the game's files again");
+    refreshButton_->setToolTip(followText(
+        refreshButton_, "BackupsWindow",
+        QT_TRANSLATE_NOOP("BackupsWindow", "Read the states of the game's files again")));
     closeButton_ = button(this, bk::kCloseButton);
 
     auto* buttons = new QHBoxLayout;
@@ -169,6 +196,19 @@ void BackupsWindow::buildControls() {
     list_->setFocus();
 }
 
+void BackupsWindow::setHeaders() {
+    list_->setHeaderLabels(
+        {tr("Original of"), tr("State"), tr("Size"), tr("Kept on"), tr("Kept before")});
+}
+
+void BackupsWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && list_ != nullptr) {
+        setHeaders();
+        refresh();
+    }
+    QDialog::changeEvent(event);
+}
+
 void BackupsWindow::fitToList() {
     fitListToRows(*this, *list_, 4);
     // Small enough afterwards for the player to make it smaller again.
@@ -180,28 +220,30 @@ void BackupsWindow::refresh() {
     QString problem;
     try {
         const gw::BackupStore store = gw::BackupStore::forGame(ctx_.paths(), ctx_.state());
-        folderLabel_->setText("Kept in " + qs(store.folder().string()));
+        folderLabel_->setText(tr("Kept in %1").arg(qs(store.folder().string())));
         items = gw::listBackups(store);
     } catch (const gw::Failure& f) {
         problem = failureReport(f);
     }
     fillList(items);
     if (!problem.isEmpty()) {
-        statusLabel_->setText("The kept originals could not be read.\n" + problem);
-        showMessage(this, "The list of the game's kept originals could not be read; nothing "
-                          "was changed.\n\n" +
-                              problem);
+        statusLabel_->setText(tr("The kept originals could not be read.") + "\n" + problem);
+        showMessage(this, tr("The list of the game's kept originals could not be read; nothing "
+                             "was changed.") +
+                              "\n\n" + problem);
     } else if (items.empty()) {
-        statusLabel_->setText("No original is kept yet: the editor keeps each file's original "
-                              "before it first changes the file.");
+        statusLabel_->setText(tr("No original is kept yet: the editor keeps each file's original "
+                                 "before it first changes the file."));
     } else {
         const auto elsewhere = std::count_if(items.begin(), items.end(), [](const auto& i) {
             return i.state == gw::BackupState::ChangedElsewhere;
         });
-        QString text = items.size() == 1 ? QString("1 original kept")
-                                         : QString("%1 originals kept").arg(items.size());
+        QString text =
+            items.size() == 1 ? tr("1 original kept") : tr("%1 originals kept").arg(items.size());
         if (elsewhere > 0) {
-            text += QString(", %1 changed elsewhere since the editor's last write").arg(elsewhere);
+            text = tr("%1, %2 changed elsewhere since the editor's last write")
+                       .arg(text)
+                       .arg(elsewhere);
         }
         statusLabel_->setText(text + ".");
     }
@@ -222,8 +264,7 @@ void BackupsWindow::fillList(const std::vector<gw::BackupItem>& items) {
         const bool damaged = damaged_.contains(i.id);
         // VERIFY's finding stands in the row until the next check: such an original cannot
         // be restored, whatever the game file holds.
-        const QString state =
-            damaged ? QString("kept copy missing or damaged") : qs(gw::stateText(i.state));
+        const QString state = damaged ? tr("kept copy missing or damaged") : stateName(i.state);
         auto* row = new QTreeWidgetItem(
             list_, QStringList{name, state, sizeText(i), takenAtText(i.takenAt), qs(i.takenBy)});
         row->setData(0, kIdRole, qs(i.id));
@@ -233,12 +274,12 @@ void BackupsWindow::fillList(const std::vector<gw::BackupItem>& items) {
         for (const std::string& p : i.paths) {
             onHost << qs(ctx_.paths().toHost(p).string());
         }
-        row->setToolTip(kNameColumn, "On this computer: " + onHost.join(", "));
+        row->setToolTip(kNameColumn, tr("On this computer: %1").arg(onHost.join(", ")));
         row->setToolTip(kStateColumn,
-                        damaged ? QString("VERIFY found the kept copy of this original missing "
-                                          "or damaged, so it cannot be restored")
+                        damaged ? tr("VERIFY found the kept copy of this original missing "
+                                     "or damaged, so it cannot be restored")
                                 : stateExplanation(i.state));
-        row->setToolTip(kTakenAtColumn, "Kept at " + qs(i.takenAt) + " (UTC)");
+        row->setToolTip(kTakenAtColumn, tr("Kept at %1 (UTC)").arg(qs(i.takenAt)));
         if (damaged || i.state == gw::BackupState::ChangedElsewhere) {
             QFont bold = row->font(kStateColumn);
             bold.setBold(true);
@@ -312,20 +353,21 @@ void BackupsWindow::restore(const std::vector<std::string>& ids, QPushButton* pr
             shown << nameOf(id);
         }
         const bool one = elsewhere.size() == 1;
-        const QString otherOnes = QString("the other %1").arg(others);
-        QString text = "Changed elsewhere since the editor's last write (by another program, "
-                       "or by the game):\n\n" +
-                       joinedNames(shown) +
-                       "\n\nRestoring puts the original back over that change, which is then "
-                       "lost.\n\n";
+        const QString otherOnes = tr("the other %1").arg(others);
+        QString text = tr("Changed elsewhere since the editor's last write (by another program, "
+                          "or by the game):") +
+                       "\n\n" + joinedNames(shown) + "\n\n" +
+                       tr("Restoring puts the original back over that change, which is then "
+                          "lost.") +
+                       "\n\n";
         if (others == 0) {
-            text += one ? "Yes: restore it.\nNo: leave it as it is."
-                        : "Yes: restore them.\nNo: leave them as they are.";
+            text += one ? tr("Yes: restore it.\nNo: leave it as it is.")
+                        : tr("Yes: restore them.\nNo: leave them as they are.");
         } else {
-            text += QString(one ? "Yes: restore it as well as %1.\nNo: leave it as it is and "
-                                  "restore %1."
-                                : "Yes: restore them as well as %1.\nNo: leave them as they "
-                                  "are and restore %1.")
+            text += (one ? tr("Yes: restore it as well as %1.\nNo: leave it as it is and "
+                              "restore %1.")
+                         : tr("Yes: restore them as well as %1.\nNo: leave them as they "
+                              "are and restore %1."))
                         .arg(otherOnes);
         }
         return askYesNo(this, text, "Gridwerk", MsgIcon::Warning);
@@ -337,7 +379,7 @@ void BackupsWindow::restore(const std::vector<std::string>& ids, QPushButton* pr
         // more than was chosen.
         const std::vector<std::string> together = gw::withPartners(items, ids);
         if (together.size() > ids.size() && !confirmPartners(together)) {
-            statusLabel_->setText("Nothing was restored.\n" + statusLabel_->text());
+            statusLabel_->setText(tr("Nothing was restored.") + "\n" + statusLabel_->text());
             list_->setFocus();
             return;
         }
@@ -394,17 +436,17 @@ void BackupsWindow::restore(const std::vector<std::string>& ids, QPushButton* pr
         done << nameOf(id);
     }
     QString status =
-        restored.empty() ? QString("Nothing was restored.") : "Restored: " + done.join(", ") + ".";
+        restored.empty() ? tr("Nothing was restored.") : tr("Restored: %1.").arg(done.join(", "));
     if (!left.isEmpty()) {
-        status += " Left as they are: " + left.join(", ") + ".";
+        status += " " + tr("Left as they are: %1.").arg(left.join(", "));
     }
     statusLabel_->setText(status + "\n" + statusLabel_->text());
     if (!failure.isEmpty()) {
         showMessage(this,
-                    (restored.empty() ? QString("The original was not restored.")
-                                      : "Not every original was restored. Restored before the "
-                                        "failure:\n\n" +
-                                            joinedNames(done)) +
+                    (restored.empty() ? tr("The original was not restored.")
+                                      : tr("Not every original was restored. Restored before the "
+                                           "failure:") +
+                                            "\n\n" + joinedNames(done)) +
                         "\n\n" + failure);
     }
     list_->setFocus();
@@ -419,9 +461,9 @@ void BackupsWindow::showWhatTheGameHolds(const std::vector<std::string>& restore
         try {
             main_.cars().selectTeamRow(st.TeamIndex);
         } catch (const gw::Failure& f) {
-            showMessage(this, "The car pictures were extracted from the restored archive, but "
-                              "the selected car cannot be shown.\n\n" +
-                                  failureReport(f));
+            showMessage(this, tr("The car pictures were extracted from the restored archive, "
+                                 "but the selected car cannot be shown.") +
+                                  "\n\n" + failureReport(f));
         }
     }
     if (circuitsExtracted && st.CircuitNumber >= 1) {
@@ -456,11 +498,12 @@ bool BackupsWindow::confirmPartners(const std::vector<std::string>& together) {
         names << nameOf(id);
     }
     const QString text =
-        QString("The original chosen was changed together with another by one action (a wave "
-                "and the bank record that describes it), and one is wrong without the other:") +
-        "\n\n" + joinedNames(names) +
-        QString("\n\nYes: restore %1 together.\nNo: restore nothing.")
-            .arg(together.size() == 2 ? QString("both") : QString("all %1").arg(together.size()));
+        tr("The original chosen was changed together with another by one action (a wave "
+           "and the bank record that describes it), and one is wrong without the other:") +
+        "\n\n" + joinedNames(names) + "\n\n" +
+        (together.size() == 2
+             ? tr("Yes: restore both together.\nNo: restore nothing.")
+             : tr("Yes: restore all %1 together.\nNo: restore nothing.").arg(together.size()));
     return askYesNo(this, text, "Gridwerk", MsgIcon::Question);
 }
 
@@ -484,22 +527,26 @@ void BackupsWindow::verify() {
         }
         refresh();
         if (problems.empty()) {
-            statusLabel_->setText("All kept originals are intact.\n" + statusLabel_->text());
-            showMessage(this, "All kept originals are intact.", "Gridwerk", MsgIcon::Information);
+            statusLabel_->setText(tr("All kept originals are intact.") + "\n" +
+                                  statusLabel_->text());
+            showMessage(this, tr("All kept originals are intact."), "Gridwerk",
+                        MsgIcon::Information);
             return;
         }
         const QString summary =
             (names.size() == 1
-                 ? QString("1 kept original is missing or damaged: ")
-                 : QString("%1 kept originals are missing or damaged: ").arg(names.size())) +
-            names.join(", ");
+                 ? tr("1 kept original is missing or damaged: %1")
+                 : tr("%1 kept originals are missing or damaged: %2").arg(names.size()))
+                .arg(names.join(", "));
         statusLabel_->setText(summary + ".\n" + statusLabel_->text());
         showMessage(this,
-                    summary + ".\n\nIt cannot be restored. What was found (in " +
-                        qs(store.folder().string()) + "):\n\n" + joinedNames(lines),
+                    summary + ".\n\n" +
+                        tr("It cannot be restored. What was found (in %1):")
+                            .arg(qs(store.folder().string())) +
+                        "\n\n" + joinedNames(lines),
                     "Gridwerk", MsgIcon::Warning);
     } catch (const gw::Failure& f) {
-        showMessage(this, "The kept copies could not be checked.\n\n" + failureReport(f));
+        showMessage(this, tr("The kept copies could not be checked.") + "\n\n" + failureReport(f));
     }
 }
 

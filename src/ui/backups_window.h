@@ -40,6 +40,10 @@ class BackupsWindow : public QDialog {
     /// were chosen. A list that cannot be read is said in the status line and in one box.
     void refresh();
 
+  protected:
+    /// A change of language: the list's headings and rows and the status line afresh.
+    void changeEvent(QEvent* event) override;
+
   private:
     /// What each shown row stands for: its id, the name it is shown by (in the questions
     /// and the status line too), and whether it is a circuit's.
@@ -50,6 +54,7 @@ class BackupsWindow : public QDialog {
     };
 
     void buildControls();
+    void setHeaders();
     void fitToList();
     void fillList(const std::vector<gw::BackupItem>& items);
     void updateButtons();

@@ -16,6 +16,7 @@
 #include "ui/tab_order.h"
 #include "ui/widget_colours.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -72,11 +73,12 @@ CarsPage::~CarsPage() = default;
 
 void CarsPage::buildControls() {
     carPicture_ = named(new PictureBox(this, PictureBox::Mode::Fixed), mw::kCarPicture);
-    carPicture_->setAccessibleName("Car picture");
+    carPicture_->setAccessibleName(
+        followText(carPicture_, "CarsPage", QT_TRANSLATE_NOOP("CarsPage", "Car picture")));
     setBackgroundColour(carPicture_, Qt::black);
     place(carPicture_, kLayout.carPicture);
 
-    teamList_ = makeList(this, mw::kTeamList, "Teams");
+    teamList_ = makeList(this, mw::kTeamList, tr("Teams"));
     teamList_->setUniformItemSizes(true);
     QFont bold = font();
     bold.setBold(true);
@@ -91,7 +93,9 @@ void CarsPage::buildControls() {
 
     extractAllCarsButton_ = makeButton(this, mw::kExtractAllCarsButton, kLayout.extractAllCars);
     insertAllCarsButton_ = makeButton(this, mw::kInsertAllCarsButton, kLayout.insertAllCars);
-    insertAllCarsButton_->setToolTip("This may take up to 2 min");
+    insertAllCarsButton_->setToolTip(
+        followText(insertAllCarsButton_, "CarsPage",
+                   QT_TRANSLATE_NOOP("CarsPage", "This may take up to 2 min")));
     insertCarButton_ = makeButton(this, mw::kInsertCarButton, kLayout.insertCar);
     for (QPushButton* b : {extractAllCarsButton_, insertAllCarsButton_, insertCarButton_}) {
         setButtonFace(b, kButtonFace); // the tool buttons flash while the tool works
@@ -103,7 +107,8 @@ void CarsPage::buildControls() {
         makeButton(this, mw::kInsertSoundOptionsButton, kLayout.insertSoundOptions);
 
     focusHolder_ = makeButton(this, mw::kFocusHolder, kLayout.focusHolder);
-    focusHolder_->setAccessibleName("Focus holder");
+    focusHolder_->setAccessibleName(
+        followText(focusHolder_, "CarsPage", QT_TRANSLATE_NOOP("CarsPage", "Focus holder")));
 }
 
 void CarsPage::setTabOrder() {
@@ -148,7 +153,7 @@ void CarsPage::selectTeam() {
     st.TeamIndex = std::uint8_t(row);
     st.CarFile = gw::carFileName(row);
     carPicture_->load(ctx_.paths().file(gw::carPicturePath(st.CarDir, st.CarFile)));
-    insertCarButton_->setText("INSERT - " + teamList_->item(row)->text());
+    insertCarButton_->setText(tr("INSERT - ") + teamList_->item(row)->text());
 }
 
 void CarsPage::onTeamRowActivated() {
@@ -164,7 +169,7 @@ void CarsPage::onTeamRowActivated() {
 }
 
 void CarsPage::showTeamFailure(const gw::Failure& f) {
-    showMessage(window(), "The picture of this car could not be shown.\n\n" + failureReport(f));
+    showMessage(window(), tr("The picture of this car could not be shown.\n\n") + failureReport(f));
 }
 
 void CarsPage::selectTeamRow(int row) {
@@ -217,11 +222,12 @@ void CarsPage::buildPaintingKit() {
     };
     host.insert = [this](gw::ImageSlot) { onInsertCarClicked(); };
     host.openChooserOn = [this](gw::ImageSlot, const std::filesystem::path& file) {
-        openCarChooser(ChooserMode::OpenPicture, "Select Replacement Car bitmap for image ", file);
+        openCarChooser(ChooserMode::OpenPicture, tr("Select Replacement Car bitmap for image "),
+                       file);
     };
     host.palette = [this] { return paletteChoice(); };
     painting_ = new PaintingKit(this, ctx_, chooser_, std::move(host),
-                                {{gw::ImageSlot::Car, carPicture_, "car picture"}}, kWatchBar);
+                                {{gw::ImageSlot::Car, carPicture_, tr("car picture")}}, kWatchBar);
 }
 
 PaletteChoice CarsPage::paletteChoice() const {
@@ -229,15 +235,15 @@ PaletteChoice CarsPage::paletteChoice() const {
 }
 
 void CarsPage::onNewCarClicked() {
-    openCarChooser(ChooserMode::OpenPicture, "Select Replacement Car bitmap for image ");
+    openCarChooser(ChooserMode::OpenPicture, tr("Select Replacement Car bitmap for image "));
 }
 
 void CarsPage::onSaveCarClicked() {
-    openCarChooser(ChooserMode::SavePicture, "Save Current CAR Image ");
+    openCarChooser(ChooserMode::SavePicture, tr("Save Current CAR Image "));
 }
 
 void CarsPage::onNewCarSetClicked() {
-    chooser_().open(carSetRequest(ChooserMode::OpenCarSet, "Open new CARSET", ctx_));
+    chooser_().open(carSetRequest(ChooserMode::OpenCarSet, tr("Open new CARSET"), ctx_));
     try {
         // The loaded set's picture of the row the chooser selected.
         selectTeam();
@@ -248,7 +254,7 @@ void CarsPage::onNewCarSetClicked() {
 }
 
 void CarsPage::onSaveCarSetClicked() {
-    chooser_().open(carSetRequest(ChooserMode::SaveCarSet, "Save Current CARSET", ctx_));
+    chooser_().open(carSetRequest(ChooserMode::SaveCarSet, tr("Save Current CARSET"), ctx_));
     focusHolder_->setFocus();
 }
 

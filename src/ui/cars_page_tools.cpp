@@ -15,6 +15,7 @@
 #include "ui/picture_box.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <chrono>
@@ -24,10 +25,11 @@ namespace gw::ui {
 
 namespace {
 
-const QString kCarToolsMessage =
+const char* const kCarToolsMessage = QT_TRANSLATE_NOOP(
+    "CarsPage",
     "An error has occured whilst trying to perform this task. Its likely that you havent "
     "extracted the required files into the f1datab/voitures/ directory. Make sure you have "
-    "extracted the contents of  'f1rstex.zip'  into the mentioned directory";
+    "extracted the contents of  'f1rstex.zip'  into the mentioned directory");
 
 // A user who confirms while the converter is still writing would lose the conversion; give a
 // converter that is nearly done this long to finish before its output is looked for.
@@ -42,7 +44,7 @@ void CarsPage::onExtractAllCarsClicked() {
         gw::extractAllCars(ctx_.runner(), ctx_.state(), &busy);
         selectTeamRow(0);
     } catch (const gw::Failure&) {
-        showMessage(window(), kCarToolsMessage);
+        showMessage(window(), tr(kCarToolsMessage));
     }
 }
 
@@ -50,7 +52,7 @@ void CarsPage::onExtractAllCarsClicked() {
 // the converter is done, and inserts the converted picture while INSERT flashes.
 void CarsPage::convertAndInsertShownCar() {
     auto waitForUser = [this](gw::ChildProcess& converter) {
-        showMessage(window(), "Once Conversion is Completed then click OK to Insert into Game");
+        showMessage(window(), tr("Once Conversion is Completed then click OK to Insert into Game"));
         const auto until = std::chrono::steady_clock::now() + kConverterGrace;
         while (!converter.waitFor(std::chrono::milliseconds(20)) &&
                std::chrono::steady_clock::now() < until) {
@@ -92,7 +94,7 @@ void CarsPage::onInsertCarClicked() {
         // Nothing was run: the message is the backup's, which says why and where.
         showMessage(window(), failureReport(f));
     } catch (const gw::Failure&) {
-        showMessage(window(), kCarToolsMessage);
+        showMessage(window(), tr(kCarToolsMessage));
     }
     focusHolder_->setFocus();
 }
@@ -113,7 +115,7 @@ void CarsPage::onInsertAllCarsClicked() {
         // Nothing was run: the message is the backup's, which says why and where.
         showMessage(window(), failureReport(f));
     } catch (const gw::Failure&) {
-        showMessage(window(), kCarToolsMessage);
+        showMessage(window(), tr(kCarToolsMessage));
     }
     focusHolder_->setFocus();
 }

@@ -1,5 +1,7 @@
 #include "ui/chooser_mode.h"
 
+#include <QCoreApplication>
+
 namespace gw::ui {
 
 namespace {
@@ -8,14 +10,16 @@ using Q = ChooserQuestion;
 } // namespace
 
 const std::array<ChooserModeLine, 8> kChooserModes{{
-    {OpenPicture, "&OPEN", "*.BMP;*.PNG;*.JPG;*.JPEG", Q::ConvertPicture},
-    {SavePicture, "&SAVE", "*.BMP", Q::ReplaceFile},
-    {OpenCarSet, "&OPEN CARSET", "*.cst", Q::None},
-    {SaveCarSet, "&SAVE CARSET", "*.cst", Q::ReplaceFile},
-    {OpenSound, "&OPEN SOUND", "*.wav", Q::UsableWave},
-    {SavePalette, "&SAVE PALETTE", "*.gpl;*.act;*.pal", Q::ReplaceFile},
-    {SaveTemplate, "&SAVE TEMPLATE", "*.png", Q::ReplaceFile},
-    {WatchPicture, "&WATCH", "*.BMP;*.PNG;*.JPG;*.JPEG", Q::None},
+    {OpenPicture, QT_TRANSLATE_NOOP("FileChooser", "&OPEN"), "*.BMP;*.PNG;*.JPG;*.JPEG",
+     Q::ConvertPicture},
+    {SavePicture, QT_TRANSLATE_NOOP("FileChooser", "&SAVE"), "*.BMP", Q::ReplaceFile},
+    {OpenCarSet, QT_TRANSLATE_NOOP("FileChooser", "&OPEN CARSET"), "*.cst", Q::None},
+    {SaveCarSet, QT_TRANSLATE_NOOP("FileChooser", "&SAVE CARSET"), "*.cst", Q::ReplaceFile},
+    {OpenSound, QT_TRANSLATE_NOOP("FileChooser", "&OPEN SOUND"), "*.wav", Q::UsableWave},
+    {SavePalette, QT_TRANSLATE_NOOP("FileChooser", "&SAVE PALETTE"), "*.gpl;*.act;*.pal",
+     Q::ReplaceFile},
+    {SaveTemplate, QT_TRANSLATE_NOOP("FileChooser", "&SAVE TEMPLATE"), "*.png", Q::ReplaceFile},
+    {WatchPicture, QT_TRANSLATE_NOOP("FileChooser", "&WATCH"), "*.BMP;*.PNG;*.JPG;*.JPEG", Q::None},
 }};
 
 const ChooserModeLine& chooserMode(ChooserMode mode) {
@@ -24,7 +28,7 @@ const ChooserModeLine& chooserMode(ChooserMode mode) {
 }
 
 QString openCaption(ChooserMode mode) {
-    return QString::fromUtf8(chooserMode(mode).openCaption);
+    return QCoreApplication::translate("FileChooser", chooserMode(mode).openCaption);
 }
 
 QString filePattern(ChooserMode mode) {

@@ -15,6 +15,7 @@
 #include "ui/picture_box.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace gw::ui {
@@ -92,14 +93,16 @@ bool confirmSlotPicture(FileChooser& chooser, EditorContext& context, gw::ImageS
             return true;
         const gw::SlotFormat& to = *open.plan.slot;
         const int colours = gw::conversionColours(to, chooser.conversionPreview().options());
-        return askYesNo(&chooser, qs(source.host.filename().string()) + " is a " +
-                                      qs(gw::pictureFormatName(open.plan.sourceFormat)) +
-                                      " picture of " +
-                                      qs(gw::sizeText(open.sourceWidth, open.sourceHeight)) +
-                                      ", not in the form the game takes.\n\nConvert it to " +
-                                      qs(gw::sizeText(to.width, to.height)) + " with at most " +
-                                      QString::number(colours) +
-                                      " colours, as the preview shows, and put it in?");
+        return askYesNo(&chooser,
+                        QCoreApplication::translate(
+                            "FileChooser",
+                            "%1 is a %2 picture of %3, not in the form the game takes.\n\n"
+                            "Convert it to %4 with at most %5 colours, as the preview shows, "
+                            "and put it in?")
+                            .arg(qs(source.host.filename().string()),
+                                 qs(gw::pictureFormatName(open.plan.sourceFormat)),
+                                 qs(gw::sizeText(open.sourceWidth, open.sourceHeight)),
+                                 qs(gw::sizeText(to.width, to.height)), QString::number(colours)));
     } catch (const gw::Failure&) {
         return true; // the procedure meets the refusal and reports it
     }
@@ -122,7 +125,7 @@ void loadCarSet(FileChooser& chooser, EditorContext& context) {
     try {
         const gw::FileRef set = chooser.chosenFile();
         chooser.refreshFiles();
-        chooser.showWorking("LOADING CARSET...");
+        chooser.showWorking(QCoreApplication::translate("FileChooser", "LOADING CARSET..."));
         gw::loadCarSet(context.paths(), context.state().CarDir, set, &chooser.carSetProgress());
     } catch (const gw::Failure& f) {
         report(chooser, f);
@@ -133,7 +136,7 @@ void loadCarSet(FileChooser& chooser, EditorContext& context) {
 
 void saveCarSet(FileChooser& chooser, EditorContext& context) {
     try {
-        chooser.showWorking("SAVING CARSET...");
+        chooser.showWorking(QCoreApplication::translate("FileChooser", "SAVING CARSET..."));
         const gw::FileRef target = gw::hostFile(savedCarSetPath(chooser));
         gw::saveCarSet(context.paths(), context.state().CarDir, target, &chooser.carSetProgress());
         chooser.refreshFiles();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -108,9 +109,13 @@ ConversionPreview::~ConversionPreview() = default;
 void ConversionPreview::buildControls() {
     auto* grid = new QGridLayout(this);
     original_ = named(new PictureBox(nullptr, PictureBox::Mode::AutoSize), ch::kOriginalPicture);
-    original_->setAccessibleName("Original picture");
+    original_->setAccessibleName(
+        followText(original_, "ConversionPreview",
+                   QT_TRANSLATE_NOOP("ConversionPreview", "Original picture")));
     converted_ = named(new PictureBox(nullptr, PictureBox::Mode::AutoSize), ch::kConvertedPicture);
-    converted_->setAccessibleName("Picture as the game gets it");
+    converted_->setAccessibleName(
+        followText(converted_, "ConversionPreview",
+                   QT_TRANSLATE_NOOP("ConversionPreview", "Picture as the game gets it")));
     originalView_ = viewOf(original_, this);
     convertedView_ = viewOf(converted_, this);
     followEachOther(originalView_->verticalScrollBar(), convertedView_->verticalScrollBar());
@@ -238,12 +243,12 @@ QPixmap ConversionPreview::shownPixmap(const QImage& withAlpha, bool smooth) con
 
 void ConversionPreview::describeTransparent() {
     const gw::Rgb8 c = palette_.transparent;
-    const QString colour = QString("transparent colour %1,%2,%3").arg(c.r).arg(c.g).arg(c.b);
-    transparentFacts_->setText(
-        checker_->isChecked() ? "Transparent parts show over a checkerboard; in the game "
-                                "they show in the " +
-                                    colour + "."
-                              : "Transparent parts show in the " + colour + ", as in the game.");
+    const QString colour = tr("transparent colour %1,%2,%3").arg(c.r).arg(c.g).arg(c.b);
+    transparentFacts_->setText((checker_->isChecked()
+                                    ? tr("Transparent parts show over a checkerboard; in the game "
+                                         "they show in the %1.")
+                                    : tr("Transparent parts show in the %1, as in the game."))
+                                   .arg(colour));
 }
 
 QImage ConversionPreview::originalOverTransparent() const {
@@ -298,7 +303,7 @@ void ConversionPreview::preview(const gw::FileRef& file) {
     r.options = options();
     r.trueColour = trueColour();
     worker_.post(std::move(r));
-    showNothing("Converting " + fileName(file) + " ...");
+    showNothing(tr("Converting ") + fileName(file) + tr(" ..."));
 }
 
 void ConversionPreview::clear() {
@@ -378,7 +383,7 @@ void ConversionPreview::showNothing(const QString& status) {
 
 void ConversionPreview::showResult(const PreviewResult& r) {
     if (r.refusal) {
-        showNothing("Cannot be used: " + failureDescription(*r.refusal));
+        showNothing(tr("Cannot be used: ") + failureDescription(*r.refusal));
         return;
     }
     const gw::SlotPicturePlan& plan = *r.plan;
@@ -393,32 +398,35 @@ void ConversionPreview::showResult(const PreviewResult& r) {
     if (plan.forGameConverter) {
         // The game's converter makes the palette at INSERT; until then the file is as it is.
         converted_->setPicture(shownPixmap(r.original, true));
-        convertedFacts = "as the file is, 24 bits";
-        status = "The 24-bit option is ticked: OPEN copies this bitmap as it is, and INSERT has "
-                 "f1rspal.exe convert it.";
+        convertedFacts = tr("as the file is, 24 bits");
+        status = tr("The 24-bit option is ticked: OPEN copies this bitmap as it is, and INSERT "
+                    "has f1rspal.exe convert it.");
     } else if (plan.slot) {
         converted_->setPicture(shownPixmap(r.converted, false));
         const int most = gw::conversionColours(*plan.slot, r.request.options);
-        convertedFacts = qs(gw::sizeText(plan.slot->width, plan.slot->height)) + ", " +
-                         QString::number(plan.slot->bits) + " bits, " +
-                         QString::number(plan.coloursUsed) + " colours used";
+        convertedFacts = tr("%1, %2 bits, %3 colours used")
+                             .arg(qs(gw::sizeText(plan.slot->width, plan.slot->height)))
+                             .arg(plan.slot->bits)
+                             .arg(plan.coloursUsed);
         if (plan.action == gw::SlotAction::Convert) {
-            convertedFacts += " (at most " + QString::number(most) + ")";
-            status = "OPEN puts this converted picture into the game's file.";
+            convertedFacts += " " + tr("(at most %1)").arg(most);
+            status = tr("OPEN puts this converted picture into the game's file.");
             if (const int n = plan.transparentColourPixels;
                 n > 0 && !r.request.options.keepTransparentColourPixels)
-                status += " " + QString::number(n) +
-                          (n == 1 ? " pixel of the picture has" : " pixels of the picture have") +
-                          " the transparent colour and will be transparent.";
+                status += " " + (n == 1 ? tr("1 pixel of the picture has the transparent colour "
+                                             "and will be transparent.")
+                                        : tr("%1 pixels of the picture have the transparent "
+                                             "colour and will be transparent.")
+                                              .arg(n));
         } else {
-            status = "Already in the form the game takes: OPEN copies it as it is.";
+            status = tr("Already in the form the game takes: OPEN copies it as it is.");
         }
     } else {
         // The file goes in as it is, so the game gets what the original shows.
         converted_->setPicture(shownPixmap(r.original, true));
-        convertedFacts = "as the file is";
-        status = "The slot has no picture now to take its size from: OPEN copies this bitmap "
-                 "as it is.";
+        convertedFacts = tr("as the file is");
+        status = tr("The slot has no picture now to take its size from: OPEN copies this bitmap "
+                    "as it is.");
     }
     convertedFacts_->setText(convertedFacts);
     converted_->setAccessibleDescription(convertedFacts);

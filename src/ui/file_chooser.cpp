@@ -19,6 +19,7 @@
 #include "ui/widget_colours.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
@@ -154,7 +155,8 @@ void FileChooser::buildControls() {
     auto* previewArea = new QWidget(this);
     previewArea->setFixedSize(tw(kLayout.previewWidth), tw(kLayout.previewHeight));
     preview_ = named(new PictureBox(previewArea, PictureBox::Mode::Stretch), ch::kPreview);
-    preview_->setAccessibleName("Preview");
+    preview_->setAccessibleName(
+        followText(preview_, "FileChooser", QT_TRANSLATE_NOOP("FileChooser", "Preview")));
     preview_->hide(); // shown with a picture only: an empty box is nothing to hear
     preview_->setGeometry(0, 0, previewArea->width(), previewArea->height());
     // The details lie over the preview; only the sound mode shows them.
@@ -165,20 +167,21 @@ void FileChooser::buildControls() {
     auto* barArea = new QWidget(this);
     barArea->setFixedSize(tw(kLayout.progressWidth), tw(kLayout.progressHeight));
     progress_ = named(new QFrame(barArea), ch::kCarSetProgress);
-    progress_->setAccessibleName("Car set progress");
+    progress_->setAccessibleName(
+        followText(progress_, "FileChooser", QT_TRANSLATE_NOOP("FileChooser", "Car set progress")));
     setBackgroundColour(progress_, QColor(0, 0, 128));
     progress_->setGeometry(0, 0, tw(kLayout.progressWidth), barArea->height());
     progress_->hide();
 
-    grid->addWidget(captionFor("Filename:", fileNameBox_, this), 0, 0);
+    grid->addWidget(captionFor(tr("Filename:"), fileNameBox_, this), 0, 0);
     grid->addWidget(fileNameBox_, 1, 0);
-    grid->addWidget(captionFor("Files:", fileList_, this), 2, 0);
+    grid->addWidget(captionFor(tr("Files:"), fileList_, this), 2, 0);
     grid->addWidget(fileList_, 3, 0);
     grid->addWidget(previewArea, 4, 0, 2, 1);
-    grid->addWidget(captionFor("Directory:", folderList_, this), 0, 1);
+    grid->addWidget(captionFor(tr("Directory:"), folderList_, this), 0, 1);
     grid->addWidget(folderList_, 1, 1, 3, 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(captionFor("Drive:", driveList_, this));
+    right->addWidget(captionFor(tr("Drive:"), driveList_, this));
     right->addWidget(driveList_);
     right->addSpacing(tw(kLayout.gapAboveButtons));
     right->addWidget(openButton_);
@@ -359,7 +362,7 @@ void FileChooser::onOpenClicked() {
     previewPending_.clear();
     refused_ = false;
     if (fileNameBox_->text().isEmpty()) {
-        showMessage(this, "No file has been selected", "Error", MsgIcon::Warning);
+        showMessage(this, tr("No file has been selected"), tr("Error"), MsgIcon::Warning);
         keepChoice();
         return;
     }
@@ -438,12 +441,14 @@ bool FileChooser::passesQuestion() {
 bool FileChooser::waveUsable() {
     // A clicked wave was inspected then; a typed or a changed one is inspected now.
     const gw::FileRef wave = chosenFile();
-    const QString refusal = qs(wave.host.filename().string()) +
-                            " is not a wave the editor can read, so it cannot replace the sound.";
+    const QString refusal =
+        qs(wave.host.filename().string()) +
+        tr(" is not a wave the editor can read, so it cannot replace the sound.");
     try {
         if (!gw::hasWaveHeader(wave)) {
             details_->clearFacts();
-            showMessage(this, refusal + "\n\nIt does not begin as a wave does (RIFF ... WAVE).");
+            showMessage(this,
+                        refusal + tr("\n\nIt does not begin as a wave does (RIFF ... WAVE)."));
             return false;
         }
         details_->showFacts(gw::inspectWave(wave));
@@ -454,7 +459,7 @@ bool FileChooser::waveUsable() {
     }
     if (details_->verdict() == "NO") {
         showMessage(this,
-                    "This sound will not work with the editor as its not the correct format ");
+                    tr("This sound will not work with the editor as its not the correct format "));
         return false;
     }
     return true;
@@ -466,8 +471,8 @@ bool FileChooser::confirmReplacing(const std::string& target) {
     if (!std::filesystem::exists(path, ec) || std::filesystem::is_directory(path, ec)) {
         return true; // nothing of the user's is replaced (a folder is refused by the write)
     }
-    return askYesNo(this, qs(target) + " already exists.\nDo you want to replace it?", "Gridwerk",
-                    MsgIcon::Warning);
+    return askYesNo(this, qs(target) + tr(" already exists.\nDo you want to replace it?"),
+                    tr("Gridwerk"), MsgIcon::Warning);
 }
 
 void FileChooser::onCancelClicked() {
@@ -547,8 +552,8 @@ void FileChooser::onDriveChosen() {
     try {
         folderList_->setPath(driveList_->drive());
     } catch (const gw::Failure&) {
-        showMessage(this, "An Error occured whilst trying to access this Drive", "Drive Error",
-                    MsgIcon::Warning);
+        showMessage(this, tr("An Error occured whilst trying to access this Drive"),
+                    tr("Drive Error"), MsgIcon::Warning);
         driveList_->showDriveOf(folderList_->path());
     }
 }

@@ -4,6 +4,7 @@
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -18,24 +19,33 @@ std::variant<std::filesystem::path, DropRefusal>
 droppedFile(const QMimeData& data, const QString& pattern, const QString& kinds) {
     const QList<QUrl> urls = data.urls();
     if (urls.isEmpty())
-        return DropRefusal{"Only files can be dropped here: " + kinds + "."};
-    if (urls.size() > 1)
         return DropRefusal{
-            QString("Drop one file at a time: %1 files were dropped.").arg(urls.size())};
+            QCoreApplication::translate("FileDrop", "Only files can be dropped here: %1.")
+                .arg(kinds)};
+    if (urls.size() > 1)
+        return DropRefusal{QCoreApplication::translate(
+                               "FileDrop", "Drop one file at a time: %1 files were dropped.")
+                               .arg(urls.size())};
     const QUrl& url = urls.front();
     if (!url.isLocalFile())
-        return DropRefusal{"Only files on this computer can be dropped, not " +
-                           url.toDisplayString() + "."};
+        return DropRefusal{QCoreApplication::translate(
+                               "FileDrop", "Only files on this computer can be dropped, not %1.")
+                               .arg(url.toDisplayString())};
     const QString local = url.toLocalFile();
     const QFileInfo info(local);
     if (info.isDir())
-        return DropRefusal{local + " is a folder. Drop one file: " + kinds + "."};
+        return DropRefusal{
+            QCoreApplication::translate("FileDrop", "%1 is a folder. Drop one file: %2.")
+                .arg(local, kinds)};
     if (!info.exists())
-        return DropRefusal{local + " was not found."};
+        return DropRefusal{QCoreApplication::translate("FileDrop", "%1 was not found.").arg(local)};
     if (!info.isFile())
-        return DropRefusal{local + " is not a regular file."};
+        return DropRefusal{
+            QCoreApplication::translate("FileDrop", "%1 is not a regular file.").arg(local)};
     if (!matchesPattern(info.fileName(), pattern))
-        return DropRefusal{info.fileName() + " cannot be dropped here: only " + kinds + " can."};
+        return DropRefusal{
+            QCoreApplication::translate("FileDrop", "%1 cannot be dropped here: only %2 can.")
+                .arg(info.fileName(), kinds)};
     return std::filesystem::path(local.toStdWString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/control_factory.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -29,7 +30,7 @@ constexpr struct {
 HelpPage::HelpPage(QWidget* parent) : QWidget(parent) {
     named(this, mw::kHelpTab);
     QGroupBox* frame = makeFrame(this, mw::kHelpFrame, kLayout.frame);
-    frame->setAccessibleName("Help");
+    frame->setAccessibleName(followText(frame, "HelpPage", QT_TRANSLATE_NOOP("HelpPage", "Help")));
     QFont bold = font();
     bold.setBold(true);
     makeLabel(frame, mw::kHelpLine1, kLayout.inFrame.line1)->setFont(bold);

@@ -7,6 +7,7 @@
 #include "ui/widget_colours.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace gw::ui {
@@ -46,8 +47,11 @@ InsertOptionsBox::InsertOptionsBox(QWidget* parent)
     place(this, kLayout.frame);
 
     convertBox_ = named(new QCheckBox(captionOf(mw::kConvertBox), this), mw::kConvertBox);
-    convertBox_->setToolTip(
-        "Only select this option if the image you wish to insert is in 16bit colour");
+    convertBox_->setToolTip(followText(
+        convertBox_, "InsertOptionsBox",
+        QT_TRANSLATE_NOOP(
+            "InsertOptionsBox",
+            "Only select this option if the image you wish to insert is in 16bit colour")));
     place(convertBox_, kLayout.inFrame.convertBox);
 
     QLabel* transparent = makeLabel(this, mw::kTransparentLabel, kLayout.inFrame.transparentLabel);
@@ -58,8 +62,8 @@ InsertOptionsBox::InsertOptionsBox(QWidget* parent)
     redList_ = makeDropDown(this, mw::kRedList, mw::kRedLabel, kLayout.inFrame.redList);
     greenList_ = makeDropDown(this, mw::kGreenList, mw::kGreenLabel, kLayout.inFrame.greenList);
     blueList_ = makeDropDown(this, mw::kBlueList, mw::kBlueLabel, kLayout.inFrame.blueList);
-    for (const TwipsRect& line : {kLayout.inFrame.joinDown, kLayout.inFrame.joinRed,
-                                  kLayout.inFrame.joinGreen, kLayout.inFrame.joinBlue}) {
+    for (const TwipsRect& line :
+         {kLayout.inFrame.joinDown, kLayout.inFrame.joinRed, kLayout.inFrame.joinGreen, kLayout.inFrame.joinBlue}) {
         makeLine(this, line);
     }
     makeLabel(this, mw::kDepthLabel, kLayout.inFrame.depthLabel);

@@ -6,6 +6,7 @@
 #include "ui/list_fit.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -49,12 +50,15 @@ InstallationListWindow::InstallationListWindow(const std::vector<gw::Installatio
     chosenBefore->setVisible(!note.isEmpty());
 
     list_ = named(new QTreeWidget(this), in::kList);
-    list_->setAccessibleName("Installations found");
+    list_->setAccessibleName(
+        followText(list_, "InstallationListWindow",
+                   QT_TRANSLATE_NOOP("InstallationListWindow", "Installations found")));
     list_->setAccessibleDescription(captionOf(in::kIntroLabel));
     intro->setBuddy(list_);
     // The game folder is the game's own text (C:\...), the prefix a folder of this computer:
     // the headers say which is which.
-    list_->setHeaderLabels({"Launcher", "Wine prefix", "Game folder (as Ubi.ini names it)"});
+    list_->setHeaderLabels(
+        {tr("Launcher"), tr("Wine prefix"), tr("Game folder (as Ubi.ini names it)")});
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
@@ -70,8 +74,8 @@ InstallationListWindow::InstallationListWindow(const std::vector<gw::Installatio
                    : qs(i.launcher);
         auto* item =
             new QTreeWidgetItem(list_, QStringList{launcher, qs(i.prefix.string()), qs(i.gameDir)});
-        item->setToolTip(1, "Wine prefix on this computer: " + qs(i.prefix.string()));
-        item->setToolTip(2, "On this computer: " + qs(i.gameHost.string()));
+        item->setToolTip(1, tr("Wine prefix on this computer: ") + qs(i.prefix.string()));
+        item->setToolTip(2, tr("On this computer: ") + qs(i.gameHost.string()));
     }
 
     openButton_ = button(this, in::kOpenButton);

@@ -5,6 +5,7 @@
 #include "ui/control_names.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -51,9 +52,11 @@ NoInstallationWindow::NoInstallationWindow(const std::vector<gw::PlaceLooked>& l
     QLabel* placesLabel = label(this, in::kPlacesLabel, captionOf(in::kPlacesLabel));
 
     list_ = named(new QTreeWidget(this), in::kPlacesList);
-    list_->setAccessibleName("Places looked at");
+    list_->setAccessibleName(
+        followText(list_, "NoInstallationWindow",
+                   QT_TRANSLATE_NOOP("NoInstallationWindow", "Places looked at")));
     placesLabel->setBuddy(list_);
-    list_->setHeaderLabels({"Launcher", "Place", "What was there", "Taken for"});
+    list_->setHeaderLabels({tr("Launcher"), tr("Place"), tr("What was there"), tr("Taken for")});
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
@@ -72,7 +75,9 @@ NoInstallationWindow::NoInstallationWindow(const std::vector<gw::PlaceLooked>& l
 
     auto* choose =
         named(new QPushButton(captionOf(in::kChooseFolderButton), this), in::kChooseFolderButton);
-    choose->setAccessibleName("Choose Folder");
+    choose->setAccessibleName(
+        followText(choose, "NoInstallationWindow",
+                   QT_TRANSLATE_NOOP("NoInstallationWindow", "Choose Folder")));
     choose->setDefault(true);
     auto* quit = named(new QPushButton(captionOf(in::kNoneQuitButton), this), in::kNoneQuitButton);
     quit->setAutoDefault(false);

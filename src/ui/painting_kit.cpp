@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -49,11 +50,11 @@ constexpr const char* kInsertOnSave = "mnuInsertOnSave";
 QString slotText(gw::ImageSlot slot, int number) {
     switch (slot) {
     case gw::ImageSlot::Car:
-        return "car " + QString::number(number);
+        return QCoreApplication::translate("PaintingKit", "car %1").arg(number);
     case gw::ImageSlot::Track:
-        return "track " + QString::number(number);
+        return QCoreApplication::translate("PaintingKit", "track %1").arg(number);
     case gw::ImageSlot::Sky:
-        return "sky " + QString::number(number);
+        return QCoreApplication::translate("PaintingKit", "sky %1").arg(number);
     case gw::ImageSlot::None:
         break;
     }
@@ -92,20 +93,22 @@ PaintingKit::PaintingKit(QWidget* page, EditorContext& context, ChooserAccess ch
     connect(watch_, &PictureWatch::taken, this, &PaintingKit::onTaken);
     connect(watch_, &PictureWatch::looked, this, [this](int state) {
         if (state == int(gw::SettledState::Unreadable))
-            watchLabel_->setText(watchText_ + " (waiting for a complete picture)");
+            watchLabel_->setText(watchText_ + tr(" (waiting for a complete picture)"));
         if (insertWaiting_)
             insertPending(); // a version held back while something else ran
     });
 
     for (const PaintedSlot& s : slots_) {
         s.box->setFocusPolicy(Qt::StrongFocus); // the context menu key reaches it
-        s.box->setAccessibleDescription("Context menu (Shift+F10): palette, paint template, "
-                                        "test pattern, watching a file. Drop a picture file "
-                                        "here to open it for this slot.");
+        s.box->setAccessibleDescription(followText(
+            s.box, "PaintingKit",
+            QT_TRANSLATE_NOOP("PaintingKit", "Context menu (Shift+F10): palette, paint template, "
+                                             "test pattern, watching a file. Drop a picture file "
+                                             "here to open it for this slot.")));
         s.box->installEventFilter(this);
         const gw::ImageSlot slot = s.slot;
         new FileDrop(
-            s.box, filePattern(ChooserMode::OpenPicture), "BMP, PNG or JPEG pictures",
+            s.box, filePattern(ChooserMode::OpenPicture), tr("BMP, PNG or JPEG pictures"),
             [this, slot](const std::filesystem::path& file) { host_.openChooserOn(slot, file); });
     }
 }
@@ -164,7 +167,7 @@ void PaintingKit::openMenu(gw::ImageSlot slot, const QPoint& globalPos) {
     delete menu_;
     menu_ = new QMenu(page_);
     menu_->setObjectName("mnuPainting");
-    menu_->setAccessibleName("Painting: " + s->subject);
+    menu_->setAccessibleName(tr("Painting: %1").arg(s->subject));
     // Each action runs once the menu has closed, so that a chooser or a box it opens is the
     // only window that takes the input.
     const auto add = [this](const char* name, const QString& text, auto run) {
@@ -173,17 +176,18 @@ void PaintingKit::openMenu(gw::ImageSlot slot, const QPoint& globalPos) {
         connect(a, &QAction::triggered, this, [this, run] { QTimer::singleShot(0, this, run); });
         return a;
     };
-    add(kSavePalette, "Save &palette...", [this, slot] { savePalette(slot, false); });
-    add(kSaveOptionsPalette, "Save Insert &Options palette...",
+    add(kSavePalette, tr("Save &palette..."), [this, slot] { savePalette(slot, false); });
+    add(kSaveOptionsPalette, tr("Save Insert &Options palette..."),
         [this, slot] { savePalette(slot, true); });
-    add(kSaveTemplate, "Save paint &template...", [this, slot] { saveTemplate(slot, false); });
-    add(kSaveGridPicture, "Save picture with &grid...", [this, slot] { saveTemplate(slot, true); });
+    add(kSaveTemplate, tr("Save paint &template..."), [this, slot] { saveTemplate(slot, false); });
+    add(kSaveGridPicture, tr("Save picture with &grid..."),
+        [this, slot] { saveTemplate(slot, true); });
     menu_->addSeparator();
-    add(kInsertTestPattern, "Insert test p&attern", [this, slot] { insertTestPattern(slot); });
+    add(kInsertTestPattern, tr("Insert test p&attern"), [this, slot] { insertTestPattern(slot); });
     menu_->addSeparator();
-    add(kWatchFile, "&Watch file...", [this, slot] { chooseWatchedFile(slot); });
-    add(kStopWatching, "&Stop watching", [this] { stopWatching(); })->setEnabled(watching());
-    QAction* onSave = menu_->addAction("&Insert on save");
+    add(kWatchFile, tr("&Watch file..."), [this, slot] { chooseWatchedFile(slot); });
+    add(kStopWatching, tr("&Stop watching"), [this] { stopWatching(); })->setEnabled(watching());
+    QAction* onSave = menu_->addAction(tr("&Insert on save"));
     onSave->setObjectName(kInsertOnSave);
     onSave->setCheckable(true);
     onSave->setChecked(insertOnSave_->isChecked());
@@ -203,8 +207,8 @@ void PaintingKit::savePalette(gw::ImageSlot slot, bool insertOptions) {
         conversionOptions(host_.palette(), readConversionChoices(ctx_.settings()));
     ChooserRequest r;
     r.mode = ChooserMode::SavePalette;
-    r.caption = QString(insertOptions ? "Save Insert Options palette of " : "Save palette of ") +
-                slotText(slot, number);
+    r.caption = (insertOptions ? tr("Save Insert Options palette of %1") : tr("Save palette of %1"))
+                    .arg(slotText(slot, number));
     r.writes = [](const FileChooser& c) { return gw::paletteFileTarget(c.chosenPath()).path; };
     const QString name = "Gridwerk " + slotText(slot, number);
     r.onOpen = [picture, options, insertOptions, slot, name](FileChooser& c) {
@@ -235,8 +239,8 @@ void PaintingKit::saveTemplate(gw::ImageSlot slot, bool overPicture) {
     const gw::FileRef picture = slotFile(slot, number);
     ChooserRequest r;
     r.mode = ChooserMode::SaveTemplate;
-    r.caption = QString(overPicture ? "Save picture with grid of " : "Save paint template of ") +
-                slotText(slot, number);
+    r.caption = (overPicture ? tr("Save picture with grid of %1") : tr("Save paint template of %1"))
+                    .arg(slotText(slot, number));
     r.writes = [](const FileChooser& c) { return gw::pngFileTarget(c.chosenPath()); };
     r.onOpen = [picture, overPicture](FileChooser& c) {
         try {
@@ -263,11 +267,11 @@ void PaintingKit::insertTestPattern(gw::ImageSlot slot) {
     if (!s || number < 0)
         return;
     const QString question =
-        "Insert test pattern puts a paint template of numbered cells into the game in place of "
-        "the " +
-        s->subject + " (" + slotText(slot, number) +
-        "), so that you see in the game which cell lands where. The picture shown now is "
-        "replaced; the game's original is kept in the backups before the insert.\n\nGo on?";
+        tr("Insert test pattern puts a paint template of numbered cells into the game in place of "
+           "the %1 (%2), so that you see in the game which cell lands where. The picture shown "
+           "now is replaced; the game's original is kept in the backups before the insert.\n\n"
+           "Go on?")
+            .arg(s->subject, slotText(slot, number));
     if (!askYesNo(page_->window(), question))
         return;
     const gw::FileRef picture = slotFile(slot, number);
@@ -293,7 +297,7 @@ void PaintingKit::chooseWatchedFile(gw::ImageSlot slot) {
         return;
     ChooserRequest r;
     r.mode = ChooserMode::WatchPicture;
-    r.caption = "Watch a picture file for " + slotText(slot, number);
+    r.caption = tr("Watch a picture file for %1").arg(slotText(slot, number));
     r.picture = PictureTarget{slot == gw::ImageSlot::Car
                                   ? std::optional<gw::SlotFormat>(gw::carSlotFormat())
                                   : gw::slotFormatFor(slot, slotFile(slot, number)),
@@ -302,7 +306,7 @@ void PaintingKit::chooseWatchedFile(gw::ImageSlot slot) {
         const gw::FileRef file = c.chosenFile();
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file.host, ec)) {
-            showMessage(&c, qs(file.shown) + " is not a file that can be watched.");
+            showMessage(&c, tr("%1 is not a file that can be watched.").arg(qs(file.shown)));
             return;
         }
         startWatching(slot, file);
@@ -321,7 +325,7 @@ void PaintingKit::startWatching(gw::ImageSlot slot, const gw::FileRef& file) {
     insertWaiting_ = false;
     initialVersion_ = true;
     const QString name = QString::fromStdWString(file.host.filename().wstring());
-    watchText_ = "WATCHING " + name + " for " + slotText(slot, watchedNumber_);
+    watchText_ = tr("WATCHING %1 for %2").arg(name, slotText(slot, watchedNumber_));
     watchLabel_->setText(watchText_);
     watchLabel_->setToolTip(qs(file.shown));
     watch_->watch(file);

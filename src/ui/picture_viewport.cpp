@@ -15,19 +15,20 @@ namespace gw::ui {
 PictureViewport::PictureViewport(QWidget* parent, const Design& design)
     : QFrame(parent), design_(design) {
     named(this, design.viewport);
-    setAccessibleName(QString(design.subject) + " viewport");
+    const QString subject = QCoreApplication::translate("PictureViewport", design.subject);
+    setAccessibleName(tr("%1 viewport").arg(subject));
     setFrameShape(QFrame::Box);
     place(this, design.place);
 
     picture_ = named(new PictureBox(this, PictureBox::Mode::AutoSize), design.picture);
-    picture_->setAccessibleName(design.subject);
+    picture_->setAccessibleName(subject);
     if (design.blackBehind) {
         setBackgroundColour(picture_, Qt::black);
     }
     place(picture_, {0, 0, design.pictureWidth, design.pictureHeight});
 
     bar_ = named(new QScrollBar(Qt::Vertical, this), design.scrollBar);
-    bar_->setAccessibleName(QString(design.subject) + " scroll");
+    bar_->setAccessibleName(tr("%1 scroll").arg(subject));
     place(bar_, {design.place.width - design.barWidth, 0, design.barWidth, design.barHeight});
     bar_->setSingleStep(design.singleStep);
     bar_->setPageStep(design.pageStep);

@@ -7,6 +7,7 @@
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QUrl>
@@ -89,7 +90,8 @@ std::optional<gw::Installation> askForPrefixFolder(QWidget* parent, const fs::pa
         dialog.setOption(QFileDialog::ShowDirsOnly);
         dialog.setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::Drives);
         dialog.setSidebarUrls(placeUrls(startIn, places));
-        dialog.setLabelText(QFileDialog::Accept, "&Choose");
+        dialog.setLabelText(QFileDialog::Accept,
+                            QCoreApplication::translate("PrefixFolderDialog", "&Choose"));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::nullopt;
         }
@@ -99,9 +101,12 @@ std::optional<gw::Installation> askForPrefixFolder(QWidget* parent, const fs::pa
             return found;
         }
         showMessage(parent,
-                    qs(chosen.string() + " is not a Wine prefix with F1RS in it (" + why +
-                       ").\n\nChoose the prefix's own folder: the one that holds drive_c, in "
-                       "which drive_c/windows/ubisoft/Ubi.ini names the game's folder."),
+                    QCoreApplication::translate(
+                        "PrefixFolderDialog",
+                        "%1 is not a Wine prefix with F1RS in it (%2).\n\nChoose the prefix's "
+                        "own folder: the one that holds drive_c, in which "
+                        "drive_c/windows/ubisoft/Ubi.ini names the game's folder.")
+                        .arg(qs(chosen.string()), qs(why)),
                     "Gridwerk", MsgIcon::Warning);
         from = chosen;
     }

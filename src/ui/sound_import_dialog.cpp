@@ -5,6 +5,7 @@
 #include "ui/control_names.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,23 +22,25 @@ SoundImportDialog::SoundImportDialog(const gw::SoundImportPlan& plan, QWidget* p
     named(this, si::kWindow);
     setWindowTitle(captionOf(si::kWindow));
     auto* layout = new QVBoxLayout(this);
-    QString intro = QString("IMPORT ALL from %1 would change %2 sounds, as below. Each wave's "
-                            "original and the bank's are kept first.")
+    QString intro = QString(tr("IMPORT ALL from %1 would change %2 sounds, as below. Each wave's "
+                               "original and the bank's are kept first."))
                         .arg(qs(plan.folder.string()))
                         .arg(plan.items.size());
     if (!plan.unmatched.empty()) {
         QStringList files;
         for (const std::string& f : plan.unmatched)
             files << qs(f);
-        intro += " Left out, as they name no sound: " + files.join(", ") + ".";
+        intro += tr(" Left out, as they name no sound: ") + files.join(tr(", ")) + tr(".");
     }
     auto* introLabel = named(new QLabel(intro, this), si::kIntroLabel);
     introLabel->setWordWrap(true);
     layout->addWidget(introLabel);
 
     auto* table = named(new QTableWidget(static_cast<int>(plan.items.size()), 5, this), si::kTable);
-    table->setAccessibleName("What would change");
-    table->setHorizontalHeaderLabels({"Row", "Name", "File", "Changes", "Warning"});
+    table->setAccessibleName(followText(
+        table, "SoundImportDialog", QT_TRANSLATE_NOOP("SoundImportDialog", "What would change")));
+    table->setHorizontalHeaderLabels(
+        {tr("Row"), tr("Name"), tr("File"), tr("Changes"), tr("Warning")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();

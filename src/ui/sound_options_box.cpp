@@ -72,9 +72,9 @@ void SoundOptionsBox::readSoundOptions() {
     try {
         gw::readSoundOptions(ctx_.paths(), st);
     } catch (const gw::Failure& f) {
-        showMessage(nullptr, "The game's sound options could not be read, so the Current Sound "
-                             "Options show no values. INSERT SOUND OPTIONS will not change the "
-                             "file until it can be read.\n\n" +
+        showMessage(nullptr, tr("The game's sound options could not be read, so the Current Sound "
+                                "Options show no values. INSERT SOUND OPTIONS will not change the "
+                                "file until it can be read.\n\n") +
                                  failureReport(f));
         return;
     }
@@ -86,21 +86,21 @@ void SoundOptionsBox::readSoundOptions() {
     engineDistanceList_->setCurrentIndex(fade.row.value_or(-1));
     QStringList notes;
     if (satur.outOfRange) {
-        notes << QString("%1 is %2 in the game's file; the list goes up to %3.")
+        notes << QString(tr("%1 is %2 in the game's file; the list goes up to %3."))
                      .arg(qs(gw::kSaturLabel))
                      .arg(st.DistSatur)
                      .arg(gw::kSaturMax);
     }
     if (fade.outOfRange) {
-        notes << QString("%1 is %2 in the game's file; the list goes up to %3.")
+        notes << QString(tr("%1 is %2 in the game's file; the list goes up to %3."))
                      .arg(qs(gw::kFadeLabel))
                      .arg(st.DistFade)
                      .arg(gw::kFadeMax);
     }
     if (!notes.isEmpty()) {
         showMessage(nullptr, notes.join("\n") +
-                                 "\n\nThat list shows no value; choose one before pressing "
-                                 "INSERT SOUND OPTIONS.");
+                                 tr("\n\nThat list shows no value; choose one before pressing "
+                                    "INSERT SOUND OPTIONS."));
     }
 }
 
@@ -115,8 +115,8 @@ void SoundOptionsBox::insertSoundOptions() {
         gw::writeSoundOptions(ctx_.paths(), ctx_.state(), selected(loadingMusicList_),
                               selected(engineVolumeList_), selected(engineDistanceList_));
     } catch (const gw::Failure& f) {
-        showMessage(window(), "The sound options were not written; the game's file is "
-                              "unchanged.\n\n" +
+        showMessage(window(), tr("The sound options were not written; the game's file is "
+                                 "unchanged.\n\n") +
                                   failureReport(f));
     }
 }

@@ -24,6 +24,7 @@
 #include "ui/widget_colours.h"
 #include "ui/wrapping_check_box.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -56,9 +57,9 @@ constexpr struct {
 } kLayout;
 
 // The message of a sound whose bank or wave cannot be used (the sound list and PLAY).
-const QString kSoundFileMessage =
-    "An Error has occured. Usually because the file you selected is not in the "
-    "f1rs\\f1datab\\Resson\\ directory";
+const char* const kSoundFileMessage = QT_TRANSLATE_NOOP(
+    "SoundPage", "An Error has occured. Usually because the file you selected is not in the "
+                 "f1rs\\f1datab\\Resson\\ directory");
 
 QString soundCaption(int row) {
     return qs(gw::soundName(row));
@@ -79,7 +80,7 @@ SoundPage::SoundPage(EditorContext& context, ChooserAccess chooser, QWidget& foc
     connect(replaceButton_, &QPushButton::clicked, this, &SoundPage::onReplaceClicked);
     // A wave dropped on the list or anywhere on the tab opens REPLACE's check of it.
     for (QWidget* target : {static_cast<QWidget*>(soundList_), static_cast<QWidget*>(this)}) {
-        new FileDrop(target, filePattern(ChooserMode::OpenSound), "wave files (.wav)",
+        new FileDrop(target, filePattern(ChooserMode::OpenSound), tr("wave files (.wav)"),
                      [this](const std::filesystem::path& wave) { onWaveDropped(wave); });
     }
     connect(playButton_, &QPushButton::clicked, this, &SoundPage::onPlayClicked);
@@ -103,19 +104,25 @@ void SoundPage::buildControls() {
 
     insertSettingsButton_ = makeButton(this, mw::kInsertSettingsButton, kLayout.insertSettings);
     replaceButton_ = makeButton(this, mw::kReplaceButton, kLayout.replace);
-    replaceButton_->setToolTip("Replace Selected sound with new sound");
+    replaceButton_->setToolTip(
+        followText(replaceButton_, "SoundPage",
+                   QT_TRANSLATE_NOOP("SoundPage", "Replace Selected sound with new sound")));
     playButton_ = makeButton(this, mw::kPlayButton, kLayout.play);
-    playButton_->setToolTip("Plays External regardless of setting");
+    playButton_->setToolTip(
+        followText(playButton_, "SoundPage",
+                   QT_TRANSLATE_NOOP("SoundPage", "Plays External regardless of setting")));
 
     QGroupBox* autoUpdate = makeFrame(this, mw::kAutoUpdateFrame, kLayout.autoUpdateFrame);
-    autoUpdate->setAccessibleName("Automatic update");
+    autoUpdate->setAccessibleName(
+        followText(autoUpdate, "SoundPage", QT_TRANSLATE_NOOP("SoundPage", "Automatic update")));
     autoUpdateBox_ =
         named(new WrappingCheckBox(captionOf(mw::kAutoUpdateBox), autoUpdate), mw::kAutoUpdateBox);
     place(autoUpdateBox_, kLayout.inAutoUpdateFrame.box);
     autoUpdateBox_->setChecked(true);
 
     QGroupBox* noteFrame = makeFrame(this, mw::kNoteFrame, kLayout.noteFrame);
-    noteFrame->setAccessibleName("Note");
+    noteFrame->setAccessibleName(
+        followText(noteFrame, "SoundPage", QT_TRANSLATE_NOOP("SoundPage", "Note")));
     QLabel* note = makeLabel(noteFrame, mw::kNoteLabel, kLayout.inNoteFrame.note);
     note->setWordWrap(true);
 
@@ -172,12 +179,14 @@ void SoundPage::readSoundRecord() {
         const std::string name(gw::soundName(row));
         settings_->showActualSize(
             gw::waveSizeExcludingHeader(ctx_.paths().file(gw::soundWaveName(st.DataDir, name))));
-        playButton_->setText("PLAY - " + soundCaption(row));
-        replaceButton_->setText("REPLACE - " + soundCaption(row));
+        setPrefixedCaption(playButton_, "SoundPage", QT_TRANSLATE_NOOP("SoundPage", "PLAY - "),
+                           soundCaption(row));
+        setPrefixedCaption(replaceButton_, "SoundPage",
+                           QT_TRANSLATE_NOOP("SoundPage", "REPLACE - "), soundCaption(row));
         strip_->showSound(row, e);
     } catch (const gw::Failure&) {
         strip_->clearSound();
-        showMessage(window(), kSoundFileMessage);
+        showMessage(window(), tr(kSoundFileMessage));
     }
 }
 
@@ -209,8 +218,8 @@ void SoundPage::onReplaceClicked() {
 
 void SoundPage::onWaveDropped(const std::filesystem::path& wave) {
     if (selectedSoundRow() < 0) {
-        showMessage(window(), "Select the sound to replace in the list first, then drop the "
-                              "wave on it again.");
+        showMessage(window(), tr("Select the sound to replace in the list first, then drop the "
+                                 "wave on it again."));
         return;
     }
     openReplaceChooser(wave);
@@ -219,7 +228,7 @@ void SoundPage::onWaveDropped(const std::filesystem::path& wave) {
 void SoundPage::openReplaceChooser(const std::filesystem::path& startWith) {
     ChooserRequest r;
     r.mode = ChooserMode::OpenSound;
-    r.caption = "Select Replacement SOUND";
+    r.caption = tr("Select Replacement SOUND");
     r.onOpen = [this](FileChooser& c) { replaceSound(c); };
     r.startWith = startWith;
     r.compareWave = [this](const gw::WaveFacts& f) { return compareWithCurrent(f); };
@@ -265,12 +274,12 @@ void SoundPage::onPlayClicked() {
         } catch (const gw::Failure&) {
         }
         if (!playable) {
-            showMessage(window(), kSoundFileMessage);
+            showMessage(window(), tr(kSoundFileMessage));
             return;
         }
         // What the player finds only while loading (a file that is no wave) comes later.
         player_->setUnplayableHandler(
-            [this](const QString&) { showMessage(window(), kSoundFileMessage); });
+            [this](const QString&) { showMessage(window(), tr(kSoundFileMessage)); });
         strip_->followPlay();
         player_->play(qs(wave.host.string()));
     }

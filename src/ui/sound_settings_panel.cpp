@@ -7,6 +7,7 @@
 #include "ui/widget_colours.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -40,21 +41,20 @@ const QColor kGreen(0, 255, 0);
 
 SoundSettingsPanel::SoundSettingsPanel(QWidget* parent) : QGroupBox(parent) {
     named(this, mw::kSettingsFrame);
-    setAccessibleName("Settings");
+    setAccessibleName(followText(this, "SoundSettingsPanel",
+                                 QT_TRANSLATE_NOOP("SoundSettingsPanel", "Settings")));
     place(this, kLayout.frame);
 
     int top = kLayout.rows.firstTop;
-    auto row = [&](QWidget* control, const names::Control& labelControl, const QString& tip) {
-        place(control, {kLayout.rows.controlLeft, top, kLayout.rows.controlWidth,
-                        kLayout.rows.controlHeight});
+    auto row = [&](QWidget* control, const names::Control& labelControl, const char* tip) {
+        place(control, {kLayout.rows.controlLeft, top, kLayout.rows.controlWidth, kLayout.rows.controlHeight});
         setFieldColours(control, kGreen, Qt::black);
         const QString caption = captionOf(labelControl);
         auto* label = named(new QLabel(caption, this), labelControl);
         label->setWordWrap(true);
-        place(label,
-              {kLayout.rows.labelLeft, top, kLayout.rows.labelWidth, kLayout.rows.labelHeight});
-        if (!tip.isEmpty()) {
-            label->setToolTip(tip);
+        place(label, {kLayout.rows.labelLeft, top, kLayout.rows.labelWidth, kLayout.rows.labelHeight});
+        if (tip != nullptr) {
+            label->setToolTip(followText(label, "SoundSettingsPanel", tip));
         }
         label->setBuddy(control);
         control->setAccessibleName(caption); // the label names its control
@@ -72,22 +72,30 @@ SoundSettingsPanel::SoundSettingsPanel(QWidget* parent) : QGroupBox(parent) {
         return combo;
     };
     row(box(sizeBox_, mw::kSoundSizeBox, false), mw::kSoundSizeLabel,
-        "This is the size that F1RS thinks the sound is");
+        QT_TRANSLATE_NOOP("SoundSettingsPanel", "This is the size that F1RS thinks the sound is"));
     row(box(loopStartBox_, mw::kLoopStartBox, false), mw::kLoopStartLabel,
-        "F1RS will begin playing a looped sound from here ");
+        QT_TRANSLATE_NOOP("SoundSettingsPanel",
+                          "F1RS will begin playing a looped sound from here "));
     row(box(loopEndBox_, mw::kLoopEndBox, false), mw::kLoopEndLabel,
-        "Will  stop here and go back to the start");
-    row(box(loopedBox_, mw::kLoopedBox, true), mw::kLoopedLabel, "1 = Yes , 0 = No");
-    row(box(volumeBox_, mw::kVolumeBox, false), mw::kVolumeLabel, "Serious?");
+        QT_TRANSLATE_NOOP("SoundSettingsPanel", "Will  stop here and go back to the start"));
+    row(box(loopedBox_, mw::kLoopedBox, true), mw::kLoopedLabel,
+        QT_TRANSLATE_NOOP("SoundSettingsPanel", "1 = Yes , 0 = No"));
+    row(box(volumeBox_, mw::kVolumeBox, false), mw::kVolumeLabel,
+        QT_TRANSLATE_NOOP("SoundSettingsPanel", "Serious?"));
     row(list(storedList_, mw::kStoredList), mw::kStoredLabel,
-        "Externally means F1RS gets the sound from the wav file stored in the "
-        "f1datab\\resson\\ directory. Internally means it gets it from the Bnm_0.bnm file");
-    row(list(rateList_, mw::kRateList), mw::kRateLabel, QString());
-    row(list(channelsList_, mw::kChannelsList), mw::kChannelsLabel, QString());
-    row(list(resolutionList_, mw::kResolutionList), mw::kResolutionLabel, "16bit or 8bit Sound");
+        QT_TRANSLATE_NOOP(
+            "SoundSettingsPanel",
+            "Externally means F1RS gets the sound from the wav file stored in the "
+            "f1datab\\resson\\ directory. Internally means it gets it from the Bnm_0.bnm file"));
+    row(list(rateList_, mw::kRateList), mw::kRateLabel, nullptr);
+    row(list(channelsList_, mw::kChannelsList), mw::kChannelsLabel, nullptr);
+    row(list(resolutionList_, mw::kResolutionList), mw::kResolutionLabel,
+        QT_TRANSLATE_NOOP("SoundSettingsPanel", "16bit or 8bit Sound"));
     row(box(actualSizeBox_, mw::kActualSizeBox, true), mw::kActualSizeLabel,
-        "This is what the actual size of the wave file not what F1RS thinks. Sound size "
-        "above should be made to match this");
+        QT_TRANSLATE_NOOP(
+            "SoundSettingsPanel",
+            "This is what the actual size of the wave file not what F1RS thinks. Sound size "
+            "above should be made to match this"));
     connect(loopStartBox_, &QLineEdit::textEdited, this, &SoundSettingsPanel::loopEdited);
     connect(loopEndBox_, &QLineEdit::textEdited, this, &SoundSettingsPanel::loopEdited);
 }

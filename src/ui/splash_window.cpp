@@ -38,11 +38,13 @@ SplashWindow::SplashWindow(EditorContext& context, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       ctx_(context) {
     named(this, sp::kWindow);
-    setAccessibleName("Gridwerk is loading");
+    setAccessibleName(
+        followText(this, "SplashWindow", QT_TRANSLATE_NOOP("SplashWindow", "Gridwerk is loading")));
     setFixedSize(splashPictureSize());
 
     auto* background = named(new QLabel(this), sp::kBackground);
-    background->setAccessibleName("Gridwerk");
+    background->setAccessibleName(
+        followText(background, "SplashWindow", QT_TRANSLATE_NOOP("SplashWindow", "Gridwerk")));
     background->setGeometry(rect());
     background->setPixmap(splashPicture(size()));
 

@@ -22,6 +22,7 @@
 #include "ui/tab_order.h"
 #include "ui/widget_colours.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -59,7 +60,7 @@ const WatchBarDesign kWatchBar{mw::kTrackWatchLabel,         mw::kTrackInsertOnS
 const PictureViewport::Design kTrackView{mw::kTrackViewport,
                                          mw::kTrackPicture,
                                          mw::kTrackScrollBar,
-                                         "Track picture",
+                                         QT_TRANSLATE_NOOP("PictureViewport", "Track picture"),
                                          {90, 150, 4185, 5145},
                                          3847,
                                          5190,
@@ -73,7 +74,7 @@ const PictureViewport::Design kTrackView{mw::kTrackViewport,
 const PictureViewport::Design kSkyView{mw::kSkyViewport,
                                        mw::kSkyPicture,
                                        mw::kSkyScrollBar,
-                                       "Sky picture",
+                                       QT_TRANSLATE_NOOP("PictureViewport", "Sky picture"),
                                        {4380, 150, 1365, 5145},
                                        1020,
                                        4920,
@@ -86,7 +87,8 @@ const PictureViewport::Design kSkyView{mw::kSkyViewport,
 
 constexpr gw::Rgb kButtonFace{192, 192, 192};
 
-const char* const kNoCircuit = "No circuit selected. Select a circuit in the list first";
+const char* const kNoCircuit =
+    QT_TRANSLATE_NOOP("TracksPage", "No circuit selected. Select a circuit in the list first");
 
 } // namespace
 
@@ -111,29 +113,27 @@ TracksPage::TracksPage(EditorContext& context, ChooserAccess chooser, PaletteAcc
 
 void TracksPage::buildControls() {
     picturesFrame_ = makeFrame(this, mw::kPicturesFrame, kLayout.picturesFrame);
-    picturesFrame_->setAccessibleName("Track and sky pictures");
+    picturesFrame_->setAccessibleName(followText(
+        picturesFrame_, "TracksPage", QT_TRANSLATE_NOOP("TracksPage", "Track and sky pictures")));
     trackView_ = new PictureViewport(picturesFrame_, kTrackView);
     skyView_ = new PictureViewport(picturesFrame_, kSkyView);
 
-    newTrackButton_ =
-        makeButton(picturesFrame_, mw::kNewTrackButton, kLayout.inPicturesFrame.newTrack);
-    saveTrackButton_ =
-        makeButton(picturesFrame_, mw::kSaveTrackButton, kLayout.inPicturesFrame.saveTrack);
+    newTrackButton_ = makeButton(picturesFrame_, mw::kNewTrackButton, kLayout.inPicturesFrame.newTrack);
+    saveTrackButton_ = makeButton(picturesFrame_, mw::kSaveTrackButton, kLayout.inPicturesFrame.saveTrack);
     newSkyButton_ = makeButton(picturesFrame_, mw::kNewSkyButton, kLayout.inPicturesFrame.newSky);
-    saveSkyButton_ =
-        makeButton(picturesFrame_, mw::kSaveSkyButton, kLayout.inPicturesFrame.saveSky);
-    insertTrackButton_ =
-        makeButton(picturesFrame_, mw::kInsertTrackButton, kLayout.inPicturesFrame.insertTrack);
-    extractTrackButton_ =
-        makeButton(picturesFrame_, mw::kExtractTrackButton, kLayout.inPicturesFrame.extractTrack);
-    extractAllTracksButton_ = makeButton(picturesFrame_, mw::kExtractAllTracksButton,
-                                         kLayout.inPicturesFrame.extractAllTracks);
-    extractAllTracksButton_->setToolTip("Extracting all tracks may take up to 3 mins");
+    saveSkyButton_ = makeButton(picturesFrame_, mw::kSaveSkyButton, kLayout.inPicturesFrame.saveSky);
+    insertTrackButton_ = makeButton(picturesFrame_, mw::kInsertTrackButton, kLayout.inPicturesFrame.insertTrack);
+    extractTrackButton_ = makeButton(picturesFrame_, mw::kExtractTrackButton, kLayout.inPicturesFrame.extractTrack);
+    extractAllTracksButton_ =
+        makeButton(picturesFrame_, mw::kExtractAllTracksButton, kLayout.inPicturesFrame.extractAllTracks);
+    extractAllTracksButton_->setToolTip(
+        followText(extractAllTracksButton_, "TracksPage",
+                   QT_TRANSLATE_NOOP("TracksPage", "Extracting all tracks may take up to 3 mins")));
     for (QPushButton* b : {insertTrackButton_, extractTrackButton_, extractAllTracksButton_}) {
         setButtonFace(b, kButtonFace); // the tool buttons flash while the tool works
     }
 
-    circuitList_ = makeList(picturesFrame_, mw::kCircuitList, "Circuits");
+    circuitList_ = makeList(picturesFrame_, mw::kCircuitList, tr("Circuits"));
     circuitList_->setUniformItemSizes(true);
     QFont small = designFont("Small Fonts");
     small.setPointSize(6);
@@ -190,14 +190,18 @@ void TracksPage::selectCircuit() {
         st.SkyFile = gw::skyFileName(st.CircuitNumber);
         track.load(ctx_.paths().file(gw::circuitPicturePath(st.CircuitsDir, st.TrackFile)));
         sky.load(ctx_.paths().file(gw::circuitPicturePath(st.CircuitsDir, st.SkyFile)));
-        insertTrackButton_->setText("INSERT - " + number);
-        extractTrackButton_->setText("EXTRACT - " + number);
+        setPrefixedCaption(insertTrackButton_, "TracksPage",
+                           QT_TRANSLATE_NOOP("TracksPage", "INSERT - "), number);
+        setPrefixedCaption(extractTrackButton_, "TracksPage",
+                           QT_TRANSLATE_NOOP("TracksPage", "EXTRACT - "), number);
     } catch (const gw::Failure&) {
         // A circuit counts as usable only with both pictures; no message.
         track.clear();
         sky.clear();
-        insertTrackButton_->setText("INSERT - N/A");
-        extractTrackButton_->setText("EXTRACT - " + number);
+        setPrefixedCaption(insertTrackButton_, "TracksPage",
+                           QT_TRANSLATE_NOOP("TracksPage", "INSERT - N/A"), QString());
+        setPrefixedCaption(extractTrackButton_, "TracksPage",
+                           QT_TRANSLATE_NOOP("TracksPage", "EXTRACT - "), number);
     }
 }
 
@@ -223,15 +227,16 @@ void TracksPage::buildPaintingKit() {
     host.insert = [this](gw::ImageSlot) { onInsertTrackClicked(); };
     host.openChooserOn = [this](gw::ImageSlot slot, const std::filesystem::path& file) {
         openCircuitChooser(ChooserMode::OpenPicture,
-                           slot == gw::ImageSlot::Track ? "Select Replacement TRACK bitmap"
-                                                        : "Select Replacement SKY bitmap",
+                           slot == gw::ImageSlot::Track ? tr("Select Replacement TRACK bitmap")
+                                                        : tr("Select Replacement SKY bitmap"),
                            slot, file);
     };
     host.palette = [this] { return palette_ ? palette_() : PaletteChoice{}; };
-    painting_ = new PaintingKit(picturesFrame_, ctx_, chooser_, std::move(host),
-                                {{gw::ImageSlot::Track, &trackView_->picture(), "track picture"},
-                                 {gw::ImageSlot::Sky, &skyView_->picture(), "sky picture"}},
-                                kWatchBar);
+    painting_ =
+        new PaintingKit(picturesFrame_, ctx_, chooser_, std::move(host),
+                        {{gw::ImageSlot::Track, &trackView_->picture(), tr("track picture")},
+                         {gw::ImageSlot::Sky, &skyView_->picture(), tr("sky picture")}},
+                        kWatchBar);
     connect(painting_, &PaintingKit::watchingChanged, this, [this](bool watching) {
         place(circuitList_, watching ? kLayout.inPicturesFrame.circuitListWatching
                                      : kLayout.inPicturesFrame.circuitList);
@@ -239,21 +244,22 @@ void TracksPage::buildPaintingKit() {
 }
 
 void TracksPage::onNewTrackClicked() {
-    openCircuitChooser(ChooserMode::OpenPicture, "Select Replacement TRACK bitmap",
+    openCircuitChooser(ChooserMode::OpenPicture, tr("Select Replacement TRACK bitmap"),
                        gw::ImageSlot::Track);
 }
 
 void TracksPage::onSaveTrackClicked() {
-    openCircuitChooser(ChooserMode::SavePicture, "Save Current Track Image", gw::ImageSlot::Track);
+    openCircuitChooser(ChooserMode::SavePicture, tr("Save Current Track Image"),
+                       gw::ImageSlot::Track);
 }
 
 void TracksPage::onNewSkyClicked() {
-    openCircuitChooser(ChooserMode::OpenPicture, "Select Replacement SKY bitmap",
+    openCircuitChooser(ChooserMode::OpenPicture, tr("Select Replacement SKY bitmap"),
                        gw::ImageSlot::Sky);
 }
 
 void TracksPage::onSaveSkyClicked() {
-    openCircuitChooser(ChooserMode::SavePicture, "Save Current SKY Image", gw::ImageSlot::Sky);
+    openCircuitChooser(ChooserMode::SavePicture, tr("Save Current SKY Image"), gw::ImageSlot::Sky);
 }
 
 // One message for a run that failed (f1tradv.exe missing or not startable, stopped by the
@@ -266,23 +272,24 @@ void TracksPage::reportToolFailure(const gw::Failure& f) {
         return;
     }
     const std::string tool = ctx_.state().CircuitsDir + "\\f1tradv.exe";
-    const std::string what = dynamic_cast<const gw::ToolDidNothing*>(&f)
-                                 ? "The track tool " + tool + " ran but did not do its work."
-                             : f.number() == gw::err::DeviceIO
-                                 ? "The track tool " + tool + " was stopped before it finished."
-                                 : "The track tool f1tradv.exe could not be run from " + tool + ".";
-    showMessage(window(), qs(what) + "\n\n" + failureReport(f));
+    const QString what = (dynamic_cast<const gw::ToolDidNothing*>(&f)
+                              ? tr("The track tool %1 ran but did not do its work.")
+                          : f.number() == gw::err::DeviceIO
+                              ? tr("The track tool %1 was stopped before it finished.")
+                              : tr("The track tool f1tradv.exe could not be run from %1."))
+                             .arg(qs(tool));
+    showMessage(window(), what + "\n\n" + failureReport(f));
 }
 
 void TracksPage::onInsertTrackClicked() {
     focusHolder_.setFocus();
     if (!trackView_->picture().hasPicture()) {
-        showMessage(window(), "No image selected. Open a Track bitmap first");
+        showMessage(window(), tr("No image selected. Open a Track bitmap first"));
         return;
     }
     const int row = circuitList_->currentRow();
     if (row < 0) {
-        showMessage(window(), kNoCircuit);
+        showMessage(window(), tr(kNoCircuit));
         return;
     }
     ButtonBusy busy(insertTrackButton_);
@@ -302,7 +309,7 @@ void TracksPage::onExtractTrackClicked() {
 
 void TracksPage::extractTracks() {
     if (circuitList_->currentRow() < 0) {
-        showMessage(window(), kNoCircuit);
+        showMessage(window(), tr(kNoCircuit));
         return;
     }
     ButtonBusy busy(extractTrackButton_);

@@ -5,6 +5,7 @@
 #include "ui/control_names.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -19,14 +20,15 @@ WaveDetailsBox::WaveDetailsBox(QWidget* parent) : QGroupBox(captionOf(ch::kDetai
         Row row;
         const names::Control& control;
         const char* caption;
-    } rows[] = {{Rate, ch::kRateValue, "Sample Rate:"},
-                {Channels, ch::kChannelsValue, "Channels:"},
-                {Resolution, ch::kResolutionValue, "Resolution:"},
-                {Size, ch::kSizeValue, "File Size (-hdr):"},
-                {Verdict, ch::kVerdictValue, "Can be Used:"}};
+    } rows[] = {
+        {Rate, ch::kRateValue, QT_TRANSLATE_NOOP("WaveDetailsBox", "Sample Rate:")},
+        {Channels, ch::kChannelsValue, QT_TRANSLATE_NOOP("WaveDetailsBox", "Channels:")},
+        {Resolution, ch::kResolutionValue, QT_TRANSLATE_NOOP("WaveDetailsBox", "Resolution:")},
+        {Size, ch::kSizeValue, QT_TRANSLATE_NOOP("WaveDetailsBox", "File Size (-hdr):")},
+        {Verdict, ch::kVerdictValue, QT_TRANSLATE_NOOP("WaveDetailsBox", "Can be Used:")}};
     for (const auto& r : rows) {
         Detail& d = details_[r.row];
-        d.caption = r.caption;
+        d.caption = tr(r.caption);
         d.value = named(new QLabel(this), r.control);
         auto* caption = new QLabel(d.caption, this);
         caption->setBuddy(d.value);
@@ -71,7 +73,8 @@ void WaveDetailsBox::clearFacts() {
 
 void WaveDetailsBox::showComparison(const QString& text) {
     // Shown whole, so that a screen reader hears the label's own text.
-    comparison_->setText(text.isEmpty() ? QString() : "Compared with the current wave: " + text);
+    comparison_->setText(text.isEmpty() ? QString()
+                                        : tr("Compared with the current wave: ") + text);
 }
 
 gw::WaveDetailTexts WaveDetailsBox::texts() const {

@@ -3,6 +3,7 @@
 #include "ui/message_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -30,7 +31,8 @@ LoadedModule loadModule(const QStringList& paths) {
     LoadedModule module;
     for (const QString& path : paths) {
         if (!QFileInfo::exists(path)) {
-            module.tried << QDir::toNativeSeparators(path) + ": not there";
+            module.tried << QCoreApplication::translate("WavePlayer", "%1: not there")
+                                .arg(QDir::toNativeSeparators(path));
             continue;
         }
         QLibrary lib(path);
@@ -96,8 +98,9 @@ class ModulePlayer : public WavePlayer {
         const LoadedModule module = loadModule(paths_);
         if (!module.make) {
             showMessage(QApplication::activeWindow(),
-                        QStringLiteral("The sound player %1 could not be loaded, so sounds cannot "
-                                       "be played. It was looked for here:\n\n%2")
+                        QCoreApplication::translate(
+                            "WavePlayer", "The sound player %1 could not be loaded, so sounds "
+                                          "cannot be played. It was looked for here:\n\n%2")
                             .arg(QStringLiteral(GRIDWERK_PLAYER_FILE), module.tried.join('\n')),
                         QStringLiteral("Gridwerk"), MsgIcon::Warning);
             return false;

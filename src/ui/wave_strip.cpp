@@ -19,7 +19,9 @@
 #include "ui/wave_player.h"
 #include "ui/waveform_view.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -68,14 +70,23 @@ WaveStrip::WaveStrip(EditorContext& context, std::function<WavePlayer&()> player
     view_ = named(new WaveformView(this), mw::kWaveform);
     place(view_, kLayout.inFrame.view);
     loopButton_ = makeButton(this, mw::kLoopButton, kLayout.inFrame.loop);
-    loopButton_->setToolTip("Plays the sound as the game plays a looped one: to Loop Ends, then "
-                            "from Loop Starts again and again");
+    loopButton_->setToolTip(followText(
+        loopButton_, "WaveStrip",
+        QT_TRANSLATE_NOOP("WaveStrip",
+                          "Plays the sound as the game plays a looped one: to Loop Ends, then "
+                          "from Loop Starts again and again")));
     exportButton_ = makeButton(this, mw::kExportAllButton, kLayout.inFrame.exportAll);
-    exportButton_->setToolTip("Writes every sound's wave as NN-name.wav and every record in "
-                              "sounds.json into a folder");
+    exportButton_->setToolTip(
+        followText(exportButton_, "WaveStrip",
+                   QT_TRANSLATE_NOOP("WaveStrip",
+                                     "Writes every sound's wave as NN-name.wav and every record in "
+                                     "sounds.json into a folder")));
     importButton_ = makeButton(this, mw::kImportAllButton, kLayout.inFrame.importAll);
-    importButton_->setToolTip("Takes the waves and sounds.json of a folder, after a preview of "
-                              "what would change");
+    importButton_->setToolTip(followText(
+        importButton_, "WaveStrip",
+        QT_TRANSLATE_NOOP("WaveStrip",
+                          "Takes the waves and sounds.json of a folder, after a preview of "
+                          "what would change")));
     waveInfo_ = makeLabel(this, mw::kWaveInfoLabel, kLayout.inFrame.waveInfo);
     compare_ = makeLabel(this, mw::kCompareLabel, kLayout.inFrame.compare);
     compare_->setWordWrap(true);
@@ -110,7 +121,7 @@ void WaveStrip::showSound(int row, const gw::SoundEntry& record) {
         view_->showWave(gw::PeakSummary(*samples_), samples_->sampleRate(), record.loopStart,
                         record.loopEnd);
     } catch (const gw::Failure& f) {
-        view_->clearWave("The wave cannot be shown: " + failureDescription(f));
+        view_->clearWave(tr("The wave cannot be shown: ") + failureDescription(f));
     }
     updateWaveInfo();
 }
@@ -118,7 +129,7 @@ void WaveStrip::showSound(int row, const gw::SoundEntry& record) {
 void WaveStrip::clearSound() {
     stopPlayhead();
     samples_.reset();
-    view_->clearWave("No sound selected");
+    view_->clearWave(tr("No sound selected"));
     updateWaveInfo();
 }
 
@@ -130,15 +141,22 @@ void WaveStrip::setLoop(std::optional<std::int64_t> loopStart,
 
 void WaveStrip::showComparison(const QString& text) {
     // Shown whole, so that a screen reader hears the label's own text.
-    compare_->setText(text.isEmpty() ? QString() : "Last replacement: " + text);
+    compare_->setText(text.isEmpty() ? QString() : tr("Last replacement: ") + text);
 }
 
 void WaveStrip::updateWaveInfo() {
     // The line says what the view draws, and the view tells a screen reader the same.
-    waveInfo_->setText(view_->hasWave()
-                           ? "Wave: " + qs(gw::waveDescription(view_->frames(), view_->sampleRate(),
-                                                               view_->loop()))
-                           : QString());
+    waveInfo_->setText(view_->hasWave() ? tr("Wave: ") + qs(gw::waveDescription(view_->frames(),
+                                                                                view_->sampleRate(),
+                                                                                view_->loop()))
+                                        : QString());
+}
+
+void WaveStrip::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && waveInfo_ != nullptr) {
+        updateWaveInfo();
+    }
+    QGroupBox::changeEvent(event);
 }
 
 void WaveStrip::playFrom(std::int64_t frame) {
@@ -160,10 +178,11 @@ void WaveStrip::onLoopClicked() {
     }
     const gw::LoopMarkers& m = view_->loop();
     if (!m.playable()) {
-        showMessage(window(),
-                    "The loop cannot be played: " +
-                        qs(gw::waveDescription(samples_->frames(), samples_->sampleRate(), m)) +
-                        ". Loop Starts must lie before Loop Ends, both within the wave.");
+        showMessage(
+            window(),
+            tr("The loop cannot be played: %1. Loop Starts must lie before Loop Ends, "
+               "both within the wave.")
+                .arg(qs(gw::waveDescription(samples_->frames(), samples_->sampleRate(), m))));
         return;
     }
     const std::int64_t length = m.end.frame - m.start.frame;
@@ -177,8 +196,8 @@ void WaveStrip::onLoopClicked() {
 void WaveStrip::play(const std::vector<std::byte>& wave, std::int64_t startFrame,
                      std::int64_t loopStart, std::int64_t loopEnd) {
     if (!scratch_.isValid()) {
-        showMessage(window(), "The sound cannot be played: no folder for it could be made (" +
-                                  scratch_.errorString() + ")");
+        showMessage(window(), tr("The sound cannot be played: no folder for it could be made (%1)")
+                                  .arg(scratch_.errorString()));
         return;
     }
     // Two files in turn, so the one the player may still be reading is not the one written.
@@ -265,13 +284,13 @@ void WaveStrip::stopPlayhead() {
 }
 
 void WaveStrip::onExportClicked() {
-    const QString dir = askFolder_("EXPORT ALL: the folder to write every sound into");
+    const QString dir = askFolder_(tr("EXPORT ALL: the folder to write every sound into"));
     if (dir.isEmpty()) {
         return;
     }
     try {
         const gw::SoundExportResult r = gw::exportSounds(ctx_.paths(), ctx_.state(), ss(dir));
-        QString text = QString("EXPORT ALL wrote %1 waves and %2 into %3.")
+        QString text = QString(tr("EXPORT ALL wrote %1 waves and %2 into %3."))
                            .arg(r.waves)
                            .arg(qs(gw::kSoundsJsonName))
                            .arg(QDir::toNativeSeparators(dir));
@@ -279,8 +298,9 @@ void WaveStrip::onExportClicked() {
             QStringList rows;
             for (int row : r.missingWaves)
                 rows << QString::number(row) + " (" + qs(gw::soundName(row)) + ")";
-            text += " These sounds have no wave file, so only their records were written: " +
-                    rows.join(", ") + ".";
+            text +=
+                " " + tr("These sounds have no wave file, so only their records were written: %1.")
+                          .arg(rows.join(", "));
         }
         showMessage(window(), text);
     } catch (const gw::Failure& f) {
@@ -289,17 +309,17 @@ void WaveStrip::onExportClicked() {
 }
 
 void WaveStrip::onImportClicked() {
-    const QString dir = askFolder_("IMPORT ALL: the folder of waves (NN-name.wav or name.wav) "
-                                   "and sounds.json to take");
+    const QString dir = askFolder_(tr("IMPORT ALL: the folder of waves (NN-name.wav or name.wav) "
+                                      "and sounds.json to take"));
     if (dir.isEmpty()) {
         return;
     }
     try {
         const gw::SoundImportPlan plan = gw::planSoundImport(ctx_.paths(), ctx_.state(), ss(dir));
         if (plan.empty()) {
-            showMessage(window(), "Nothing to import: every sound in " +
-                                      QDir::toNativeSeparators(dir) +
-                                      " is as the game has it. Nothing was written.");
+            showMessage(window(), tr("Nothing to import: every sound in %1 is as the game has "
+                                     "it. Nothing was written.")
+                                      .arg(QDir::toNativeSeparators(dir)));
             return;
         }
         if (!SoundImportDialog::confirm(plan, window())) {
@@ -309,7 +329,7 @@ void WaveStrip::onImportClicked() {
         stopPlayhead();
         gw::applySoundImport(ctx_.paths(), ctx_.state(), plan);
         emit soundsImported();
-        showMessage(window(), QString("IMPORT ALL changed %1 sounds.").arg(plan.items.size()));
+        showMessage(window(), QString(tr("IMPORT ALL changed %1 sounds.")).arg(plan.items.size()));
     } catch (const gw::Failure& f) {
         emit soundsImported(); // shows the records as they now stand: put back on a failure
         showMessage(window(), failureReport(f));

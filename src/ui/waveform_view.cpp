@@ -1,8 +1,10 @@
 #include "ui/waveform_view.h"
 
+#include "ui/control_caption.h"
 #include "ui/qt_text.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,8 +26,9 @@ const QColor kCursor(0, 200, 255);
 WaveformView::WaveformView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName("Waveform");
-    clearWave("No sound selected");
+    setAccessibleName(
+        followText(this, "WaveformView", QT_TRANSLATE_NOOP("WaveformView", "Waveform")));
+    clearWave(tr("No sound selected"));
 }
 
 void WaveformView::showWave(gw::PeakSummary summary, std::int32_t sampleRate,
@@ -87,7 +90,7 @@ void WaveformView::tellScreenReader() {
     if (!hasWave()) {
         text = emptyText_;
     } else {
-        text = qs(gw::waveDescription(summary_.frames(), rate_, loop_)) + "; cursor at frame " +
+        text = qs(gw::waveDescription(summary_.frames(), rate_, loop_)) + tr("; cursor at frame ") +
                QString::number(cursor_);
         if (rate_ > 0)
             text += " (" + qs(gw::secondsText(static_cast<double>(cursor_) / rate_)) + ")";
@@ -139,7 +142,8 @@ void WaveformView::paintEvent(QPaintEvent*) {
         p.drawPolygon(flag, 3);
         if (m->outside) {
             p.drawText(QRect(dir > 0 ? x + 4 : x - 64, h - 16, 60, 14),
-                       (dir > 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, "outside");
+                       (dir > 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                       tr("outside"));
         }
     }
     QPen cursorPen(kCursor);

@@ -53,7 +53,9 @@ class Chooser {
         if (auto found = gw::installationInPrefix(fs::path(ss(kept)), "Chosen before", &why)) {
             return found;
         }
-        note = "The installation chosen before, in " + kept + ", is not used: " + qs(why) + ".";
+        note = QCoreApplication::translate(
+                   "WorldChoice", "The installation chosen before, in %1, is not used: %2.")
+                   .arg(kept, qs(why));
         return std::nullopt;
     }
 
@@ -118,8 +120,10 @@ class Chooser {
         if (settings_.status() != QSettings::NoError) {
             // The run goes on with the choice; only the next start will ask again.
             showMessage(parent_,
-                        "The choice of installation could not be kept in " + settings_.fileName() +
-                            ", so Gridwerk will ask again at its next start.",
+                        QCoreApplication::translate(
+                            "WorldChoice", "The choice of installation could not be kept in %1, so "
+                                           "Gridwerk will ask again at its next start.")
+                            .arg(settings_.fileName()),
                         "Gridwerk", MsgIcon::Warning);
         }
     }
