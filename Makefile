@@ -8,7 +8,7 @@ WIN_BUILD ?= build-windows
 
 BUILD_PKGS = build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev libgtest-dev \
              libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core \
-             libpng-dev libjpeg-dev libimagequant-dev liblcms2-dev
+             libpng-dev libjpeg-dev libimagequant-dev liblcms2-dev qt6-l10n-tools
 # The .deb's dependencies are worked out by dpkg-shlibdeps (dpkg-dev), which needs file.
 PACKAGE_PKGS = $(BUILD_PKGS) dpkg-dev file g++-mingw-w64-x86-64-posix nsis zip
 TEST_PKGS  = $(PACKAGE_PKGS) clang clang-format libclang-rt-14-dev pulseaudio pulseaudio-utils sox \

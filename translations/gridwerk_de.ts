@@ -5,345 +5,353 @@
     <name>BackupsWindow</name>
     <message>
         <source>circuit %1 (%2), track and sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke %1 (%2), Fahrbahn und Himmel</translation>
     </message>
     <message>
         <source>absent (the editor made it)</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlte (vom Editor angelegt)</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte</translation>
     </message>
     <message>
-        <source>The game&apos;s file is its original.</source>
-        <translation type="unfinished"></translation>
+        <source>The game's file is its original.</source>
+        <translation>Die Datei des Spiels ist ihr Original.</translation>
     </message>
     <message>
-        <source>The game&apos;s file holds what the editor last wrote.</source>
-        <translation type="unfinished"></translation>
+        <source>The game's file holds what the editor last wrote.</source>
+        <translation>Die Datei des Spiels enthält, was der Editor zuletzt schrieb.</translation>
     </message>
     <message>
-        <source>Another program (or the game) changed the file since the editor&apos;s last write; restoring it puts the original back over that change.</source>
-        <translation type="unfinished"></translation>
+        <source>Another program (or the game) changed the file since the editor's last write; restoring it puts the original back over that change.</source>
+        <translation>Ein anderes Programm (oder das Spiel) hat die Datei seit dem letzten Schreiben des Editors geändert; Wiederherstellen legt das Original über diese Änderung.</translation>
     </message>
     <message>
         <source>unchanged since kept</source>
-        <translation type="unfinished"></translation>
+        <translation>unverändert seit der Sicherung</translation>
     </message>
     <message>
         <source>changed by the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Editor geändert</translation>
     </message>
     <message>
         <source>changed elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>anderswo geändert</translation>
     </message>
     <message>
         <source>Kept originals</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesicherte Originale</translation>
     </message>
     <message>
         <source>Put the chosen originals back into the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Originale ins Spiel zurücklegen</translation>
     </message>
     <message>
         <source>Put every kept original back into the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gesicherten Originale ins Spiel zurücklegen</translation>
     </message>
     <message>
         <source>Check every kept copy against its SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede gesicherte Kopie mit ihrem SHA-256 prüfen</translation>
     </message>
     <message>
-        <source>Read the states of the game&apos;s files again</source>
-        <translation type="unfinished"></translation>
+        <source>Read the states of the game's files again</source>
+        <translation>Den Zustand der Spieldateien neu lesen</translation>
     </message>
     <message>
         <source>Original of</source>
-        <translation type="unfinished"></translation>
+        <translation>Original von</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Kept on</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichert am</translation>
     </message>
     <message>
         <source>Kept before</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichert vor</translation>
     </message>
     <message>
         <source>Kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichert in %1</translation>
     </message>
     <message>
         <source>The kept originals could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gesicherten Originale konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>The list of the game&apos;s kept originals could not be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <source>The list of the game's kept originals could not be read; nothing was changed.</source>
+        <translation>Die Liste der gesicherten Originale des Spiels konnte nicht gelesen werden; nichts wurde geändert.</translation>
     </message>
     <message>
-        <source>No original is kept yet: the editor keeps each file&apos;s original before it first changes the file.</source>
-        <translation type="unfinished"></translation>
+        <source>No original is kept yet: the editor keeps each file's original before it first changes the file.</source>
+        <translation>Noch ist kein Original gesichert: Der Editor sichert das Original jeder Datei, bevor er sie zum ersten Mal ändert.</translation>
     </message>
     <message>
         <source>1 original kept</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Original gesichert</translation>
     </message>
     <message>
         <source>%1 originals kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Originale gesichert</translation>
     </message>
     <message>
-        <source>%1, %2 changed elsewhere since the editor&apos;s last write</source>
-        <translation type="unfinished"></translation>
+        <source>%1, %2 changed elsewhere since the editor's last write</source>
+        <translation>%1, davon %2 seit dem letzten Schreiben des Editors anderswo geändert</translation>
     </message>
     <message>
         <source>kept copy missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>gesicherte Kopie fehlt oder ist beschädigt</translation>
     </message>
     <message>
         <source>On this computer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Rechner: %1</translation>
     </message>
     <message>
         <source>VERIFY found the kept copy of this original missing or damaged, so it cannot be restored</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÜFEN hat die gesicherte Kopie dieses Originals fehlend oder beschädigt gefunden; es kann nicht wiederhergestellt werden</translation>
     </message>
     <message>
         <source>Kept at %1 (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesichert um %1 (UTC)</translation>
     </message>
     <message>
         <source>the other %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die anderen %1</translation>
     </message>
     <message>
-        <source>Changed elsewhere since the editor&apos;s last write (by another program, or by the game):</source>
-        <translation type="unfinished"></translation>
+        <source>Changed elsewhere since the editor's last write (by another program, or by the game):</source>
+        <translation>Seit dem letzten Schreiben des Editors anderswo geändert (von einem anderen Programm oder vom Spiel):</translation>
     </message>
     <message>
         <source>Restoring puts the original back over that change, which is then lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen legt das Original über diese Änderung, die dann verloren ist.</translation>
     </message>
     <message>
         <source>Yes: restore it.
 No: leave it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja: wiederherstellen.
+Nein: so lassen, wie es ist.</translation>
     </message>
     <message>
         <source>Yes: restore them.
 No: leave them as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja: wiederherstellen.
+Nein: so lassen, wie sie sind.</translation>
     </message>
     <message>
         <source>Yes: restore it as well as %1.
 No: leave it as it is and restore %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja: es wiederherstellen und ebenso %1.
+Nein: es so lassen und %1 wiederherstellen.</translation>
     </message>
     <message>
         <source>Yes: restore them as well as %1.
 No: leave them as they are and restore %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja: sie wiederherstellen und ebenso %1.
+Nein: sie so lassen und %1 wiederherstellen.</translation>
     </message>
     <message>
         <source>Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde wiederhergestellt.</translation>
     </message>
     <message>
         <source>Restored: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhergestellt: %1.</translation>
     </message>
     <message>
         <source>Left as they are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert gelassen: %1.</translation>
     </message>
     <message>
         <source>The original was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Original wurde nicht wiederhergestellt.</translation>
     </message>
     <message>
         <source>Not every original was restored. Restored before the failure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Originale wurden wiederhergestellt. Vor dem Fehler wiederhergestellt:</translation>
     </message>
     <message>
         <source>The car pictures were extracted from the restored archive, but the selected car cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilder der Wagen wurden aus dem wiederhergestellten Archiv entpackt, aber der gewählte Wagen kann nicht angezeigt werden.</translation>
     </message>
     <message>
         <source>The original chosen was changed together with another by one action (a wave and the bank record that describes it), and one is wrong without the other:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Original wurde mit einem anderen in einem Schritt geändert (eine Wave und der Eintrag der Soundbank, der sie beschreibt), und eines ist ohne das andere falsch:</translation>
     </message>
     <message>
         <source>Yes: restore both together.
 No: restore nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja: beide zusammen wiederherstellen.
+Nein: nichts wiederherstellen.</translation>
     </message>
     <message>
         <source>Yes: restore all %1 together.
 No: restore nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja: alle %1 zusammen wiederherstellen.
+Nein: nichts wiederherstellen.</translation>
     </message>
     <message>
         <source>All kept originals are intact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gesicherten Originale sind unversehrt.</translation>
     </message>
     <message>
         <source>1 kept original is missing or damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 gesichertes Original fehlt oder ist beschädigt: %1</translation>
     </message>
     <message>
         <source>%1 kept originals are missing or damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gesicherte Originale fehlen oder sind beschädigt: %2</translation>
     </message>
     <message>
         <source>It cannot be restored. What was found (in %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nicht wiederhergestellt werden. Gefunden wurde (in %1):</translation>
     </message>
     <message>
         <source>The kept copies could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gesicherten Kopien konnten nicht geprüft werden.</translation>
     </message>
 </context>
 <context>
     <name>CarsPage</name>
     <message>
         <source>Car picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Wagens</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>This may take up to 2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Das kann bis zu 2 Min. dauern</translation>
     </message>
     <message>
         <source>Focus holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokushalter</translation>
     </message>
     <message>
         <source>INSERT - </source>
-        <translation type="unfinished"></translation>
+        <translation>EINFÜGEN - </translation>
     </message>
     <message>
         <source>The picture of this car could not be shown.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild dieses Wagens konnte nicht angezeigt werden.
+
+</translation>
     </message>
     <message>
         <source>Select Replacement Car bitmap for image </source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatz-Bitmap des Wagens wählen für Bild </translation>
     </message>
     <message>
         <source>car picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Wagens</translation>
     </message>
     <message>
         <source>Save Current CAR Image </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles WAGEN-Bild speichern </translation>
     </message>
     <message>
         <source>Open new CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen WAGENSATZ öffnen</translation>
     </message>
     <message>
         <source>Save Current CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen WAGENSATZ speichern</translation>
     </message>
     <message>
-        <source>An error has occured whilst trying to perform this task. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  &apos;f1rstex.zip&apos;  into the mentioned directory</source>
-        <translation type="unfinished"></translation>
+        <source>An error has occured whilst trying to perform this task. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  into the mentioned directory</source>
+        <translation>Bei dieser Aufgabe ist ein Fehler aufgetreten. Wahrscheinlich sind die nötigen Dateien nicht in den Ordner f1datab/voitures/ entpackt. Entpacken Sie den Inhalt von  'f1rstex.zip'  in diesen Ordner</translation>
     </message>
     <message>
         <source>Once Conversion is Completed then click OK to Insert into Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn die Umwandlung fertig ist, auf OK klicken, um ins Spiel einzufügen</translation>
     </message>
 </context>
 <context>
     <name>ConversionPreview</name>
     <message>
         <source>Original picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalbild</translation>
     </message>
     <message>
         <source>Picture as the game gets it</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild, wie das Spiel es erhält</translation>
     </message>
     <message>
         <source>transparent colour %1,%2,%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenzfarbe %1,%2,%3</translation>
     </message>
     <message>
         <source>Transparent parts show over a checkerboard; in the game they show in the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente Teile erscheinen über einem Schachbrett; im Spiel erscheinen sie in der %1.</translation>
     </message>
     <message>
         <source>Transparent parts show in the %1, as in the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente Teile erscheinen in der %1, wie im Spiel.</translation>
     </message>
     <message>
         <source>Converting </source>
-        <translation type="unfinished"></translation>
+        <translation>Umwandlung von </translation>
     </message>
     <message>
         <source> ...</source>
-        <translation type="unfinished"></translation>
+        <translation> ...</translation>
     </message>
     <message>
         <source>Cannot be used: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verwendbar: </translation>
     </message>
     <message>
         <source>as the file is, 24 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>wie die Datei ist, 24 Bit</translation>
     </message>
     <message>
         <source>The 24-bit option is ticked: OPEN copies this bitmap as it is, and INSERT has f1rspal.exe convert it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die 24-Bit-Option ist angekreuzt: ÖFFNEN kopiert diese Bitmap, wie sie ist, und EINFÜGEN lässt sie von f1rspal.exe umwandeln.</translation>
     </message>
     <message>
         <source>%1, %2 bits, %3 colours used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 Bit, %3 Farben benutzt</translation>
     </message>
     <message>
         <source>(at most %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(höchstens %1)</translation>
     </message>
     <message>
-        <source>OPEN puts this converted picture into the game&apos;s file.</source>
-        <translation type="unfinished"></translation>
+        <source>OPEN puts this converted picture into the game's file.</source>
+        <translation>ÖFFNEN legt dieses umgewandelte Bild in die Datei des Spiels.</translation>
     </message>
     <message>
         <source>1 pixel of the picture has the transparent colour and will be transparent.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Pixel des Bildes hat die Transparenzfarbe und wird transparent.</translation>
     </message>
     <message>
         <source>%1 pixels of the picture have the transparent colour and will be transparent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pixel des Bildes haben die Transparenzfarbe und werden transparent.</translation>
     </message>
     <message>
         <source>Already in the form the game takes: OPEN copies it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon in der Form, die das Spiel nimmt: ÖFFNEN kopiert es, wie es ist.</translation>
     </message>
     <message>
         <source>as the file is</source>
-        <translation type="unfinished"></translation>
+        <translation>wie die Datei ist</translation>
     </message>
     <message>
         <source>The slot has no picture now to take its size from: OPEN copies this bitmap as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Platz hat gerade kein Bild, dessen Größe er vorgibt: ÖFFNEN kopiert diese Bitmap, wie sie ist.</translation>
     </message>
 </context>
 <context>
@@ -352,1185 +360,1212 @@ No: restore nothing.</source>
         <source>%1 is a %2 picture of %3, not in the form the game takes.
 
 Convert it to %4 with at most %5 colours, as the preview shows, and put it in?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein %2-Bild von %3, nicht in der Form, die das Spiel nimmt.
+
+In %4 mit höchstens %5 Farben umwandeln, wie die Vorschau zeigt, und einsetzen?</translation>
     </message>
     <message>
         <source>LOADING CARSET...</source>
-        <translation type="unfinished"></translation>
+        <translation>WAGENSATZ WIRD GELADEN...</translation>
     </message>
     <message>
         <source>SAVING CARSET...</source>
-        <translation type="unfinished"></translation>
+        <translation>WAGENSATZ WIRD GESPEICHERT...</translation>
     </message>
     <message>
         <source>&amp;OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;FFNEN</translation>
     </message>
     <message>
         <source>&amp;SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SPEICHERN</translation>
     </message>
     <message>
         <source>&amp;OPEN CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;WAGENSATZ ÖFFNEN</translation>
     </message>
     <message>
         <source>&amp;SAVE CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>WAGENSATZ &amp;SPEICHERN</translation>
     </message>
     <message>
         <source>&amp;OPEN SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SOUND ÖFFNEN</translation>
     </message>
     <message>
         <source>&amp;SAVE PALETTE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PALETTE SPEICHERN</translation>
     </message>
     <message>
         <source>&amp;SAVE TEMPLATE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VORLAGE SPEICHERN</translation>
     </message>
     <message>
         <source>&amp;WATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;BERWACHEN</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Car set progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt des Wagensatzes</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien:</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>Drive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk:</translation>
     </message>
     <message>
         <source>No file has been selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei gewählt</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> is not a wave the editor can read, so it cannot replace the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>
 
 It does not begin as a wave does (RIFF ... WAVE).</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Sie beginnt nicht wie eine Wave (RIFF ... WAVE).</translation>
     </message>
     <message>
         <source>This sound will not work with the editor as its not the correct format </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gridwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Sound funktioniert mit dem Editor nicht, da er nicht das richtige Format hat </translation>
     </message>
     <message>
         <source>An Error occured whilst trying to access this Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf dieses Laufwerk ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>Drive Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerksfehler</translation>
+    </message>
+    <message>
+        <source>%1 is not a wave the editor can read, so it cannot replace the sound.</source>
+        <translation>%1 ist keine Wave, die der Editor lesen kann; sie kann den Sound also nicht ersetzen.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 gibt es schon.
+Möchten Sie es ersetzen?</translation>
     </message>
 </context>
 <context>
     <name>FileDrop</name>
     <message>
         <source>Only files can be dropped here: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können nur Dateien abgelegt werden: %1.</translation>
     </message>
     <message>
         <source>Drop one file at a time: %1 files were dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte jeweils eine Datei ablegen: %1 Dateien wurden abgelegt.</translation>
     </message>
     <message>
         <source>Only files on this computer can be dropped, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Dateien dieses Rechners können abgelegt werden, nicht %1.</translation>
     </message>
     <message>
         <source>%1 is a folder. Drop one file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner. Bitte eine Datei ablegen: %2.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <source>%1 cannot be dropped here: only %2 can.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann hier nicht abgelegt werden: nur %2.</translation>
     </message>
 </context>
 <context>
     <name>HelpPage</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>InfoPage</name>
     <message>
         <source>Gridwerk picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk-Bild</translation>
     </message>
     <message>
         <source>Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Banner</translation>
     </message>
     <message>
-        <source>The game&apos;s files as they were before the editor first changed them</source>
-        <translation type="unfinished"></translation>
+        <source>The game's files as they were before the editor first changed them</source>
+        <translation>Die Dateien des Spiels, wie sie vor der ersten Änderung durch den Editor waren</translation>
     </message>
     <message>
         <source>Wine prefix: %1
 Tools run with: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wine-Präfix: %1
+Werkzeuge laufen mit: %2</translation>
     </message>
 </context>
 <context>
     <name>InsertOptionsBox</name>
     <message>
         <source>Only select this option if the image you wish to insert is in 16bit colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Option nur wählen, wenn das einzufügende Bild 16-Bit-Farben hat</translation>
     </message>
 </context>
 <context>
     <name>InstallationListWindow</name>
     <message>
         <source>Installations found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Installationen</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Launcher</translation>
     </message>
     <message>
         <source>Wine prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Wine-Präfix</translation>
     </message>
     <message>
         <source>Game folder (as Ubi.ini names it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielordner (wie Ubi.ini ihn nennt)</translation>
     </message>
     <message>
         <source>Wine prefix on this computer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wine-Präfix auf diesem Rechner: </translation>
     </message>
     <message>
         <source>On this computer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Rechner: </translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>An error has occured. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  &apos;f1rstex.zip&apos;  into the mentioned directory</source>
-        <translation type="unfinished"></translation>
+        <source>An error has occured. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  into the mentioned directory</source>
+        <translation>Ein Fehler ist aufgetreten. Wahrscheinlich sind die nötigen Dateien nicht in den Ordner f1datab/voitures/ entpackt. Entpacken Sie den Inhalt von  'f1rstex.zip'  in diesen Ordner</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarten</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 has been running for %2 seconds without finishing.
 
 Yes: keep waiting for it.
 No: stop it (the current action ends).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft seit %2 Sekunden, ohne fertig zu werden.
+
+Ja: weiter warten.
+Nein: anhalten (der laufende Schritt endet).</translation>
     </message>
 </context>
 <context>
     <name>NoInstallationWindow</name>
     <message>
         <source>Places looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchte Orte</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Launcher</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>What was there</source>
-        <translation type="unfinished"></translation>
+        <translation>Was dort war</translation>
     </message>
     <message>
         <source>Taken for</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehalten für</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
 </context>
 <context>
     <name>PaintingKit</name>
     <message>
         <source>car %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wagen %1</translation>
     </message>
     <message>
         <source>track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrbahn %1</translation>
     </message>
     <message>
         <source>sky %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel %1</translation>
     </message>
     <message>
         <source> (waiting for a complete picture)</source>
-        <translation type="unfinished"></translation>
+        <translation> (wartet auf ein vollständiges Bild)</translation>
     </message>
     <message>
         <source>Context menu (Shift+F10): palette, paint template, test pattern, watching a file. Drop a picture file here to open it for this slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextmenü (Umschalt+F10): Palette, Lackiervorlage, Testmuster, Datei überwachen. Eine Bilddatei hier ablegen, um sie für diesen Platz zu öffnen.</translation>
     </message>
     <message>
         <source>BMP, PNG or JPEG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP-, PNG- oder JPEG-Bilder</translation>
     </message>
     <message>
         <source>Painting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lackierung: %1</translation>
     </message>
     <message>
         <source>Save &amp;palette...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palette speichern...</translation>
     </message>
     <message>
         <source>Save Insert &amp;Options palette...</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette der Einfüge-&amp;Optionen speichern...</translation>
     </message>
     <message>
         <source>Save paint &amp;template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lackier&amp;vorlage speichern...</translation>
     </message>
     <message>
         <source>Save picture with &amp;grid...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild mit &amp;Raster speichern...</translation>
     </message>
     <message>
         <source>Insert test p&amp;attern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testmuster einfügen</translation>
     </message>
     <message>
         <source>&amp;Watch file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &amp;überwachen...</translation>
     </message>
     <message>
         <source>&amp;Stop watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung &amp;beenden</translation>
     </message>
     <message>
         <source>&amp;Insert on save</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern &amp;einfügen</translation>
     </message>
     <message>
         <source>Save Insert Options palette of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette der Einfüge-Optionen von %1 speichern</translation>
     </message>
     <message>
         <source>Save palette of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette von %1 speichern</translation>
     </message>
     <message>
         <source>Save picture with grid of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild mit Raster von %1 speichern</translation>
     </message>
     <message>
         <source>Save paint template of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lackiervorlage von %1 speichern</translation>
     </message>
     <message>
-        <source>Insert test pattern puts a paint template of numbered cells into the game in place of the %1 (%2), so that you see in the game which cell lands where. The picture shown now is replaced; the game&apos;s original is kept in the backups before the insert.
+        <source>Insert test pattern puts a paint template of numbered cells into the game in place of the %1 (%2), so that you see in the game which cell lands where. The picture shown now is replaced; the game's original is kept in the backups before the insert.
 
 Go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmuster einfügen legt eine Lackiervorlage mit nummerierten Feldern anstelle von %1 (%2) ins Spiel, damit Sie im Spiel sehen, welches Feld wo landet. Das angezeigte Bild wird ersetzt; das Original des Spiels wird vor dem Einfügen in den Sicherungen aufbewahrt.
+
+Fortfahren?</translation>
     </message>
     <message>
         <source>Watch a picture file for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> is not a file that can be watched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei für %1 überwachen</translation>
     </message>
     <message>
         <source>WATCHING %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERWACHT %1 für %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be watched.</source>
+        <translation>%1 ist keine Datei, die überwacht werden kann.</translation>
     </message>
 </context>
 <context>
     <name>PictureViewport</name>
     <message>
         <source>%1 viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht: %1</translation>
     </message>
     <message>
         <source>%1 scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildlauf: %1</translation>
     </message>
     <message>
         <source>Track picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild der Fahrbahn</translation>
     </message>
     <message>
         <source>Sky picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Himmels</translation>
     </message>
 </context>
 <context>
     <name>PrefixFolderDialog</name>
     <message>
         <source>&amp;Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wählen</translation>
     </message>
     <message>
         <source>%1 is not a Wine prefix with F1RS in it (%2).
 
-Choose the prefix&apos;s own folder: the one that holds drive_c, in which drive_c/windows/ubisoft/Ubi.ini names the game&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+Choose the prefix's own folder: the one that holds drive_c, in which drive_c/windows/ubisoft/Ubi.ini names the game's folder.</source>
+        <translation>%1 ist kein Wine-Präfix mit F1RS darin (%2).
+
+Wählen Sie den Ordner des Präfixes selbst: den, der drive_c enthält, in dem drive_c/windows/ubisoft/Ubi.ini den Ordner des Spiels nennt.</translation>
     </message>
 </context>
 <context>
     <name>SoundImportDialog</name>
     <message>
-        <source>IMPORT ALL from %1 would change %2 sounds, as below. Each wave&apos;s original and the bank&apos;s are kept first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Left out, as they name no sound: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation type="unfinished"></translation>
+        <source>IMPORT ALL from %1 would change %2 sounds, as below. Each wave's original and the bank's are kept first.</source>
+        <translation>ALLE IMPORTIEREN aus %1 würde %2 Sounds ändern, wie unten gezeigt. Das Original jeder Wave und das der Soundbank werden zuerst gesichert.</translation>
     </message>
     <message>
         <source>What would change</source>
-        <translation type="unfinished"></translation>
+        <translation>Was sich ändern würde</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Left out, as they name no sound: %1.</source>
+        <translation>Ausgelassen, da sie keinen Sound nennen: %1.</translation>
     </message>
 </context>
 <context>
     <name>SoundOptionsBox</name>
     <message>
-        <source>The game&apos;s sound options could not be read, so the Current Sound Options show no values. INSERT SOUND OPTIONS will not change the file until it can be read.
+        <source>The game's sound options could not be read, so the Current Sound Options show no values. INSERT SOUND OPTIONS will not change the file until it can be read.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sound-Optionen des Spiels konnten nicht gelesen werden, daher zeigen die Aktuellen Sound-Optionen keine Werte. SOUND-OPTIONEN EINFÜGEN ändert die Datei erst, wenn sie gelesen werden kann.
+
+</translation>
     </message>
     <message>
-        <source>%1 is %2 in the game&apos;s file; the list goes up to %3.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is %2 in the game's file; the list goes up to %3.</source>
+        <translation>%1 ist %2 in der Datei des Spiels; die Liste reicht bis %3.</translation>
     </message>
     <message>
         <source>
 
 That list shows no value; choose one before pressing INSERT SOUND OPTIONS.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Diese Liste zeigt keinen Wert; wählen Sie einen, bevor Sie SOUND-OPTIONEN EINFÜGEN drücken.</translation>
     </message>
     <message>
-        <source>The sound options were not written; the game&apos;s file is unchanged.
+        <source>The sound options were not written; the game's file is unchanged.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sound-Optionen wurden nicht geschrieben; die Datei des Spiels ist unverändert.
+
+</translation>
     </message>
 </context>
 <context>
     <name>SoundPage</name>
     <message>
         <source>An Error has occured. Usually because the file you selected is not in the f1rs\f1datab\Resson\ directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fehler ist aufgetreten, meist weil die gewählte Datei nicht im Ordner f1rs\f1datab\Resson\ liegt</translation>
     </message>
     <message>
         <source>wave files (.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave-Dateien (.wav)</translation>
     </message>
     <message>
         <source>Replace Selected sound with new sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählten Sound durch einen neuen ersetzen</translation>
     </message>
     <message>
         <source>Plays External regardless of setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt die externe Datei, egal wie eingestellt</translation>
     </message>
     <message>
         <source>Automatic update</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Aktualisierung</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>PLAY - </source>
-        <translation type="unfinished"></translation>
+        <translation>ABSPIELEN - </translation>
     </message>
     <message>
         <source>REPLACE - </source>
-        <translation type="unfinished"></translation>
+        <translation>ERSETZEN - </translation>
     </message>
     <message>
         <source>Select the sound to replace in the list first, then drop the wave on it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst den zu ersetzenden Sound in der Liste und legen Sie die Wave dann erneut darauf ab.</translation>
     </message>
     <message>
         <source>Select Replacement SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatz-SOUND wählen</translation>
     </message>
 </context>
 <context>
     <name>SoundSettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>This is the size that F1RS thinks the sound is</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe, die F1RS für den Sound annimmt</translation>
     </message>
     <message>
         <source>F1RS will begin playing a looped sound from here </source>
-        <translation type="unfinished"></translation>
+        <translation>F1RS beginnt einen Sound in Schleife ab hier zu spielen </translation>
     </message>
     <message>
         <source>Will  stop here and go back to the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält hier an und springt zum Anfang zurück</translation>
     </message>
     <message>
         <source>1 = Yes , 0 = No</source>
-        <translation type="unfinished"></translation>
+        <translation>1 = Ja , 0 = Nein</translation>
     </message>
     <message>
         <source>Serious?</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ernst?</translation>
     </message>
     <message>
         <source>Externally means F1RS gets the sound from the wav file stored in the f1datab\resson\ directory. Internally means it gets it from the Bnm_0.bnm file</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern: F1RS holt den Sound aus der wav-Datei im Ordner f1datab\resson\. Intern: aus der Soundbank Bnm_0.bnm</translation>
     </message>
     <message>
         <source>16bit or 8bit Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>16-Bit- oder 8-Bit-Sound</translation>
     </message>
     <message>
         <source>This is what the actual size of the wave file not what F1RS thinks. Sound size above should be made to match this</source>
-        <translation type="unfinished"></translation>
+        <translation>Die tatsächliche Größe der Wave-Datei, nicht die, die F1RS annimmt. Die Soundgröße oben sollte dazu passen</translation>
     </message>
 </context>
 <context>
     <name>SplashWindow</name>
     <message>
         <source>Gridwerk is loading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gridwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk wird geladen</translation>
     </message>
 </context>
 <context>
     <name>TracksPage</name>
     <message>
         <source>No circuit selected. Select a circuit in the list first</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Strecke gewählt. Wählen Sie zuerst eine Strecke in der Liste</translation>
     </message>
     <message>
         <source>Track and sky pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder von Fahrbahn und Himmel</translation>
     </message>
     <message>
         <source>Extracting all tracks may take up to 3 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Entpacken aller Strecken kann bis zu 3 Min. dauern</translation>
     </message>
     <message>
         <source>INSERT - </source>
-        <translation type="unfinished"></translation>
+        <translation>EINFÜGEN - </translation>
     </message>
     <message>
         <source>INSERT - N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>EINFÜGEN - k. A.</translation>
     </message>
     <message>
         <source>Select Replacement TRACK bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatz-Bitmap der FAHRBAHN wählen</translation>
     </message>
     <message>
         <source>track picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild der Fahrbahn</translation>
     </message>
     <message>
         <source>The track tool %1 ran but did not do its work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Streckenwerkzeug %1 lief, hat seine Arbeit aber nicht getan.</translation>
     </message>
     <message>
         <source>The track tool %1 was stopped before it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Streckenwerkzeug %1 wurde angehalten, bevor es fertig war.</translation>
     </message>
     <message>
         <source>The track tool f1tradv.exe could not be run from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Streckenwerkzeug f1tradv.exe konnte nicht aus %1 gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Circuits</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <source>EXTRACT - </source>
+        <translation>ENTPACKEN - </translation>
+    </message>
+    <message>
+        <source>Select Replacement SKY bitmap</source>
+        <translation>Ersatz-Bitmap des HIMMELS wählen</translation>
+    </message>
+    <message>
+        <source>sky picture</source>
+        <translation>Bild des Himmels</translation>
+    </message>
+    <message>
+        <source>Save Current Track Image</source>
+        <translation>Aktuelles Bild der Fahrbahn speichern</translation>
+    </message>
+    <message>
+        <source>Save Current SKY Image</source>
+        <translation>Aktuelles HIMMELS-Bild speichern</translation>
+    </message>
+    <message>
+        <source>No image selected. Open a Track bitmap first</source>
+        <translation>Kein Bild gewählt. Öffnen Sie zuerst eine Bitmap der Fahrbahn</translation>
     </message>
 </context>
 <context>
     <name>WaveDetailsBox</name>
     <message>
         <source>Sample Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate:</translation>
     </message>
     <message>
         <source>Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung:</translation>
     </message>
     <message>
         <source>File Size (-hdr):</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe (ohne Kopf):</translation>
     </message>
     <message>
         <source>Can be Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendbar:</translation>
     </message>
     <message>
         <source>Compared with the current wave: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verglichen mit der aktuellen Wave: </translation>
     </message>
 </context>
 <context>
     <name>WavePlayer</name>
     <message>
         <source>%1: not there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht vorhanden</translation>
     </message>
     <message>
         <source>The sound player %1 could not be loaded, so sounds cannot be played. It was looked for here:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Soundplayer %1 konnte nicht geladen werden, daher können keine Sounds abgespielt werden. Gesucht wurde hier:
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>WaveStrip</name>
     <message>
         <source>Plays the sound as the game plays a looped one: to Loop Ends, then from Loop Starts again and again</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt den Sound, wie das Spiel einen Schleifensound spielt: bis Schleifenende, dann immer wieder ab Schleifenanfang</translation>
     </message>
     <message>
-        <source>Writes every sound&apos;s wave as NN-name.wav and every record in sounds.json into a folder</source>
-        <translation type="unfinished"></translation>
+        <source>Writes every sound's wave as NN-name.wav and every record in sounds.json into a folder</source>
+        <translation>Schreibt die Wave jedes Sounds als NN-Name.wav und jeden Eintrag in sounds.json in einen Ordner</translation>
     </message>
     <message>
         <source>Takes the waves and sounds.json of a folder, after a preview of what would change</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Waves und die sounds.json eines Ordners nach einer Vorschau dessen, was sich ändern würde</translation>
     </message>
     <message>
         <source>The wave cannot be shown: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wave kann nicht angezeigt werden: </translation>
     </message>
     <message>
         <source>No sound selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sound gewählt</translation>
     </message>
     <message>
         <source>Last replacement: </source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Ersatz: </translation>
     </message>
     <message>
         <source>Wave: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The loop cannot be played: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>. Loop Starts must lie before Loop Ends, both within the wave.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sound cannot be played: no folder for it could be made (</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave: </translation>
     </message>
     <message>
         <source>EXPORT ALL: the folder to write every sound into</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE EXPORTIEREN: der Ordner, in den alle Sounds geschrieben werden</translation>
     </message>
     <message>
         <source>EXPORT ALL wrote %1 waves and %2 into %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> These sounds have no wave file, so only their records were written: </source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE EXPORTIEREN hat %1 Waves und %2 in %3 geschrieben.</translation>
     </message>
     <message>
         <source>IMPORT ALL: the folder of waves (NN-name.wav or name.wav) and sounds.json to take</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing to import: every sound in </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> is as the game has it. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE IMPORTIEREN: der Ordner mit den Waves (NN-Name.wav oder Name.wav) und der sounds.json</translation>
     </message>
     <message>
         <source>IMPORT ALL changed %1 sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE IMPORTIEREN hat %1 Sounds geändert.</translation>
+    </message>
+    <message>
+        <source>The loop cannot be played: %1. Loop Starts must lie before Loop Ends, both within the wave.</source>
+        <translation>Die Schleife kann nicht abgespielt werden: %1. Schleifenanfang muss vor Schleifenende liegen, beide innerhalb der Wave.</translation>
+    </message>
+    <message>
+        <source>The sound cannot be played: no folder for it could be made (%1)</source>
+        <translation>Der Sound kann nicht abgespielt werden: Es konnte kein Ordner dafür angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>These sounds have no wave file, so only their records were written: %1.</source>
+        <translation>Diese Sounds haben keine Wave-Datei, daher wurden nur ihre Einträge geschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: every sound in %1 is as the game has it. Nothing was written.</source>
+        <translation>Nichts zu importieren: Jeder Sound in %1 ist so, wie das Spiel ihn hat. Nichts wurde geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>WaveformView</name>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform</translation>
     </message>
     <message>
         <source>No sound selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sound gewählt</translation>
     </message>
     <message>
         <source>; cursor at frame </source>
-        <translation type="unfinished"></translation>
+        <translation>; Cursor bei Frame </translation>
     </message>
     <message>
         <source>outside</source>
-        <translation type="unfinished"></translation>
+        <translation>außerhalb</translation>
     </message>
 </context>
 <context>
     <name>WorldChoice</name>
     <message>
         <source>The installation chosen before, in %1, is not used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuvor gewählte Installation in %1 wird nicht verwendet: %2.</translation>
     </message>
     <message>
         <source>The choice of installation could not be kept in %1, so Gridwerk will ask again at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wahl der Installation konnte nicht in %1 gespeichert werden; Gridwerk fragt beim nächsten Start erneut.</translation>
     </message>
 </context>
 <context>
     <name>gw::ui::Failure</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen unverträglich</translation>
     </message>
     <message>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>Bad file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname falsch</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>File already open</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei bereits geöffnet</translation>
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen/Schreiben des Geräts</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll</translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen über das Dateiende hinaus</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad nicht gefunden</translation>
     </message>
     <message>
         <source>Invalid picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Bild</translation>
     </message>
     <message>
         <source>Error %1 - %2</source>
         <extracomment>The report of a numbered failure: %1 its number, %2 its description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1 - %2</translation>
     </message>
 </context>
 <context>
     <name>gw::ui::names</name>
     <message>
         <source>  CARS  </source>
-        <translation type="unfinished"></translation>
+        <translation>  WAGEN  </translation>
     </message>
     <message>
         <source>  TRACKS  </source>
-        <translation type="unfinished"></translation>
+        <translation>  STRECKEN  </translation>
     </message>
     <message>
         <source>  SOUND </source>
-        <translation type="unfinished"></translation>
+        <translation>  SOUND </translation>
     </message>
     <message>
         <source> HELP </source>
-        <translation type="unfinished"></translation>
+        <translation> HILFE </translation>
     </message>
     <message>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFO</translation>
     </message>
     <message>
         <source>NEW CAR</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUER WAGEN</translation>
     </message>
     <message>
         <source>SAVE CAR</source>
-        <translation type="unfinished"></translation>
+        <translation>WAGEN SPEICHERN</translation>
     </message>
     <message>
         <source>Insert Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfüge-Optionen</translation>
     </message>
     <message>
         <source>Car Image to be inserted is a 24bit image</source>
-        <translation type="unfinished"></translation>
+        <translation>Das einzufügende Wagenbild hat 24 Bit</translation>
     </message>
     <message>
         <source>Transparent Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenzfarbe</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Depth Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtiefe max.</translation>
     </message>
     <message>
         <source>EXTRACT ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE ENTPACKEN</translation>
     </message>
     <message>
         <source>INSERT ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE EINFÜGEN</translation>
     </message>
     <message>
         <source>INSERT</source>
-        <translation type="unfinished"></translation>
+        <translation>EINFÜGEN</translation>
     </message>
     <message>
         <source>NEW CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUER WAGENSATZ</translation>
     </message>
     <message>
         <source>SAVE CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>WAGENSATZ SPEICHERN</translation>
     </message>
     <message>
         <source>Current Sound Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Sound-Optionen</translation>
     </message>
     <message>
         <source>Distance other Cars Engines can be heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Hörweite der Motoren anderer Wagen</translation>
     </message>
     <message>
         <source>Volume of Other Car Engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke der Motoren anderer Wagen</translation>
     </message>
     <message>
         <source>Music during Loading of tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik beim Laden der Strecken</translation>
     </message>
     <message>
         <source>INSERT SOUND OPTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>SOUND-OPTIONEN EINFÜGEN</translation>
     </message>
     <message>
         <source>Insert on save</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern einfügen</translation>
     </message>
     <message>
         <source>STOP WATCHING</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERWACHUNG BEENDEN</translation>
     </message>
     <message>
         <source>NEW TRACK</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUE FAHRBAHN</translation>
     </message>
     <message>
         <source>SAVE TRACK</source>
-        <translation type="unfinished"></translation>
+        <translation>FAHRBAHN SPEICHERN</translation>
     </message>
     <message>
         <source>NEW SKY</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUER HIMMEL</translation>
     </message>
     <message>
         <source>SAVE SKY</source>
-        <translation type="unfinished"></translation>
+        <translation>HIMMEL SPEICHERN</translation>
     </message>
     <message>
         <source>EXTRACT</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTPACKEN</translation>
     </message>
     <message>
         <source>Bank 0 Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sounds der Soundbank 0</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Sound Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundgröße</translation>
     </message>
     <message>
         <source>Loop Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenanfang</translation>
     </message>
     <message>
         <source>Loop Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenende</translation>
     </message>
     <message>
         <source>Looped Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifensound</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Sound Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound gespeichert</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Actual File Size (excluding header)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsächliche Dateigröße (ohne Kopf)</translation>
     </message>
     <message>
         <source>INSERT SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>EINSTELLUNGEN EINFÜGEN</translation>
     </message>
     <message>
         <source>REPLACE</source>
-        <translation type="unfinished"></translation>
+        <translation>ERSETZEN</translation>
     </message>
     <message>
         <source>PLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>ABSPIELEN</translation>
     </message>
     <message>
         <source>When Replacing sounds  automatically update parameters and insert settings into the Bnm_0.bnm file (Recommeded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Ersetzen von Sounds die Parameter automatisch anpassen und die Einstellungen in die Soundbank Bnm_0.bnm einfügen (empfohlen)</translation>
     </message>
     <message>
         <source> If you want to use this editor for sounds made by others then you will need to know the Settings for the above that they recommend for their sound</source>
-        <translation type="unfinished"></translation>
+        <translation> Um mit diesem Editor Sounds anderer zu verwenden, brauchen Sie die Einstellungen oben, die sie für ihren Sound empfehlen</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave</translation>
     </message>
     <message>
         <source>&amp;LOOP</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SCHLEIFE</translation>
     </message>
     <message>
         <source>E&amp;XPORT ALL...</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE E&amp;XPORTIEREN...</translation>
     </message>
     <message>
         <source>I&amp;MPORT ALL...</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE I&amp;MPORTIEREN...</translation>
     </message>
     <message>
         <source>If you are having problems with the editor please try the following:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Probleme mit dem Editor haben, versuchen Sie Folgendes:</translation>
     </message>
     <message>
         <source>1. Read the entire readme file included with the editor </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Lesen Sie die ganze Readme-Datei, die dem Editor beiliegt </translation>
     </message>
     <message>
         <source>2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Lesen Sie die FAQ unter - https://github.com/gridwerk/gridwerk/wiki/FAQ</translation>
     </message>
     <message>
         <source>3. If none of above solve your problems and your confident that              youve performed everything correctly then email me:                           gridwerk-support@users.noreply.github.com </source>
-        <translation type="unfinished"></translation>
+        <translation>3. Wenn nichts davon Ihre Probleme löst und Sie sicher sind,              alles richtig gemacht zu haben, schreiben Sie mir:                           gridwerk-support@users.noreply.github.com </translation>
     </message>
     <message>
         <source>Gridwerk Version 1.5 - an editor for F1RS</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk Version 1.5 - ein Editor für F1RS</translation>
     </message>
     <message>
         <source>Thanks to everyone who paints cars and tracks and records sounds for F1RS,
 to the players who try the editor under Windows and Wine and report what they find,
 and to the Qt and GoogleTest projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danke allen, die Wagen und Strecken lackieren und Sounds für F1RS aufnehmen,
+den Spielern, die den Editor unter Windows und Wine ausprobieren und melden, was sie finden,
+und den Projekten Qt und GoogleTest.</translation>
     </message>
     <message>
         <source>&amp;BACKUPS...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SICHERUNGEN...</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>&amp;OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;FFNEN</translation>
     </message>
     <message>
         <source>&amp;CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ABBRECHEN</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Picture for the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild für das Spiel</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>In the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Spiel</translation>
     </message>
     <message>
         <source>Highlight a picture to see it as the game will get it</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren Sie ein Bild, um es so zu sehen, wie das Spiel es erhält</translation>
     </message>
     <message>
         <source>&amp;Keep aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seitenverhältnis beibehalten</translation>
     </message>
     <message>
         <source>&amp;Stretch to fill</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Strecken zum Füllen</translation>
     </message>
     <message>
         <source>&amp;Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dithering</translation>
     </message>
     <message>
         <source>C&amp;heckerboard for transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sc&amp;hachbrett für Transparenz</translation>
     </message>
     <message>
         <source>Actual si&amp;ze (1:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsächliche &amp;Größe (1:1)</translation>
     </message>
     <message>
         <source> Loading.....</source>
-        <translation type="unfinished"></translation>
+        <translation> Wird geladen.....</translation>
     </message>
     <message>
         <source>Version {version}  {release month}</source>
-        <translation type="unfinished"></translation>
+        <translation>Version {version}  {release month}</translation>
     </message>
     <message>
         <source>Gridwerk - Choose the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Installation wählen</translation>
     </message>
     <message>
         <source>Installations of F1RS found. Choose the one to work on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Installationen von F1RS. Wählen Sie die, an der Sie arbeiten möchten:</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Other &amp;Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer &amp;Ordner...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Gridwerk - F1RS not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - F1RS nicht gefunden</translation>
     </message>
     <message>
         <source>Gridwerk could not find F1RS in any Wine prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk hat F1RS in keinem Wine-Präfix gefunden.</translation>
     </message>
     <message>
         <source>If the game is installed, choose the folder of its Wine prefix (the folder that holds drive_c). Gridwerk remembers it for its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn das Spiel installiert ist, wählen Sie den Ordner seines Wine-Präfixes (den Ordner mit drive_c). Gridwerk merkt ihn sich für den nächsten Start.</translation>
     </message>
     <message>
         <source>Places looked at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchte Orte:</translation>
     </message>
     <message>
         <source>&amp;Choose Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner &amp;wählen...</translation>
     </message>
     <message>
         <source>Choose the Wine prefix that holds F1RS</source>
-        <translation type="unfinished"></translation>
+        <translation>Wine-Präfix mit F1RS wählen</translation>
     </message>
     <message>
-        <source>Gridwerk - Backups of the game&apos;s originals</source>
-        <translation type="unfinished"></translation>
+        <source>Gridwerk - Backups of the game's originals</source>
+        <translation>Gridwerk - Sicherungen der Originale des Spiels</translation>
     </message>
     <message>
-        <source>Before the editor first changes a file of the game, it keeps the file&apos;s original. Choose the originals to put back and press RESTORE, or put every one back with RESTORE ALL.</source>
-        <translation type="unfinished"></translation>
+        <source>Before the editor first changes a file of the game, it keeps the file's original. Choose the originals to put back and press RESTORE, or put every one back with RESTORE ALL.</source>
+        <translation>Bevor der Editor eine Datei des Spiels zum ersten Mal ändert, sichert er ihr Original. Wählen Sie die Originale, die zurück sollen, und drücken Sie WIEDERHERSTELLEN, oder legen Sie mit ALLE WIEDERHERSTELLEN alle zurück.</translation>
     </message>
     <message>
         <source>&amp;RESTORE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;WIEDERHERSTELLEN</translation>
     </message>
     <message>
         <source>RESTORE &amp;ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ALLE WIEDERHERSTELLEN</translation>
     </message>
     <message>
         <source>&amp;VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PRÜFEN</translation>
     </message>
     <message>
         <source>RE&amp;FRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;KTUALISIEREN</translation>
     </message>
     <message>
         <source>&amp;CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;CHLIESSEN</translation>
     </message>
     <message>
         <source>IMPORT ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE IMPORTIEREN</translation>
     </message>
     <message>
         <source>&amp;IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IMPORTIEREN</translation>
     </message>
 </context>
 </TS>

@@ -5,345 +5,353 @@
     <name>BackupsWindow</name>
     <message>
         <source>circuit %1 (%2), track and sky</source>
-        <translation type="unfinished"></translation>
+        <translation>circuit %1 (%2), piste et ciel</translation>
     </message>
     <message>
         <source>absent (the editor made it)</source>
-        <translation type="unfinished"></translation>
+        <translation>absent (créé par l'éditeur)</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
-        <source>The game&apos;s file is its original.</source>
-        <translation type="unfinished"></translation>
+        <source>The game's file is its original.</source>
+        <translation>Le fichier du jeu est l'original.</translation>
     </message>
     <message>
-        <source>The game&apos;s file holds what the editor last wrote.</source>
-        <translation type="unfinished"></translation>
+        <source>The game's file holds what the editor last wrote.</source>
+        <translation>Le fichier du jeu contient ce que l'éditeur y a écrit en dernier.</translation>
     </message>
     <message>
-        <source>Another program (or the game) changed the file since the editor&apos;s last write; restoring it puts the original back over that change.</source>
-        <translation type="unfinished"></translation>
+        <source>Another program (or the game) changed the file since the editor's last write; restoring it puts the original back over that change.</source>
+        <translation>Un autre programme (ou le jeu) a modifié le fichier depuis la dernière écriture de l'éditeur ; le restaurer remet l'original par-dessus cette modification.</translation>
     </message>
     <message>
         <source>unchanged since kept</source>
-        <translation type="unfinished"></translation>
+        <translation>inchangé depuis la sauvegarde</translation>
     </message>
     <message>
         <source>changed by the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié par l'éditeur</translation>
     </message>
     <message>
         <source>changed elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié ailleurs</translation>
     </message>
     <message>
         <source>Kept originals</source>
-        <translation type="unfinished"></translation>
+        <translation>Originaux conservés</translation>
     </message>
     <message>
         <source>Put the chosen originals back into the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre dans le jeu les originaux choisis</translation>
     </message>
     <message>
         <source>Put every kept original back into the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre dans le jeu tous les originaux conservés</translation>
     </message>
     <message>
         <source>Check every kept copy against its SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier chaque copie conservée avec son SHA-256</translation>
     </message>
     <message>
-        <source>Read the states of the game&apos;s files again</source>
-        <translation type="unfinished"></translation>
+        <source>Read the states of the game's files again</source>
+        <translation>Relire l'état des fichiers du jeu</translation>
     </message>
     <message>
         <source>Original of</source>
-        <translation type="unfinished"></translation>
+        <translation>Original de</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Kept on</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservé le</translation>
     </message>
     <message>
         <source>Kept before</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservé avant</translation>
     </message>
     <message>
         <source>Kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservés dans %1</translation>
     </message>
     <message>
         <source>The kept originals could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les originaux conservés n'ont pas pu être lus.</translation>
     </message>
     <message>
-        <source>The list of the game&apos;s kept originals could not be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <source>The list of the game's kept originals could not be read; nothing was changed.</source>
+        <translation>La liste des originaux conservés du jeu n'a pas pu être lue ; rien n'a été modifié.</translation>
     </message>
     <message>
-        <source>No original is kept yet: the editor keeps each file&apos;s original before it first changes the file.</source>
-        <translation type="unfinished"></translation>
+        <source>No original is kept yet: the editor keeps each file's original before it first changes the file.</source>
+        <translation>Aucun original n'est encore conservé : l'éditeur conserve l'original de chaque fichier avant de le modifier pour la première fois.</translation>
     </message>
     <message>
         <source>1 original kept</source>
-        <translation type="unfinished"></translation>
+        <translation>1 original conservé</translation>
     </message>
     <message>
         <source>%1 originals kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 originaux conservés</translation>
     </message>
     <message>
-        <source>%1, %2 changed elsewhere since the editor&apos;s last write</source>
-        <translation type="unfinished"></translation>
+        <source>%1, %2 changed elsewhere since the editor's last write</source>
+        <translation>%1, dont %2 modifiés ailleurs depuis la dernière écriture de l'éditeur</translation>
     </message>
     <message>
         <source>kept copy missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>copie conservée absente ou abîmée</translation>
     </message>
     <message>
         <source>On this computer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur cet ordinateur : %1</translation>
     </message>
     <message>
         <source>VERIFY found the kept copy of this original missing or damaged, so it cannot be restored</source>
-        <translation type="unfinished"></translation>
+        <translation>VÉRIFIER a trouvé la copie conservée de cet original absente ou abîmée : il ne peut pas être restauré</translation>
     </message>
     <message>
         <source>Kept at %1 (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservé à %1 (UTC)</translation>
     </message>
     <message>
         <source>the other %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les %1 autres</translation>
     </message>
     <message>
-        <source>Changed elsewhere since the editor&apos;s last write (by another program, or by the game):</source>
-        <translation type="unfinished"></translation>
+        <source>Changed elsewhere since the editor's last write (by another program, or by the game):</source>
+        <translation>Modifié ailleurs depuis la dernière écriture de l'éditeur (par un autre programme ou par le jeu) :</translation>
     </message>
     <message>
         <source>Restoring puts the original back over that change, which is then lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration remet l'original par-dessus cette modification, qui est alors perdue.</translation>
     </message>
     <message>
         <source>Yes: restore it.
 No: leave it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui : le restaurer.
+Non : le laisser tel quel.</translation>
     </message>
     <message>
         <source>Yes: restore them.
 No: leave them as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui : les restaurer.
+Non : les laisser tels quels.</translation>
     </message>
     <message>
         <source>Yes: restore it as well as %1.
 No: leave it as it is and restore %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui : le restaurer ainsi que %1.
+Non : le laisser tel quel et restaurer %1.</translation>
     </message>
     <message>
         <source>Yes: restore them as well as %1.
 No: leave them as they are and restore %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui : les restaurer ainsi que %1.
+Non : les laisser tels quels et restaurer %1.</translation>
     </message>
     <message>
         <source>Nothing was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n'a été restauré.</translation>
     </message>
     <message>
         <source>Restored: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauré : %1.</translation>
     </message>
     <message>
         <source>Left as they are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissés tels quels : %1.</translation>
     </message>
     <message>
         <source>The original was not restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'original n'a pas été restauré.</translation>
     </message>
     <message>
         <source>Not every original was restored. Restored before the failure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les originaux n'ont pas été restaurés. Restaurés avant l'échec :</translation>
     </message>
     <message>
         <source>The car pictures were extracted from the restored archive, but the selected car cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images des voitures ont été extraites de l'archive restaurée, mais la voiture choisie ne peut pas être affichée.</translation>
     </message>
     <message>
         <source>The original chosen was changed together with another by one action (a wave and the bank record that describes it), and one is wrong without the other:</source>
-        <translation type="unfinished"></translation>
+        <translation>L'original choisi a été modifié avec un autre par une même action (un son et l'entrée de la banque de sons qui le décrit), et l'un est faux sans l'autre :</translation>
     </message>
     <message>
         <source>Yes: restore both together.
 No: restore nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui : restaurer les deux ensemble.
+Non : ne rien restaurer.</translation>
     </message>
     <message>
         <source>Yes: restore all %1 together.
 No: restore nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui : restaurer les %1 ensemble.
+Non : ne rien restaurer.</translation>
     </message>
     <message>
         <source>All kept originals are intact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les originaux conservés sont intacts.</translation>
     </message>
     <message>
         <source>1 kept original is missing or damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 original conservé est absent ou abîmé : %1</translation>
     </message>
     <message>
         <source>%1 kept originals are missing or damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 originaux conservés sont absents ou abîmés : %2</translation>
     </message>
     <message>
         <source>It cannot be restored. What was found (in %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne peut pas être restauré. Ce qui a été trouvé (dans %1) :</translation>
     </message>
     <message>
         <source>The kept copies could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les copies conservées n'ont pas pu être vérifiées.</translation>
     </message>
 </context>
 <context>
     <name>CarsPage</name>
     <message>
         <source>Car picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la voiture</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Écuries</translation>
     </message>
     <message>
         <source>This may take up to 2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela peut prendre jusqu'à 2 min</translation>
     </message>
     <message>
         <source>Focus holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Porteur du focus</translation>
     </message>
     <message>
         <source>INSERT - </source>
-        <translation type="unfinished"></translation>
+        <translation>INSÉRER - </translation>
     </message>
     <message>
         <source>The picture of this car could not be shown.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>L'image de cette voiture n'a pas pu être affichée.
+
+</translation>
     </message>
     <message>
         <source>Select Replacement Car bitmap for image </source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le bitmap de remplacement de la voiture pour l'image </translation>
     </message>
     <message>
         <source>car picture</source>
-        <translation type="unfinished"></translation>
+        <translation>image de la voiture</translation>
     </message>
     <message>
         <source>Save Current CAR Image </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'image de la VOITURE actuelle </translation>
     </message>
     <message>
         <source>Open new CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un nouveau JEU DE VOITURES</translation>
     </message>
     <message>
         <source>Save Current CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le JEU DE VOITURES actuel</translation>
     </message>
     <message>
-        <source>An error has occured whilst trying to perform this task. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  &apos;f1rstex.zip&apos;  into the mentioned directory</source>
-        <translation type="unfinished"></translation>
+        <source>An error has occured whilst trying to perform this task. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  into the mentioned directory</source>
+        <translation>Une erreur s'est produite pendant cette tâche. Vous n'avez probablement pas extrait les fichiers nécessaires dans le dossier f1datab/voitures/. Vérifiez que vous avez extrait le contenu de  'f1rstex.zip'  dans ce dossier</translation>
     </message>
     <message>
         <source>Once Conversion is Completed then click OK to Insert into Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois la conversion terminée, cliquez sur OK pour insérer dans le jeu</translation>
     </message>
 </context>
 <context>
     <name>ConversionPreview</name>
     <message>
         <source>Original picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image originale</translation>
     </message>
     <message>
         <source>Picture as the game gets it</source>
-        <translation type="unfinished"></translation>
+        <translation>Image telle que le jeu la reçoit</translation>
     </message>
     <message>
         <source>transparent colour %1,%2,%3</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur transparente %1,%2,%3</translation>
     </message>
     <message>
         <source>Transparent parts show over a checkerboard; in the game they show in the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parties transparentes apparaissent sur un damier ; dans le jeu elles apparaissent dans la %1.</translation>
     </message>
     <message>
         <source>Transparent parts show in the %1, as in the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parties transparentes apparaissent dans la %1, comme dans le jeu.</translation>
     </message>
     <message>
         <source>Converting </source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de </translation>
     </message>
     <message>
         <source> ...</source>
-        <translation type="unfinished"></translation>
+        <translation> ...</translation>
     </message>
     <message>
         <source>Cannot be used: </source>
-        <translation type="unfinished"></translation>
+        <translation>Inutilisable : </translation>
     </message>
     <message>
         <source>as the file is, 24 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>tel quel, 24 bits</translation>
     </message>
     <message>
         <source>The 24-bit option is ticked: OPEN copies this bitmap as it is, and INSERT has f1rspal.exe convert it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'option 24 bits est cochée : OUVRIR copie ce bitmap tel quel, et INSÉRER le fait convertir par f1rspal.exe.</translation>
     </message>
     <message>
         <source>%1, %2 bits, %3 colours used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 bits, %3 couleurs utilisées</translation>
     </message>
     <message>
         <source>(at most %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(au plus %1)</translation>
     </message>
     <message>
-        <source>OPEN puts this converted picture into the game&apos;s file.</source>
-        <translation type="unfinished"></translation>
+        <source>OPEN puts this converted picture into the game's file.</source>
+        <translation>OUVRIR met cette image convertie dans le fichier du jeu.</translation>
     </message>
     <message>
         <source>1 pixel of the picture has the transparent colour and will be transparent.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pixel de l'image a la couleur transparente et sera transparent.</translation>
     </message>
     <message>
         <source>%1 pixels of the picture have the transparent colour and will be transparent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pixels de l'image ont la couleur transparente et seront transparents.</translation>
     </message>
     <message>
         <source>Already in the form the game takes: OPEN copies it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà dans la forme que le jeu accepte : OUVRIR la copie telle quelle.</translation>
     </message>
     <message>
         <source>as the file is</source>
-        <translation type="unfinished"></translation>
+        <translation>tel quel</translation>
     </message>
     <message>
         <source>The slot has no picture now to take its size from: OPEN copies this bitmap as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'emplacement n'a pas d'image dont prendre la taille : OUVRIR copie ce bitmap tel quel.</translation>
     </message>
 </context>
 <context>
@@ -352,1185 +360,1212 @@ No: restore nothing.</source>
         <source>%1 is a %2 picture of %3, not in the form the game takes.
 
 Convert it to %4 with at most %5 colours, as the preview shows, and put it in?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est une image %2 de %3, pas dans la forme que le jeu accepte.
+
+La convertir en %4 avec au plus %5 couleurs, comme le montre l'aperçu, et l'insérer ?</translation>
     </message>
     <message>
         <source>LOADING CARSET...</source>
-        <translation type="unfinished"></translation>
+        <translation>CHARGEMENT DU JEU...</translation>
     </message>
     <message>
         <source>SAVING CARSET...</source>
-        <translation type="unfinished"></translation>
+        <translation>ENREGISTREMENT DU JEU...</translation>
     </message>
     <message>
         <source>&amp;OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OUVRIR</translation>
     </message>
     <message>
         <source>&amp;SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ENREGISTRER</translation>
     </message>
     <message>
         <source>&amp;OPEN CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OUVRIR LE JEU</translation>
     </message>
     <message>
         <source>&amp;SAVE CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ENREGISTRER LE JEU</translation>
     </message>
     <message>
         <source>&amp;OPEN SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OUVRIR LE SON</translation>
     </message>
     <message>
         <source>&amp;SAVE PALETTE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ENREGISTRER PALETTE</translation>
     </message>
     <message>
         <source>&amp;SAVE TEMPLATE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ENREGISTRER MODÈLE</translation>
     </message>
     <message>
         <source>&amp;WATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SURVEILLER</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Car set progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du jeu de voitures</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier :</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers :</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>Drive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur :</translation>
     </message>
     <message>
         <source>No file has been selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n'a été choisi</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> is not a wave the editor can read, so it cannot replace the sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>
 
 It does not begin as a wave does (RIFF ... WAVE).</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Il ne commence pas comme un fichier wave (RIFF ... WAVE).</translation>
     </message>
     <message>
         <source>This sound will not work with the editor as its not the correct format </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gridwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce son ne fonctionnera pas avec l'éditeur car il n'est pas au bon format </translation>
     </message>
     <message>
         <source>An Error occured whilst trying to access this Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite en accédant à ce lecteur</translation>
     </message>
     <message>
         <source>Drive Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecteur</translation>
+    </message>
+    <message>
+        <source>%1 is not a wave the editor can read, so it cannot replace the sound.</source>
+        <translation>%1 n'est pas un fichier wave que l'éditeur sait lire ; il ne peut donc pas remplacer le son.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
     <name>FileDrop</name>
     <message>
         <source>Only files can be dropped here: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls des fichiers peuvent être déposés ici : %1.</translation>
     </message>
     <message>
         <source>Drop one file at a time: %1 files were dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez un seul fichier à la fois : %1 fichiers ont été déposés.</translation>
     </message>
     <message>
         <source>Only files on this computer can be dropped, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls des fichiers de cet ordinateur peuvent être déposés, pas %1.</translation>
     </message>
     <message>
         <source>%1 is a folder. Drop one file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier. Déposez un fichier : %2.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est introuvable.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 cannot be dropped here: only %2 can.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être déposé ici : seulement des %2.</translation>
     </message>
 </context>
 <context>
     <name>HelpPage</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>InfoPage</name>
     <message>
         <source>Gridwerk picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de Gridwerk</translation>
     </message>
     <message>
         <source>Banner</source>
-        <translation type="unfinished"></translation>
+        <translation>Bannière</translation>
     </message>
     <message>
-        <source>The game&apos;s files as they were before the editor first changed them</source>
-        <translation type="unfinished"></translation>
+        <source>The game's files as they were before the editor first changed them</source>
+        <translation>Les fichiers du jeu tels qu'ils étaient avant la première modification par l'éditeur</translation>
     </message>
     <message>
         <source>Wine prefix: %1
 Tools run with: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe Wine : %1
+Outils lancés avec : %2</translation>
     </message>
 </context>
 <context>
     <name>InsertOptionsBox</name>
     <message>
         <source>Only select this option if the image you wish to insert is in 16bit colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne cochez cette option que si l'image à insérer est en couleurs 16 bits</translation>
     </message>
 </context>
 <context>
     <name>InstallationListWindow</name>
     <message>
         <source>Installations found</source>
-        <translation type="unfinished"></translation>
+        <translation>Installations trouvées</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanceur</translation>
     </message>
     <message>
         <source>Wine prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe Wine</translation>
     </message>
     <message>
         <source>Game folder (as Ubi.ini names it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier du jeu (tel que Ubi.ini le nomme)</translation>
     </message>
     <message>
         <source>Wine prefix on this computer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe Wine sur cet ordinateur : </translation>
     </message>
     <message>
         <source>On this computer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sur cet ordinateur : </translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>An error has occured. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  &apos;f1rstex.zip&apos;  into the mentioned directory</source>
-        <translation type="unfinished"></translation>
+        <source>An error has occured. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  into the mentioned directory</source>
+        <translation>Une erreur s'est produite. Vous n'avez probablement pas extrait les fichiers nécessaires dans le dossier f1datab/voitures/. Vérifiez que vous avez extrait le contenu de  'f1rstex.zip'  dans ce dossier</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglets</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 has been running for %2 seconds without finishing.
 
 Yes: keep waiting for it.
 No: stop it (the current action ends).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tourne depuis %2 secondes sans finir.
+
+Oui : continuer d'attendre.
+Non : l'arrêter (l'action en cours prend fin).</translation>
     </message>
 </context>
 <context>
     <name>NoInstallationWindow</name>
     <message>
         <source>Places looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>Endroits examinés</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanceur</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Endroit</translation>
     </message>
     <message>
         <source>What was there</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu'il y avait</translation>
     </message>
     <message>
         <source>Taken for</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris pour</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier</translation>
     </message>
 </context>
 <context>
     <name>PaintingKit</name>
     <message>
         <source>car %1</source>
-        <translation type="unfinished"></translation>
+        <translation>voiture %1</translation>
     </message>
     <message>
         <source>track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>piste %1</translation>
     </message>
     <message>
         <source>sky %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ciel %1</translation>
     </message>
     <message>
         <source> (waiting for a complete picture)</source>
-        <translation type="unfinished"></translation>
+        <translation> (en attente d'une image complète)</translation>
     </message>
     <message>
         <source>Context menu (Shift+F10): palette, paint template, test pattern, watching a file. Drop a picture file here to open it for this slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu contextuel (Maj+F10) : palette, modèle de peinture, mire de test, surveillance d'un fichier. Déposez ici un fichier image pour l'ouvrir pour cet emplacement.</translation>
     </message>
     <message>
         <source>BMP, PNG or JPEG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>images BMP, PNG ou JPEG</translation>
     </message>
     <message>
         <source>Painting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Peinture : %1</translation>
     </message>
     <message>
         <source>Save &amp;palette...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la &amp;palette...</translation>
     </message>
     <message>
         <source>Save Insert &amp;Options palette...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la palette des &amp;options d'insertion...</translation>
     </message>
     <message>
         <source>Save paint &amp;template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le &amp;modèle de peinture...</translation>
     </message>
     <message>
         <source>Save picture with &amp;grid...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'image avec &amp;grille...</translation>
     </message>
     <message>
         <source>Insert test p&amp;attern</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer la mire de &amp;test</translation>
     </message>
     <message>
         <source>&amp;Watch file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Surveiller un fichier...</translation>
     </message>
     <message>
         <source>&amp;Stop watching</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter la surveillance</translation>
     </message>
     <message>
         <source>&amp;Insert on save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer à l'enregistrement</translation>
     </message>
     <message>
         <source>Save Insert Options palette of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la palette des options d'insertion de %1</translation>
     </message>
     <message>
         <source>Save palette of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la palette de %1</translation>
     </message>
     <message>
         <source>Save picture with grid of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l'image avec grille de %1</translation>
     </message>
     <message>
         <source>Save paint template of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le modèle de peinture de %1</translation>
     </message>
     <message>
-        <source>Insert test pattern puts a paint template of numbered cells into the game in place of the %1 (%2), so that you see in the game which cell lands where. The picture shown now is replaced; the game&apos;s original is kept in the backups before the insert.
+        <source>Insert test pattern puts a paint template of numbered cells into the game in place of the %1 (%2), so that you see in the game which cell lands where. The picture shown now is replaced; the game's original is kept in the backups before the insert.
 
 Go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer la mire de test met dans le jeu un modèle de peinture à cases numérotées à la place de la %1 (%2), pour voir dans le jeu où tombe chaque case. L'image affichée est remplacée ; l'original du jeu est conservé dans les sauvegardes avant l'insertion.
+
+Continuer ?</translation>
     </message>
     <message>
         <source>Watch a picture file for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> is not a file that can be watched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller un fichier image pour %1</translation>
     </message>
     <message>
         <source>WATCHING %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>SURVEILLANCE de %1 pour %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be watched.</source>
+        <translation>%1 n'est pas un fichier qui peut être surveillé.</translation>
     </message>
 </context>
 <context>
     <name>PictureViewport</name>
     <message>
         <source>%1 viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de la %1</translation>
     </message>
     <message>
         <source>%1 scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement de la %1</translation>
     </message>
     <message>
         <source>Track picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la piste</translation>
     </message>
     <message>
         <source>Sky picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image du ciel</translation>
     </message>
 </context>
 <context>
     <name>PrefixFolderDialog</name>
     <message>
         <source>&amp;Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir</translation>
     </message>
     <message>
         <source>%1 is not a Wine prefix with F1RS in it (%2).
 
-Choose the prefix&apos;s own folder: the one that holds drive_c, in which drive_c/windows/ubisoft/Ubi.ini names the game&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+Choose the prefix's own folder: the one that holds drive_c, in which drive_c/windows/ubisoft/Ubi.ini names the game's folder.</source>
+        <translation>%1 n'est pas un préfixe Wine contenant F1RS (%2).
+
+Choisissez le dossier du préfixe lui-même : celui qui contient drive_c, où drive_c/windows/ubisoft/Ubi.ini nomme le dossier du jeu.</translation>
     </message>
 </context>
 <context>
     <name>SoundImportDialog</name>
     <message>
-        <source>IMPORT ALL from %1 would change %2 sounds, as below. Each wave&apos;s original and the bank&apos;s are kept first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Left out, as they name no sound: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation type="unfinished"></translation>
+        <source>IMPORT ALL from %1 would change %2 sounds, as below. Each wave's original and the bank's are kept first.</source>
+        <translation>TOUT IMPORTER depuis %1 modifierait %2 sons, comme ci-dessous. L'original de chaque son et celui de la banque de sons sont d'abord conservés.</translation>
     </message>
     <message>
         <source>What would change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui changerait</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Left out, as they name no sound: %1.</source>
+        <translation>Laissés de côté, car ils ne nomment aucun son : %1.</translation>
     </message>
 </context>
 <context>
     <name>SoundOptionsBox</name>
     <message>
-        <source>The game&apos;s sound options could not be read, so the Current Sound Options show no values. INSERT SOUND OPTIONS will not change the file until it can be read.
+        <source>The game's sound options could not be read, so the Current Sound Options show no values. INSERT SOUND OPTIONS will not change the file until it can be read.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Les options sonores du jeu n'ont pas pu être lues ; les Options sonores actuelles n'affichent donc aucune valeur. INSÉRER OPTIONS SON ne modifiera pas le fichier tant qu'il ne pourra pas être lu.
+
+</translation>
     </message>
     <message>
-        <source>%1 is %2 in the game&apos;s file; the list goes up to %3.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 is %2 in the game's file; the list goes up to %3.</source>
+        <translation>%1 vaut %2 dans le fichier du jeu ; la liste va jusqu'à %3.</translation>
     </message>
     <message>
         <source>
 
 That list shows no value; choose one before pressing INSERT SOUND OPTIONS.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INSÉRER OPTIONS SON.</translation>
     </message>
     <message>
-        <source>The sound options were not written; the game&apos;s file is unchanged.
+        <source>The sound options were not written; the game's file is unchanged.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Les options sonores n'ont pas été écrites ; le fichier du jeu est inchangé.
+
+</translation>
     </message>
 </context>
 <context>
     <name>SoundPage</name>
     <message>
         <source>An Error has occured. Usually because the file you selected is not in the f1rs\f1datab\Resson\ directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite, le plus souvent parce que le fichier choisi n'est pas dans le dossier f1rs\f1datab\Resson\</translation>
     </message>
     <message>
         <source>wave files (.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>fichiers wave (.wav)</translation>
     </message>
     <message>
         <source>Replace Selected sound with new sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le son choisi par un nouveau son</translation>
     </message>
     <message>
         <source>Plays External regardless of setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Joue le fichier externe quel que soit le réglage</translation>
     </message>
     <message>
         <source>Automatic update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour automatique</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>PLAY - </source>
-        <translation type="unfinished"></translation>
+        <translation>JOUER - </translation>
     </message>
     <message>
         <source>REPLACE - </source>
-        <translation type="unfinished"></translation>
+        <translation>REMPLACER - </translation>
     </message>
     <message>
         <source>Select the sound to replace in the list first, then drop the wave on it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d'abord dans la liste le son à remplacer, puis déposez à nouveau le fichier wave dessus.</translation>
     </message>
     <message>
         <source>Select Replacement SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le SON de remplacement</translation>
     </message>
 </context>
 <context>
     <name>SoundSettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>This is the size that F1RS thinks the sound is</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille que F1RS croit être celle du son</translation>
     </message>
     <message>
         <source>F1RS will begin playing a looped sound from here </source>
-        <translation type="unfinished"></translation>
+        <translation>F1RS commence ici à jouer un son en boucle </translation>
     </message>
     <message>
         <source>Will  stop here and go back to the start</source>
-        <translation type="unfinished"></translation>
+        <translation>S'arrête ici et revient au début</translation>
     </message>
     <message>
         <source>1 = Yes , 0 = No</source>
-        <translation type="unfinished"></translation>
+        <translation>1 = Oui , 0 = Non</translation>
     </message>
     <message>
         <source>Serious?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sérieusement ?</translation>
     </message>
     <message>
         <source>Externally means F1RS gets the sound from the wav file stored in the f1datab\resson\ directory. Internally means it gets it from the Bnm_0.bnm file</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe : F1RS prend le son dans le fichier wav du dossier f1datab\resson\. Interne : il le prend dans la banque de sons Bnm_0.bnm</translation>
     </message>
     <message>
         <source>16bit or 8bit Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son 16 bits ou 8 bits</translation>
     </message>
     <message>
         <source>This is what the actual size of the wave file not what F1RS thinks. Sound size above should be made to match this</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille réelle du fichier wave, pas celle que croit F1RS. La taille du son ci-dessus doit lui correspondre</translation>
     </message>
 </context>
 <context>
     <name>SplashWindow</name>
     <message>
         <source>Gridwerk is loading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gridwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk se charge</translation>
     </message>
 </context>
 <context>
     <name>TracksPage</name>
     <message>
         <source>No circuit selected. Select a circuit in the list first</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun circuit choisi. Choisissez d'abord un circuit dans la liste</translation>
     </message>
     <message>
         <source>Track and sky pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images de la piste et du ciel</translation>
     </message>
     <message>
         <source>Extracting all tracks may take up to 3 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>L'extraction de toutes les pistes peut prendre jusqu'à 3 min</translation>
     </message>
     <message>
         <source>INSERT - </source>
-        <translation type="unfinished"></translation>
+        <translation>INSÉRER - </translation>
     </message>
     <message>
         <source>INSERT - N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>INSÉRER - N/D</translation>
     </message>
     <message>
         <source>Select Replacement TRACK bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le bitmap de remplacement de la PISTE</translation>
     </message>
     <message>
         <source>track picture</source>
-        <translation type="unfinished"></translation>
+        <translation>image de la piste</translation>
     </message>
     <message>
         <source>The track tool %1 ran but did not do its work.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'outil des pistes %1 a tourné mais n'a pas fait son travail.</translation>
     </message>
     <message>
         <source>The track tool %1 was stopped before it finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'outil des pistes %1 a été arrêté avant la fin.</translation>
     </message>
     <message>
         <source>The track tool f1tradv.exe could not be run from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'outil des pistes f1tradv.exe n'a pas pu être lancé depuis %1.</translation>
+    </message>
+    <message>
+        <source>Circuits</source>
+        <translation>Circuits</translation>
+    </message>
+    <message>
+        <source>EXTRACT - </source>
+        <translation>EXTRAIRE - </translation>
+    </message>
+    <message>
+        <source>Select Replacement SKY bitmap</source>
+        <translation>Choisir le bitmap de remplacement du CIEL</translation>
+    </message>
+    <message>
+        <source>sky picture</source>
+        <translation>image du ciel</translation>
+    </message>
+    <message>
+        <source>Save Current Track Image</source>
+        <translation>Enregistrer l'image de la piste actuelle</translation>
+    </message>
+    <message>
+        <source>Save Current SKY Image</source>
+        <translation>Enregistrer l'image du CIEL actuel</translation>
+    </message>
+    <message>
+        <source>No image selected. Open a Track bitmap first</source>
+        <translation>Aucune image choisie. Ouvrez d'abord un bitmap de piste</translation>
     </message>
 </context>
 <context>
     <name>WaveDetailsBox</name>
     <message>
         <source>Sample Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence :</translation>
     </message>
     <message>
         <source>Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux :</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution :</translation>
     </message>
     <message>
         <source>File Size (-hdr):</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille (sans en-tête) :</translation>
     </message>
     <message>
         <source>Can be Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisable :</translation>
     </message>
     <message>
         <source>Compared with the current wave: </source>
-        <translation type="unfinished"></translation>
+        <translation>Comparé au son actuel : </translation>
     </message>
 </context>
 <context>
     <name>WavePlayer</name>
     <message>
         <source>%1: not there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : absent</translation>
     </message>
     <message>
         <source>The sound player %1 could not be loaded, so sounds cannot be played. It was looked for here:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur de sons %1 n'a pas pu être chargé ; les sons ne peuvent donc pas être joués. Il a été cherché ici :
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>WaveStrip</name>
     <message>
         <source>Plays the sound as the game plays a looped one: to Loop Ends, then from Loop Starts again and again</source>
-        <translation type="unfinished"></translation>
+        <translation>Joue le son comme le jeu joue un son en boucle : jusqu'à Fin de boucle, puis depuis Début de boucle, encore et encore</translation>
     </message>
     <message>
-        <source>Writes every sound&apos;s wave as NN-name.wav and every record in sounds.json into a folder</source>
-        <translation type="unfinished"></translation>
+        <source>Writes every sound's wave as NN-name.wav and every record in sounds.json into a folder</source>
+        <translation>Écrit dans un dossier le fichier wave de chaque son sous NN-nom.wav et chaque entrée dans sounds.json</translation>
     </message>
     <message>
         <source>Takes the waves and sounds.json of a folder, after a preview of what would change</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprend les fichiers wave et le sounds.json d'un dossier, après un aperçu de ce qui changerait</translation>
     </message>
     <message>
         <source>The wave cannot be shown: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le son ne peut pas être affiché : </translation>
     </message>
     <message>
         <source>No sound selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son choisi</translation>
     </message>
     <message>
         <source>Last replacement: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier remplacement : </translation>
     </message>
     <message>
         <source>Wave: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The loop cannot be played: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>. Loop Starts must lie before Loop Ends, both within the wave.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sound cannot be played: no folder for it could be made (</source>
-        <translation type="unfinished"></translation>
+        <translation>Son : </translation>
     </message>
     <message>
         <source>EXPORT ALL: the folder to write every sound into</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT EXPORTER : le dossier où écrire tous les sons</translation>
     </message>
     <message>
         <source>EXPORT ALL wrote %1 waves and %2 into %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> These sounds have no wave file, so only their records were written: </source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT EXPORTER a écrit %1 sons et %2 dans %3.</translation>
     </message>
     <message>
         <source>IMPORT ALL: the folder of waves (NN-name.wav or name.wav) and sounds.json to take</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing to import: every sound in </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> is as the game has it. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT IMPORTER : le dossier des fichiers wave (NN-nom.wav ou nom.wav) et du sounds.json à reprendre</translation>
     </message>
     <message>
         <source>IMPORT ALL changed %1 sounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT IMPORTER a modifié %1 sons.</translation>
+    </message>
+    <message>
+        <source>The loop cannot be played: %1. Loop Starts must lie before Loop Ends, both within the wave.</source>
+        <translation>La boucle ne peut pas être jouée : %1. Début de boucle doit précéder Fin de boucle, tous deux dans le son.</translation>
+    </message>
+    <message>
+        <source>The sound cannot be played: no folder for it could be made (%1)</source>
+        <translation>Le son ne peut pas être joué : aucun dossier n'a pu être créé pour lui (%1)</translation>
+    </message>
+    <message>
+        <source>These sounds have no wave file, so only their records were written: %1.</source>
+        <translation>Ces sons n'ont pas de fichier wave ; seules leurs entrées ont été écrites : %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to import: every sound in %1 is as the game has it. Nothing was written.</source>
+        <translation>Rien à importer : chaque son de %1 est tel que le jeu l'a. Rien n'a été écrit.</translation>
     </message>
 </context>
 <context>
     <name>WaveformView</name>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme d'onde</translation>
     </message>
     <message>
         <source>No sound selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son choisi</translation>
     </message>
     <message>
         <source>; cursor at frame </source>
-        <translation type="unfinished"></translation>
+        <translation>; curseur à la trame </translation>
     </message>
     <message>
         <source>outside</source>
-        <translation type="unfinished"></translation>
+        <translation>dehors</translation>
     </message>
 </context>
 <context>
     <name>WorldChoice</name>
     <message>
         <source>The installation chosen before, in %1, is not used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'installation choisie auparavant, dans %1, n'est pas utilisée : %2.</translation>
     </message>
     <message>
         <source>The choice of installation could not be kept in %1, so Gridwerk will ask again at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le choix de l'installation n'a pas pu être enregistré dans %1 ; Gridwerk le redemandera au prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>gw::ui::Failure</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel de procédure ou argument incorrect</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de capacité</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Type incompatible</translation>
     </message>
     <message>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne</translation>
     </message>
     <message>
         <source>Bad file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier incorrect</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>File already open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier déjà ouvert</translation>
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'entrée/sortie de périphérique</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission refusée</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'accès au chemin/fichier</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin introuvable</translation>
     </message>
     <message>
         <source>Invalid picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image incorrecte</translation>
     </message>
     <message>
         <source>Error %1 - %2</source>
         <extracomment>The report of a numbered failure: %1 its number, %2 its description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur %1 - %2</translation>
     </message>
 </context>
 <context>
     <name>gw::ui::names</name>
     <message>
         <source>  CARS  </source>
-        <translation type="unfinished"></translation>
+        <translation>  VOITURES  </translation>
     </message>
     <message>
         <source>  TRACKS  </source>
-        <translation type="unfinished"></translation>
+        <translation>  CIRCUITS  </translation>
     </message>
     <message>
         <source>  SOUND </source>
-        <translation type="unfinished"></translation>
+        <translation>  SON </translation>
     </message>
     <message>
         <source> HELP </source>
-        <translation type="unfinished"></translation>
+        <translation> AIDE </translation>
     </message>
     <message>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFO</translation>
     </message>
     <message>
         <source>NEW CAR</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVELLE VOITURE</translation>
     </message>
     <message>
         <source>SAVE CAR</source>
-        <translation type="unfinished"></translation>
+        <translation>ENREG. VOITURE</translation>
     </message>
     <message>
         <source>Insert Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d'insertion</translation>
     </message>
     <message>
         <source>Car Image to be inserted is a 24bit image</source>
-        <translation type="unfinished"></translation>
+        <translation>L'image de voiture à insérer est en 24 bits</translation>
     </message>
     <message>
         <source>Transparent Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur transparente</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Depth Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur max.</translation>
     </message>
     <message>
         <source>EXTRACT ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT EXTRAIRE</translation>
     </message>
     <message>
         <source>INSERT ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT INSÉRER</translation>
     </message>
     <message>
         <source>INSERT</source>
-        <translation type="unfinished"></translation>
+        <translation>INSÉRER</translation>
     </message>
     <message>
         <source>NEW CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVEAU JEU</translation>
     </message>
     <message>
         <source>SAVE CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>ENREG. JEU</translation>
     </message>
     <message>
         <source>Current Sound Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options sonores actuelles</translation>
     </message>
     <message>
         <source>Distance other Cars Engines can be heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance d'écoute des moteurs des autres voitures</translation>
     </message>
     <message>
         <source>Volume of Other Car Engines</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume des moteurs des autres voitures</translation>
     </message>
     <message>
         <source>Music during Loading of tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique pendant le chargement des circuits</translation>
     </message>
     <message>
         <source>INSERT SOUND OPTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>INSÉRER OPTIONS SON</translation>
     </message>
     <message>
         <source>Insert on save</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer à l'enregistrement</translation>
     </message>
     <message>
         <source>STOP WATCHING</source>
-        <translation type="unfinished"></translation>
+        <translation>NE PLUS SURVEILLER</translation>
     </message>
     <message>
         <source>NEW TRACK</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVELLE PISTE</translation>
     </message>
     <message>
         <source>SAVE TRACK</source>
-        <translation type="unfinished"></translation>
+        <translation>ENREG. PISTE</translation>
     </message>
     <message>
         <source>NEW SKY</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVEAU CIEL</translation>
     </message>
     <message>
         <source>SAVE SKY</source>
-        <translation type="unfinished"></translation>
+        <translation>ENREG. CIEL</translation>
     </message>
     <message>
         <source>EXTRACT</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTRAIRE</translation>
     </message>
     <message>
         <source>Bank 0 Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons de la banque 0</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Sound Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du son</translation>
     </message>
     <message>
         <source>Loop Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de boucle</translation>
     </message>
     <message>
         <source>Loop Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de boucle</translation>
     </message>
     <message>
         <source>Looped Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son en boucle</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Sound Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Son stocké</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Actual File Size (excluding header)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle du fichier (sans en-tête)</translation>
     </message>
     <message>
         <source>INSERT SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>INSÉRER RÉGLAGES</translation>
     </message>
     <message>
         <source>REPLACE</source>
-        <translation type="unfinished"></translation>
+        <translation>REMPLACER</translation>
     </message>
     <message>
         <source>PLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>JOUER</translation>
     </message>
     <message>
         <source>When Replacing sounds  automatically update parameters and insert settings into the Bnm_0.bnm file (Recommeded)</source>
-        <translation type="unfinished"></translation>
+        <translation>En remplaçant des sons, mettre à jour les paramètres et insérer les réglages dans la banque de sons Bnm_0.bnm (recommandé)</translation>
     </message>
     <message>
         <source> If you want to use this editor for sounds made by others then you will need to know the Settings for the above that they recommend for their sound</source>
-        <translation type="unfinished"></translation>
+        <translation> Pour utiliser cet éditeur avec des sons faits par d'autres, il vous faut connaître les réglages ci-dessus qu'ils recommandent pour leur son</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>&amp;LOOP</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;BOUCLE</translation>
     </message>
     <message>
         <source>E&amp;XPORT ALL...</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT E&amp;XPORTER...</translation>
     </message>
     <message>
         <source>I&amp;MPORT ALL...</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT I&amp;MPORTER...</translation>
     </message>
     <message>
         <source>If you are having problems with the editor please try the following:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous avez des problèmes avec l'éditeur, essayez ceci :</translation>
     </message>
     <message>
         <source>1. Read the entire readme file included with the editor </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Lisez en entier le fichier readme fourni avec l'éditeur </translation>
     </message>
     <message>
         <source>2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Lisez la FAQ sur - https://github.com/gridwerk/gridwerk/wiki/FAQ</translation>
     </message>
     <message>
         <source>3. If none of above solve your problems and your confident that              youve performed everything correctly then email me:                           gridwerk-support@users.noreply.github.com </source>
-        <translation type="unfinished"></translation>
+        <translation>3. Si rien de cela ne résout vos problèmes et que vous êtes sûr              d'avoir tout fait correctement, écrivez-moi :                           gridwerk-support@users.noreply.github.com </translation>
     </message>
     <message>
         <source>Gridwerk Version 1.5 - an editor for F1RS</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk version 1.5 - un éditeur pour F1RS</translation>
     </message>
     <message>
         <source>Thanks to everyone who paints cars and tracks and records sounds for F1RS,
 to the players who try the editor under Windows and Wine and report what they find,
 and to the Qt and GoogleTest projects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci à tous ceux qui peignent des voitures et des circuits et enregistrent des sons pour F1RS,
+aux joueurs qui essaient l'éditeur sous Windows et Wine et signalent ce qu'ils trouvent,
+et aux projets Qt et GoogleTest.</translation>
     </message>
     <message>
         <source>&amp;BACKUPS...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SAUVEGARDES...</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>&amp;OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OUVRIR</translation>
     </message>
     <message>
         <source>&amp;CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ANNULER</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Picture for the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Image pour le jeu</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>In the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le jeu</translation>
     </message>
     <message>
         <source>Highlight a picture to see it as the game will get it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une image pour la voir telle que le jeu la recevra</translation>
     </message>
     <message>
         <source>&amp;Keep aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder les proportions</translation>
     </message>
     <message>
         <source>&amp;Stretch to fill</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;tirer pour remplir</translation>
     </message>
     <message>
         <source>&amp;Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tramage</translation>
     </message>
     <message>
         <source>C&amp;heckerboard for transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Damier pour le transparent</translation>
     </message>
     <message>
         <source>Actual si&amp;ze (1:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille ré&amp;elle (1:1)</translation>
     </message>
     <message>
         <source> Loading.....</source>
-        <translation type="unfinished"></translation>
+        <translation> Chargement.....</translation>
     </message>
     <message>
         <source>Version {version}  {release month}</source>
-        <translation type="unfinished"></translation>
+        <translation>Version {version}  {release month}</translation>
     </message>
     <message>
         <source>Gridwerk - Choose the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Choisir l'installation</translation>
     </message>
     <message>
         <source>Installations of F1RS found. Choose the one to work on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Installations de F1RS trouvées. Choisissez celle sur laquelle travailler :</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Other &amp;Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre &amp;dossier...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Gridwerk - F1RS not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - F1RS introuvable</translation>
     </message>
     <message>
         <source>Gridwerk could not find F1RS in any Wine prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk n'a trouvé F1RS dans aucun préfixe Wine.</translation>
     </message>
     <message>
         <source>If the game is installed, choose the folder of its Wine prefix (the folder that holds drive_c). Gridwerk remembers it for its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le jeu est installé, choisissez le dossier de son préfixe Wine (celui qui contient drive_c). Gridwerk s'en souviendra au prochain démarrage.</translation>
     </message>
     <message>
         <source>Places looked at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endroits examinés :</translation>
     </message>
     <message>
         <source>&amp;Choose Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir le dossier...</translation>
     </message>
     <message>
         <source>Choose the Wine prefix that holds F1RS</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le préfixe Wine qui contient F1RS</translation>
     </message>
     <message>
-        <source>Gridwerk - Backups of the game&apos;s originals</source>
-        <translation type="unfinished"></translation>
+        <source>Gridwerk - Backups of the game's originals</source>
+        <translation>Gridwerk - Sauvegardes des originaux du jeu</translation>
     </message>
     <message>
-        <source>Before the editor first changes a file of the game, it keeps the file&apos;s original. Choose the originals to put back and press RESTORE, or put every one back with RESTORE ALL.</source>
-        <translation type="unfinished"></translation>
+        <source>Before the editor first changes a file of the game, it keeps the file's original. Choose the originals to put back and press RESTORE, or put every one back with RESTORE ALL.</source>
+        <translation>Avant de modifier un fichier du jeu pour la première fois, l'éditeur en conserve l'original. Choisissez les originaux à remettre et appuyez sur RESTAURER, ou remettez-les tous avec TOUT RESTAURER.</translation>
     </message>
     <message>
         <source>&amp;RESTORE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RESTAURER</translation>
     </message>
     <message>
         <source>RESTORE &amp;ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TOUT RESTAURER</translation>
     </message>
     <message>
         <source>&amp;VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VÉRIFIER</translation>
     </message>
     <message>
         <source>RE&amp;FRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTUA&amp;LISER</translation>
     </message>
     <message>
         <source>&amp;CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FERMER</translation>
     </message>
     <message>
         <source>IMPORT ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT IMPORTER</translation>
     </message>
     <message>
         <source>&amp;IMPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IMPORTER</translation>
     </message>
 </context>
 </TS>

@@ -153,7 +153,8 @@ void CarsPage::selectTeam() {
     st.TeamIndex = std::uint8_t(row);
     st.CarFile = gw::carFileName(row);
     carPicture_->load(ctx_.paths().file(gw::carPicturePath(st.CarDir, st.CarFile)));
-    insertCarButton_->setText(tr("INSERT - ") + teamList_->item(row)->text());
+    setPrefixedCaption(insertCarButton_, "CarsPage", QT_TRANSLATE_NOOP("CarsPage", "INSERT - "),
+                       teamList_->item(row)->text());
 }
 
 void CarsPage::onTeamRowActivated() {

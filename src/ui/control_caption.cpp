@@ -17,6 +17,8 @@ namespace {
 
 // The texts a widget follows: a list of {context, source, shown}.
 const char* const kFollowed = "gwFollowedTexts";
+// A caption of a translated prefix and a subject: {context, prefix, subject}.
+const char* const kPrefixed = "gwPrefixedCaption";
 
 QString translatedText(const QByteArray& context, const QByteArray& source) {
     QString text = QCoreApplication::translate(context.constData(), source.constData());
@@ -89,6 +91,13 @@ class CaptionFollower : public QObject {
             if (!followed.isEmpty()) {
                 w->setProperty(kFollowed, followed);
             }
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                if (const QStringList p = b->property(kPrefixed).toStringList(); p.size() == 3) {
+                    b->setText(QCoreApplication::translate(p[0].toUtf8().constData(),
+                                                           p[1].toUtf8().constData()) +
+                               p[2]);
+                }
+            }
         }
         return false;
     }
@@ -114,6 +123,13 @@ QString followText(QWidget* w, const char* context, const QByteArray& source) {
     followed.append(QStringList{QString::fromUtf8(context), QString::fromUtf8(source), shown});
     w->setProperty(kFollowed, followed);
     return shown;
+}
+
+void setPrefixedCaption(QAbstractButton* b, const char* context, const char* prefix,
+                        const QString& subject) {
+    b->setText(QCoreApplication::translate(context, prefix) + subject);
+    b->setProperty(kPrefixed,
+                   QStringList{QString::fromUtf8(context), QString::fromUtf8(prefix), subject});
 }
 
 void followCaptions() {

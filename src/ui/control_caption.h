@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 namespace gw::ui {
@@ -24,6 +25,12 @@ void markCaption(QWidget* w, const names::Control& control);
 /// as text, title, window title, tab caption, tooltip or accessible name, so that it follows a
 /// change of language as a caption does; returns its translation, to be shown.
 QString followText(QWidget* w, const char* context, const QByteArray& source);
+
+/// Shows on `b` the translation of `prefix` (of `context`, marked with QT_TRANSLATE_NOOP)
+/// followed by `subject` as it is (a game's name, a number), and keeps showing the two so
+/// through a change of language.
+void setPrefixedCaption(QAbstractButton* b, const char* context, const char* prefix,
+                        const QString& subject);
 
 /// From now on, a LanguageChange re-sets every marked caption that still shows the text it was
 /// given (a caption the window has changed since, PLAY's STOP say, is left to the window).

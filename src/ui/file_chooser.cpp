@@ -442,8 +442,8 @@ bool FileChooser::waveUsable() {
     // A clicked wave was inspected then; a typed or a changed one is inspected now.
     const gw::FileRef wave = chosenFile();
     const QString refusal =
-        qs(wave.host.filename().string()) +
-        tr(" is not a wave the editor can read, so it cannot replace the sound.");
+        tr("%1 is not a wave the editor can read, so it cannot replace the sound.")
+            .arg(qs(wave.host.filename().string()));
     try {
         if (!gw::hasWaveHeader(wave)) {
             details_->clearFacts();
@@ -471,8 +471,8 @@ bool FileChooser::confirmReplacing(const std::string& target) {
     if (!std::filesystem::exists(path, ec) || std::filesystem::is_directory(path, ec)) {
         return true; // nothing of the user's is replaced (a folder is refused by the write)
     }
-    return askYesNo(this, qs(target) + tr(" already exists.\nDo you want to replace it?"),
-                    tr("Gridwerk"), MsgIcon::Warning);
+    return askYesNo(this, tr("%1 already exists.\nDo you want to replace it?").arg(qs(target)),
+                    "Gridwerk", MsgIcon::Warning);
 }
 
 void FileChooser::onCancelClicked() {

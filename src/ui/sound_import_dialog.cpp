@@ -30,7 +30,7 @@ SoundImportDialog::SoundImportDialog(const gw::SoundImportPlan& plan, QWidget* p
         QStringList files;
         for (const std::string& f : plan.unmatched)
             files << qs(f);
-        intro += tr(" Left out, as they name no sound: ") + files.join(tr(", ")) + tr(".");
+        intro += " " + tr("Left out, as they name no sound: %1.").arg(files.join(", "));
     }
     auto* introLabel = named(new QLabel(intro, this), si::kIntroLabel);
     introLabel->setWordWrap(true);

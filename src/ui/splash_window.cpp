@@ -43,8 +43,7 @@ SplashWindow::SplashWindow(EditorContext& context, QWidget* parent)
     setFixedSize(splashPictureSize());
 
     auto* background = named(new QLabel(this), sp::kBackground);
-    background->setAccessibleName(
-        followText(background, "SplashWindow", QT_TRANSLATE_NOOP("SplashWindow", "Gridwerk")));
+    background->setAccessibleName("Gridwerk");
     background->setGeometry(rect());
     background->setPixmap(splashPicture(size()));
 
