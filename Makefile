@@ -49,7 +49,8 @@ demo: configure
 	@$(BUILD)/bin/gridwerk-sample $(BUILD)/demo
 	@$(BUILD)/bin/gridwerk --prefix $(BUILD)/demo
 
-# The README's pictures of the windows: the editor on a fresh sample installation under Xvfb.
+# The README's pictures of the windows: the editor on a fresh sample installation under Xvfb,
+# in English and, in docs/de, in German.
 screenshots: build
 	@scripts/ensure-packages $(DEMO_PKGS) xvfb xauth
 	@rm -rf $(BUILD)/screenshots
@@ -65,9 +66,11 @@ screenshots: build
 	  $$cli tracks insert 10 >/dev/null && $$cli options --music ON --volume 7 --fade 40 >/dev/null && \
 	  printf '; changed by another program\r\n' >> "$(BUILD)/screenshots/drive_c/Program Files/F1RS/cpa/dll/Snd_cpa.ini" && \
 	  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-		$(BUILD)/bin/gridwerk --prefix $(BUILD)/screenshots --screenshot-dir docs && \
+		$(BUILD)/bin/gridwerk --language en --prefix $(BUILD)/screenshots --screenshot-dir docs && \
+	  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+		$(BUILD)/bin/gridwerk --language de --prefix $(BUILD)/screenshots --screenshot-dir docs/de && \
 	  QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 2560x1600x24" \
-		$(BUILD)/bin/gridwerk --prefix $(BUILD)/screenshots --screenshot-dir $(BUILD)/appstream; \
+		$(BUILD)/bin/gridwerk --language en --prefix $(BUILD)/screenshots --screenshot-dir $(BUILD)/appstream; \
 	  rc=$$?; rm -rf $$home; exit $$rc
 	@# The AppStream metadata's pictures of the tabs: the same, drawn at twice the size, as the
 	@# stores ask for at least 624 x 351.
@@ -83,13 +86,15 @@ screenshots: build
 	    'C:\Program Files (x86)\Steam\steamapps\common\F1RS\' \
 	    $$home/.local/share/Steam/steamapps/compatdata/228980/pfx >/dev/null && \
 	  HOME=$$home XDG_CONFIG_HOME=$$home/.config QT_QPA_PLATFORM=xcb \
-	    xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bin/gridwerk --screenshot-dir docs; \
+	    xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bin/gridwerk --language en --screenshot-dir docs && \
+	  HOME=$$home XDG_CONFIG_HOME=$$home/.config QT_QPA_PLATFORM=xcb \
+	    xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bin/gridwerk --language de --screenshot-dir docs/de; \
 	  rc=$$?; rm -rf $$home; exit $$rc
 	@# gridwerk.exe under Wine, from the Windows build.
 	@scripts/ensure-packages wine wine64 xdotool imagemagick
 	@JOBS=$(JOBS) scripts/windows-build $(WIN_BUILD) $(BUILD)/bin >/dev/null
 	@scripts/windows-screenshot $(WIN_BUILD) $(BUILD)/bin docs/screenshot-windows.png
-	@ls docs/screenshot-*.png docs/appstream/screenshot-*.png
+	@ls docs/screenshot-*.png docs/de/screenshot-*.png docs/appstream/screenshot-*.png
 
 # The editor, gridwerk-cli, the stand-in tools and the tests cross-built for Windows.
 windows:
