@@ -6,14 +6,19 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/failure_text.h"
 #include "ui/language.h"
+#include "ui/message_box.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace gw::uitest {
 namespace {
@@ -136,6 +141,27 @@ TEST(Language, AFailureKeepsItsNumberAndParticularsInEveryLanguage) {
         EXPECT_EQ(gw::ui::failureReport(picture), QString::fromUtf8(c.picture)) << c.language;
     }
     ASSERT_TRUE(gw::ui::setLanguage("en"));
+}
+
+TEST(Language, AMessageBoxSpeaksTheLanguageOnItsButtons) {
+    ASSERT_TRUE(gw::ui::setLanguage("de"));
+    // The real box, not a recorded one: it is looked at once it is shown, then answered No.
+    const gw::ui::MessageHook recorded = gw::ui::setMessageHook({});
+    QStringList buttons;
+    QTimer::singleShot(0, [&buttons] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) {
+            buttons << b->text();
+        }
+        box->button(QMessageBox::No)->click();
+    });
+    const bool yes = gw::ui::askYesNo(nullptr, "Weiter?");
+    gw::ui::setMessageHook(recorded);
+    ASSERT_TRUE(gw::ui::setLanguage("en"));
+    EXPECT_FALSE(yes);
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"&Ja", "&Nein"}));
 }
 
 } // namespace

@@ -30,6 +30,11 @@ class ProgramTest : public ::testing::Test {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("GRIDWERK_WINDOWS_DIR");
+        // The language of a machine in C.UTF-8 (English), the player's settings of a folder of
+        // the case's own.
+        env.insert("LC_ALL", "C.UTF-8");
+        env.remove("LANGUAGE");
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString((temp.path() / "config").string()));
         p.setProcessEnvironment(env);
         p.start(QString::fromStdString((gw::test::binDir() / "gridwerk").string()), args);
         EXPECT_TRUE(p.waitForFinished(120000));
@@ -69,6 +74,40 @@ TEST_F(ProgramTest, AFailedStartEndsWithANonZeroExit) {
     EXPECT_TRUE(r.err.contains("'f1rstex.zip'  into the mentioned directory53"))
         << r.err.toStdString();
     EXPECT_FALSE(fs::exists(temp.path() / "shots"));
+}
+
+TEST_F(ProgramTest, TheWindowsSpeakTheLanguageGivenOrTheSystemsAndKeepTheNumbers) {
+    fs::remove(game() / "f1datab" / "voitures" / "f1rstex.exe");
+    // --language, whatever the system's.
+    const ProgramRun de =
+        gridwerk({"--language", "de", "--prefix", prefix(), "--screenshot-dir", shots()});
+    EXPECT_NE(de.exitCode, 0);
+    EXPECT_TRUE(de.err.contains("'f1rstex.zip'  in diesen Ordner53")) << de.err.toStdString();
+    // The system's language when none is given or chosen before.
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LC_ALL", "fr_FR.UTF-8");
+    env.insert("LANGUAGE", "fr_FR");
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((temp.path() / "config").string()));
+    p.setProcessEnvironment(env);
+    p.start(QString::fromStdString((gw::test::binDir() / "gridwerk").string()),
+            {"--prefix", prefix(), "--screenshot-dir", shots()});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString fr = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_TRUE(fr.contains("'f1rstex.zip'  dans ce dossier53")) << fr.toStdString();
+}
+
+TEST_F(ProgramTest, AnUnknownLanguageIsRefusedAndTheHelpSaysTheCommandLineStaysEnglish) {
+    const ProgramRun r = gridwerk({"--language", "pt"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("unknown language 'pt'")) << r.err.toStdString();
+    QProcess help;
+    help.start(QString::fromStdString((gw::test::binDir() / "gridwerk").string()), {"--help"});
+    ASSERT_TRUE(help.waitForFinished(120000));
+    const QString text = QString::fromLocal8Bit(help.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(text.contains("--language <CODE>")) << text.toStdString();
+    EXPECT_TRUE(text.contains("The command line itself stays in English.")) << text.toStdString();
 }
 
 TEST_F(ProgramTest, ABadDriveOptionIsRefused) {

@@ -589,11 +589,12 @@ class ProgramChoiceTest : public ::testing::Test {
     Run gridwerk(const QStringList& args) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* v :
-             {"WINEPREFIX", "GRIDWERK_WINDOWS_DIR", "GRIDWERK_STANDIN_FAIL", "XDG_DATA_HOME"}) {
+        for (const char* v : {"WINEPREFIX", "GRIDWERK_WINDOWS_DIR", "GRIDWERK_STANDIN_FAIL",
+                              "XDG_DATA_HOME", "LANGUAGE"}) {
             env.remove(v);
         }
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LC_ALL", "C.UTF-8"); // the windows in English whatever this machine speaks
         env.insert("HOME", gw::ui::qs(home().string()));
         env.insert("XDG_CONFIG_HOME", gw::ui::qs((home() / ".config").string()));
         env.insert("GRIDWERK_STANDIN_LOG", gw::ui::qs((temp.path() / "standin.log").string()));
