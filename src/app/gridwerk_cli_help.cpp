@@ -89,9 +89,8 @@ void addHelpCommand(CLI::App& app, std::vector<std::string>& topic, bool& chosen
 void addHelpTexts(CLI::App& root) {
     root.footer([] {
         return "Run 'gridwerk-cli help COMMAND' (or COMMAND --help) for a command's options.\n\n"
-               "gridwerk-cli speaks English whatever the editor's language: its words are an "
-               "interface for scripts.\nIts error numbers are those the editor's window shows in "
-               "every language.\n\n" +
+               "gridwerk-cli speaks English whatever the editor's language: its words are an\n"
+               "interface for scripts; its error numbers are those the editor shows.\n\n" +
                environmentText();
     });
     // Each command's help lists the global options and the environment too.
