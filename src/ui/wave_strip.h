@@ -56,6 +56,10 @@ class WaveStrip : public QGroupBox {
     /// IMPORT ALL... changed the bank or waves: the page reads the record again.
     void soundsImported();
 
+  protected:
+    /// A change of language: the wave's line in the new language.
+    void changeEvent(QEvent* event) override;
+
   private:
     void playFrom(std::int64_t frame);
     void onLoopClicked();

@@ -89,6 +89,23 @@ TEST_F(LanguageTest, AChoiceTakesEffectAtOnceInEveryOpenWindowAndIsKept) {
     EXPECT_EQ(context().settings()->value("language").toString(), "en");
 }
 
+TEST_F(LanguageTest, TheTextsThePagesMadeFollowTooWithTheGamesNamesKept) {
+    start();
+    QListWidget& sounds = mainWindow().list(mw::kSoundList);
+    sounds.setCurrentRow(25);
+    sounds.item(25)->setSelected(true);
+    const QString sound = sounds.item(25)->text();
+    ASSERT_TRUE(mainWindow().label(mw::kWaveInfoLabel).text().startsWith("Wave: "));
+    choose("fr");
+    EXPECT_TRUE(mainWindow().label(mw::kWaveInfoLabel).text().startsWith("Son : "))
+        << mainWindow().label(mw::kWaveInfoLabel).text().toStdString();
+    EXPECT_EQ(mainWindow().button(mw::kPlayButton).text(), "JOUER - " + sound);
+    EXPECT_EQ(mainWindow().button(mw::kReplaceButton).text(), "REMPLACER - " + sound);
+    EXPECT_EQ(sounds.item(25)->text(), sound);
+    choose("it");
+    EXPECT_EQ(mainWindow().button(mw::kPlayButton).text(), "RIPRODUCI - " + sound);
+}
+
 TEST(Language, TheSavedChoiceComesBeforeTheSystemsAndUnknownCodesAreRefused) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
