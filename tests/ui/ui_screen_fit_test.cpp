@@ -7,6 +7,7 @@
 #include "tests/ui/ui_chooser_support.h"
 #include "ui/conversion_preview.h"
 #include "ui/installation_list_window.h"
+#include "ui/language.h"
 #include "ui/no_installation_window.h"
 
 #include <QAbstractScrollArea>
@@ -106,6 +107,35 @@ TEST_F(ScreenFitTest, TheMainWindowAndTheChooserInEveryModeFitTheScreen) {
         c.click(ch::kCancelButton);
     });
     click(mw::kReplaceButton);
+}
+
+// The translations are longer than the English texts: the chooser with a preview (its widest
+// form) and the window of the kept originals still fit in every language.
+TEST_F(ScreenFitTest, TheChooserAndTheBackupsWindowFitTheScreenInEveryLanguage) {
+    fs::create_directories(root() / "paint");
+    QImage painting(512, 384, QImage::Format_ARGB32);
+    painting.fill(QColor(20, 90, 200, 160));
+    ASSERT_TRUE(painting.save(QString::fromStdString((root() / "paint" / "wide.png").string())));
+    for (const char* language : {"fr", "de", "es", "it"}) {
+        ASSERT_TRUE(gw::ui::setLanguage(language));
+        QCoreApplication::processEvents(); // the change reaches the open windows
+        queueChooser([&](ChooserDriver& c) {
+            c.folders().setPath(root() / "paint");
+            c.files().setCurrentRow(rowOf(c.files(), "wide.png"));
+            c.get<gw::ui::ConversionPreview>(ch::kConvertFrame).waitForPreview();
+            QCoreApplication::sendPostedEvents();
+            c.chooser.layout()->activate();
+            expectFits(c.chooser, language);
+            expectControlsInside(c.chooser, language);
+            c.click(ch::kCancelButton);
+        });
+        click(mw::kNewCarButton);
+        WindowDriver w = openBackups();
+        expectFits(w.window(), language);
+        expectControlsInside(w.window(), language);
+        w.click(bk::kCloseButton);
+    }
+    ASSERT_TRUE(gw::ui::setLanguage("en"));
 }
 
 TEST_F(ScreenFitTest, TheBackupsWindowFitsAndShowsEveryColumn) {
