@@ -62,8 +62,8 @@ InsertOptionsBox::InsertOptionsBox(QWidget* parent)
     redList_ = makeDropDown(this, mw::kRedList, mw::kRedLabel, kLayout.inFrame.redList);
     greenList_ = makeDropDown(this, mw::kGreenList, mw::kGreenLabel, kLayout.inFrame.greenList);
     blueList_ = makeDropDown(this, mw::kBlueList, mw::kBlueLabel, kLayout.inFrame.blueList);
-    for (const TwipsRect& line :
-         {kLayout.inFrame.joinDown, kLayout.inFrame.joinRed, kLayout.inFrame.joinGreen, kLayout.inFrame.joinBlue}) {
+    for (const TwipsRect& line : {kLayout.inFrame.joinDown, kLayout.inFrame.joinRed,
+                                  kLayout.inFrame.joinGreen, kLayout.inFrame.joinBlue}) {
         makeLine(this, line);
     }
     makeLabel(this, mw::kDepthLabel, kLayout.inFrame.depthLabel);

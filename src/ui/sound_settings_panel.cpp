@@ -47,12 +47,14 @@ SoundSettingsPanel::SoundSettingsPanel(QWidget* parent) : QGroupBox(parent) {
 
     int top = kLayout.rows.firstTop;
     auto row = [&](QWidget* control, const names::Control& labelControl, const char* tip) {
-        place(control, {kLayout.rows.controlLeft, top, kLayout.rows.controlWidth, kLayout.rows.controlHeight});
+        place(control, {kLayout.rows.controlLeft, top, kLayout.rows.controlWidth,
+                        kLayout.rows.controlHeight});
         setFieldColours(control, kGreen, Qt::black);
         const QString caption = captionOf(labelControl);
         auto* label = named(new QLabel(caption, this), labelControl);
         label->setWordWrap(true);
-        place(label, {kLayout.rows.labelLeft, top, kLayout.rows.labelWidth, kLayout.rows.labelHeight});
+        place(label,
+              {kLayout.rows.labelLeft, top, kLayout.rows.labelWidth, kLayout.rows.labelHeight});
         if (tip != nullptr) {
             label->setToolTip(followText(label, "SoundSettingsPanel", tip));
         }

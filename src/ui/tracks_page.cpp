@@ -118,14 +118,19 @@ void TracksPage::buildControls() {
     trackView_ = new PictureViewport(picturesFrame_, kTrackView);
     skyView_ = new PictureViewport(picturesFrame_, kSkyView);
 
-    newTrackButton_ = makeButton(picturesFrame_, mw::kNewTrackButton, kLayout.inPicturesFrame.newTrack);
-    saveTrackButton_ = makeButton(picturesFrame_, mw::kSaveTrackButton, kLayout.inPicturesFrame.saveTrack);
+    newTrackButton_ =
+        makeButton(picturesFrame_, mw::kNewTrackButton, kLayout.inPicturesFrame.newTrack);
+    saveTrackButton_ =
+        makeButton(picturesFrame_, mw::kSaveTrackButton, kLayout.inPicturesFrame.saveTrack);
     newSkyButton_ = makeButton(picturesFrame_, mw::kNewSkyButton, kLayout.inPicturesFrame.newSky);
-    saveSkyButton_ = makeButton(picturesFrame_, mw::kSaveSkyButton, kLayout.inPicturesFrame.saveSky);
-    insertTrackButton_ = makeButton(picturesFrame_, mw::kInsertTrackButton, kLayout.inPicturesFrame.insertTrack);
-    extractTrackButton_ = makeButton(picturesFrame_, mw::kExtractTrackButton, kLayout.inPicturesFrame.extractTrack);
-    extractAllTracksButton_ =
-        makeButton(picturesFrame_, mw::kExtractAllTracksButton, kLayout.inPicturesFrame.extractAllTracks);
+    saveSkyButton_ =
+        makeButton(picturesFrame_, mw::kSaveSkyButton, kLayout.inPicturesFrame.saveSky);
+    insertTrackButton_ =
+        makeButton(picturesFrame_, mw::kInsertTrackButton, kLayout.inPicturesFrame.insertTrack);
+    extractTrackButton_ =
+        makeButton(picturesFrame_, mw::kExtractTrackButton, kLayout.inPicturesFrame.extractTrack);
+    extractAllTracksButton_ = makeButton(picturesFrame_, mw::kExtractAllTracksButton,
+                                         kLayout.inPicturesFrame.extractAllTracks);
     extractAllTracksButton_->setToolTip(
         followText(extractAllTracksButton_, "TracksPage",
                    QT_TRANSLATE_NOOP("TracksPage", "Extracting all tracks may take up to 3 mins")));
