@@ -4,10 +4,10 @@
 #include "app/gridwerk_cli_tools.h"
 #include "cars/car_set_file.h"
 #include "cars/car_tool_steps.h"
-#include "cars/team_table.h"
+#include "install/circuit_table.h"
+#include "install/team_table.h"
 #include "platform/failure.h"
 #include "tools/tool_command.h"
-#include "tracks/circuit_table.h"
 #include "tracks/track_tool_steps.h"
 
 #include <chrono>

@@ -2,13 +2,13 @@
 // export and import of every sound.
 
 #include "app/gridwerk_cli.h"
+#include "install/sound_table.h"
 #include "platform/failure.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_export.h"
 #include "sounds/sound_import_plan.h"
 #include "sounds/sound_replacement.h"
 #include "sounds/sound_settings.h"
-#include "sounds/sound_table.h"
 #include "sounds/wave_facts.h"
 #include "state/game_paths.h"
 

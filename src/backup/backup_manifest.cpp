@@ -2,8 +2,9 @@
 
 #include "backup/json_text.h"
 #include "backup/sha256.h"
+#include "install/circuit_table.h"
+#include "install/game_files.h"
 #include "platform/failure.h"
-#include "tracks/circuit_table.h"
 
 #include <algorithm>
 #include <chrono>
@@ -158,13 +159,6 @@ void writePicture(Writer& w, const char* name, const KeptPicture& p) {
 }
 
 } // namespace
-
-bool sameFileName(std::string_view a, std::string_view b) noexcept {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
 
 KeptFile* BackupManifest::findFile(std::string_view path) {
     for (KeptFile& f : files)

@@ -93,7 +93,4 @@ struct BackupManifest {
 /// The text of the current time in UTC, "YYYY-MM-DDTHH:MM:SSZ".
 std::string utcTimestamp();
 
-/// Equal texts when letter case is ignored (ASCII), as Windows compares file names.
-bool sameFileName(std::string_view a, std::string_view b) noexcept;
-
 } // namespace gw

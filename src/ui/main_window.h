@@ -12,7 +12,8 @@
 
 namespace gw {
 class Failure;
-}
+struct RestoreResult;
+} // namespace gw
 
 namespace gw::ui {
 
@@ -80,6 +81,9 @@ class MainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// The tabs after a restore: the car, circuit, sound and sound options shown again from
+    /// the game's files that were put back.
+    void showWhatTheGameHolds(const gw::RestoreResult& restored);
     void fillStartupLists();
     void reportStartupFailure(const gw::Failure& f, bool caught);
 
