@@ -81,7 +81,8 @@ struct BackupManifest {
     /// Every SHA-256 whose copy the manifest needs.
     std::vector<std::string> referencedDigests() const;
 
-    /// The JSON text, ending in a line break. Never fails.
+    /// The JSON text, ending in a line break, each record written from its table of fields.
+    /// Throws std::bad_alloc only, when memory runs out (nothing is written then).
     std::string encode() const;
 
     /// Parses a manifest. Throws Failure err::TypeMismatch naming `shown` when the text is not one
