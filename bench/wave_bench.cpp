@@ -4,10 +4,10 @@
 // waveform_repaint_ms (goal 2 ms); the yardstick and the ratios beside them.
 
 #include "bench_support.h"
+#include "install/sound_table.h"
 #include "platform/file_io.h"
 #include "sample_installation.h"
 #include "sounds/peak_summary.h"
-#include "sounds/sound_table.h"
 #include "sounds/wave_samples.h"
 #include "ui/waveform_view.h"
 

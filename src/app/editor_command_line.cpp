@@ -2,6 +2,7 @@
 
 #include "gridwerk_version.h"
 #include "ui/language.h"
+#include "ui/qt_text.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -48,22 +49,14 @@ int usageError(const QString& what) {
     return 2;
 }
 
+QString fromTable(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 EditorCommandLine::EditorCommandLine()
-    : prefix("prefix",
-             "The game's Wine prefix: its drive_c/windows, its drives, and WINEPREFIX for the "
-             "tools.",
-             "DIR"),
-      windowsDir("windows-dir",
-                 "The Windows directory (holds ubisoft/Ubi.ini); inside a prefix, that prefix.",
-                 "DIR"),
-      drive("drive", "Maps drive letter X to DIR (repeatable).", "X=DIR"),
-      launcher("tool-launcher",
-               "Command line that runs the game's Windows tools (default: wine), split as a "
-               "shell would.",
-               "COMMAND"),
-      screenshots(hidden(
+    : screenshots(hidden(
           {"screenshot-dir", "Saves the README's pictures of the windows and ends.", "DIR"})),
       // For the start-up benchmark: the run ends once the main window has been shown.
       quitAfterStart(
@@ -82,14 +75,31 @@ EditorCommandLine::EditorCommandLine()
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({prefix, windowsDir, drive, launcher, screenshots, quitAfterStart,
-                       checkPlayer, choosePrefix, language});
+    // The editor offers every world option on every system: on Windows a --prefix is
+    // refused with its own message rather than as an unknown option.
+    for (const gw::WorldOptionSpec& spec : gw::worldOptionTable()) {
+        world.emplace_back(spec.option,
+                           QCommandLineOption(fromTable(spec.name), fromTable(spec.help) + '.',
+                                              fromTable(spec.valueName)));
+        parser.addOption(world.back().second);
+    }
+    parser.addOptions({screenshots, quitAfterStart, checkPlayer, choosePrefix, language});
     for (const char* name : kQtOptionsWithValue) {
         parser.addOption(hidden({QString::fromLatin1(name), QString(), QStringLiteral("value")}));
     }
     for (const char* name : kQtFlags) {
         parser.addOption(hidden(QCommandLineOption(QString::fromLatin1(name))));
     }
+}
+
+gw::WorldOptions EditorCommandLine::givenWorld() const {
+    gw::WorldOptions given;
+    for (const auto& [option, flag] : world) {
+        for (const QString& value : parser.values(flag)) {
+            gw::giveWorldOption(given, option, gw::ui::ss(value));
+        }
+    }
+    return given;
 }
 
 std::optional<int> readCommandLine(EditorCommandLine& cl, int argc, char** argv) {

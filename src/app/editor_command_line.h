@@ -2,20 +2,26 @@
 // The editor's command line, read before the window system is touched and before any thread
 // starts: --help, --version and a wrong command line are answered without a display.
 
+#include "state/windows_world.h"
+#include "state/world_option_table.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace gw::app {
 
 struct EditorCommandLine {
     EditorCommandLine();
 
+    /// The world options given, in the order given within each option. Never fails.
+    gw::WorldOptions givenWorld() const;
+
     QCommandLineParser parser;
-    QCommandLineOption prefix;
-    QCommandLineOption windowsDir;
-    QCommandLineOption drive;
-    QCommandLineOption launcher;
+    /// The options of the world, one for each row of the table they are made from.
+    std::vector<std::pair<gw::WorldOption, QCommandLineOption>> world;
     QCommandLineOption screenshots;
     QCommandLineOption quitAfterStart;
     QCommandLineOption checkPlayer;

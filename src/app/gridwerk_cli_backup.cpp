@@ -5,7 +5,10 @@
 #include "app/gridwerk_cli_tools.h"
 #include "backup/backup_restore.h"
 #include "backup/backup_store.h"
+#include "cars/car_tool_steps.h"
+#include "install/game_files.h"
 #include "platform/failure.h"
+#include "tracks/track_tool_steps.h"
 
 #include <memory>
 
@@ -68,13 +71,19 @@ void restore(Session& s, const RestoreOptions& o) {
     int runs = 0;
     for (const BackupItem& i : items)
         if (std::find(ids.begin(), ids.end(), i.id) != ids.end())
-            runs += i.circuit ? 2 : (i.id.ends_with("F1tdc.gar") ? 1 : 0);
+            runs += i.circuit ? 2
+                              : (roleOfGameFile(store.gameFolder(), i.id).kind ==
+                                         GameFileRole::Kind::CarArchive
+                                     ? 1
+                                     : 0);
     RestoreResult result;
     try {
         runWithTools(
             s, false, runs,
             [&](ToolRunner& runner, CliToolHost&, EditorState& state) {
-                result = restoreBackups(store, runner, state, ids, o.force, nullptr);
+                const RestoreSteps steps{carPicturesAfterRestore(runner, state, nullptr),
+                                         circuitTools(runner, nullptr)};
+                result = restoreBackups(store, steps, ids, o.force);
             },
             false);
     } catch (const RestoreRefused& r) {

@@ -4,10 +4,10 @@
 #include "app/gridwerk_cli_tools.h"
 #include "cars/car_set_file.h"
 #include "cars/car_tool_steps.h"
-#include "cars/team_table.h"
+#include "install/circuit_table.h"
+#include "install/team_table.h"
 #include "platform/failure.h"
 #include "tools/tool_command.h"
-#include "tracks/circuit_table.h"
 #include "tracks/track_tool_steps.h"
 
 #include <chrono>
@@ -86,7 +86,9 @@ void addCarsCommands(CLI::App& app, Action& chosen) {
 
     auto in = std::make_shared<ToolOptions>();
     CLI::App* insert = toolCommand(*cars, "insert", "INSERT: one car picture into the archive", in);
-    insert->add_option("ROW", in->number, "Team row 0 to 11")->required()->check(CLI::Range(0, 11));
+    insert->add_option("ROW", in->number, "Team row 0 to " + std::to_string(TeamTable::kRows - 1))
+        ->required()
+        ->check(CLI::Range(0, TeamTable::kRows - 1));
     insert->add_flag("--convert", in->convert,
                      "The picture is a 24-bit image: convert it with f1rspal.exe first");
     insert->add_option("--transparent", in->transparent, "Transparent colour (default 255,0,255)")
@@ -141,9 +143,10 @@ void addTracksCommands(CLI::App& app, Action& chosen) {
 
     auto ex = std::make_shared<ToolOptions>();
     CLI::App* extract = toolCommand(*tracks, "extract", "EXTRACT: one circuit's track and sky", ex);
-    extract->add_option("N", ex->number, "Circuit number 1 to 16")
+    extract
+        ->add_option("N", ex->number, "Circuit number 1 to " + std::to_string(CircuitTable::kRows))
         ->required()
-        ->check(CLI::Range(1, 16));
+        ->check(CLI::Range(1, CircuitTable::kRows));
     extract->callback([&chosen, ex] {
         chosen = [ex](Session& s) {
             withTools(s, *ex, 1, [&](ToolRunner& r, CliToolHost&, EditorState& st) {
@@ -165,9 +168,10 @@ void addTracksCommands(CLI::App& app, Action& chosen) {
 
     auto in = std::make_shared<ToolOptions>();
     CLI::App* insert = toolCommand(*tracks, "insert", "INSERT: one circuit's track and sky", in);
-    insert->add_option("N", in->number, "Circuit number 1 to 16")
+    insert
+        ->add_option("N", in->number, "Circuit number 1 to " + std::to_string(CircuitTable::kRows))
         ->required()
-        ->check(CLI::Range(1, 16));
+        ->check(CLI::Range(1, CircuitTable::kRows));
     insert->callback([&chosen, in] {
         chosen = [in](Session& s) {
             withTools(s, *in, 1, [&](ToolRunner& r, CliToolHost&, EditorState& st) {

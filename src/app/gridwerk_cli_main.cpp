@@ -7,6 +7,7 @@
 #include "app/gridwerk_cli_tools.h"
 #include "gridwerk_version.h"
 #include "platform/failure.h"
+#include "state/world_option_table.h"
 
 #include <cerrno>
 #include <climits>
@@ -87,6 +88,36 @@ nlohmann::json withError(std::optional<nlohmann::json> doc, const nlohmann::json
     return both;
 }
 
+// One world option from the table, bound to its field of the globals; an option the Windows
+// build has no use for (it runs the game's tools itself) is not offered there.
+void addWorldOption(CLI::App& app, Globals& globals, const WorldOptionSpec& spec) {
+#ifdef _WIN32
+    if (!spec.onWindows)
+        return;
+#endif
+    const std::string flag = "--" + std::string(spec.name);
+    const std::string help(spec.help);
+    CLI::Option* option = nullptr;
+    switch (spec.option) {
+    case WorldOption::Prefix:
+        option = app.add_option(flag, globals.prefix, help);
+        break;
+    case WorldOption::WindowsDir:
+        option = app.add_option(flag, globals.windowsDir, help);
+        break;
+    case WorldOption::Drive:
+        option = app.add_option(flag, globals.drives, help);
+        break;
+    case WorldOption::ToolLauncher:
+        option = app.add_option(flag, globals.toolLauncher, help);
+        break;
+    }
+    option->type_name(std::string(spec.valueName));
+    // One value per repeatable option, so that a word after it is never taken for a second.
+    if (spec.repeatable)
+        option->allow_extra_args(false);
+}
+
 nlohmann::json usageDocument(const std::string& text) {
     return errorDocument(Failure(err::InvalidArgument, text));
 }
@@ -118,32 +149,8 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         "of the game found and none chosen.");
 
     Globals globals;
-#ifdef _WIN32
-    // Windows runs the game's tools itself: no prefix, no launcher.
-    app.add_option("--windows-dir", globals.windowsDir,
-                   "The Windows directory that holds ubisoft\\Ubi.ini (default: the system's)")
-        ->type_name("DIR");
-#else
-    app.add_option("--prefix", globals.prefix,
-                   "The game's Wine prefix: the Windows directory is DIR/drive_c/windows, the "
-                   "drives those of DIR/dosdevices, and every tool runs with WINEPREFIX=DIR")
-        ->type_name("DIR");
-    app.add_option("--windows-dir", globals.windowsDir,
-                   "The Windows directory that holds ubisoft/Ubi.ini; one inside a Wine prefix "
-                   "(PREFIX/drive_c/windows) means that prefix")
-        ->type_name("DIR");
-#endif
-    // One mapping per --drive, so that a word after it is never taken for a second one.
-    app.add_option("--drive", globals.drives, "Map a drive letter to a host folder (repeatable)")
-        ->type_name("X=DIR")
-        ->allow_extra_args(false);
-#ifndef _WIN32
-    app.add_option("--tool-launcher", globals.toolLauncher,
-                   "Command line that runs the game's Windows tools (default: wine), split into "
-                   "words as a shell would but run without one, e.g. \"flatpak-spawn --host "
-                   "wine\"; it gets WINEPREFIX of the game's prefix")
-        ->type_name("COMMAND");
-#endif
+    for (const WorldOptionSpec& spec : worldOptionTable())
+        addWorldOption(app, globals, spec);
     app.add_flag("--json", globals.json,
                  "Print exactly one JSON document instead of text lines, also on failure (with "
                  "\"error\" in it); a name that is not UTF-8 shows U+FFFD for each byte that "

@@ -1,7 +1,7 @@
 #include "app/gridwerk_cli_slot.h"
 
-#include "cars/team_table.h"
-#include "tracks/circuit_table.h"
+#include "install/circuit_table.h"
+#include "install/team_table.h"
 
 #include <charconv>
 

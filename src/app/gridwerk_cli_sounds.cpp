@@ -2,19 +2,23 @@
 // export and import of every sound.
 
 #include "app/gridwerk_cli.h"
+#include "install/sound_table.h"
 #include "platform/failure.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_export.h"
 #include "sounds/sound_import_plan.h"
 #include "sounds/sound_replacement.h"
 #include "sounds/sound_settings.h"
-#include "sounds/sound_table.h"
 #include "sounds/wave_facts.h"
 #include "state/game_paths.h"
 
 #include <memory>
 
 namespace gw::cli {
+
+namespace {
+const std::string kSoundRowHelp = "Sound row 0 to " + std::to_string(SoundTable::rowCount - 1);
+} // namespace
 
 namespace {
 
@@ -247,7 +251,9 @@ void addSoundCommands(CLI::App& app, Action& chosen) {
 
     auto set = std::make_shared<SetOptions>();
     CLI::App* ss = app.add_subcommand("sound-set", "INSERT SETTINGS: write a sound's record");
-    ss->add_option("ROW", set->row, "Sound row 0 to 29")->required()->check(CLI::Range(0, 29));
+    ss->add_option("ROW", set->row, kSoundRowHelp)
+        ->required()
+        ->check(CLI::Range(0, SoundTable::rowCount - 1));
     ss->add_option("--size", set->size, "Sound Size");
     ss->add_option("--loop-start", set->loopStart, "Loop Starts");
     ss->add_option("--loop-end", set->loopEnd, "Loop Ends");
@@ -264,7 +270,9 @@ void addSoundCommands(CLI::App& app, Action& chosen) {
 
     auto rep = std::make_shared<ReplaceOptions>();
     CLI::App* sr = app.add_subcommand("sound-replace", "REPLACE: a sound's wave with another wave");
-    sr->add_option("ROW", rep->row, "Sound row 0 to 29")->required()->check(CLI::Range(0, 29));
+    sr->add_option("ROW", rep->row, kSoundRowHelp)
+        ->required()
+        ->check(CLI::Range(0, SoundTable::rowCount - 1));
     sr->add_option("WAVE", rep->wave, "The replacement wave file")->required();
     sr->add_flag("--keep-settings", rep->keepSettings,
                  "Do not take the wave's parameters into the record (write it as read)");

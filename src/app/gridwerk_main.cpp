@@ -1,6 +1,7 @@
-// gridwerk: the editor. Takes the global options of the command line (--prefix,
-// --windows-dir, --drive X=DIR, --tool-launcher; editor_command_line.h) besides Qt's own, then
-// starts with the splash window.
+// gridwerk: the editor. Takes the world options of the command line (--prefix, --windows-dir,
+// --drive X=DIR, --tool-launcher; their table is state/world_option_table.h) besides Qt's own,
+// then runs in one of its modes: the check of the player, or with the window system the
+// screenshots, the end after start, or the editor itself.
 
 #include "backup/file_lock.h"
 #include "editor_command_line.h"
@@ -77,9 +78,27 @@ bool saveScreenshots(gw::ui::MainWindow& w, const QString& dir) {
     return ok;
 }
 
-} // namespace
+// The check of the player (--check-player): loads the sound player of PLAY and says where it
+// was found. It needs no window system, as --version needs none: a packager's or a player's
+// check on a machine without a display must not end in an abort.
+int checkPlayerMode(int argc, char** argv) {
+    const QCoreApplication core(argc, argv);
+    QString why;
+    const QString found = gw::ui::loadPlayerModule(
+        gw::ui::playerModulePlaces(QCoreApplication::applicationDirPath()), &why);
+    if (found.isEmpty()) {
+        std::fprintf(stderr,
+                     "gridwerk: the sound player cannot be loaded; it was looked for "
+                     "here:\n%s\n",
+                     qPrintable(why));
+        return 1;
+    }
+    std::printf("sound player: %s\n", qPrintable(QDir::toNativeSeparators(found)));
+    return 0;
+}
 
-int main(int argc, char** argv) {
+// The names the settings are kept under, and on Windows where.
+void nameTheApplication() {
     QCoreApplication::setApplicationName("Gridwerk");
     // The editor's settings (the installation chosen at start-up) under these names.
     QCoreApplication::setOrganizationName("Gridwerk");
@@ -93,39 +112,86 @@ int main(int argc, char** argv) {
     }
 #endif
     QCoreApplication::setApplicationVersion(gw::kVersion);
-    // Read before the window system is touched and before any thread starts: --help,
-    // --version and a usage error end the run here, with nothing running beside main.
-    gw::app::EditorCommandLine cl;
-    if (const std::optional<int> ended = gw::app::readCommandLine(cl, argc, argv)) {
-        return *ended;
-    }
-    const QCommandLineParser& parser = cl.parser;
-    const QCommandLineOption& prefix = cl.prefix;
-    const QCommandLineOption& windowsDir = cl.windowsDir;
-    const QCommandLineOption& drive = cl.drive;
-    const QCommandLineOption& launcher = cl.launcher;
-    const QCommandLineOption& screenshots = cl.screenshots;
-    const QCommandLineOption& quitAfterStart = cl.quitAfterStart;
-    const QCommandLineOption& checkPlayer = cl.checkPlayer;
-    const QCommandLineOption& choosePrefix = cl.choosePrefix;
+}
 
-    // Loading the player needs no window system, as --version needs none: a packager's or a
-    // player's check on a machine without a display must not end in an abort.
-    if (parser.isSet(checkPlayer)) {
-        const QCoreApplication core(argc, argv);
-        QString why;
-        const QString found = gw::ui::loadPlayerModule(
-            gw::ui::playerModulePlaces(QCoreApplication::applicationDirPath()), &why);
-        if (found.isEmpty()) {
-            std::fprintf(stderr,
-                         "gridwerk: the sound player cannot be loaded; it was looked for "
-                         "here:\n%s\n",
-                         qPrintable(why));
+// The world of the run, settled from the command line and the environment: chosen by the
+// player among the installations found where that is needed, unless the run is unattended
+// (screenshots). Returns the exit status when the run ends here.
+std::optional<int> settleWorld(const gw::app::EditorCommandLine& cl, gw::World& world) {
+    const QCommandLineParser& parser = cl.parser;
+    const gw::WorldOptions given = cl.givenWorld();
+    const gw::Environment env = gw::Environment::current();
+    try {
+        world = gw::resolveWorld(given, env);
+    } catch (const gw::Failure& f) {
+        std::fprintf(stderr, "gridwerk: %s\n", gw::errorReport(f).c_str());
+        return f.number() == gw::err::InvalidArgument ? 2 : 1;
+    }
+    if (world.source == gw::WorldSource::NoneFound) {
+        const gw::Failure none = gw::noInstallationFound(*world.discovery);
+        std::fprintf(stderr, "gridwerk: %s\n", gw::errorReport(none).c_str());
+    }
+    if (parser.isSet(cl.screenshots)) {
+        // Unattended: several installations give the picture of their list, none ends.
+        if (world.source == gw::WorldSource::SeveralFound) {
+            const QString dir = parser.value(cl.screenshots);
+            QDir().mkpath(dir);
+            const QString file = QDir(dir).filePath("screenshot-installations.png");
+            return gw::ui::saveInstallationListPicture(*world.discovery, file) ? 0 : 1;
+        }
+        if (!world.settled()) {
             return 1;
         }
-        std::printf("sound player: %s\n", qPrintable(QDir::toNativeSeparators(found)));
-        return 0;
+        return std::nullopt;
     }
+    // The choice among the installations (or of a folder), before the game is located.
+    QSettings settings;
+    gw::ui::WorldChoice choice =
+        gw::ui::chooseWorld(given, env, std::move(world), settings, parser.isSet(cl.choosePrefix));
+    if (!choice.world) {
+        return choice.exitCode;
+    }
+    world = std::move(*choice.world);
+    return std::nullopt;
+}
+
+// The screenshots (--screenshot-dir): every picture of the README, saved into `dir` once the
+// editor has started; 0 when all were written.
+int screenshotsMode(gw::ui::SplashWindow& splash, const QString& dir) {
+    const bool tabsSaved = saveScreenshots(*splash.mainWindow(), dir);
+    // The splash is closed by now; a hidden window still renders.
+    const bool splashSaved = splash.grab().save(QDir(dir).filePath("screenshot-splash.png"));
+    const bool conversionSaved = gw::ui::saveConversionPicture(
+        *splash.mainWindow(), QDir(dir).filePath("screenshot-convert.png"));
+    const bool paintingSaved = gw::ui::savePaintingPicture(
+        *splash.mainWindow(), QDir(dir).filePath("screenshot-painting.png"));
+    return tabsSaved && splashSaved && conversionSaved && paintingSaved ? 0 : 1;
+}
+
+// The end right after start (--quit-after-start), for the start-up benchmark: prints the
+// moment the window stood painted and what the process holds then.
+int quitAfterStartMode() {
+    QCoreApplication::processEvents(); // the window's first paint
+    const auto shown = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("shown %lld\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count()));
+    // Anonymous, private, proportional and resident KiB.
+    if (const auto m = gw::currentProcessMemory()) {
+        std::printf("memory %llu %llu %llu %llu\n", static_cast<unsigned long long>(m->anonymousKb),
+                    static_cast<unsigned long long>(m->privateKb()),
+                    static_cast<unsigned long long>(m->proportionalKb),
+                    static_cast<unsigned long long>(m->residentKb));
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+// The editor with its window system: the world settled, the splash and start-up, then the
+// screenshots, the end after start, or the player's session.
+int windowMode(const gw::app::EditorCommandLine& cl, int argc, char** argv) {
+    const QCommandLineParser& parser = cl.parser;
+    const bool unattended = parser.isSet(cl.screenshots);
     QApplication app(argc, argv);
     // The desktop file and the icon under one name, so that the desktop shows the right icon.
     QGuiApplication::setDesktopFileName(gw::kAppId);
@@ -142,103 +208,51 @@ int main(int argc, char** argv) {
     // The splash and INFO pictures are drawn on other threads while start-up goes on.
     const gw::ui::ArtworkInAdvance artwork;
 
-    gw::WorldOptions given;
-    if (parser.isSet(prefix)) {
-        given.prefix = std::filesystem::path(gw::ui::ss(parser.value(prefix)));
-    }
-    if (parser.isSet(windowsDir)) {
-        given.windowsDir = std::filesystem::path(gw::ui::ss(parser.value(windowsDir)));
-    }
-    for (const QString& d : parser.values(drive)) {
-        given.drives.push_back(gw::ui::ss(d));
-    }
-    if (parser.isSet(launcher)) {
-        given.toolLauncher = gw::ui::ss(parser.value(launcher));
-    }
-    const gw::Environment env = gw::Environment::current();
     gw::World world;
-    try {
-        world = gw::resolveWorld(given, env);
-    } catch (const gw::Failure& f) {
-        std::fprintf(stderr, "gridwerk: %s\n", gw::errorReport(f).c_str());
-        return f.number() == gw::err::InvalidArgument ? 2 : 1;
-    }
-    if (world.source == gw::WorldSource::NoneFound) {
-        const gw::Failure none = gw::noInstallationFound(*world.discovery);
-        std::fprintf(stderr, "gridwerk: %s\n", gw::errorReport(none).c_str());
-    }
-    if (parser.isSet(screenshots)) {
-        // Unattended: several installations give the picture of their list, none ends.
-        if (world.source == gw::WorldSource::SeveralFound) {
-            QDir().mkpath(parser.value(screenshots));
-            const QString file =
-                QDir(parser.value(screenshots)).filePath("screenshot-installations.png");
-            return gw::ui::saveInstallationListPicture(*world.discovery, file) ? 0 : 1;
-        }
-        if (!world.settled()) {
-            return 1;
-        }
-    } else {
-        // The choice among the installations (or of a folder), before the game is located.
-        QSettings settings;
-        gw::ui::WorldChoice choice =
-            gw::ui::chooseWorld(given, env, std::move(world), settings, parser.isSet(choosePrefix));
-        if (!choice.world) {
-            return choice.exitCode;
-        }
-        world = std::move(*choice.world);
+    if (const std::optional<int> ended = settleWorld(cl, world)) {
+        return *ended;
     }
     // The one context of the run, handed to every window.
     gw::ui::EditorContext context(std::move(world.config));
-    if (!parser.isSet(screenshots)) {
-        // The chooser's conversion choices, beside the installation chosen at start-up; an
-        // unattended screenshot run leaves the user's settings alone.
-        context.setSettings(std::make_unique<QSettings>());
-    }
-    const QString shotDir = QFileInfo(parser.value(screenshots)).absoluteFilePath();
-
-    if (parser.isSet(screenshots)) {
-        // Nobody is there to answer a box: messages go to standard error, questions get No.
+    if (unattended) {
+        // Nobody is there to answer a box: messages go to standard error, questions get No;
+        // and the user's settings are left alone.
         gw::ui::setMessageHook([](const gw::ui::MessageRecord& m) {
             std::fprintf(stderr, "gridwerk: %s\n", qPrintable(m.text));
             return false;
         });
+    } else {
+        // The chooser's conversion choices, beside the installation chosen at start-up.
+        context.setSettings(std::make_unique<QSettings>());
     }
+    const QString shotDir = QFileInfo(parser.value(cl.screenshots)).absoluteFilePath();
 
     gw::ui::SplashWindow splash(context);
     splash.load();
     if (splash.exitCode() != 0) {
         return splash.exitCode(); // start-up reported its failure; the program ends
     }
-    if (parser.isSet(screenshots)) {
-        const bool tabsSaved = saveScreenshots(*splash.mainWindow(), shotDir);
-        // The splash is closed by now; a hidden window still renders.
-        const bool splashSaved =
-            splash.grab().save(QDir(shotDir).filePath("screenshot-splash.png"));
-        const bool conversionSaved = gw::ui::saveConversionPicture(
-            *splash.mainWindow(), QDir(shotDir).filePath("screenshot-convert.png"));
-        const bool paintingSaved = gw::ui::savePaintingPicture(
-            *splash.mainWindow(), QDir(shotDir).filePath("screenshot-painting.png"));
-        return tabsSaved && splashSaved && conversionSaved && paintingSaved ? 0 : 1;
+    if (unattended) {
+        return screenshotsMode(splash, shotDir);
     }
-    if (parser.isSet(quitAfterStart)) {
-        QCoreApplication::processEvents(); // the window's first paint
-        // The moment the window stood painted, for the benchmark to measure up to.
-        const auto shown = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("shown %lld\n",
-                    static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count()));
-        // And what the process holds at that moment: anonymous, private, proportional and resident
-        // KiB.
-        if (const auto m = gw::currentProcessMemory()) {
-            std::printf("memory %llu %llu %llu %llu\n",
-                        static_cast<unsigned long long>(m->anonymousKb),
-                        static_cast<unsigned long long>(m->privateKb()),
-                        static_cast<unsigned long long>(m->proportionalKb),
-                        static_cast<unsigned long long>(m->residentKb));
-        }
-        std::fflush(stdout);
-        return 0;
+    if (parser.isSet(cl.quitAfterStart)) {
+        return quitAfterStartMode();
     }
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    nameTheApplication();
+    // Read before the window system is touched and before any thread starts: --help,
+    // --version and a usage error end the run here, with nothing running beside main.
+    gw::app::EditorCommandLine cl;
+    if (const std::optional<int> ended = gw::app::readCommandLine(cl, argc, argv)) {
+        return *ended;
+    }
+    if (cl.parser.isSet(cl.checkPlayer)) {
+        return checkPlayerMode(argc, argv);
+    }
+    return windowMode(cl, argc, argv);
 }

@@ -2,8 +2,9 @@
 
 #include "backup/json_text.h"
 #include "backup/sha256.h"
+#include "install/circuit_table.h"
+#include "install/game_files.h"
 #include "platform/failure.h"
-#include "tracks/circuit_table.h"
 
 #include <algorithm>
 #include <chrono>
@@ -99,72 +100,54 @@ KeptPicture pictureFrom(const Value& o, const std::string& expectedName) {
     return p;
 }
 
-// The manifest's text, written out field by field with two blanks of indent a level.
-class Writer {
-  public:
-    void open(char bracket) {
-        out_ += bracket;
-        first_.push_back(true);
-    }
-    void close(char bracket) {
-        const bool empty = first_.back();
-        first_.pop_back();
-        if (!empty)
-            newline();
-        out_ += bracket;
-    }
-    void key(std::string_view k) {
-        item();
-        out_ += json::quoted(k);
-        out_ += ": ";
-    }
-    void item() {
-        if (!first_.back())
-            out_ += ',';
-        first_.back() = false;
-        newline();
-    }
-    void raw(std::string_view s) { out_ += s; }
-    void textValue(std::string_view s) { out_ += json::quoted(s); }
-    void number(std::uint64_t n) { out_ += std::to_string(n); }
-    void boolean(bool b) { out_ += b ? "true" : "false"; }
-    void optionalText(const std::optional<std::string>& s) {
-        if (s)
-            textValue(*s);
-        else
-            raw("null");
-    }
-    std::string finish() { return std::move(out_) + "\n"; }
+// Each record of the manifest as its table of fields, in the order they are written.
+json::Value pictureRecord(const KeptPicture& p) {
+    return json::object({{"name", json::text(p.name)},
+                         {"size", json::number(p.size)},
+                         {"sha256", json::text(p.sha256)}});
+}
 
-  private:
-    void newline() {
-        out_ += '\n';
-        out_.append(2 * first_.size(), ' ');
-    }
-    std::string out_;
-    std::vector<bool> first_;
-};
+json::Value fileRecord(const KeptFile& f) {
+    std::vector<json::Value> partners;
+    for (const std::string& p : f.partners)
+        partners.push_back(json::text(p));
+    return json::object({{"path", json::text(f.path)},
+                         {"size", json::optionalNumber(f.size)},
+                         {"sha256", json::optionalText(f.sha256)},
+                         {"takenAt", json::text(f.takenAt)},
+                         {"takenBy", json::text(f.takenBy)},
+                         {"lastWritten", json::optionalText(f.lastWritten)},
+                         {"elsewhereBefore", json::boolean(f.elsewhereBefore)},
+                         {"partners", json::array(std::move(partners))}});
+}
 
-void writePicture(Writer& w, const char* name, const KeptPicture& p) {
-    w.key(name);
-    w.open('{');
-    w.key("name");
-    w.textValue(p.name);
-    w.key("size");
-    w.number(p.size);
-    w.key("sha256");
-    w.textValue(p.sha256);
-    w.close('}');
+json::Value circuitRecord(const KeptCircuit& c) {
+    return json::object({{"circuit", json::number(static_cast<std::uint64_t>(c.circuit))},
+                         {"track", pictureRecord(c.track)},
+                         {"sky", pictureRecord(c.sky)},
+                         {"takenAt", json::text(c.takenAt)},
+                         {"takenBy", json::text(c.takenBy)},
+                         {"changedByEditor", json::boolean(c.changedByEditor)},
+                         {"elsewhereBefore", json::boolean(c.elsewhereBefore)}});
+}
+
+json::Value extractedRecord(const ExtractedCircuit& c) {
+    return json::object({{"circuit", json::number(static_cast<std::uint64_t>(c.circuit))},
+                         {"track", pictureRecord(c.track)},
+                         {"sky", pictureRecord(c.sky)},
+                         {"extractedAt", json::text(c.extractedAt)}});
+}
+
+template <typename Record, typename Write>
+json::Value records(const std::vector<Record>& list, Write write) {
+    std::vector<json::Value> out;
+    out.reserve(list.size());
+    for (const Record& r : list)
+        out.push_back(write(r));
+    return json::array(std::move(out));
 }
 
 } // namespace
-
-bool sameFileName(std::string_view a, std::string_view b) noexcept {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
 
 KeptFile* BackupManifest::findFile(std::string_view path) {
     for (KeptFile& f : files)
@@ -214,86 +197,15 @@ std::vector<std::string> BackupManifest::referencedDigests() const {
 }
 
 std::string BackupManifest::encode() const {
-    Writer w;
-    w.open('{');
-    w.key("format");
-    w.textValue(kFormat);
-    w.key("version");
-    w.number(kVersion);
-    w.key("gameFolder");
-    w.textValue(gameFolder);
-    w.key("hostFolder");
-    w.textValue(hostFolder);
-    w.key("files");
-    w.open('[');
-    for (const KeptFile& f : files) {
-        w.item();
-        w.open('{');
-        w.key("path");
-        w.textValue(f.path);
-        w.key("size");
-        if (f.size)
-            w.number(*f.size);
-        else
-            w.raw("null");
-        w.key("sha256");
-        w.optionalText(f.sha256);
-        w.key("takenAt");
-        w.textValue(f.takenAt);
-        w.key("takenBy");
-        w.textValue(f.takenBy);
-        w.key("lastWritten");
-        w.optionalText(f.lastWritten);
-        w.key("elsewhereBefore");
-        w.boolean(f.elsewhereBefore);
-        w.key("partners");
-        w.open('[');
-        for (const std::string& p : f.partners) {
-            w.item();
-            w.textValue(p);
-        }
-        w.close(']');
-        w.close('}');
-    }
-    w.close(']');
-    w.key("circuits");
-    w.open('[');
-    for (const KeptCircuit& c : circuits) {
-        w.item();
-        w.open('{');
-        w.key("circuit");
-        w.number(static_cast<std::uint64_t>(c.circuit));
-        writePicture(w, "track", c.track);
-        writePicture(w, "sky", c.sky);
-        w.key("takenAt");
-        w.textValue(c.takenAt);
-        w.key("takenBy");
-        w.textValue(c.takenBy);
-        w.key("changedByEditor");
-        w.boolean(c.changedByEditor);
-        w.key("elsewhereBefore");
-        w.boolean(c.elsewhereBefore);
-        w.close('}');
-    }
-    w.close(']');
-    w.key("extracted");
-    w.open('[');
-    for (const ExtractedCircuit& c : extracted) {
-        w.item();
-        w.open('{');
-        w.key("circuit");
-        w.number(static_cast<std::uint64_t>(c.circuit));
-        writePicture(w, "track", c.track);
-        writePicture(w, "sky", c.sky);
-        w.key("extractedAt");
-        w.textValue(c.extractedAt);
-        w.close('}');
-    }
-    w.close(']');
-    w.key("circuitsFingerprint");
-    w.optionalText(circuitsFingerprint);
-    w.close('}');
-    return w.finish();
+    return json::write(
+        json::object({{"format", json::text(kFormat)},
+                      {"version", json::number(kVersion)},
+                      {"gameFolder", json::text(gameFolder)},
+                      {"hostFolder", json::text(hostFolder)},
+                      {"files", records(files, fileRecord)},
+                      {"circuits", records(circuits, circuitRecord)},
+                      {"extracted", records(extracted, extractedRecord)},
+                      {"circuitsFingerprint", json::optionalText(circuitsFingerprint)}}));
 }
 
 BackupManifest BackupManifest::decode(std::string_view textIn, const std::string& shown) {

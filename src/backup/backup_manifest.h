@@ -81,7 +81,8 @@ struct BackupManifest {
     /// Every SHA-256 whose copy the manifest needs.
     std::vector<std::string> referencedDigests() const;
 
-    /// The JSON text, ending in a line break. Never fails.
+    /// The JSON text, ending in a line break, each record written from its table of fields.
+    /// Throws std::bad_alloc only, when memory runs out (nothing is written then).
     std::string encode() const;
 
     /// Parses a manifest. Throws Failure err::TypeMismatch naming `shown` when the text is not one
@@ -92,8 +93,5 @@ struct BackupManifest {
 
 /// The text of the current time in UTC, "YYYY-MM-DDTHH:MM:SSZ".
 std::string utcTimestamp();
-
-/// Equal texts when letter case is ignored (ASCII), as Windows compares file names.
-bool sameFileName(std::string_view a, std::string_view b) noexcept;
 
 } // namespace gw

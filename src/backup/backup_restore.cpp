@@ -1,13 +1,10 @@
 #include "backup/backup_restore.h"
 
-#include "backup/circuit_backups.h"
 #include "backup/sha256.h"
-#include "cars/car_tool_steps.h"
+#include "install/circuit_table.h"
+#include "install/game_files.h"
 #include "platform/failure.h"
 #include "platform/game_file_writer.h"
-#include "state/game_paths.h"
-#include "tools/tool_command.h"
-#include "tracks/circuit_table.h"
 
 #include <algorithm>
 #include <exception>
@@ -73,7 +70,11 @@ void restoreFile(BackupStore& store, const std::string& id) {
         false);
 }
 
-void restoreCircuit(BackupStore& store, ToolRunner& runner, int circuit, BusyButton* busy) {
+void restoreCircuit(BackupStore& store, const CircuitTools& tools, int circuit) {
+    if (!tools.insert || !tools.extract)
+        throw Failure(err::InternalError, "Internal error (no tool runs were given for the "
+                                          "restore of circuit " +
+                                              std::to_string(circuit) + ")");
     const std::string dir = circuitsDirOf(store);
     const BackupManifest m = store.load();
     const KeptCircuit* k = m.findCircuit(circuit);
@@ -93,7 +94,7 @@ void restoreCircuit(BackupStore& store, ToolRunner& runner, int circuit, BusyBut
     store.update([&](BackupManifest& mm) { return noteCircuitsChangedElsewhere(mm, before); },
                  false);
     try {
-        runner.run(trackInsertCommand(dir, circuit, k->track.name, k->sky.name), busy);
+        tools.insert(dir, circuit, k->track.name, k->sky.name);
     } catch (...) {
         try {
             recordCircuitInserted(store, circuit, false);
@@ -114,10 +115,46 @@ void restoreCircuit(BackupStore& store, ToolRunner& runner, int circuit, BusyBut
         },
         false);
     // The pictures the editor shows are what the game now holds.
-    runner.run(trackExtractCommand(dir, circuit), busy);
+    tools.extract(dir, circuit);
+}
+
+// Notes in `result` what putting back the file `id` changed in the game.
+void noteRestoredFile(RestoreResult& result, const std::string& gameFolder, const std::string& id) {
+    const GameFileRole role = roleOfGameFile(gameFolder, id);
+    switch (role.kind) {
+    case GameFileRole::Kind::Bank:
+        result.bank = true;
+        break;
+    case GameFileRole::Kind::Wave:
+        result.waveRows.push_back(*role.waveRow);
+        break;
+    case GameFileRole::Kind::SoundOptions:
+        result.soundOptions = true;
+        break;
+    case GameFileRole::Kind::CarArchive:
+        result.carArchive = true;
+        break;
+    case GameFileRole::Kind::Other:
+        break;
+    }
 }
 
 } // namespace
+
+void RestoreResult::takeIn(const RestoreResult& later) {
+    auto addNew = [](auto& into, const auto& more) {
+        for (const auto& x : more)
+            if (std::find(into.begin(), into.end(), x) == into.end())
+                into.push_back(x);
+    };
+    addNew(restored, later.restored);
+    addNew(waveRows, later.waveRows);
+    addNew(circuitsExtracted, later.circuitsExtracted);
+    bank = bank || later.bank;
+    soundOptions = soundOptions || later.soundOptions;
+    carArchive = carArchive || later.carArchive;
+    carsExtracted = carsExtracted || later.carsExtracted;
+}
 
 std::string circuitBackupId(int circuit) {
     return kCircuitPrefix + std::to_string(circuit);
@@ -227,8 +264,8 @@ RestoreRefused::RestoreRefused(std::vector<std::string> ids)
               ids.empty() ? std::string() : ids.front()),
       ids_(std::move(ids)) {}
 
-RestoreResult restoreBackups(BackupStore& store, ToolRunner& runner, EditorState& state,
-                             const std::vector<std::string>& asked, bool force, BusyButton* busy) {
+RestoreResult restoreBackups(BackupStore& store, const RestoreSteps& steps,
+                             const std::vector<std::string>& asked, bool force) {
     // Held from the states read to the last extraction: no write comes between.
     const auto lock = store.lockForAction();
     const std::vector<BackupItem> items = listBackups(store);
@@ -246,17 +283,18 @@ RestoreResult restoreBackups(BackupStore& store, ToolRunner& runner, EditorState
         throw RestoreRefused(elsewhere);
 
     RestoreResult result;
-    const std::string archive = carArchivePath(carDirFromGameDir(store.gameFolder()));
     for (const std::string& id : ids) {
         const auto it = std::find_if(items.begin(), items.end(),
                                      [&](const BackupItem& i) { return i.id == id; });
         if (it->circuit) {
-            restoreCircuit(store, runner, *it->circuit, busy);
+            restoreCircuit(store, steps.circuits, *it->circuit);
             result.circuitsExtracted.push_back(*it->circuit);
         } else {
             restoreFile(store, id);
-            if (sameFileName(id, archive)) {
-                extractAllCars(runner, state, busy);
+            noteRestoredFile(result, store.gameFolder(), id);
+            if (roleOfGameFile(store.gameFolder(), id).kind == GameFileRole::Kind::CarArchive &&
+                steps.carArchiveRestored) {
+                steps.carArchiveRestored();
                 result.carsExtracted = true;
             }
         }

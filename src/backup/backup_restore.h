@@ -4,10 +4,9 @@
 // and check every kept copy against its digest.
 
 #include "backup/backup_store.h"
-#include "state/editor_state.h"
-#include "tools/busy_flash.h"
-#include "tools/tool_runner.h"
+#include "backup/circuit_backups.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,24 +60,40 @@ class RestoreRefused : public Failure {
     std::vector<std::string> ids_;
 };
 
+/// What a restore changed in the game, so that the front ends show it again.
 struct RestoreResult {
-    std::vector<std::string> restored; ///< the ids, in the order restored
-    bool carsExtracted = false;        ///< the car pictures were extracted from the archive
-    std::vector<int> circuitsExtracted;
+    std::vector<std::string> restored;  ///< the ids, in the order restored
+    bool bank = false;                  ///< the sound bank bnk_0.bnm was put back
+    std::vector<int> waveRows;          ///< the rows of the sounds whose waves were put back
+    bool soundOptions = false;          ///< the sound options file was put back
+    bool carArchive = false;            ///< the car archive was put back
+    bool carsExtracted = false;         ///< ... and the car pictures extracted from it
+    std::vector<int> circuitsExtracted; ///< the circuits put back (and extracted), by number
+
+    /// Adds what a later restore changed, each id, row and circuit once. Never fails.
+    void takeIn(const RestoreResult& later);
+};
+
+/// The tool runs a restore needs around the files it puts back, told by the subsystems that
+/// own those files: after the car archive (the car pictures extracted from it; may be empty,
+/// then nothing runs), and a circuit's insert and extraction (required for a circuit).
+struct RestoreSteps {
+    std::function<void()> carArchiveRestored;
+    CircuitTools circuits;
 };
 
 /// Puts back the originals `ids` (from listBackups) and their partners (withPartners), in that
 /// order, so that no file is left out of step with one changed with it. Unless `force`, throws
 /// RestoreRefused naming every one that is changed elsewhere, before anything is restored. A file
 /// is restored in one rename from its copy, which is checked against its digest first (one that was
-/// absent is removed); it then counts as unchanged. After F1tdc.gar the car pictures are extracted
-/// from it (EXTRACT ALL); a circuit's kept pictures are inserted through f1tradv.exe and its
-/// pictures then extracted, so the editor shows what the game holds. `busy` (may be null) flashes
-/// during the tool runs. Throws the Failure of the item that failed (err::DeviceIO for a damaged
-/// copy, which is not used; err::FileNotFound for an unknown id; the writer's; a tool run's); the
-/// items before it stay restored.
-RestoreResult restoreBackups(BackupStore& store, ToolRunner& runner, EditorState& state,
-                             const std::vector<std::string>& ids, bool force, BusyButton* busy);
+/// absent is removed); it then counts as unchanged. After the car archive
+/// `steps.carArchiveRestored` runs; a circuit's kept pictures are inserted through
+/// `steps.circuits.insert` and its pictures then extracted, so the editor shows what the game
+/// holds. Throws the Failure of the item that failed (err::DeviceIO for a damaged copy, which is
+/// not used; err::FileNotFound for an unknown id; the writer's; a step's; err::InternalError for a
+/// circuit without its steps); the items before it stay restored.
+RestoreResult restoreBackups(BackupStore& store, const RestoreSteps& steps,
+                             const std::vector<std::string>& ids, bool force);
 
 /// A kept copy that is not what the manifest says.
 struct BackupProblem {

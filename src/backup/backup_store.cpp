@@ -3,13 +3,11 @@
 #include "backup/file_lock.h"
 #include "backup/folder_listing.h"
 #include "backup/sha256.h"
-#include "cars/car_tool_steps.h"
+#include "install/game_files.h"
 #include "platform/failure.h"
 #include "platform/file_io.h"
 #include "platform/game_file_writer.h"
-#include "sounds/sound_table.h"
 #include "state/game_paths.h"
-#include "tracks/circuit_table.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,22 +39,6 @@ std::string environment(const char* name) {
     return v ? v : "";
 }
 #endif
-
-// The game files whose originals the editor keeps, relative to the game folder. A manifest
-// entry for anything else is not one the editor wrote, and a restore must never write there.
-const std::vector<std::string>& keptRelativePaths() {
-    static const std::vector<std::string> paths = [] {
-        std::vector<std::string> out;
-        const std::string data = "f1datab\\";
-        out.push_back(bankPath(data));
-        for (std::string_view name : SoundTable::names)
-            out.push_back(soundWaveName(data, std::string(name)));
-        out.push_back("cpa\\dll\\Snd_cpa.ini");
-        out.push_back(carArchivePath(carDirFromGameDir("")));
-        return out;
-    }();
-    return paths;
-}
 
 bool startsWithFileName(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && sameFileName(text.substr(0, prefix.size()), prefix);
@@ -246,7 +228,7 @@ BackupManifest BackupStore::load() const {
     const auto local = [&](const std::string& path) {
         const bool inside = startsWithFileName(path, m.gameFolder);
         const std::string rel = inside ? path.substr(m.gameFolder.size()) : std::string();
-        const auto& kept = keptRelativePaths();
+        const auto& kept = keptGameFiles();
         const auto known = std::find_if(kept.begin(), kept.end(),
                                         [&](const std::string& p) { return sameFileName(p, rel); });
         if (!inside || known == kept.end())
@@ -285,13 +267,11 @@ void BackupStore::requireNoLostManifest() const {
             } catch (const Failure&) {
             }
     };
-    for (const std::string& rel : keptRelativePaths())
+    for (const std::string& rel : keptGameFiles())
         add(gameFolder_ + rel);
-    const std::string circuits = circuitsDirFromCarDir(carDirFromGameDir(gameFolder_));
-    for (int n = 1; n <= 16; ++n) {
-        add(circuitPicturePath(circuits, trackFileName(n)));
-        add(circuitPicturePath(circuits, skyFileName(n)));
-    }
+    for (const std::string& picture :
+         circuitPictureFiles(circuitsDirFromCarDir(carDirFromGameDir(gameFolder_))))
+        add(picture);
     const auto lost = std::count_if(copies.begin(), copies.end(),
                                     [&](const std::string& c) { return !present.contains(c); });
     if (lost == 0)

@@ -2,12 +2,12 @@
 
 #include "backup/folder_listing.h"
 #include "backup/sha256.h"
+#include "install/circuit_table.h"
+#include "install/game_files.h"
 #include "platform/failure.h"
 #include "platform/file_io.h"
 #include "platform/game_file_writer.h"
 #include "state/game_paths.h"
-#include "tools/tool_command.h"
-#include "tracks/circuit_table.h"
 
 #include <algorithm>
 #include <exception>
@@ -197,8 +197,8 @@ void noteExtractedCircuits(BackupStore& store, const std::vector<int>& circuits,
     }
 }
 
-void keepCircuitOriginal(BackupStore& store, ToolRunner& runner, int circuit,
-                         const std::string& action, BusyButton* busy) {
+void keepCircuitOriginal(BackupStore& store, const CircuitExtraction& extract, int circuit,
+                         const std::string& action) {
     const std::string dir = circuitsDirOf(store);
     const std::string whatKept = "the original pictures of " + circuitName(circuit);
     const std::string untouched = "nothing was inserted into " + circuitName(circuit);
@@ -283,7 +283,7 @@ void keepCircuitOriginal(BackupStore& store, ToolRunner& runner, int circuit,
         // Gone first, so that a picture the game does not have shows as missing.
         removeFileIfPresent(track);
         removeFileIfPresent(sky);
-        runner.run(trackExtractCommand(dir, circuit), busy);
+        extract(dir, circuit);
         const auto gameTrack = readIfPresent(track);
         const auto gameSky = readIfPresent(sky);
         if (!gameTrack || !gameSky)
@@ -369,11 +369,6 @@ BackupState circuitState(const BackupStore& store, const BackupManifest& m, cons
     if (k.elsewhereBefore || m.circuitsFingerprint != fp)
         return BackupState::ChangedElsewhere;
     return k.changedByEditor ? BackupState::ChangedByEditor : BackupState::Unchanged;
-}
-
-std::string circuitAction(const char* what, int circuit) {
-    return std::string("tracks ") + what + " of circuit " + std::to_string(circuit) + " (" +
-           std::string(CircuitTable::text(circuit - 1)) + ")";
 }
 
 } // namespace gw

@@ -7,15 +7,25 @@
 // told by the circuits folder: its files other than the pictures, by name, size and time.
 
 #include "backup/backup_store.h"
-#include "tools/busy_flash.h"
-#include "tools/tool_runner.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace gw {
+
+/// The circuits' tool runs the backups need, told by the tracks that own them: an extraction
+/// of `circuit`'s pictures into `circuitsDir` (game form), and an insertion of its pictures
+/// `track` and `sky` from there into the game. Each throws the run's Failure.
+using CircuitExtraction = std::function<void(const std::string& circuitsDir, int circuit)>;
+using CircuitInsertion = std::function<void(const std::string& circuitsDir, int circuit,
+                                            const std::string& track, const std::string& sky)>;
+struct CircuitTools {
+    CircuitExtraction extract;
+    CircuitInsertion insert;
+};
 
 /// The digest of the circuits folder's files other than the track and sky pictures and the
 /// writer's temporary files: their paths, sizes and times of last change. Never fails.
@@ -52,13 +62,13 @@ void noteExtractedCircuits(BackupStore& store, const std::vector<int>& circuits,
                            const PictureStamps& before) noexcept;
 
 /// Before an INSERT of `circuit`: unless its original is kept already, keeps it, from its last
-/// extraction when that is still the game's, else by running the extraction now with the user's two
-/// pictures put aside and put back afterwards (`busy` flashes). Throws Failure when it cannot be
-/// kept, nothing having been inserted: the extraction's failure, err::FileNotFound when the game
-/// has no sky picture for the circuit (its original could not be inserted again), err::DiskFull
-/// with the bytes needed and the folder, err::PermissionDenied, ...
-void keepCircuitOriginal(BackupStore& store, ToolRunner& runner, int circuit,
-                         const std::string& action, BusyButton* busy);
+/// extraction when that is still the game's, else by running the extraction now (through
+/// `extract`) with the user's two pictures put aside and put back afterwards. Throws Failure when
+/// it cannot be kept, nothing having been inserted: the extraction's failure, err::FileNotFound
+/// when the game has no sky picture for the circuit (its original could not be inserted again),
+/// err::DiskFull with the bytes needed and the folder, err::PermissionDenied, ...
+void keepCircuitOriginal(BackupStore& store, const CircuitExtraction& extract, int circuit,
+                         const std::string& action);
 
 /// After an INSERT of `circuit` ran (`succeeded`: it ended without a failure): notes the
 /// circuit as changed by the editor and the circuits folder as it now is. Throws Failure when
@@ -69,8 +79,5 @@ void recordCircuitInserted(BackupStore& store, int circuit, bool succeeded);
 /// differs from the editor's last run, else changed by the editor after an INSERT, else
 /// unchanged. Never fails.
 BackupState circuitState(const BackupStore& store, const BackupManifest& m, const KeptCircuit& k);
-
-/// "tracks INSERT of circuit 10 (10 - MONZA)".
-std::string circuitAction(const char* what, int circuit);
 
 } // namespace gw

@@ -1,7 +1,5 @@
 #include "backup/game_backups.h"
 
-#include "cars/team_table.h"
-
 #include <exception>
 
 namespace gw {
@@ -36,11 +34,6 @@ void runKeepingOriginal(std::optional<BackupStore>& store, const std::string& ga
         throw;
     }
     store->recordIfChanged(gamePath, before);
-}
-
-std::string carRowAction(const char* what, int row) {
-    return std::string("cars ") + what + " of row " + std::to_string(row) + " (" +
-           std::string(TeamTable::text(row)) + ")";
 }
 
 } // namespace gw

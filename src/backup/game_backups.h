@@ -25,7 +25,4 @@ std::optional<BackupStore> backupsOf(ToolRunner& runner, const EditorState& stat
 void runKeepingOriginal(std::optional<BackupStore>& store, const std::string& gamePath,
                         const std::string& action, const std::function<void()>& change);
 
-/// The action's name for a team row ("cars INSERT of row 3 (JORDAN)").
-std::string carRowAction(const char* what, int row);
-
 } // namespace gw

@@ -190,3 +190,116 @@ std::string quoted(std::string_view s) {
 }
 
 } // namespace gw::json
+
+namespace gw::json {
+
+namespace {
+
+void newline(std::string& out, std::size_t depth) {
+    out += '\n';
+    out.append(2 * depth, ' ');
+}
+
+void writeInto(std::string& out, const Value& v, std::size_t depth) {
+    switch (v.kind) {
+    case Value::Kind::Null:
+        out += "null";
+        return;
+    case Value::Kind::Bool:
+        out += v.flag ? "true" : "false";
+        return;
+    case Value::Kind::Integer:
+        out += std::to_string(v.integer);
+        return;
+    case Value::Kind::Unsigned:
+        out += std::to_string(v.unsignedValue);
+        return;
+    case Value::Kind::Float:
+        out += nlohmann::json(v.real).dump();
+        return;
+    case Value::Kind::Text:
+        out += json::quoted(v.text);
+        return;
+    case Value::Kind::Array:
+    case Value::Kind::Object:
+        break;
+    }
+    const bool isObject = v.kind == Value::Kind::Object;
+    out += isObject ? '{' : '[';
+    for (std::size_t i = 0; i < v.items.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        newline(out, depth + 1);
+        if (isObject) {
+            out += json::quoted(v.keys[i]);
+            out += ": ";
+        }
+        writeInto(out, v.items[i], depth + 1);
+    }
+    if (!v.items.empty())
+        newline(out, depth);
+    out += isObject ? '}' : ']';
+}
+
+} // namespace
+
+Value null() {
+    return Value{};
+}
+
+Value boolean(bool b) {
+    Value v;
+    v.kind = Value::Kind::Bool;
+    v.flag = b;
+    return v;
+}
+
+Value number(std::uint64_t n) {
+    Value v;
+    v.kind = Value::Kind::Unsigned;
+    v.unsignedValue = n;
+    return v;
+}
+
+Value text(std::string_view s) {
+    Value v;
+    v.kind = Value::Kind::Text;
+    v.text = s;
+    return v;
+}
+
+Value optionalText(const std::optional<std::string>& s) {
+    return s ? text(*s) : null();
+}
+
+Value optionalNumber(const std::optional<std::uint64_t>& n) {
+    return n ? number(*n) : null();
+}
+
+Value array(std::vector<Value> items) {
+    Value v;
+    v.kind = Value::Kind::Array;
+    v.items = std::move(items);
+    return v;
+}
+
+Value object(std::initializer_list<Field> fields) {
+    Value v;
+    v.kind = Value::Kind::Object;
+    v.keys.reserve(fields.size());
+    v.items.reserve(fields.size());
+    for (const Field& f : fields) {
+        v.keys.emplace_back(f.key);
+        v.items.push_back(f.value);
+    }
+    return v;
+}
+
+std::string write(const Value& v) {
+    std::string out;
+    writeInto(out, v, 0);
+    out += '\n';
+    return out;
+}
+
+} // namespace gw::json

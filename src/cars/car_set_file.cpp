@@ -1,6 +1,6 @@
 #include "cars/car_set_file.h"
 
-#include "cars/team_table.h"
+#include "install/team_table.h"
 #include "platform/failure.h"
 #include "platform/game_file_writer.h"
 #include "state/chosen_path.h"

@@ -1,7 +1,7 @@
 #include "cars/car_tool_steps.h"
 
 #include "backup/game_backups.h"
-#include "cars/team_table.h"
+#include "install/team_table.h"
 #include "platform/failure.h"
 #include "platform/file_io.h"
 #include "platform/game_file_writer.h"
@@ -43,11 +43,13 @@ void selectCarRow(EditorState& state, int row) {
     state.CarFile = std::move(file);
 }
 
-std::string carArchivePath(const std::string& carDir) {
-    return carDir + "F1tdc.gar";
-}
-
 namespace {
+
+// "cars INSERT of row 3 (JORDAN)": the action a kept original names.
+std::string carRowAction(const char* what, int row) {
+    return std::string("cars ") + what + " of row " + std::to_string(row) + " (" +
+           std::string(TeamTable::text(row)) + ")";
+}
 
 // The twelve pictures an extraction must write.
 ToolOutputCheck extractionCheck(ToolRunner& runner, const ToolCommand& command,
@@ -76,6 +78,11 @@ void extractAllCars(ToolRunner& runner, const EditorState& state, BusyButton* bu
     const ToolCommand command = carExtractAllCommand(state.CarDir);
     const ToolOutputCheck check = extractionCheck(runner, command, state.CarDir);
     check.verify(runner.run(command, busy));
+}
+
+std::function<void()> carPicturesAfterRestore(ToolRunner& runner, const EditorState& state,
+                                              BusyButton* busy) {
+    return [&runner, &state, busy] { extractAllCars(runner, state, busy); };
 }
 
 void insertCar(ToolRunner& runner, EditorState& state, int row, BusyButton* busy) {

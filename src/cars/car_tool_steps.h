@@ -6,6 +6,7 @@
 // (the twelve pictures not written, the archive not changed) is such a failure too
 // (ToolDidNothing, tools/tool_output_check.h).
 
+#include "install/game_files.h"
 #include "platform/host_paths.h"
 #include "platform/process.h"
 #include "state/editor_state.h"
@@ -34,14 +35,16 @@ void validateConvertOptions(const ConvertOptions& options);
 /// Throws Failure err::InvalidArgument when `row` is not 0 to 11 (the state is then unchanged).
 void selectCarRow(EditorState& state, int row);
 
-/// The car archive the insertions write: CarDir + "F1tdc.gar".
-std::string carArchivePath(const std::string& carDir);
-
 /// EXTRACT ALL: runs f1rstex.exe on the whole archive in CarDir (without its trailing backslash),
 /// waiting for the "f1rstex" tool; `busy` (may be null) flashes meanwhile. Throws Failure when the
 /// tool cannot be started or was stopped, and ToolDidNothing err::FileNotFound or
 /// err::PathFileAccess when car00.bmp to car11.bmp are not all there and written by the run.
 void extractAllCars(ToolRunner& runner, const EditorState& state, BusyButton* busy);
+
+/// What a restore of the car archive runs after it (RestoreSteps::carArchiveRestored):
+/// extractAllCars with these arguments, which must outlive the returned function.
+std::function<void()> carPicturesAfterRestore(ToolRunner& runner, const EditorState& state,
+                                              BusyButton* busy);
 
 /// INSERT: selects `row` (TeamIndex, CarFile) and runs f1rstex.exe inserting its picture. Where
 /// backups are made (the runner's host touches files), the original of F1tdc.gar is kept before the

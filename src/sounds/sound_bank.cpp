@@ -1,10 +1,10 @@
 #include "sounds/sound_bank.h"
 
+#include "install/sound_table.h"
 #include "platform/failure.h"
 #include "platform/game_file_writer.h"
 #include "platform/host_paths.h"
 #include "platform/le_bytes.h"
-#include "sounds/sound_table.h"
 #include "state/game_paths.h"
 
 #include <string>

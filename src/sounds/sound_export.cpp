@@ -1,10 +1,10 @@
 #include "sounds/sound_export.h"
 
+#include "install/sound_table.h"
 #include "platform/failure.h"
 #include "platform/game_file_writer.h"
 #include "platform/host_paths.h"
 #include "sounds/sound_bank.h"
-#include "sounds/sound_table.h"
 #include "state/game_paths.h"
 
 #include <cstdio>

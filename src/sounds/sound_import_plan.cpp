@@ -2,6 +2,7 @@
 
 #include "backup/backup_store.h"
 #include "backup/sha256.h"
+#include "install/sound_table.h"
 #include "platform/failure.h"
 #include "platform/game_file_writer.h"
 #include "platform/host_paths.h"
@@ -9,7 +10,6 @@
 #include "sounds/sound_export.h"
 #include "sounds/sound_replacement.h"
 #include "sounds/sound_settings.h"
-#include "sounds/sound_table.h"
 #include "sounds/wave_comparison.h"
 #include "sounds/wave_facts.h"
 #include "state/game_paths.h"

@@ -1,7 +1,7 @@
 #include "sounds/wave_facts.h"
 
+#include "install/sound_table.h"
 #include "platform/le_bytes.h"
-#include "sounds/sound_table.h"
 
 #include <algorithm>
 #include <vector>

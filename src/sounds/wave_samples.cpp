@@ -1,8 +1,8 @@
 #include "sounds/wave_samples.h"
 
+#include "install/sound_table.h"
 #include "platform/failure.h"
 #include "platform/le_bytes.h"
-#include "sounds/sound_table.h"
 
 #include <algorithm>
 

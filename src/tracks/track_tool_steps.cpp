@@ -2,10 +2,10 @@
 
 #include "backup/circuit_backups.h"
 #include "backup/game_backups.h"
+#include "install/circuit_table.h"
 #include "state/game_paths.h"
 #include "tools/tool_command.h"
 #include "tools/tool_output_check.h"
-#include "tracks/circuit_table.h"
 
 #include <exception>
 
@@ -21,6 +21,12 @@ void runExtraction(ToolRunner& runner, const EditorState& state, int circuit, Bu
     check.verify(runner.run(command, busy));
 }
 
+// "tracks INSERT of circuit 10 (10 - MONZA)": the action a kept original names.
+std::string circuitAction(const char* what, int circuit) {
+    return std::string("tracks ") + what + " of circuit " + std::to_string(circuit) + " (" +
+           std::string(CircuitTable::text(circuit - 1)) + ")";
+}
+
 // The backups around an extraction are a help to the first INSERT, never a reason to fail.
 std::optional<BackupStore> extractionBackups(ToolRunner& runner, const EditorState& state) {
     try {
@@ -31,6 +37,18 @@ std::optional<BackupStore> extractionBackups(ToolRunner& runner, const EditorSta
 }
 
 } // namespace
+
+CircuitTools circuitTools(ToolRunner& runner, BusyButton* busy) {
+    CircuitTools tools;
+    tools.extract = [&runner, busy](const std::string& circuitsDir, int circuit) {
+        runner.run(trackExtractCommand(circuitsDir, circuit), busy);
+    };
+    tools.insert = [&runner, busy](const std::string& circuitsDir, int circuit,
+                                   const std::string& track, const std::string& sky) {
+        runner.run(trackInsertCommand(circuitsDir, circuit, track, sky), busy);
+    };
+    return tools;
+}
 
 void extractTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyButton* busy) {
     const int circuit = CircuitTable::circuitNumber(selectedRow);
@@ -82,7 +100,8 @@ void insertTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyBu
     // The original is kept first; a fresh extraction for it writes pictures into the folder,
     // so the insert's own change is looked for only from here on.
     if (backups)
-        keepCircuitOriginal(*backups, runner, circuit, circuitAction("INSERT", circuit), busy);
+        keepCircuitOriginal(*backups, circuitTools(runner, busy).extract, circuit,
+                            circuitAction("INSERT", circuit));
     const ToolOutputCheck check =
         ToolOutputCheck::folderChange(runner.host(), command, state.CircuitsDir);
     if (!backups) {

@@ -6,6 +6,7 @@
 // picture (a circuit may have no sky), an insertion must end with exit status 0 having
 // changed a file of CircuitsDir, since where the tool keeps the circuits is its own affair.
 
+#include "backup/backup_restore.h"
 #include "state/editor_state.h"
 #include "tools/busy_flash.h"
 #include "tools/tool_runner.h"
@@ -13,6 +14,12 @@
 #include <functional>
 
 namespace gw {
+
+/// The bare runs of f1tradv.exe the backups need (no check of what they wrote): an extraction
+/// before a circuit's original is kept, and for a restore the insert of the kept pictures and
+/// the extraction after it; `busy` (may be null) flashes during each, and `runner` must
+/// outlive the returned functions. Each throws the run's Failure.
+CircuitTools circuitTools(ToolRunner& runner, BusyButton* busy);
 
 /// EXTRACT: CircuitsDir := derived afresh from CarDir and stored, then f1tradv.exe extracts circuit
 /// selectedRow + 1; `busy` (may be null) flashes meanwhile. Where backups are made, the pictures of

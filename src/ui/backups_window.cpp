@@ -4,22 +4,17 @@
 #include "backup/backup_restore.h"
 #include "backup/backup_store.h"
 #include "cars/car_tool_steps.h"
+#include "install/circuit_table.h"
 #include "platform/failure.h"
-#include "state/game_paths.h"
-#include "tracks/circuit_table.h"
+#include "tracks/track_tool_steps.h"
 #include "ui/button_busy.h"
-#include "ui/cars_page.h"
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/editor_context.h"
 #include "ui/failure_text.h"
 #include "ui/list_fit.h"
-#include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
-#include "ui/sound_options_box.h"
-#include "ui/sound_page.h"
-#include "ui/tracks_page.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -109,8 +104,8 @@ bool contains(const std::vector<std::string>& ids, const std::string& id) {
 
 } // namespace
 
-BackupsWindow::BackupsWindow(EditorContext& context, MainWindow& main)
-    : QDialog(&main), ctx_(context), main_(main) {
+BackupsWindow::BackupsWindow(EditorContext& context, QWidget* parent)
+    : QDialog(parent), ctx_(context) {
     named(this, bk::kWindow);
     setWindowTitle(captionOf(bk::kWindow));
     setAccessibleName(captionOf(bk::kWindow));
@@ -342,36 +337,7 @@ void BackupsWindow::restore(const std::vector<std::string>& ids, QPushButton* pr
     if (ids.empty()) {
         return;
     }
-    std::vector<std::string> restored;
-    bool carsExtracted = false;
-    bool circuitsExtracted = false;
-    QStringList left;
-    QString failure;
-    auto confirm = [&](const std::vector<std::string>& elsewhere, std::size_t others) {
-        QStringList shown;
-        for (const std::string& id : elsewhere) {
-            shown << nameOf(id);
-        }
-        const bool one = elsewhere.size() == 1;
-        const QString otherOnes = tr("the other %1").arg(others);
-        QString text = tr("Changed elsewhere since the editor's last write (by another program, "
-                          "or by the game):") +
-                       "\n\n" + joinedNames(shown) + "\n\n" +
-                       tr("Restoring puts the original back over that change, which is then "
-                          "lost.") +
-                       "\n\n";
-        if (others == 0) {
-            text += one ? tr("Yes: restore it.\nNo: leave it as it is.")
-                        : tr("Yes: restore them.\nNo: leave them as they are.");
-        } else {
-            text += (one ? tr("Yes: restore it as well as %1.\nNo: leave it as it is and "
-                              "restore %1.")
-                         : tr("Yes: restore them as well as %1.\nNo: leave them as they "
-                              "are and restore %1."))
-                        .arg(otherOnes);
-        }
-        return askYesNo(this, text, "Gridwerk", MsgIcon::Warning);
-    };
+    Outcome outcome;
     try {
         gw::BackupStore store = gw::BackupStore::forGame(ctx_.paths(), ctx_.state());
         const std::vector<gw::BackupItem> items = gw::listBackups(store);
@@ -392,104 +358,94 @@ void BackupsWindow::restore(const std::vector<std::string>& ids, QPushButton* pr
             }
         }
         const bool forceThem =
-            !elsewhere.empty() && confirm(elsewhere, together.size() - elsewhere.size());
-        ButtonBusy busy(pressed);
-        auto restoreOne = [&](const std::string& id, bool force) {
-            const gw::RestoreResult r =
-                gw::restoreBackups(store, ctx_.runner(), ctx_.state(), {id}, force, &busy);
-            for (const std::string& done : r.restored) {
-                if (!contains(restored, done)) {
-                    restored.push_back(done);
-                }
-            }
-            carsExtracted = carsExtracted || r.carsExtracted;
-            circuitsExtracted = circuitsExtracted || !r.circuitsExtracted.empty();
-        };
-        for (const std::string& id : together) {
-            if (contains(restored, id)) {
-                continue; // put back with a partner
-            }
-            const bool changedElsewhere = contains(elsewhere, id);
-            if (changedElsewhere && !forceThem) {
-                left << nameOf(id);
-                continue;
-            }
-            try {
-                restoreOne(id, changedElsewhere);
-            } catch (const gw::RestoreRefused&) {
-                // Changed by another program while the earlier ones were put back.
-                if (confirm({id}, 0)) {
-                    restoreOne(id, true);
-                } else {
-                    left << nameOf(id);
-                }
-            }
-        }
+            !elsewhere.empty() && confirmOverwrite(elsewhere, together.size() - elsewhere.size());
+        putBack(store, together, elsewhere, forceThem, pressed, outcome);
     } catch (const gw::Failure& f) {
-        failure = failureReport(f);
+        outcome.failure = failureReport(f);
     }
-    showWhatTheGameHolds(restored, carsExtracted, circuitsExtracted);
+    // The tabs show what the game holds again, also after a restore cut short.
+    emit gameFilesRestored(outcome.result);
     refresh();
-
-    QStringList done;
-    for (const std::string& id : restored) {
-        done << nameOf(id);
-    }
-    QString status =
-        restored.empty() ? tr("Nothing was restored.") : tr("Restored: %1.").arg(done.join(", "));
-    if (!left.isEmpty()) {
-        status += " " + tr("Left as they are: %1.").arg(left.join(", "));
-    }
-    statusLabel_->setText(status + "\n" + statusLabel_->text());
-    if (!failure.isEmpty()) {
-        showMessage(this,
-                    (restored.empty() ? tr("The original was not restored.")
-                                      : tr("Not every original was restored. Restored before the "
-                                           "failure:") +
-                                            "\n\n" + joinedNames(done)) +
-                        "\n\n" + failure);
-    }
+    report(outcome);
     list_->setFocus();
 }
 
-// Only what was put back is read again, so that a choice not yet inserted elsewhere in the
-// tabs (a sound's settings, the sound options) stays as the player left it.
-void BackupsWindow::showWhatTheGameHolds(const std::vector<std::string>& restored,
-                                         bool carsExtracted, bool circuitsExtracted) {
-    gw::EditorState& st = ctx_.state();
-    if (carsExtracted) {
-        try {
-            main_.cars().selectTeamRow(st.TeamIndex);
-        } catch (const gw::Failure& f) {
-            showMessage(this, tr("The car pictures were extracted from the restored archive, "
-                                 "but the selected car cannot be shown.") +
-                                  "\n\n" + failureReport(f));
+void BackupsWindow::putBack(gw::BackupStore& store, const std::vector<std::string>& together,
+                            const std::vector<std::string>& elsewhere, bool forceThem,
+                            QPushButton* pressed, Outcome& outcome) {
+    ButtonBusy busy(pressed);
+    const gw::RestoreSteps steps{gw::carPicturesAfterRestore(ctx_.runner(), ctx_.state(), &busy),
+                                 gw::circuitTools(ctx_.runner(), &busy)};
+    auto restoreOne = [&](const std::string& id, bool force) {
+        outcome.result.takeIn(gw::restoreBackups(store, steps, {id}, force));
+    };
+    for (const std::string& id : together) {
+        if (contains(outcome.result.restored, id)) {
+            continue; // put back with a partner
         }
-    }
-    if (circuitsExtracted && st.CircuitNumber >= 1) {
-        main_.tracks().selectCircuitRow(st.CircuitNumber - 1);
-    }
-    const std::string archive = gw::carArchivePath(st.CarDir);
-    const std::string options = gw::soundIniPathFromCarDir(st.CarDir);
-    bool soundFile = false;
-    bool soundOptions = false;
-    for (const std::string& id : restored) {
-        const Shown* s = shownOf(id);
-        if (s != nullptr && s->circuit) {
+        const bool changedElsewhere = contains(elsewhere, id);
+        if (changedElsewhere && !forceThem) {
+            outcome.left << nameOf(id);
             continue;
         }
-        if (gw::sameFileName(id, options)) {
-            soundOptions = true;
-        } else if (!gw::sameFileName(id, archive)) {
-            soundFile = true; // the bank or a wave
+        try {
+            restoreOne(id, changedElsewhere);
+        } catch (const gw::RestoreRefused&) {
+            // Changed by another program while the earlier ones were put back.
+            if (confirmOverwrite({id}, 0)) {
+                restoreOne(id, true);
+            } else {
+                outcome.left << nameOf(id);
+            }
         }
     }
-    if (soundFile) {
-        main_.sound().readSoundRecord();
+}
+
+void BackupsWindow::report(const Outcome& outcome) {
+    QStringList done;
+    for (const std::string& id : outcome.result.restored) {
+        done << nameOf(id);
     }
-    if (soundOptions) {
-        main_.cars().soundOptions().readSoundOptions();
+    QString status =
+        done.isEmpty() ? tr("Nothing was restored.") : tr("Restored: %1.").arg(done.join(", "));
+    if (!outcome.left.isEmpty()) {
+        status += " " + tr("Left as they are: %1.").arg(outcome.left.join(", "));
     }
+    statusLabel_->setText(status + "\n" + statusLabel_->text());
+    if (!outcome.failure.isEmpty()) {
+        showMessage(this,
+                    (done.isEmpty() ? tr("The original was not restored.")
+                                    : tr("Not every original was restored. Restored before the "
+                                         "failure:") +
+                                          "\n\n" + joinedNames(done)) +
+                        "\n\n" + outcome.failure);
+    }
+}
+
+bool BackupsWindow::confirmOverwrite(const std::vector<std::string>& elsewhere,
+                                     std::size_t others) {
+    QStringList shown;
+    for (const std::string& id : elsewhere) {
+        shown << nameOf(id);
+    }
+    const bool one = elsewhere.size() == 1;
+    const QString otherOnes = tr("the other %1").arg(others);
+    QString text = tr("Changed elsewhere since the editor's last write (by another program, "
+                      "or by the game):") +
+                   "\n\n" + joinedNames(shown) + "\n\n" +
+                   tr("Restoring puts the original back over that change, which is then lost.") +
+                   "\n\n";
+    if (others == 0) {
+        text += one ? tr("Yes: restore it.\nNo: leave it as it is.")
+                    : tr("Yes: restore them.\nNo: leave them as they are.");
+    } else {
+        text += (one ? tr("Yes: restore it as well as %1.\nNo: leave it as it is and "
+                          "restore %1.")
+                     : tr("Yes: restore them as well as %1.\nNo: leave them as they "
+                          "are and restore %1."))
+                    .arg(otherOnes);
+    }
+    return askYesNo(this, text, "Gridwerk", MsgIcon::Warning);
 }
 
 bool BackupsWindow::confirmPartners(const std::vector<std::string>& together) {

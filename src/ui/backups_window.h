@@ -3,15 +3,18 @@
 // the editor kept before its first change of a game file, with its state now (unchanged since
 // kept, changed by the editor, changed elsewhere since the editor's last write), and the
 // restore of the chosen originals or of all of them. An original changed elsewhere is put
-// back only once the player has said yes to a question naming it. After a restore the tabs
-// show what the game now holds.
+// back only once the player has said yes to a question naming it. After a restore it tells
+// what was put back (gameFilesRestored), so that the tabs show what the game now holds.
 //
 // Modal while it is open, so that no action of the tabs changes a file under the list; used
 // from the keyboard as from the mouse: arrows and Shift or Ctrl choose rows, the buttons'
 // mnemonics act, Escape closes.
 
+#include "backup/backup_restore.h"
+
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,25 +23,23 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-namespace gw {
-struct BackupItem;
-class BackupStore;
-} // namespace gw
-
 namespace gw::ui {
 
 class EditorContext;
-class MainWindow;
 
 class BackupsWindow : public QDialog {
     Q_OBJECT
   public:
-    BackupsWindow(EditorContext& context, MainWindow& main);
+    BackupsWindow(EditorContext& context, QWidget* parent);
     ~BackupsWindow() override;
 
     /// Reads the kept originals and their states again into the list, keeping the rows that
     /// were chosen. A list that cannot be read is said in the status line and in one box.
     void refresh();
+
+  signals:
+    /// After a restore, also one cut short by a failure: what it changed in the game.
+    void gameFilesRestored(const gw::RestoreResult& result);
 
   protected:
     /// A change of language: the list's headings and rows and the status line afresh.
@@ -60,13 +61,26 @@ class BackupsWindow : public QDialog {
     void updateButtons();
     std::vector<std::string> chosenIds() const;
     std::vector<std::string> allIds() const;
+    /// What a restore did: what it changed, the names left as they were, its failure.
+    struct Outcome {
+        gw::RestoreResult result;
+        QStringList left;
+        QString failure;
+    };
+
     /// Puts back the originals `ids` (in list order), asking first about those changed
     /// elsewhere; `pressed` flashes while a tool works.
     void restore(const std::vector<std::string>& ids, QPushButton* pressed);
-    /// The tabs after a restore: the car, circuit, sound and sound options shown again from
-    /// the game's files that were put back.
-    void showWhatTheGameHolds(const std::vector<std::string>& restored, bool carsExtracted,
-                              bool circuitsExtracted);
+    /// Puts back each of `together` in turn, those of `elsewhere` only when `forceThem`;
+    /// one changed elsewhere meanwhile is asked about alone. Throws the restore's Failure,
+    /// what was put back before it being in `outcome`.
+    void putBack(gw::BackupStore& store, const std::vector<std::string>& together,
+                 const std::vector<std::string>& elsewhere, bool forceThem, QPushButton* pressed,
+                 Outcome& outcome);
+    /// The status line and, after a failure, the box saying what was put back before it.
+    void report(const Outcome& outcome);
+    /// Asks whether to put back `elsewhere`, changed by another program, as well as `others`.
+    bool confirmOverwrite(const std::vector<std::string>& elsewhere, std::size_t others);
     void verify();
     /// Asks whether to restore the chosen originals together with their partners.
     bool confirmPartners(const std::vector<std::string>& together);
@@ -74,7 +88,6 @@ class BackupsWindow : public QDialog {
     QString nameOf(const std::string& id) const;
 
     EditorContext& ctx_;
-    MainWindow& main_;
     QLabel* folderLabel_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QLabel* statusLabel_ = nullptr;

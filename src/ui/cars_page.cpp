@@ -1,6 +1,6 @@
 #include "ui/cars_page.h"
 
-#include "cars/team_table.h"
+#include "install/team_table.h"
 #include "ui/chooser_procedures.h"
 #include "ui/control_factory.h"
 #include "ui/editor_context.h"

@@ -3,7 +3,7 @@
 
 #include "backup/backup_store.h"
 #include "cars/car_tool_steps.h"
-#include "cars/team_table.h"
+#include "install/team_table.h"
 #include "platform/failure.h"
 #include "tools/tool_runner.h"
 #include "ui/button_busy.h"

@@ -126,7 +126,9 @@ FileChooser& MainWindow::chooser() {
 
 BackupsWindow& MainWindow::openBackups() {
     if (!backups_) {
-        backups_ = new BackupsWindow(ctx_, *this);
+        backups_ = new BackupsWindow(ctx_, this);
+        connect(backups_, &BackupsWindow::gameFilesRestored, this,
+                &MainWindow::showWhatTheGameHolds);
     } else {
         backups_->refresh();
     }
@@ -134,6 +136,31 @@ BackupsWindow& MainWindow::openBackups() {
     backups_->raise();
     backups_->activateWindow();
     return *backups_;
+}
+
+// Only what was put back is read again, so that a choice not yet inserted elsewhere in the
+// tabs (a sound's settings, the sound options) stays as the player left it.
+void MainWindow::showWhatTheGameHolds(const gw::RestoreResult& restored) {
+    const gw::EditorState& st = ctx_.state();
+    if (restored.carsExtracted) {
+        try {
+            cars_->selectTeamRow(st.TeamIndex);
+        } catch (const gw::Failure& f) {
+            showMessage(backups_ ? static_cast<QWidget*>(backups_.data()) : this,
+                        BackupsWindow::tr("The car pictures were extracted from the restored "
+                                          "archive, but the selected car cannot be shown.") +
+                            "\n\n" + failureReport(f));
+        }
+    }
+    if (!restored.circuitsExtracted.empty() && st.CircuitNumber >= 1) {
+        tracks_->selectCircuitRow(st.CircuitNumber - 1);
+    }
+    if (restored.bank || !restored.waveRows.empty()) {
+        sound_->readSoundRecord();
+    }
+    if (restored.soundOptions) {
+        cars_->soundOptions().readSoundOptions();
+    }
 }
 
 BackupsWindow* MainWindow::existingBackups() {

@@ -14,7 +14,8 @@ class QTabWidget;
 
 namespace gw {
 class Failure;
-}
+struct RestoreResult;
+} // namespace gw
 
 namespace gw::ui {
 
@@ -85,6 +86,9 @@ class MainWindow : public QWidget {
 
   private:
     void nameTabs();
+    /// The tabs after a restore: the car, circuit, sound and sound options shown again from
+    /// the game's files that were put back.
+    void showWhatTheGameHolds(const gw::RestoreResult& restored);
     void fillStartupLists();
     void reportStartupFailure(const gw::Failure& f, bool caught);
 

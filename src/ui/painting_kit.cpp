@@ -1,6 +1,7 @@
 #include "ui/painting_kit.h"
 
-#include "cars/team_table.h"
+#include "install/circuit_table.h"
+#include "install/team_table.h"
 #include "pictures/game_bitmap.h"
 #include "pictures/paint_template.h"
 #include "pictures/palette_file.h"
@@ -8,7 +9,6 @@
 #include "pictures/png_writer.h"
 #include "pictures/slot_picture_plan.h"
 #include "platform/failure.h"
-#include "tracks/circuit_table.h"
 #include "ui/chooser_mode.h"
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"

@@ -1,9 +1,9 @@
 #include "ui/sound_page.h"
 
+#include "install/sound_table.h"
 #include "platform/failure.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_replacement.h"
-#include "sounds/sound_table.h"
 #include "sounds/wave_comparison.h"
 #include "sounds/wave_facts.h"
 #include "state/game_paths.h"

@@ -1,10 +1,10 @@
 #include "ui/tracks_page.h"
 
 #include "backup/backup_store.h"
+#include "install/circuit_table.h"
 #include "platform/failure.h"
 #include "state/game_paths.h"
 #include "tools/tool_output_check.h"
-#include "tracks/circuit_table.h"
 #include "tracks/track_tool_steps.h"
 #include "ui/button_busy.h"
 #include "ui/chooser_procedures.h"

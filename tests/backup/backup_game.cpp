@@ -1,11 +1,11 @@
 #include "backup_game.h"
 
 #include "cars/car_tool_steps.h"
+#include "install/circuit_table.h"
+#include "install/sound_table.h"
 #include "platform/file_io.h"
 #include "sample_installation.h"
-#include "sounds/sound_table.h"
 #include "state/game_paths.h"
-#include "tracks/circuit_table.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -53,6 +53,94 @@ TEST(BackupManifestTest, EncodeThenDecodeGivesTheSameManifest) {
     EXPECT_EQ(m.encode().back(), '\n');
 }
 
+// The manifest's text as the editor has always written it, field by field: a manifest of an
+// unchanged state is the same bytes whichever version wrote it, and an old one reads back.
+const char* const kFullText = R"json({
+  "format": "gridwerk-backups",
+  "version": 1,
+  "gameFolder": "C:\\F1RS\\",
+  "hostFolder": "/home/u/.wine/drive_c/F1RS",
+  "files": [
+    {
+      "path": "C:\\F1RS\\f1datab\\resson\\bnk_0.bnm",
+      "size": 4520,
+      "sha256": "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+      "takenAt": "2025-06-01T10:11:12Z",
+      "takenBy": "INSERT SETTINGS of sound 3 (vbrboo)",
+      "lastWritten": "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+      "elsewhereBefore": false,
+      "partners": [
+        "C:\\F1RS\\f1datab\\resson\\Herbe1.wav"
+      ]
+    },
+    {
+      "path": "C:\\F1RS\\f1datab\\resson\\Herbe1.wav",
+      "size": null,
+      "sha256": null,
+      "takenAt": "2025-06-01T10:11:13Z",
+      "takenBy": "REPLACE of sound 7 (Herbe1)",
+      "lastWritten": null,
+      "elsewhereBefore": true,
+      "partners": []
+    }
+  ],
+  "circuits": [
+    {
+      "circuit": 10,
+      "track": {
+        "name": "track10.bmp",
+        "size": 100,
+        "sha256": "cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc"
+      },
+      "sky": {
+        "name": "skylin10.bmp",
+        "size": 200,
+        "sha256": "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd"
+      },
+      "takenAt": "2025-06-02T00:00:00Z",
+      "takenBy": "tracks INSERT of circuit 10",
+      "changedByEditor": true,
+      "elsewhereBefore": false
+    }
+  ],
+  "extracted": [
+    {
+      "circuit": 3,
+      "track": {
+        "name": "track03.bmp",
+        "size": 1,
+        "sha256": "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+      },
+      "sky": {
+        "name": "skylin03.bmp",
+        "size": 2,
+        "sha256": "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"
+      },
+      "extractedAt": "2025-06-03T00:00:00Z"
+    }
+  ],
+  "circuitsFingerprint": "dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd"
+}
+)json";
+const char* const kEmptyText = R"json({
+  "format": "gridwerk-backups",
+  "version": 1,
+  "gameFolder": "",
+  "hostFolder": "",
+  "files": [],
+  "circuits": [],
+  "extracted": [],
+  "circuitsFingerprint": null
+}
+)json";
+
+TEST(BackupManifestTest, TheTextIsTheOneEveryVersionWritesAndReads) {
+    EXPECT_EQ(full().encode(), kFullText);
+    EXPECT_EQ(BackupManifest::decode(kFullText, "manifest.json"), full());
+    EXPECT_EQ(BackupManifest().encode(), kEmptyText);
+    EXPECT_EQ(BackupManifest::decode(kEmptyText, "manifest.json"), BackupManifest());
+}
+
 TEST(BackupManifestTest, FilesAreFoundWithoutRegardToLetterCase) {
     BackupManifest m = full();
     ASSERT_NE(m.findFile("c:\\f1rs\\F1DATAB\\RESSON\\BNK_0.BNM"), nullptr);

@@ -45,7 +45,9 @@ struct Restore : ::testing::Test {
     }
     RestoreResult restore(const std::vector<std::string>& which, bool force = false) {
         BackupStore store = g.store();
-        return restoreBackups(store, g.runner, g.state, which, force, nullptr);
+        const RestoreSteps steps{carPicturesAfterRestore(g.runner, g.state, nullptr),
+                                 circuitTools(g.runner, nullptr)};
+        return restoreBackups(store, steps, which, force);
     }
 };
 
@@ -58,6 +60,12 @@ TEST_F(Restore, EveryOriginalComesBackByteForByteAndCountsAsUnchanged) {
         EXPECT_EQ(readBytes(g.host(file)), bytes) << file;
     for (const BackupItem& i : listBackups(g.store()))
         EXPECT_EQ(i.state, BackupState::Unchanged) << i.id;
+    // What was put back is told by what it is to the editor, not by its path.
+    EXPECT_TRUE(r.bank);
+    EXPECT_TRUE(r.soundOptions);
+    EXPECT_TRUE(r.carArchive);
+    EXPECT_TRUE(r.waveRows.empty());
+    EXPECT_TRUE(r.circuitsExtracted.empty());
     // After the archive, its pictures were extracted.
     EXPECT_TRUE(r.carsExtracted);
     ASSERT_FALSE(g.tools.starts.empty());
@@ -128,9 +136,37 @@ TEST_F(Restore, AWaveTheEditorMadeIsRemovedAgain) {
     const std::vector<BackupItem> items = listBackups(g.store());
     ASSERT_EQ(items.size(), 2u);
     EXPECT_FALSE(items[0].size);
-    restore({g.wave(7)});
+    const RestoreResult r = restore({g.wave(7)});
     EXPECT_FALSE(fs::exists(g.host(g.wave(7))));
+    // The wave and the bank record that describes it, its partner, went back together.
+    EXPECT_EQ(r.waveRows, std::vector<int>{7});
+    EXPECT_TRUE(r.bank);
+    EXPECT_FALSE(r.soundOptions || r.carArchive || r.carsExtracted);
     EXPECT_EQ(listBackups(g.store())[0].state, BackupState::Unchanged);
+}
+
+// The caller tells the restore what to run: without a step for the car archive none runs, and a
+// circuit without its tool runs is refused before any of its pictures is written.
+TEST_F(Restore, OnlyTheStepsTheCallerGivesRun) {
+    insertCar(g.runner, g.state, 2, nullptr);
+    const std::size_t runs = g.tools.starts.size();
+    BackupStore store = g.store();
+    const RestoreResult r = restoreBackups(store, RestoreSteps{}, {g.archive()}, false);
+    EXPECT_TRUE(r.carArchive);
+    EXPECT_FALSE(r.carsExtracted);
+    EXPECT_EQ(g.tools.starts.size(), runs);
+
+    extractTrack(g.runner, g.state, 9, nullptr);
+    writeText(g.picture("track10.bmp"), "my track");
+    insertTrack(g.runner, g.state, 9, nullptr);
+    writeText(g.picture("track10.bmp"), "changed after");
+    try {
+        restoreBackups(store, RestoreSteps{}, {circuitBackupId(10)}, false);
+        FAIL() << "restored a circuit without its tool runs";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), err::InternalError);
+    }
+    EXPECT_EQ(readText(g.picture("track10.bmp")), "changed after");
 }
 
 TEST_F(Restore, ACircuitIsInsertedAgainFromItsKeptPicturesThenExtracted) {

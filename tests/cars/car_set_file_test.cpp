@@ -1,5 +1,5 @@
 #include "cars/car_set_file.h"
-#include "cars/team_table.h"
+#include "install/team_table.h"
 #include "platform/failure.h"
 #include "test_support.h"
 

@@ -1,6 +1,6 @@
 #include "cars/car_tool_steps.h"
-#include "cars/team_table.h"
 #include "fake_tool_host.h"
+#include "install/team_table.h"
 #include "platform/failure.h"
 #include "test_support.h"
 #include "tools/tool_output_check.h"

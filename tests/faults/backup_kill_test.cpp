@@ -6,6 +6,7 @@
 #include "backup/backup_restore.h"
 #include "backup/backup_store.h"
 #include "backup/sha256.h"
+#include "cars/car_tool_steps.h"
 #include "fault_support.h"
 #include "platform/failure.h"
 #include "sanitized_build.h"
@@ -16,6 +17,7 @@
 #include "state/game_paths.h"
 #include "test_support.h"
 #include "tools/tool_runner.h"
+#include "tracks/track_tool_steps.h"
 
 #include <cerrno>
 #include <csignal>
@@ -83,7 +85,10 @@ class KilledBackups : public ::testing::Test {
                 std::vector<std::string> ids;
                 for (const BackupItem& item : listBackups(store))
                     ids.push_back(item.id);
-                restoreBackups(store, runner, state, ids, true, nullptr);
+                restoreBackups(store,
+                               {carPicturesAfterRestore(runner, state, nullptr),
+                                circuitTools(runner, nullptr)},
+                               ids, true);
             }
             const char c = 'w';
             if (::write(pipeFd, &c, 1) != 1)

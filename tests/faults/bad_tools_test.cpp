@@ -7,12 +7,12 @@
 #include "cars/car_tool_steps.h"
 #include "child_process.h"
 #include "fault_support.h"
+#include "install/circuit_table.h"
 #include "platform/failure.h"
 #include "test_support.h"
 #include "tools/tool_command.h"
 #include "tools/tool_output_check.h"
 #include "tools/tool_runner.h"
-#include "tracks/circuit_table.h"
 #include "tracks/track_tool_steps.h"
 
 #include <algorithm>

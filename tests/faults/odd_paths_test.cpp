@@ -5,6 +5,7 @@
 #include "cars/car_set_file.h"
 #include "cars/car_tool_steps.h"
 #include "fault_support.h"
+#include "install/circuit_table.h"
 #include "platform/failure.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_options.h"
@@ -12,7 +13,6 @@
 #include "state/game_paths.h"
 #include "test_support.h"
 #include "tools/tool_runner.h"
-#include "tracks/circuit_table.h"
 #include "tracks/track_tool_steps.h"
 
 #include <cstdlib>

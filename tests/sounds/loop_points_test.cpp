@@ -1,8 +1,8 @@
+#include "install/sound_table.h"
 #include "sample_installation.h"
 #include "sound_game.h"
 #include "sounds/loop_points.h"
 #include "sounds/sound_bank.h"
-#include "sounds/sound_table.h"
 #include "sounds/wave_facts.h"
 #include "sounds/wave_samples.h"
 

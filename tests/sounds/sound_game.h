@@ -2,10 +2,10 @@
 // A small game folder for the sound tests: drive C: of the game's paths mapped to a
 // temporary folder, with a bank whose every byte holds a recognisable pattern.
 
+#include "install/sound_table.h"
 #include "platform/failure.h"
 #include "platform/host_paths.h"
 #include "platform/le_bytes.h"
-#include "sounds/sound_table.h"
 #include "state/editor_state.h"
 #include "state/game_paths.h"
 #include "test_support.h"

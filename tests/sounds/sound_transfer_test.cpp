@@ -1,11 +1,11 @@
 // EXPORT ALL and IMPORT ALL on the sample's sound folder.
+#include "install/sound_table.h"
 #include "platform/le_bytes.h"
 #include "sample_installation.h"
 #include "sound_game.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_export.h"
 #include "sounds/sound_import_plan.h"
-#include "sounds/sound_table.h"
 
 #include <gtest/gtest.h>
 #include <map>

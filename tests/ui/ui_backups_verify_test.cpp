@@ -5,9 +5,9 @@
 
 #include "backup/sha256.h"
 #include "backup/write_journal.h"
+#include "install/sound_table.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_settings.h"
-#include "sounds/sound_table.h"
 #include "state/game_paths.h"
 #include "state/ubi_ini.h"
 #include "tests/ui/ui_backup_support.h"

@@ -1,7 +1,7 @@
 // NEW CARSET and SAVE CARSET through the chooser: the twelve car pictures into one file and
 // back, the refusal of a file that is no car set, and the progress bar.
 
-#include "cars/team_table.h"
+#include "install/team_table.h"
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_chooser_support.h"
 #include "tests/ui/ui_fixture.h"

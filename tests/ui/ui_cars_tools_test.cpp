@@ -2,7 +2,7 @@
 // INSERT, INSERT ALL and the 24-bit conversion.
 
 #include "bmp_image.h"
-#include "cars/team_table.h"
+#include "install/team_table.h"
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_chooser_support.h"
 #include "tests/ui/ui_fixture.h"

@@ -2,8 +2,8 @@
 // Helpers of the SOUND tab's tests: the started editor on a sample installation, with the
 // bank's records and the sound waves prepared byte by byte, and rows clicked with the mouse.
 
+#include "install/sound_table.h"
 #include "platform/le_bytes.h"
-#include "sounds/sound_table.h"
 #include "state/editor_state.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/editor_context.h"

@@ -1,5 +1,5 @@
+#include "install/circuit_table.h"
 #include "platform/failure.h"
-#include "tracks/circuit_table.h"
 
 #include <gtest/gtest.h>
 

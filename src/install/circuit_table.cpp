@@ -1,4 +1,4 @@
-#include "tracks/circuit_table.h"
+#include "install/circuit_table.h"
 
 #include "platform/failure.h"
 

@@ -1,4 +1,4 @@
-#include "cars/team_table.h"
+#include "install/team_table.h"
 
 #include "platform/failure.h"
 
