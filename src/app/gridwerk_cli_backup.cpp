@@ -10,6 +10,10 @@
 #include "platform/failure.h"
 #include "tracks/track_tool_steps.h"
 
+#ifdef GRIDWERK_HAVE_MODS
+#include "mods/mod_installer.h"
+#endif
+
 #include <memory>
 
 namespace gw::cli {
@@ -59,6 +63,19 @@ struct RestoreOptions {
 };
 
 void restore(Session& s, const RestoreOptions& o) {
+#ifdef GRIDWERK_HAVE_MODS
+    // Back to the game as installed: the installed mods come off first, so that none is
+    // left listed over originals that no longer hold it.
+    if (o.all)
+        runWithTools(
+            s, false, 0,
+            [&](ToolRunner& runner, CliToolHost&, EditorState& state) {
+                for (const std::string& id :
+                     removeAllMods(runner, state, s.paths(), o.force, nullptr))
+                    s.progress("gridwerk-cli: the mod " + id + " was removed first");
+            },
+            false);
+#endif
     BackupStore store = storeOf(s);
     const std::vector<BackupItem> items = listBackups(store);
     std::vector<std::string> ids;

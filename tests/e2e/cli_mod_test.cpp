@@ -286,3 +286,31 @@ TEST_F(CliModTest, AnInstallThatFailsPartWayPutsBackWhatItHadChanged) {
 }
 
 } // namespace gw::test
+
+namespace gw::test {
+
+TEST_F(CliModTest, RemovalRefusesFilesChangedElsewhereAndRestoreAllTakesEveryModOff) {
+    changeFirst();
+    const fs::path mod = scratch() / "first.gwmod";
+    ok(root(), {"mod", "build", mod.string(), "--name", "Opts", "--version", "1.0.0", "--cars", "3",
+                "--options"});
+    const auto fresh = snapshot(game(second()));
+    ok(second(), {"mod", "install", mod.string()});
+    // Another program changes the sound options after the install.
+    const fs::path ini = game(second()) / "cpa" / "dll" / "Snd_cpa.ini";
+    { std::ofstream(ini, std::ios::app) << "; changed by hand\r\n"; }
+    const ChildResult refused = on(second(), {"mod", "remove", "opts"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+    const ChildResult listed = on(second(), {"--json", "mod", "list"});
+    EXPECT_EQ(jsonOf(listed)["mods"].size(), 1u) << "a refused removal must leave the mod";
+
+    // RESTORE ALL: the mod comes off first, then every original is back.
+    const ChildResult all = on(second(), {"backup", "restore", "--all", "--force"});
+    ASSERT_EQ(all.exitCode, 0) << all.err;
+    EXPECT_NE(all.err.find("the mod opts was removed first"), std::string::npos) << all.err;
+    EXPECT_TRUE(jsonOf(on(second(), {"--json", "mod", "list"}))["mods"].empty());
+    EXPECT_EQ(differences(fresh, snapshot(game(second()))), std::vector<std::string>{});
+}
+
+} // namespace gw::test
