@@ -4,7 +4,10 @@
 #include "backup/game_backups.h"
 #include "backup/sha256.h"
 #include "cars/car_tool_steps.h"
-#include "cars/team_table.h"
+#include "install/circuit_table.h"
+#include "install/game_files.h"
+#include "install/sound_table.h"
+#include "install/team_table.h"
 #include "mods/mod_archive.h"
 #include "pictures/game_bitmap.h"
 #include "pictures/picture_file.h"
@@ -13,10 +16,8 @@
 #include "platform/game_file_writer.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_options.h"
-#include "sounds/sound_table.h"
 #include "sounds/wave_facts.h"
 #include "state/game_paths.h"
-#include "tracks/circuit_table.h"
 
 #include <algorithm>
 #include <cctype>

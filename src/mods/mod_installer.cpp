@@ -5,7 +5,10 @@
 #include "backup/game_backups.h"
 #include "backup/sha256.h"
 #include "cars/car_tool_steps.h"
-#include "cars/team_table.h"
+#include "install/circuit_table.h"
+#include "install/game_files.h"
+#include "install/sound_table.h"
+#include "install/team_table.h"
 #include "pictures/game_bitmap.h"
 #include "pictures/slot_picture_plan.h"
 #include "platform/file_io.h"
@@ -14,10 +17,8 @@
 #include "sounds/sound_export.h"
 #include "sounds/sound_import_plan.h"
 #include "sounds/sound_options.h"
-#include "sounds/sound_table.h"
 #include "state/game_paths.h"
 #include "tools/tool_output_check.h"
-#include "tracks/circuit_table.h"
 #include "tracks/track_tool_steps.h"
 
 #include <algorithm>

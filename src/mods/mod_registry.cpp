@@ -1,11 +1,11 @@
 #include "mods/mod_registry.h"
 
 #include "backup/sha256.h"
-#include "cars/team_table.h"
+#include "install/circuit_table.h"
+#include "install/team_table.h"
 #include "platform/file_io.h"
 #include "platform/game_file_writer.h"
 #include "sounds/sound_bank.h"
-#include "tracks/circuit_table.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
