@@ -58,8 +58,8 @@ std::string modIdFromName(std::string_view name);
 /// Snd_cpa.ini is changed by the editor. Files changed elsewhere count as changed. Writes
 /// nothing into the installation. Throws the backups' Failure (13 for an unreadable
 /// manifest, 53 for a missing kept copy), a tool run's, or a read's.
-ModSelection changedSelection(ToolRunner& runner, const EditorState& state,
-                              const HostPaths& paths, BusyButton* busy);
+ModSelection changedSelection(ToolRunner& runner, const EditorState& state, const HostPaths& paths,
+                              BusyButton* busy);
 
 /// The package's bytes: mod.json and the selected slots as the installation holds them now
 /// (the car pictures in CarDir, the circuits' pictures in CircuitsDir, the sounds' waves and

@@ -75,7 +75,7 @@ struct ModManifest {
     std::string description;
     std::string licence; ///< an SPDX expression, "CC-BY-4.0"
     std::optional<std::string> url;
-    std::optional<ModFile> preview; ///< a PNG
+    std::optional<ModFile> preview;   ///< a PNG
     std::vector<ModCar> cars;         ///< by team, each once
     std::vector<ModCircuit> circuits; ///< by circuit, each once
     std::vector<ModSound> sounds;     ///< by row, each once

@@ -44,7 +44,7 @@ struct SlotBefore {
 
 struct InstalledMod {
     std::string id, name, version, author;
-    std::string installedAt; ///< UTC
+    std::string installedAt;       ///< UTC
     std::vector<SlotBefore> slots; ///< the slots it owns, with what they held before it
     friend bool operator==(const InstalledMod&, const InstalledMod&) = default;
 };
