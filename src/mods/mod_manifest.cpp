@@ -370,8 +370,7 @@ ModManifest ModManifest::decode(std::string_view text, const std::string& shown)
             ModSound s;
             s.row = static_cast<int>(r.integer(e, where, "row", 0, 29));
             s.wave = r.file(e, where, "wave", "sha256");
-            s.stored =
-                static_cast<std::int32_t>(r.integer(e, where, "stored", INT32_MIN, INT32_MAX));
+            s.stored = static_cast<std::int32_t>(r.integer(e, where, "stored", -1, 1));
             s.volume = static_cast<int>(r.integer(e, where, "volume", 0, 255));
             s.loopStart =
                 static_cast<std::int32_t>(r.integer(e, where, "loopStart", INT32_MIN, INT32_MAX));

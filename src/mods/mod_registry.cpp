@@ -154,9 +154,13 @@ std::vector<std::string> ModRegistry::referencedDigests() const {
             if (*d)
                 r.insert(**d);
     };
-    for (const auto& m : mods)
+    for (const auto& m : mods) {
         for (const auto& s : m.slots)
             add(s);
+        for (const auto& f : m.files)
+            if (f.before)
+                r.insert(*f.before);
+    }
     if (pending) {
         for (const auto& [path, before] : pending->files)
             if (before)
@@ -174,7 +178,12 @@ std::string ModRegistry::encode() const {
         json slots = json::array();
         for (const auto& s : m.slots)
             slots.push_back(slotJson(s));
+        json files = json::array();
+        for (const auto& f : m.files)
+            files.push_back(
+                {{"path", f.path}, {"before", optText(f.before)}, {"after", optText(f.after)}});
         jm.push_back({{"id", m.id},
+                      {"files", std::move(files)},
                       {"name", m.name},
                       {"version", m.version},
                       {"author", m.author},
@@ -216,6 +225,9 @@ ModRegistry ModRegistry::decode(std::string_view text, const std::string& shown)
             im.installedAt = m.at("installedAt").get<std::string>();
             for (const json& s : m.at("slots"))
                 im.slots.push_back(slotFromJson(s));
+            for (const json& f : m.at("files"))
+                im.files.push_back({f.at("path").get<std::string>(), digestField(f, "before"),
+                                    digestField(f, "after")});
             r.mods.push_back(std::move(im));
         }
         if (j.contains("pending")) {

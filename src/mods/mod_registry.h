@@ -42,10 +42,18 @@ struct SlotBefore {
     friend bool operator==(const SlotBefore&, const SlotBefore&) = default;
 };
 
+/// A game file an install changed, with its digests before and after (nullopt: absent).
+struct ModFileChange {
+    std::string path;
+    std::optional<std::string> before, after;
+    friend bool operator==(const ModFileChange&, const ModFileChange&) = default;
+};
+
 struct InstalledMod {
     std::string id, name, version, author;
-    std::string installedAt;       ///< UTC
-    std::vector<SlotBefore> slots; ///< the slots it owns, with what they held before it
+    std::string installedAt;          ///< UTC
+    std::vector<SlotBefore> slots;    ///< the slots it owns, with what they held before it
+    std::vector<ModFileChange> files; ///< the game files its install changed
     friend bool operator==(const InstalledMod&, const InstalledMod&) = default;
 };
 
