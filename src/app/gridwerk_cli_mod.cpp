@@ -36,7 +36,7 @@ nlohmann::json changeJson(const ModChange& c) {
 }
 
 nlohmann::json manifestJson(const ModManifest& m) {
-    return {{"id", m.id},       {"name", m.name},       {"version", m.version},
+    return {{"id", m.id},         {"name", m.name},       {"version", m.version},
             {"author", m.author}, {"licence", m.licence}, {"description", m.description}};
 }
 
@@ -211,9 +211,8 @@ void addModCommands(CLI::App& app, Action& chosen) {
         "remove", "Put back what a mod changed, to the state before it was installed");
     rm->add_option("ID", *id, "The installed mod's id")->required();
     rm->add_flag("--force", *force, "Also over files changed elsewhere since");
-    rm->callback([&chosen, id, force] {
-        chosen = [id, force](Session& s) { remove(s, *id, *force); };
-    });
+    rm->callback(
+        [&chosen, id, force] { chosen = [id, force](Session& s) { remove(s, *id, *force); }; });
 
     mod->add_subcommand("list", "The installed mods, their versions and what each owns")
         ->callback([&chosen] { chosen = list; });

@@ -22,6 +22,9 @@ constexpr std::uint32_t kEndSig = 0x06054b50;
 constexpr std::size_t kLocalSize = 30;
 constexpr std::size_t kCentralSize = 46;
 constexpr std::size_t kEndSize = 22;
+// The ratio bound is for entries above this size: a picture of one colour packs far tighter
+// than any bound a bomb would pass, and small entries are bounded by their sizes already.
+constexpr std::uint64_t kRatioFloor = 1024 * 1024;
 constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflate = 8;
 // 1980-01-01 00:00 in the DOS form: the same entries give the same bytes.
@@ -193,7 +196,7 @@ ModArchive ModArchive::read(std::span<const std::byte> b, const std::string& sho
                               " bytes together");
         if (method == kStored && packed != size)
             refuse(shown, "the stored entry " + quoted + " has two different sizes");
-        if (method == kDeflate && size > 1024 &&
+        if (method == kDeflate && size > kRatioFloor &&
             size / std::max<std::uint64_t>(packed, 1) > limits.ratio)
             refuse(shown, "the entry " + quoted + " would unpack " +
                               std::to_string(size / std::max<std::uint64_t>(packed, 1)) +
