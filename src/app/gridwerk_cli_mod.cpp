@@ -141,6 +141,14 @@ void remove(Session& s, const std::string& id, bool force) {
 }
 
 void list(Session& s) {
+    // An install or removal cut short is undone first, so the list is what the game holds.
+    runWithTools(
+        s, false, 0,
+        [&](ToolRunner& runner, CliToolHost&, EditorState& state) {
+            for (const std::string& what : repairInterruptedModChange(runner, state, s.paths()))
+                s.progress("gridwerk-cli: put back after an interrupted mod change: " + what);
+        },
+        false);
     const std::vector<InstalledMod> mods = installedMods(s.located(), s.paths());
     if (s.json()) {
         nlohmann::json list = nlohmann::json::array();

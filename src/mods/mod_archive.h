@@ -22,7 +22,7 @@ struct ModArchiveLimits {
     std::size_t entries = 512;                      ///< entries in the central directory
     std::uint64_t entrySize = 64ull * 1024 * 1024;  ///< one entry, unpacked
     std::uint64_t totalSize = 512ull * 1024 * 1024; ///< every entry together, unpacked
-    std::uint64_t ratio = 200; ///< unpacked to packed, per entry above 1 MiB
+    std::uint64_t ratio = 200;                      ///< unpacked to packed, per entry above 1 MiB
 };
 
 /// One entry of a package to be written: a name (see isSafeEntryName) and its bytes.

@@ -233,6 +233,20 @@ void putSlotBack(ToolRunner& runner, EditorState& state, const HostPaths& paths,
     }
 }
 
+// True for the game files the backups keep (the car archive, the bank, the waves, the sound
+// options); the pictures beside the archive and in the circuits folder are the tools' work
+// files, which the backups do not keep.
+bool backupsKeep(const EditorState& s, const std::string& gamePath) {
+    if (sameFileName(gamePath, carArchivePath(s.CarDir)) ||
+        sameFileName(gamePath, bankPath(s.DataDir)) ||
+        sameFileName(gamePath, soundIniPathFromCarDir(s.CarDir)))
+        return true;
+    for (int row = 0; row < SoundTable::rowCount; ++row)
+        if (sameFileName(gamePath, wavePath(s, row)))
+            return true;
+    return false;
+}
+
 // Undoes a change cut short: every file back to its content before, the circuits inserted
 // again from their pictures before.
 std::vector<std::string> undoPending(ToolRunner& runner, EditorState& state, const HostPaths& paths,
@@ -242,8 +256,11 @@ std::vector<std::string> undoPending(ToolRunner& runner, EditorState& state, con
     for (const auto& [path, before] : p.files) {
         if (digestNow(paths, path) == before)
             continue;
-        store.writeKeepingOriginal(
-            path, "mod undo", [&] { writeOrRemove(store, paths, path, before); }, true);
+        if (backupsKeep(state, path))
+            store.writeKeepingOriginal(
+                path, "mod undo", [&] { writeOrRemove(store, paths, path, before); }, true);
+        else
+            writeOrRemove(store, paths, path, before);
         done.push_back(path);
     }
     for (const SlotBefore& c : p.circuits) {
