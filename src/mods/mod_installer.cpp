@@ -253,7 +253,9 @@ std::vector<std::string> undoPending(ToolRunner& runner, EditorState& state, con
                                      BackupStore& store, const PendingModChange& p,
                                      BusyButton* busy) {
     std::vector<std::string> done;
-    for (const auto& [path, before] : p.files) {
+    for (const auto& file : p.files) {
+        const std::string& path = file.first;
+        const std::optional<std::string>& before = file.second;
         if (digestNow(paths, path) == before)
             continue;
         if (backupsKeep(state, path))
