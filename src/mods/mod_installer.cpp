@@ -15,6 +15,7 @@
 #include "sounds/sound_options.h"
 #include "sounds/sound_table.h"
 #include "state/game_paths.h"
+#include "tools/tool_output_check.h"
 #include "tracks/circuit_table.h"
 #include "tracks/track_tool_steps.h"
 
@@ -230,6 +231,17 @@ void putSlotBack(ToolRunner& runner, EditorState& state, const HostPaths& paths,
     case ModSlotKind::Options:
         writeSoundOptions(paths, state, b.options.at(0), b.options.at(1), b.options.at(2));
         break;
+    }
+}
+
+// Runs an INSERT of pictures the game may hold already (`held`: the slot's picture file was
+// the mod's before): the tool then leaves the game as it was, which is no failure here.
+void insertAlready(bool held, const std::function<void()>& insert) {
+    try {
+        insert();
+    } catch (const ToolDidNothing&) {
+        if (!held)
+            throw;
     }
 }
 
@@ -523,17 +535,21 @@ ModInstallResult installMod(ToolRunner& runner, EditorState& state, const HostPa
         saveModRegistry(store, reg);
         try {
             for (const ModCar& c : m.cars) {
+                const bool held = digestNow(paths, carPicture(state, c.team)) == c.picture.sha256;
                 writeWholeFile(paths.file(carPicture(state, c.team)), package.bytesOf(c.picture));
-                insertCar(runner, state, c.team, busy);
+                insertAlready(held, [&] { insertCar(runner, state, c.team, busy); });
             }
             for (const ModCircuit& c : m.circuits) {
                 state.CircuitsDir = circuitsDirOf(state);
+                const bool held =
+                    digestNow(paths, trackPicture(state, c.circuit)) == c.track.sha256 &&
+                    (!c.sky || digestNow(paths, skyPicture(state, c.circuit)) == c.sky->sha256);
                 writeWholeFile(paths.file(trackPicture(state, c.circuit)),
                                package.bytesOf(c.track));
                 if (c.sky)
                     writeWholeFile(paths.file(skyPicture(state, c.circuit)),
                                    package.bytesOf(*c.sky));
-                insertTrack(runner, state, c.circuit - 1, busy);
+                insertAlready(held, [&] { insertTrack(runner, state, c.circuit - 1, busy); });
             }
             if (!m.sounds.empty()) {
                 ScratchFolder scratch;

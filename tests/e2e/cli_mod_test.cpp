@@ -223,3 +223,36 @@ TEST_F(CliModTest, HostilePackagesAreRefusedWithNothingWritten) {
 }
 
 } // namespace gw::test
+
+namespace gw::test {
+
+TEST_F(CliModTest, AModOfWhatTheGameHoldsAlreadyInstallsAndReplacesItsOwnVersion) {
+    // Car 0 and circuit 1 as the sample holds them: the tools change nothing, which is fine.
+    const fs::path same = scratch() / "same.gwmod";
+    ok(root(), {"mod", "build", same.string(), "--name", "Same", "--version", "1.0.0", "--cars",
+                "0", "--circuits", "1"});
+    const ChildResult dry = on(second(), {"--json", "mod", "install", same.string(), "--dry-run"});
+    ASSERT_EQ(dry.exitCode, 0) << dry.err;
+    for (const auto& c : jsonOf(dry)["changes"])
+        EXPECT_TRUE(c["sameAsNow"].get<bool>()) << c.dump();
+    const auto before = snapshot(game(second()));
+    ok(second(), {"mod", "install", same.string()});
+    EXPECT_EQ(differences(before, snapshot(game(second()))), std::vector<std::string>{});
+
+    // A newer version of the same id takes the place of the installed one.
+    const fs::path cars = game(root()) / "f1datab" / "voitures";
+    copyFile(cars / "car05.bmp", cars / "car00.bmp");
+    ok(root(),
+       {"mod", "build", same.string(), "--name", "Same", "--version", "1.1.0", "--cars", "0"});
+    const ChildResult again = on(second(), {"--json", "mod", "install", same.string()});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(jsonOf(again)["installedVersion"], "1.0.0");
+    const ChildResult listed = on(second(), {"--json", "mod", "list"});
+    const nlohmann::json mods = jsonOf(listed)["mods"];
+    ASSERT_EQ(mods.size(), 1u);
+    EXPECT_EQ(mods[0]["version"], "1.1.0");
+    ok(second(), {"mod", "remove", "same"});
+    EXPECT_EQ(differences(before, snapshot(game(second()))), std::vector<std::string>{});
+}
+
+} // namespace gw::test
