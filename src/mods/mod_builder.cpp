@@ -191,8 +191,13 @@ std::vector<std::byte> buildMod(const EditorState& state, const HostPaths& paths
         const FileRef track = paths.file(circuitPicturePath(circuitsDir, trackFileName(n)));
         c.track = add("circuits/" + trackFileName(n), readWholeFile(track));
         const FileRef sky = paths.file(circuitPicturePath(circuitsDir, skyFileName(n)));
-        if (isRegularFile(sky.host))
-            c.sky = add("circuits/" + skyFileName(n), readWholeFile(sky));
+        // The game's tool inserts a circuit's track and sky together.
+        if (!isRegularFile(sky.host))
+            throw Failure(err::FileNotFound,
+                          "Circuit " + std::to_string(n) + " has no sky picture (" + sky.shown +
+                              "), and the game's tool inserts a circuit's track and sky together",
+                          sky.shown);
+        c.sky = add("circuits/" + skyFileName(n), readWholeFile(sky));
         m.circuits.push_back(std::move(c));
     }
     std::set<int> rows(selection.sounds.begin(), selection.sounds.end());

@@ -157,21 +157,35 @@ std::optional<std::string> keepContent(BackupStore& store, const HostPaths& path
     return d;
 }
 
+// keepContent once per game file within one action: a file is read, hashed and its copy
+// checked once however many slots name it.
+struct Keeper {
+    BackupStore& store;
+    const HostPaths& paths;
+    std::map<std::string, std::optional<std::string>> done;
+    std::optional<std::string> keep(const std::string& gamePath) {
+        const auto it = done.find(gamePath);
+        if (it != done.end())
+            return it->second;
+        return done[gamePath] = keepContent(store, paths, gamePath);
+    }
+};
+
 // What `slot` holds now, its files kept as copies.
-SlotBefore slotNow(BackupStore& store, const HostPaths& paths, const EditorState& s,
+SlotBefore slotNow(Keeper& keeper, const HostPaths& paths, const EditorState& s,
                    const ModSlot& slot) {
     SlotBefore b;
     b.slot = slot;
     switch (slot.kind) {
     case ModSlotKind::Car:
-        b.picture = keepContent(store, paths, carPicture(s, slot.number));
+        b.picture = keeper.keep(carPicture(s, slot.number));
         break;
     case ModSlotKind::Circuit:
-        b.picture = keepContent(store, paths, trackPicture(s, slot.number));
-        b.sky = keepContent(store, paths, skyPicture(s, slot.number));
+        b.picture = keeper.keep(trackPicture(s, slot.number));
+        b.sky = keeper.keep(skyPicture(s, slot.number));
         break;
     case ModSlotKind::Sound:
-        b.wave = keepContent(store, paths, wavePath(s, slot.number));
+        b.wave = keeper.keep(wavePath(s, slot.number));
         b.record =
             hexOf(readFileRange(paths.file(bankPath(s.DataDir)),
                                 SoundTable::recordOffset(slot.number), SoundTable::usedSpan));
@@ -365,11 +379,12 @@ void removeLocked(ToolRunner& runner, EditorState& state, const HostPaths& paths
     }
 
     PendingModChange p{"remove", id, {}, {}};
+    Keeper keeper{store, paths, {}};
     for (const auto& f : files)
-        p.files.emplace_back(f, keepContent(store, paths, f));
+        p.files.emplace_back(f, keeper.keep(f));
     for (const auto& b : own)
         if (b.slot.kind == ModSlotKind::Circuit)
-            p.circuits.push_back(slotNow(store, paths, state, b.slot));
+            p.circuits.push_back(slotNow(keeper, paths, state, b.slot));
     reg.pending = p;
     saveModRegistry(store, reg);
     try {
@@ -524,10 +539,11 @@ ModInstallResult installMod(ToolRunner& runner, EditorState& state, const HostPa
 
         InstalledMod im{m.id, m.name, m.version, m.author, utcTimestamp(), {}, {}};
         PendingModChange p{"install", m.id, {}, {}};
+        Keeper keeper{store, paths, {}};
         for (const auto& f : files)
-            p.files.emplace_back(f, keepContent(store, paths, f));
+            p.files.emplace_back(f, keeper.keep(f));
         for (const ModSlot& slot : slots) {
-            im.slots.push_back(slotNow(store, paths, state, slot));
+            im.slots.push_back(slotNow(keeper, paths, state, slot));
             if (slot.kind == ModSlotKind::Circuit)
                 p.circuits.push_back(im.slots.back());
         }

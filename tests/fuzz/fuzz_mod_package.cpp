@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p = gw::readModPackage(bytes, "fuzz.gwmod");
     } catch (const gw::Failure& f) {
         GW_FUZZ_CHECK(f.number() == gw::err::TypeMismatch ||
-                      f.number() == gw::err::InvalidPicture ||
-                      f.number() == gw::err::OutOfMemory);
+                      f.number() == gw::err::InvalidPicture || f.number() == gw::err::OutOfMemory);
         return 0;
     }
     for (const gw::ModFile& f : p.manifest.files())
