@@ -1,6 +1,7 @@
 #include "mods/mod_installer.h"
 
 #include "backup/backup_restore.h"
+#include "backup/circuit_backups.h"
 #include "backup/game_backups.h"
 #include "backup/sha256.h"
 #include "cars/car_tool_steps.h"
@@ -291,6 +292,11 @@ std::vector<std::string> undoPending(ToolRunner& runner, EditorState& state, con
             writeOrRemove(store, paths, path, before);
         done.push_back(path);
     }
+    // The circuits' data changes only through the tool; a folder as it was before means that
+    // no circuit was inserted, and there is nothing to insert back.
+    if (!p.circuits.empty() && p.circuitsFolder &&
+        circuitsFingerprint(paths.toHost(circuitsDirOf(state))) == *p.circuitsFolder)
+        return done;
     for (const SlotBefore& c : p.circuits) {
         state.CircuitsDir = circuitsDirOf(state);
         if (c.picture)
@@ -378,7 +384,8 @@ void removeLocked(ToolRunner& runner, EditorState& state, const HostPaths& paths
         }
     }
 
-    PendingModChange p{"remove", id, {}, {}};
+    PendingModChange p{"remove", id, {}, {}, std::nullopt};
+    p.circuitsFolder = circuitsFingerprint(paths.toHost(circuitsDirOf(state)));
     Keeper keeper{store, paths, {}};
     for (const auto& f : files)
         p.files.emplace_back(f, keeper.keep(f));
@@ -538,7 +545,8 @@ ModInstallResult installMod(ToolRunner& runner, EditorState& state, const HostPa
         const std::vector<std::string> files = filesOfSlots(state, slots);
 
         InstalledMod im{m.id, m.name, m.version, m.author, utcTimestamp(), {}, {}};
-        PendingModChange p{"install", m.id, {}, {}};
+        PendingModChange p{"install", m.id, {}, {}, std::nullopt};
+        p.circuitsFolder = circuitsFingerprint(paths.toHost(circuitsDirOf(state)));
         Keeper keeper{store, paths, {}};
         for (const auto& f : files)
             p.files.emplace_back(f, keeper.keep(f));

@@ -201,7 +201,8 @@ std::string ModRegistry::encode() const {
         j["pending"] = {{"action", pending->action},
                         {"id", pending->id},
                         {"files", std::move(files)},
-                        {"circuits", std::move(circuits)}};
+                        {"circuits", std::move(circuits)},
+                        {"circuitsFolder", optText(pending->circuitsFolder)}};
     }
     return j.dump(2) + "\n";
 }
@@ -239,6 +240,8 @@ ModRegistry ModRegistry::decode(std::string_view text, const std::string& shown)
                 pc.files.emplace_back(f.at("path").get<std::string>(), digestField(f, "before"));
             for (const json& s : p.at("circuits"))
                 pc.circuits.push_back(slotFromJson(s));
+            if (p.contains("circuitsFolder") && !p["circuitsFolder"].is_null())
+                pc.circuitsFolder = p["circuitsFolder"].get<std::string>();
             r.pending = std::move(pc);
         }
     } catch (const json::exception& e) {

@@ -64,6 +64,8 @@ struct PendingModChange {
     std::string id;
     std::vector<std::pair<std::string, std::optional<std::string>>> files; ///< path, before
     std::vector<SlotBefore> circuits; ///< circuits it inserts, with their pictures before
+    /// The circuits folder before it (circuitsFingerprint): unchanged, no circuit was inserted.
+    std::optional<std::string> circuitsFolder;
     friend bool operator==(const PendingModChange&, const PendingModChange&) = default;
 };
 

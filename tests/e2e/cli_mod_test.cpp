@@ -256,3 +256,31 @@ TEST_F(CliModTest, AModOfWhatTheGameHoldsAlreadyInstallsAndReplacesItsOwnVersion
 }
 
 } // namespace gw::test
+
+namespace gw::test {
+
+TEST_F(CliModTest, AnInstallThatFailsPartWayPutsBackWhatItHadChanged) {
+    changeFirst();
+    const fs::path mod = scratch() / "first.gwmod";
+    ok(root(), {"mod", "build", mod.string(), "--name", "Red Cars", "--version", "1.0.0", "--cars",
+                "3", "--circuits", "5", "--sounds", "7", "--options"});
+    // The circuits' tool of the second installation fails: car 3 is inserted by then.
+    const fs::path tool = game(second()) / "f1datab" / "Circuits" / "f1tradv.exe";
+    fs::copy_file("/bin/false", tool, fs::copy_options::overwrite_existing);
+    const auto before = snapshot(game(second()));
+    const ChildResult failed = on(second(), {"mod", "install", mod.string()});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.err.find("every file it had changed is as it was before"), std::string::npos)
+        << failed.err;
+    EXPECT_EQ(differences(before, snapshot(game(second()))), std::vector<std::string>{});
+    const ChildResult listed = on(second(), {"--json", "mod", "list"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_TRUE(jsonOf(listed)["mods"].empty());
+    // The backups see the game as the editor left it, not as changed elsewhere.
+    const ChildResult kept = on(second(), {"--json", "backup", "list"});
+    ASSERT_EQ(kept.exitCode, 0) << kept.err;
+    for (const auto& k : jsonOf(kept)["kept"])
+        EXPECT_NE(k["state"], "changed-elsewhere") << k.dump();
+}
+
+} // namespace gw::test
