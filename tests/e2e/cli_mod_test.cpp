@@ -233,7 +233,8 @@ TEST_F(CliModTest, AModOfWhatTheGameHoldsAlreadyInstallsAndReplacesItsOwnVersion
                 "0", "--circuits", "1"});
     const ChildResult dry = on(second(), {"--json", "mod", "install", same.string(), "--dry-run"});
     ASSERT_EQ(dry.exitCode, 0) << dry.err;
-    for (const auto& c : jsonOf(dry)["changes"])
+    const nlohmann::json dryDoc = jsonOf(dry);
+    for (const auto& c : dryDoc["changes"])
         EXPECT_TRUE(c["sameAsNow"].get<bool>()) << c.dump();
     const auto before = snapshot(game(second()));
     ok(second(), {"mod", "install", same.string()});
@@ -279,7 +280,8 @@ TEST_F(CliModTest, AnInstallThatFailsPartWayPutsBackWhatItHadChanged) {
     // The backups see the game as the editor left it, not as changed elsewhere.
     const ChildResult kept = on(second(), {"--json", "backup", "list"});
     ASSERT_EQ(kept.exitCode, 0) << kept.err;
-    for (const auto& k : jsonOf(kept)["kept"])
+    const nlohmann::json keptDoc = jsonOf(kept);
+    for (const auto& k : keptDoc["kept"])
         EXPECT_NE(k["state"], "changed-elsewhere") << k.dump();
 }
 
