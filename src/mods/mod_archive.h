@@ -34,9 +34,9 @@ struct ModArchiveEntry {
 /// A package's entries, read and checked in full: names, sizes, CRCs.
 class ModArchive {
   public:
-    /// Reads the zip in `bytes`. Throws Failure 13 naming `shown` and the fault when it is no
-    /// zip this editor reads or breaks a rule: an entry name with "..", an absolute path, a
-    /// drive letter, a backslash or anything isSafeEntryName refuses; an entry marked as a
+    /// Reads the zip in `bytes`. Throws Failure err::TypeMismatch naming `shown` and the fault when
+    /// it is no zip this editor reads or breaks a rule: an entry name with "..", an absolute path,
+    /// a drive letter, a backslash or anything isSafeEntryName refuses; an entry marked as a
     /// symbolic link or a folder; a name twice (letter case ignored); an encrypted entry or
     /// another method than stored or deflate; declared sizes above `limits`, a packed to
     /// unpacked ratio above the bound, an entry that unpacks to another size than declared or
@@ -45,14 +45,15 @@ class ModArchive {
     static ModArchive read(std::span<const std::byte> bytes, const std::string& shown,
                            const ModArchiveLimits& limits = {});
     /// Reads the file `file` (refused unread above limits.fileSize) and then as read(). Throws
-    /// also Failure 53/76/70 naming the file when it cannot be read.
+    /// also Failure err::FileNotFound/err::PathNotFound/err::PermissionDenied naming the file when
+    /// it cannot be read.
     static ModArchive open(const std::filesystem::path& file, const ModArchiveLimits& limits = {});
 
     /// The entry names in the order of the central directory.
     std::vector<std::string> names() const;
     bool contains(std::string_view name) const noexcept;
-    /// The bytes of entry `name`. Throws Failure 53 naming the package and the entry when it
-    /// holds no such entry.
+    /// The bytes of entry `name`. Throws Failure err::FileNotFound naming the package and the entry
+    /// when it holds no such entry.
     const std::vector<std::byte>& bytes(std::string_view name) const;
     const std::string& shown() const noexcept { return shown_; }
 
@@ -62,8 +63,8 @@ class ModArchive {
 };
 
 /// The bytes of a zip holding `entries` in the order given, deflated, with a fixed time
-/// stamp so that the same entries give the same bytes. Throws Failure 5 for an entry name
-/// isSafeEntryName refuses or given twice, 6 for an entry over 4 GiB.
+/// stamp so that the same entries give the same bytes. Throws Failure err::InvalidArgument for an
+/// entry name isSafeEntryName refuses or given twice, err::Overflow for an entry over 4 GiB.
 std::vector<std::byte> writeModArchive(const std::vector<ModArchiveEntry>& entries);
 
 } // namespace gw

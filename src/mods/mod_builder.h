@@ -56,18 +56,18 @@ std::string modIdFromName(std::string_view name);
 /// run's own with f1rstex.exe; `busy` flashes), each circuit inserted by the editor, each
 /// sound whose wave or record differs from its kept original, and the options when
 /// Snd_cpa.ini is changed by the editor. Files changed elsewhere count as changed. Writes
-/// nothing into the installation. Throws the backups' Failure (13 for an unreadable
-/// manifest, 53 for a missing kept copy), a tool run's, or a read's.
+/// nothing into the installation. Throws the backups' Failure (err::TypeMismatch for an unreadable
+/// manifest, err::FileNotFound for a missing kept copy), a tool run's, or a read's.
 ModSelection changedSelection(ToolRunner& runner, const EditorState& state, const HostPaths& paths,
                               BusyButton* busy);
 
 /// The package's bytes: mod.json and the selected slots as the installation holds them now
 /// (the car pictures in CarDir, the circuits' pictures in CircuitsDir, the sounds' waves and
-/// records, Snd_cpa.ini's three values). Writes nothing. Throws Failure 5 for an empty
-/// selection or a slot out of range, 13 for a description field the format refuses (the id,
-/// a version that is not SemVer, an empty name), 53 naming a picture or wave that is not
-/// there, 481 for a picture not in its slot's form, 13 for a wave the game cannot play, or
-/// a read's Failure.
+/// records, Snd_cpa.ini's three values). Writes nothing. Throws Failure err::InvalidArgument for an
+/// empty selection or a slot out of range, err::TypeMismatch for a description field the format
+/// refuses (the id, a version that is not SemVer, an empty name), err::FileNotFound naming a
+/// picture or wave that is not there, err::InvalidPicture for a picture not in its slot's form,
+/// err::TypeMismatch for a wave the game cannot play, or a read's Failure.
 std::vector<std::byte> buildMod(const EditorState& state, const HostPaths& paths,
                                 const ModInfo& info, const ModSelection& selection);
 

@@ -52,7 +52,7 @@ enum class ModConflict {
 class ModConflictRefused : public Failure {
   public:
     ModConflictRefused(const std::string& description, std::vector<std::string> mods)
-        : Failure(75, description), mods_(std::move(mods)) {}
+        : Failure(err::PathFileAccess, description), mods_(std::move(mods)) {}
     const std::vector<std::string>& mods() const noexcept { return mods_; }
 
   private:
@@ -60,8 +60,9 @@ class ModConflictRefused : public Failure {
 };
 
 /// The preview of installing `package` on the installation of `state`. Writes nothing.
-/// Throws Failure 481 naming a track or sky picture not of the form the circuit's picture
-/// has now, the backups' (13 for an unreadable registry or manifest), or a read's Failure.
+/// Throws Failure err::InvalidPicture naming a track or sky picture not of the form the circuit's
+/// picture has now, the backups' (err::TypeMismatch for an unreadable registry or manifest), or a
+/// read's Failure.
 ModInstallPreview previewModInstall(const ModPackage& package, const EditorState& state,
                                     const HostPaths& paths);
 
@@ -90,9 +91,9 @@ class ModRemoveRefused : public Failure {
 /// Puts back what mod `id` changed, to the state before it: each slot it still owns gets what
 /// it held before the mod; a slot a mod above it took since keeps that mod's content, which
 /// then counts as over what this mod's slot held before. One action, undone as an install
-/// when it fails part way. Throws Failure 53 for an id that is not installed; unless `force`,
-/// ModRemoveRefused (75) naming the files changed elsewhere since, before anything is
-/// written; else as installMod.
+/// when it fails part way. Throws Failure err::FileNotFound for an id that is not installed; unless
+/// `force`, ModRemoveRefused (err::PathFileAccess) naming the files changed elsewhere since, before
+/// anything is written; else as installMod.
 void removeMod(ToolRunner& runner, EditorState& state, const HostPaths& paths,
                const std::string& id, bool force, BusyButton* busy);
 

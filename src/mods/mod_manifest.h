@@ -91,17 +91,18 @@ struct ModManifest {
     /// fails.
     std::string encode() const;
 
-    /// Parses and checks a description. Throws ModTooNew (a Failure 13) when `format` is
-    /// newer than kModFormat ("made for a newer Gridwerk"); Failure 13 naming `shown` and
-    /// the field for anything else the format refuses: not JSON, over kModJsonLimit, a field
-    /// missing, unknown or of the wrong kind, an id that is no slug or reverse-domain name, a
-    /// version that is not SemVer, a digest that is not 64 hex digits, an entry name that is
-    /// not a plain relative name (see isSafeEntryName), a slot out of range or named twice, an
-    /// entry used twice, a value out of its field's range.
+    /// Parses and checks a description. Throws ModTooNew (a Failure err::TypeMismatch) when
+    /// `format` is newer than kModFormat ("made for a newer Gridwerk"); Failure err::TypeMismatch
+    /// naming `shown` and the field for anything else the format refuses: not JSON, over
+    /// kModJsonLimit, a field missing, unknown or of the wrong kind, an id that is no slug or
+    /// reverse-domain name, a version that is not SemVer, a digest that is not 64 hex digits, an
+    /// entry name that is not a plain relative name (see isSafeEntryName), a slot out of range or
+    /// named twice, an entry used twice, a value out of its field's range.
     static ModManifest decode(std::string_view text, const std::string& shown);
 };
 
-/// A package made for a newer editor than this one: Failure 13, "made for a newer Gridwerk".
+/// A package made for a newer editor than this one: Failure err::TypeMismatch, "made for a newer
+/// Gridwerk".
 class ModTooNew : public Failure {
   public:
     using Failure::Failure;

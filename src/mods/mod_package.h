@@ -19,20 +19,23 @@ struct ModPackage {
     ModManifest manifest;
     ModArchive archive;
 
-    /// The bytes of a file the manifest names. Throws Failure 53 when the package lacks it.
+    /// The bytes of a file the manifest names. Throws Failure err::FileNotFound when the package
+    /// lacks it.
     const std::vector<std::byte>& bytesOf(const ModFile& file) const;
 };
 
-/// Checks a package held in memory. Throws ModTooNew for a newer format, else Failure 13 (481
-/// for a picture, naming it) naming the package and the fault: any refusal of
-/// ModArchive::read or ModManifest::decode; no mod.json or one over kModJsonLimit; a file the
-/// manifest names that the zip lacks, or whose SHA-256 differs; an entry the manifest does
-/// not name; a car picture that is not a 256 x 256 bitmap of 8 bits, a track or sky picture
-/// that is no 8-bit bitmap; a wave the wave check refuses ("NO"); a preview that is no PNG.
+/// Checks a package held in memory. Throws ModTooNew for a newer format, else Failure
+/// err::TypeMismatch (err::InvalidPicture for a picture, naming it) naming the package and the
+/// fault: any refusal of ModArchive::read or ModManifest::decode; no mod.json or one over
+/// kModJsonLimit; a file the manifest names that the zip lacks, or whose SHA-256 differs; an entry
+/// the manifest does not name; a car picture that is not a 256 x 256 bitmap of 8 bits, a track or
+/// sky picture that is no 8-bit bitmap; a wave the wave check refuses ("NO"); a preview that is no
+/// PNG.
 ModPackage readModPackage(std::span<const std::byte> bytes, const std::string& shown);
 
 /// The same, reading the file first (refused unread when it is larger than a package may be).
-/// Throws also Failure 53/76/70 naming the file when it cannot be read.
+/// Throws also Failure err::FileNotFound/err::PathNotFound/err::PermissionDenied naming the file
+/// when it cannot be read.
 ModPackage openModPackage(const std::filesystem::path& file);
 
 } // namespace gw

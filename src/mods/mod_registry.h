@@ -25,7 +25,7 @@ struct ModSlot {
 
 /// "car:3", "circuit:5", "sound:7", "options". Never fails.
 std::string slotKey(const ModSlot& slot);
-/// The slot a key names. Throws Failure 13 for a key that names none.
+/// The slot a key names. Throws Failure err::TypeMismatch for a key that names none.
 ModSlot slotFromKey(std::string_view key);
 /// In the player's words: "car 3 (JORDAN)", "circuit 5 (5 - MONACO)", "sound 7 (Herbe1)",
 /// "sound options". Never fails.
@@ -84,14 +84,14 @@ struct ModRegistry {
 
     /// The JSON text, ending in a line break. Never fails.
     std::string encode() const;
-    /// Throws Failure 13 naming `shown` when the text is not one the editor writes.
+    /// Throws Failure err::TypeMismatch naming `shown` when the text is not one the editor writes.
     static ModRegistry decode(std::string_view text, const std::string& shown);
 };
 
 /// The registry file of the store's installation: mods.json in its folder.
 FileRef modRegistryFile(const BackupStore& store);
-/// The registry as stored; empty when there is none. Throws Failure 13 for one that cannot be
-/// read as one, or the read's Failure.
+/// The registry as stored; empty when there is none. Throws Failure err::TypeMismatch for one that
+/// cannot be read as one, or the read's Failure.
 ModRegistry loadModRegistry(const BackupStore& store);
 /// Writes the registry through the game-file writer (the old one stays whole on a failure).
 /// Call with the store's lock held. Throws the writer's Failure naming the file.
