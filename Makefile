@@ -8,12 +8,13 @@ WIN_BUILD ?= build-windows
 
 BUILD_PKGS = build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev libgtest-dev \
              libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core \
-             libpng-dev libjpeg-dev libimagequant-dev liblcms2-dev qt6-l10n-tools
+             libpng-dev libjpeg-dev libimagequant-dev liblcms2-dev qt6-l10n-tools zlib1g-dev
 # The .deb's dependencies are worked out by dpkg-shlibdeps (dpkg-dev), which needs file.
 PACKAGE_PKGS = $(BUILD_PKGS) dpkg-dev file g++-mingw-w64-x86-64-posix nsis zip
 TEST_PKGS  = $(PACKAGE_PKGS) clang clang-format libclang-rt-14-dev pulseaudio pulseaudio-utils sox \
              appstream desktop-file-utils man-db lintian g++-mingw-w64-x86-64-posix \
-             qt6-qpa-plugins xvfb xauth dbus at-spi2-core python3-pyatspi wine wine64 xdotool
+             qt6-qpa-plugins xvfb xauth dbus at-spi2-core python3-pyatspi wine wine64 xdotool \
+             python3-jsonschema
 DEMO_PKGS  = $(BUILD_PKGS) qt6-qpa-plugins
 
 .PHONY: build test demo bench deps configure fuzz windows screenshots package test-packages

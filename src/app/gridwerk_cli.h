@@ -166,6 +166,8 @@ void addPictureCommands(CLI::App& app, Action& chosen);
 /// The painter's palette and template commands, under the picture command (added after it).
 void addPaintingCommands(CLI::App& app, Action& chosen);
 void addBackupCommands(CLI::App& app, Action& chosen);
+/// The mod package commands (nothing in a build without them).
+void addModCommands(CLI::App& app, Action& chosen);
 
 /// Registers `help [COMMAND...]`: `chosen` is set when it is the command, `topic` gets its words.
 void addHelpCommand(CLI::App& app, std::vector<std::string>& topic, bool& chosen);

@@ -180,6 +180,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     addPictureCommands(app, chosen);
     addPaintingCommands(app, chosen);
     addBackupCommands(app, chosen);
+    addModCommands(app, chosen);
     addHelpTexts(app);
     // The build writes the bash completion and the manual's command list from this table.
     if (writeDocument(app, argc, argv, out))

@@ -7,7 +7,8 @@
 //                        a write, writes half of its bytes, and the next write or flush fails
 //                        with ENOSPC, as on a disk that has just filled up; full: the same,
 //                        but every later write and flush fails too, as on a full
-//                        copy-on-write disk, where even an overwrite needs free space
+//                        copy-on-write disk, where even an overwrite needs free space;
+//                        kill: the process is killed (SIGKILL) before the call is made
 //   GW_FAULT_NEW_AT=N    the Nth operator new in main throws std::bad_alloc (once)
 //   GW_FAULT_TRACE=FILE  one tab-separated line per counted call appended to FILE:
 //                        index, call, descriptor, path, second path, result, "injected" or "-";
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +37,7 @@
 
 namespace {
 
-enum class Mode { None, Eio, Enospc, Short, Full };
+enum class Mode { None, Eio, Enospc, Short, Full, Kill };
 
 struct Settings {
     long failAt = 0;
@@ -137,6 +139,11 @@ Verdict judge(bool isWrite, bool isFlush) {
         v.halve = isWrite;
         staysFull = isWrite;
         break;
+    case Mode::Kill:
+        // The trace says where the kill fell, then nothing of the call happens.
+        traceLine("%ld\tkill\t-1\t\t\t0\tinjected\n", v.index);
+        raise(SIGKILL);
+        break;
     case Mode::None:
         break;
     }
@@ -170,6 +177,8 @@ __attribute__((constructor)) void start() {
         settings.mode = Mode::Short;
     else if (mode && std::strcmp(mode, "full") == 0)
         settings.mode = Mode::Full;
+    else if (mode && std::strcmp(mode, "kill") == 0)
+        settings.mode = Mode::Kill;
     settings.newAt = newAt ? std::atol(newAt) : 0;
     if (tracePath && *tracePath)
         settings.traceFd = static_cast<int>(syscall(
