@@ -57,9 +57,9 @@ void loadCarSet(const HostPaths& paths, const std::string& carDir, const FileRef
 
 /// One picture of a set as a load would write it, beside the car picture there now.
 struct CarSetPreviewItem {
-    int row = 0;                 ///< the team row, 0 to 11
+    int row = 0;                  ///< the team row, 0 to 11
     std::vector<std::byte> bytes; ///< the record's first 66614 bytes
-    bool changes = false;        ///< differs from the picture in CarDir now (or none is there)
+    bool changes = false;         ///< differs from the picture in CarDir now (or none is there)
 };
 
 /// What loading `set` would write, read without writing anything: its twelve pictures in team

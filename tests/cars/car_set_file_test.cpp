@@ -69,7 +69,8 @@ class CarSetFileTest : public ::testing::Test {
     std::vector<std::vector<std::byte>> picturesOrNone() const {
         std::vector<std::vector<std::byte>> all;
         for (int k = 0; k < 12; ++k)
-            all.push_back(fs::exists(picture(k)) ? readBytes(picture(k)) : std::vector<std::byte>{});
+            all.push_back(fs::exists(picture(k)) ? readBytes(picture(k))
+                                                 : std::vector<std::byte>{});
         return all;
     }
     void expectFailure(int number, const std::string& named, const std::function<void()>& op) {
@@ -270,7 +271,8 @@ TEST_F(CarSetFileTest, PreviewGivesWhatALoadWritesAndWritesNothing) {
     }
     fs::remove(picture(5));
     const auto before = picturesOrNone();
-    const std::vector<CarSetPreviewItem> items = previewCarSet(paths_, kCarDir, userFile("shown.cst"));
+    const std::vector<CarSetPreviewItem> items =
+        previewCarSet(paths_, kCarDir, userFile("shown.cst"));
     ASSERT_EQ(items.size(), 12u);
     for (int k = 0; k < 12; ++k) {
         const CarSetPreviewItem& item = items[static_cast<std::size_t>(k)];
