@@ -45,23 +45,30 @@ using Bytes = std::vector<std::byte>;
 using FileBytes = std::map<std::string, Bytes>;
 
 /// Runs `step` once a window of class W is shown (a modal one runs its own loop, in which the
-/// step then runs); `ran` tells afterwards whether it did.
-template <class W> void whenShown(std::function<void(W&)> step, std::shared_ptr<bool> ran) {
-    auto* timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, step, ran] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* window = qobject_cast<W*>(w); window != nullptr && window->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                *ran = true;
-                step(*window);
-                return;
+/// step then runs), while it lives; ran() tells afterwards whether it did.
+template <class W> class WhenShown {
+  public:
+    explicit WhenShown(std::function<void(W&)> step) : step_(std::move(step)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* window = qobject_cast<W*>(w); window != nullptr && window->isVisible()) {
+                    timer_.stop();
+                    ran_ = true;
+                    step_(*window);
+                    return;
+                }
             }
-        }
-    });
-    timer->start();
-}
+        });
+        timer_.start();
+    }
+    bool ran() const { return ran_; }
+
+  private:
+    std::function<void(W&)> step_;
+    QTimer timer_;
+    bool ran_ = false;
+};
 
 /// A file dropped from a file manager on `target`, and the events it queues handled.
 void dropFile(QWidget& target, const fs::path& file) {
@@ -163,34 +170,31 @@ class ModsWindowTest : public BackupUiTest {
     void makeMod(const fs::path& file, const QString& name,
                  const std::vector<std::string>& offered) {
         WindowDriver mods = openMods(main());
-        auto ran = std::make_shared<bool>(false);
-        whenShown<gw::ui::MakeModDialog>(
-            [&](gw::ui::MakeModDialog& dialog) {
-                WindowDriver d(dialog);
-                QListWidget& changes = d.list(mm::kChangesList);
-                std::vector<std::string> shown;
-                for (int r = 0; r < changes.count(); ++r) {
-                    shown.push_back(changes.item(r)->text().toStdString());
-                    EXPECT_EQ(changes.item(r)->checkState(), Qt::Checked) << r;
-                }
-                EXPECT_EQ(shown, offered);
-                // Nothing to save before the mod has its name and author.
-                EXPECT_FALSE(d.button(mm::kSaveButton).isEnabled());
-                QLineEdit& nameBox = d.textBox(mm::kNameBox);
-                nameBox.setText(name);
-                emit nameBox.textEdited(name);
-                EXPECT_FALSE(d.textBox(mm::kIdBox).text().isEmpty());
-                d.textBox(mm::kAuthorBox).setText("Tester");
-                d.textBox(mm::kVersionBox).setText("1.2.0");
-                // The preview picture follows the first car it holds.
-                EXPECT_EQ(d.dropDown(mm::kPreviewList).currentText().toStdString(), offered[0]);
-                EXPECT_TRUE(d.picture(mm::kPreviewPicture).hasPicture());
-                queueChooserFile(file);
-                d.click(mm::kSaveButton);
-            },
-            ran);
+        WhenShown<gw::ui::MakeModDialog> dialogShown([&](gw::ui::MakeModDialog& dialog) {
+            WindowDriver d(dialog);
+            QListWidget& changes = d.list(mm::kChangesList);
+            std::vector<std::string> shown;
+            for (int r = 0; r < changes.count(); ++r) {
+                shown.push_back(changes.item(r)->text().toStdString());
+                EXPECT_EQ(changes.item(r)->checkState(), Qt::Checked) << r;
+            }
+            EXPECT_EQ(shown, offered);
+            // Nothing to save before the mod has its name and author.
+            EXPECT_FALSE(d.button(mm::kSaveButton).isEnabled());
+            QLineEdit& nameBox = d.textBox(mm::kNameBox);
+            nameBox.setText(name);
+            emit nameBox.textEdited(name);
+            EXPECT_FALSE(d.textBox(mm::kIdBox).text().isEmpty());
+            d.textBox(mm::kAuthorBox).setText("Tester");
+            d.textBox(mm::kVersionBox).setText("1.2.0");
+            // The preview picture follows the first car it holds.
+            EXPECT_EQ(d.dropDown(mm::kPreviewList).currentText().toStdString(), offered[0]);
+            EXPECT_TRUE(d.picture(mm::kPreviewPicture).hasPicture());
+            queueChooserFile(file);
+            d.click(mm::kSaveButton);
+        });
         mods.click(md::kMakeButton);
-        EXPECT_TRUE(*ran) << "MAKE MOD... opened no window";
+        EXPECT_TRUE(dialogShown.ran()) << "MAKE MOD... opened no window";
         EXPECT_TRUE(fs::exists(file)) << messages.texts().join("|").toStdString();
         mods.click(md::kCloseButton);
     }
@@ -210,17 +214,14 @@ class ModsWindowTest : public BackupUiTest {
     /// confirmed (INSTALL) or not (CANCEL).
     void dropMod(gw::ui::MainWindow& editor, const fs::path& file,
                  const std::function<void(WindowDriver&)>& check, bool install) {
-        auto ran = std::make_shared<bool>(false);
-        whenShown<gw::ui::ModInstallPreview>(
-            [&](gw::ui::ModInstallPreview& preview) {
-                WindowDriver p(preview);
-                check(p);
-                p.click(install ? mi::kInstallButton : mi::kCancelButton);
-            },
-            ran);
+        WhenShown<gw::ui::ModInstallPreview> shown([&](gw::ui::ModInstallPreview& preview) {
+            WindowDriver p(preview);
+            check(p);
+            p.click(install ? mi::kInstallButton : mi::kCancelButton);
+        });
         dropFile(editor, file);
-        EXPECT_TRUE(*ran) << "the drop opened no install preview "
-                          << messages.texts().join("|").toStdString();
+        EXPECT_TRUE(shown.ran()) << "the drop opened no install preview "
+                                 << messages.texts().join("|").toStdString();
     }
 };
 
@@ -319,6 +320,130 @@ TEST_F(ModsWindowTest, AModMadeHereInstallsElsewhereStacksAndComesOffAgain) {
     EXPECT_EQ(list.topLevelItemCount(), 0);
     EXPECT_FALSE(mods.button(md::kRemoveButton).isEnabled());
     mods.click(md::kCloseButton);
+}
+
+TEST_F(ModsWindowTest, InstallOpensTheChosenModAndRestoreAllTakesEveryModOffAfterSayingSo) {
+    paintCar3(61);
+    const FileBytes painted = bytesOf([this](const std::string& id) { return host(id); });
+    const fs::path mod = root() / "mods" / "green.gwmod";
+    fs::create_directories(mod.parent_path());
+    makeMod(mod, "Green Cars", {"car 3 (WILLIAMS)"});
+    // Back to the game as installed, then the mod in again through INSTALL... and the chooser.
+    WindowDriver backups = openBackups();
+    backups.click(bk::kRestoreAllButton);
+    backups.click(bk::kCloseButton);
+    const FileBytes original = bytesOf([this](const std::string& id) { return host(id); });
+    ASSERT_NE(original, painted);
+    messages.clear();
+
+    WindowDriver mods = openMods(main());
+    WhenShown<gw::ui::ModInstallPreview> shown([&](gw::ui::ModInstallPreview& preview) {
+        WindowDriver p(preview);
+        EXPECT_EQ(p.label(mi::kTitleLabel).text(), "Green Cars 1.2.0 by Tester");
+        p.click(mi::kInstallButton);
+    });
+    queueChooserFile(mod);
+    mods.click(md::kInstallButton);
+    EXPECT_TRUE(shown.ran()) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(bytesOf([this](const std::string& id) { return host(id); }), painted);
+    EXPECT_EQ(mods.get<QTreeWidget>(md::kList).topLevelItemCount(), 1);
+    mods.click(md::kCloseButton);
+
+    // RESTORE ALL says first that it removes the mod; No changes nothing.
+    messages.clear();
+    messages.answers = {false};
+    backups = openBackups();
+    backups.click(bk::kRestoreAllButton);
+    ASSERT_EQ(messages.records.size(), 1u) << messages.texts().join("|").toStdString();
+    EXPECT_TRUE(messages.records[0].question);
+    EXPECT_TRUE(messages.records[0].text.contains("back as installed"));
+    EXPECT_TRUE(messages.records[0].text.contains("Green Cars 1.2.0"));
+    EXPECT_EQ(bytesOf([this](const std::string& id) { return host(id); }), painted);
+    EXPECT_TRUE(listOf(backups).topLevelItemCount() > 0);
+
+    messages.clear();
+    backups.click(bk::kRestoreAllButton);
+    EXPECT_EQ(bytesOf([this](const std::string& id) { return host(id); }), original)
+        << messages.texts().join("|").toStdString();
+    backups.click(bk::kCloseButton);
+    mods = openMods(main());
+    EXPECT_EQ(mods.get<QTreeWidget>(md::kList).topLevelItemCount(), 0);
+    mods.click(md::kCloseButton);
+}
+
+TEST_F(ModsWindowTest, AFileThatIsNoModIsRefusedBeforeAnyPreviewAndWritesNothing) {
+    const FileBytes before = bytesOf([this](const std::string& id) { return host(id); });
+    const fs::path bad = root() / "mods" / "broken.gwmod";
+    fs::create_directories(bad.parent_path());
+    writeBytes(bad, bitmapBytes(16, 16, 8, 3)); // a picture named as a mod
+    WhenShown<gw::ui::ModInstallPreview> shown([](gw::ui::ModInstallPreview& preview) {
+        ADD_FAILURE() << "a preview of a file that is no mod";
+        WindowDriver(preview).click(mi::kCancelButton);
+    });
+    dropFile(main(), bad);
+    EXPECT_FALSE(shown.ran());
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_TRUE(messages.records[0].text.startsWith("The mod cannot be installed; nothing was "
+                                                    "changed."));
+    EXPECT_TRUE(messages.records[0].text.contains("broken.gwmod"));
+    EXPECT_EQ(bytesOf([this](const std::string& id) { return host(id); }), before);
+    EXPECT_FALSE(kept(archiveId()).has_value()) << "an original was kept for nothing";
+}
+
+TEST_F(ModsWindowTest, ACarSetDroppedOnTheWindowShowsItsPicturesAndLoadsOnlyOnceConfirmed) {
+    // A set of twelve pictures, of which car 5's is the one there now.
+    Bytes set;
+    for (int k = 0; k < 12; ++k) {
+        Bytes picture =
+            k == 5 ? readBytes(carDir() / gw::carFileName(5)) : bitmapBytes(256, 256, 8, 700 + k);
+        picture.resize(66616, std::byte{0});
+        set.insert(set.end(), picture.begin(), picture.end());
+    }
+    const fs::path file = root() / "sets" / "season.cst";
+    fs::create_directories(file.parent_path());
+    writeBytes(file, set);
+    std::vector<Bytes> before;
+    for (int k = 0; k < 12; ++k) {
+        before.push_back(readBytes(carDir() / gw::carFileName(k)));
+    }
+    mainWindow().tabs(mw::kTabs).setCurrentIndex(0);
+    mainWindow().list(mw::kTeamList).setCurrentRow(2);
+    const QImage shownBefore = mainWindow().picture(mw::kCarPicture).pixmap().toImage();
+
+    for (const bool load : {false, true}) {
+        WhenShown<gw::ui::ModInstallPreview> shown([&](gw::ui::ModInstallPreview& preview) {
+            WindowDriver p(preview);
+            EXPECT_EQ(p.label(mi::kTitleLabel).text(), "season.cst");
+            const auto rows = previewRows(p.get<QTableWidget>(mi::kTable));
+            ASSERT_EQ(rows.size(), 12u);
+            EXPECT_EQ(rows[3][0], "car 3 (WILLIAMS)");
+            EXPECT_EQ(rows[3][1], "the set's picture");
+            EXPECT_EQ(rows[5][1], "the same picture (unchanged)");
+            EXPECT_TRUE(p.label(mi::kFactsLabel).text().contains("11 of the twelve"));
+            // Each row shows its own picture of the set.
+            QTableWidget& table = p.get<QTableWidget>(mi::kTable);
+            table.selectRow(3);
+            const QImage third = p.picture(mi::kPicture).pixmap().toImage();
+            table.selectRow(4);
+            EXPECT_NE(p.picture(mi::kPicture).pixmap().toImage(), third);
+            EXPECT_EQ(p.button(mi::kInstallButton).text(), "&LOAD CARSET");
+            p.click(load ? mi::kInstallButton : mi::kCancelButton);
+        });
+        dropFile(main(), file);
+        ASSERT_TRUE(shown.ran()) << messages.texts().join("|").toStdString();
+        for (int k = 0; k < 12; ++k) {
+            const Bytes now = readBytes(carDir() / gw::carFileName(k));
+            if (load) {
+                const auto first = set.begin() + 66616 * k;
+                EXPECT_EQ(now, Bytes(first, first + 66614)) << k;
+            } else {
+                EXPECT_EQ(now, before[std::size_t(k)]) << k;
+            }
+        }
+    }
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
+    // The CARS tab shows the chosen car from the loaded set.
+    EXPECT_NE(mainWindow().picture(mw::kCarPicture).pixmap().toImage(), shownBefore);
 }
 
 } // namespace
