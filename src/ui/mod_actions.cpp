@@ -279,26 +279,42 @@ std::vector<ShownMod> installedMods(EditorContext& context) {
     return shown;
 }
 
+namespace {
+
+std::unique_ptr<ModInstallPreview> preparePreview(MainWindow& main, EditorContext& context,
+                                                  const std::filesystem::path& file,
+                                                  Touched& touched) {
+    auto package = std::make_shared<const gw::ModPackage>(gw::openModPackage(file));
+    const gw::ModInstallPreview plan =
+        gw::previewModInstall(*package, context.state(), context.paths());
+    const std::vector<gw::InstalledMod> installed =
+        gw::installedMods(context.state(), context.paths());
+    for (const gw::ModChange& c : plan.changes) {
+        touched.add(c.slot.kind);
+    }
+    return std::make_unique<ModInstallPreview>(modModel(context, package, plan, installed), &main);
+}
+
+} // namespace
+
+std::unique_ptr<ModInstallPreview> makeModInstallPreview(MainWindow& main, EditorContext& context,
+                                                         const std::filesystem::path& file) {
+    Touched touched;
+    return preparePreview(main, context, file, touched);
+}
+
 bool installMod(MainWindow& main, EditorContext& context, const std::filesystem::path& file) {
-    std::shared_ptr<const gw::ModPackage> package;
-    gw::ModInstallPreview plan;
-    std::vector<gw::InstalledMod> installed;
+    Touched touched;
+    std::unique_ptr<ModInstallPreview> preview;
     try {
-        package = std::make_shared<const gw::ModPackage>(gw::openModPackage(file));
-        plan = gw::previewModInstall(*package, context.state(), context.paths());
-        installed = gw::installedMods(context.state(), context.paths());
+        preview = preparePreview(main, context, file, touched);
     } catch (const gw::Failure& f) {
         showMessage(&main, ModActions::tr("The mod cannot be installed; nothing was changed.") +
                                "\n\n" + qs(gw::errorReport(f)));
         return false;
     }
-    Touched touched;
-    for (const gw::ModChange& c : plan.changes) {
-        touched.add(c.slot.kind);
-    }
-    ModInstallPreview preview(modModel(context, package, plan, installed), &main);
-    const bool done = preview.run();
-    if (preview.installRan()) {
+    const bool done = preview->run();
+    if (preview->installRan()) {
         showWhatTheGameHolds(main, context, touched);
     }
     return done;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace gw::ui {
 
 class EditorContext;
 class MainWindow;
+class ModInstallPreview;
 
 /// The files the main window takes as installations when dropped.
 inline const QString kInstallablePattern = "*.gwmod;*.cst";
@@ -84,6 +86,11 @@ std::filesystem::path makeMod(EditorContext& context, const ModFields& fields,
 
 /// The installed mods, oldest first. Throws the core's gw::Failure.
 std::vector<ShownMod> installedMods(EditorContext& context);
+
+/// The install preview of the mod file `file`, made but not shown; its INSTALL installs the
+/// mod. Throws the core's gw::Failure for a file it refuses, with nothing written.
+std::unique_ptr<ModInstallPreview> makeModInstallPreview(MainWindow& main, EditorContext& context,
+                                                         const std::filesystem::path& file);
 
 /// Opens the install preview of the mod file `file` and installs it when the player confirms;
 /// the tabs then show what changed. A file the core refuses is told in a box before any
