@@ -571,7 +571,7 @@ inline constexpr Control kLicenceLabel{"lblModLicence", "QLabel",
                                        QT_TRANSLATE_NOOP("gw::ui::names", "&Licence:")};
 inline constexpr Control kLicenceBox{"txtModLicence", "QLineEdit", ""};
 inline constexpr Control kUrlLabel{"lblModUrl", "QLabel",
-                                   QT_TRANSLATE_NOOP("gw::ui::names", "&Web page:")};
+                                   QT_TRANSLATE_NOOP("gw::ui::names", "Web pa&ge:")};
 inline constexpr Control kUrlBox{"txtModUrl", "QLineEdit", ""};
 inline constexpr Control kPreviewLabel{"lblModPreview", "QLabel",
                                        QT_TRANSLATE_NOOP("gw::ui::names", "&Preview picture:")};
