@@ -18,6 +18,7 @@
 #include "ui/file_drop.h"
 #include "ui/help_page.h"
 #include "ui/info_page.h"
+#include "ui/install_drop.h"
 #include "ui/language.h"
 #include "ui/message_box.h"
 #include "ui/mod_actions.h"
@@ -92,6 +93,11 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent
     tabs_ = tabs;
     nameTabs();
     connect(info, &InfoPage::modsRequested, this, [this] { openMods(); });
+    // A mod or a car set is taken wherever it is dropped on the window; another file dropped
+    // where no control takes it is refused, saying what the window takes.
+    new InstallDrop(this, [this](const std::filesystem::path& file) { installDropped(file); });
+    new FileDrop(this, kInstallablePattern, tr("mods (.gwmod) or car sets (.cst)"),
+                 [this](const std::filesystem::path& file) { installDropped(file); });
     tabs->setCurrentIndex(4); // opens on INFO
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
