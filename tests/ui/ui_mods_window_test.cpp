@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -210,16 +211,16 @@ class ModsWindowTest : public BackupUiTest {
         return files;
     }
 
-    /// Drops `file` on `editor`'s window; `check` runs in the preview it opens, which is then
-    /// confirmed (INSTALL) or not (CANCEL).
-    void dropMod(gw::ui::MainWindow& editor, const fs::path& file,
+    /// Drops `file` on `target`, a window or one of its controls; `check` runs in the preview it
+    /// opens, which is then confirmed (INSTALL) or not (CANCEL).
+    void dropMod(QWidget& target, const fs::path& file,
                  const std::function<void(WindowDriver&)>& check, bool install) {
         WhenShown<gw::ui::ModInstallPreview> shown([&](gw::ui::ModInstallPreview& preview) {
             WindowDriver p(preview);
             check(p);
             p.click(install ? mi::kInstallButton : mi::kCancelButton);
         });
-        dropFile(editor, file);
+        dropFile(target, file);
         EXPECT_TRUE(shown.ran()) << "the drop opened no install preview "
                                  << messages.texts().join("|").toStdString();
     }
@@ -288,9 +289,10 @@ TEST_F(ModsWindowTest, AModMadeHereInstallsElsewhereStacksAndComesOffAgain) {
     EXPECT_EQ(list.topLevelItem(0)->text(3).toStdString(), offered[0] + ", " + offered[1]);
     mods.click(md::kCloseButton);
 
-    // The second mod over the first: asked about in the preview, installed once allowed.
+    // The second mod over the first, dropped on the sound list (which takes waves itself):
+    // asked about in the preview, installed once allowed.
     dropMod(
-        other.main(), second.string() + ".gwmod",
+        WindowDriver(other.main()).list(mw::kSoundList), second.string() + ".gwmod",
         [&](WindowDriver& p) {
             const auto rows = previewRows(p.get<QTableWidget>(mi::kTable));
             ASSERT_EQ(rows.size(), 2u);
@@ -429,7 +431,10 @@ TEST_F(ModsWindowTest, ACarSetDroppedOnTheWindowShowsItsPicturesAndLoadsOnlyOnce
             EXPECT_EQ(p.button(mi::kInstallButton).text(), "&LOAD CARSET");
             p.click(load ? mi::kInstallButton : mi::kCancelButton);
         });
-        dropFile(main(), file);
+        // Dropped on the window, then on the car's picture, which takes pictures itself.
+        dropFile(load ? static_cast<QWidget&>(mainWindow().picture(mw::kCarPicture))
+                      : static_cast<QWidget&>(main()),
+                 file);
         ASSERT_TRUE(shown.ran()) << messages.texts().join("|").toStdString();
         for (int k = 0; k < 12; ++k) {
             const Bytes now = readBytes(carDir() / gw::carFileName(k));
@@ -444,6 +449,50 @@ TEST_F(ModsWindowTest, ACarSetDroppedOnTheWindowShowsItsPicturesAndLoadsOnlyOnce
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     // The CARS tab shows the chosen car from the loaded set.
     EXPECT_NE(mainWindow().picture(mw::kCarPicture).pixmap().toImage(), shownBefore);
+}
+
+TEST_F(ModsWindowTest, TheModWindowsAreWorkedFromTheKeyboard) {
+    mainWindow().tabs(mw::kTabs).setCurrentIndex(4);
+    QApplication::setActiveWindow(&main());
+    QTest::keyClick(&main(), Qt::Key_M, Qt::AltModifier); // MODS...
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return main().existingMods() != nullptr && main().existingMods()->isVisible(); }));
+    gw::ui::ModsWindow* window = main().existingMods();
+    QApplication::setActiveWindow(window);
+    QTreeWidget& list = WindowDriver(*window).get<QTreeWidget>(md::kList);
+    EXPECT_EQ(QApplication::focusWidget(), &list);
+    EXPECT_EQ(WindowDriver(*window).accessibleName(md::kList), "Installed mods");
+    // With no mod installed REMOVE is off, and Tab passes it by.
+    std::vector<QString> order;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.push_back(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(order, (std::vector<QString>{"cmdInstallMod", "cmdMakeMod", "cmdCloseMods"}));
+
+    // MAKE MOD... by its mnemonic; its fields in order, Escape closes it.
+    std::vector<QString> fields;
+    WhenShown<gw::ui::MakeModDialog> shown([&](gw::ui::MakeModDialog& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        WindowDriver d(dialog);
+        EXPECT_EQ(QApplication::focusWidget(), &d.list(mm::kChangesList));
+        EXPECT_EQ(d.accessibleName(mm::kNameBox), "Name");
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            fields.push_back(QApplication::focusWidget()->objectName());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    // A mnemonic presses its button and lets it go a moment later, as a click does.
+    QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.ran() && !fields.empty(); }));
+    EXPECT_EQ(fields, (std::vector<QString>{"txtModName", "txtModId", "txtModVersion",
+                                            "txtModAuthor", "txtModDescription", "txtModLicence",
+                                            "txtModUrl", "cboModPreview", "cmdMakeModCancel"}));
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
 }
 
 } // namespace
