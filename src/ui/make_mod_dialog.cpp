@@ -229,8 +229,10 @@ void MakeModDialog::updateSaveButton() {
     for (int r = 0; r < changes_->count(); ++r) {
         ticked += changes_->item(r)->checkState() == Qt::Checked ? 1 : 0;
     }
-    statusLabel_->setText(lacking.isEmpty() ? tr("%n change(s) go into the mod.", nullptr, ticked)
-                                            : lacking);
+    statusLabel_->setText(lacking.isEmpty()
+                              ? (ticked == 1 ? tr("1 change goes into the mod.")
+                                             : tr("%1 changes go into the mod.").arg(ticked))
+                              : lacking);
 }
 
 void MakeModDialog::onSaveClicked() {

@@ -4,6 +4,7 @@
 // declares no slots of its own, so the macro goes before the core's headers come in.
 #undef slots
 
+#include "backup/backup_store.h"
 #include "install/circuit_table.h"
 #include "install/team_table.h"
 #include "mods/mod_builder.h"
@@ -268,11 +269,20 @@ std::filesystem::path makeMod(EditorContext& context, const ModFields& fields,
 }
 
 std::vector<ShownMod> installedMods(EditorContext& context) {
+    const std::vector<gw::InstalledMod> mods = gw::installedMods(context.state(), context.paths());
+    const gw::ModRegistry registry =
+        gw::loadModRegistry(gw::BackupStore::forGame(context.paths(), context.state()));
     std::vector<ShownMod> shown;
-    for (const gw::InstalledMod& m : gw::installedMods(context.state(), context.paths())) {
+    for (const gw::InstalledMod& m : mods) {
         ShownMod s{m.id, qs(m.name), qs(m.version), qs(m.author), {}};
         for (const gw::SlotBefore& slot : m.slots) {
-            s.owns << qs(gw::slotText(slot.slot));
+            // A slot a mod above took since is that mod's now, and this one's again once
+            // that mod is removed.
+            const gw::InstalledMod* owner = registry.ownerOf(slot.slot);
+            const QString text = qs(gw::slotText(slot.slot));
+            s.owns << (owner == nullptr || owner->id == m.id
+                           ? text
+                           : ModActions::tr("%1 (under %2)").arg(text, qs(owner->name)));
         }
         shown.push_back(std::move(s));
     }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace gw::ui {
 
@@ -48,6 +49,8 @@ ModsWindow::ModsWindow(EditorContext& context, MainWindow& main)
     refresh();
     fitListToRows(*this, *list_, 4);
     list_->setMinimumSize(list_->minimumSize().boundedTo(QSize(480, 140)));
+    // Room for what a mod owns beside its name, on the smallest screen the editor fits.
+    resize(std::max(width(), 640), height());
 }
 
 ModsWindow::~ModsWindow() = default;
@@ -140,7 +143,8 @@ void ModsWindow::refresh() {
         statusLabel_->setText(tr("No mod is installed: the game is as the editor's changes and "
                                  "the game's own files make it."));
     } else {
-        statusLabel_->setText(tr("%n mod(s) installed.", nullptr, int(mods.size())));
+        statusLabel_->setText(mods.size() == 1 ? tr("1 mod installed.")
+                                               : tr("%1 mods installed.").arg(mods.size()));
     }
     updateButtons();
 }

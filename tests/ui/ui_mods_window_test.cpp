@@ -312,9 +312,14 @@ TEST_F(ModsWindowTest, AModMadeHereInstallsElsewhereStacksAndComesOffAgain) {
     ASSERT_EQ(list.topLevelItemCount(), 2);
     list.setCurrentItem(list.topLevelItem(1));
     EXPECT_EQ(list.topLevelItem(1)->text(0), "Blue Cars");
+    // What the lower mod owns now, and what it gets back once the upper one is removed.
+    mods.window().grab().save("/tmp/modswin-modswindow.png");
+    EXPECT_EQ(list.topLevelItem(0)->text(3).toStdString(),
+              offered[0] + " (under Blue Cars), " + offered[1] + " (under Blue Cars)");
     mods.click(md::kRemoveButton);
     EXPECT_EQ(bytesOf(otherHost), made) << messages.texts().join("|").toStdString();
     ASSERT_EQ(list.topLevelItemCount(), 1);
+    EXPECT_EQ(list.topLevelItem(0)->text(3).toStdString(), offered[0] + ", " + offered[1]);
     list.setCurrentItem(list.topLevelItem(0));
     mods.click(md::kRemoveButton);
     EXPECT_EQ(bytesOf(otherHost), fresh) << messages.texts().join("|").toStdString();
