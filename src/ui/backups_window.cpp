@@ -13,6 +13,7 @@
 #include "ui/editor_context.h"
 #include "ui/failure_text.h"
 #include "ui/list_fit.h"
+#include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/mod_actions.h"
 #include "ui/qt_text.h"
@@ -337,7 +338,8 @@ void BackupsWindow::restoreAll() {
     // The mods go first, so that no mod is left owning what the originals put back.
     try {
         ButtonBusy busy(restoreAllButton_);
-        if (!removeEveryMod(main_, ctx_, this, &busy)) {
+        // The backups window is the main window's; the tabs then show what the mods gave back.
+        if (!removeEveryMod(qobject_cast<MainWindow*>(parentWidget()), ctx_, this, &busy)) {
             statusLabel_->setText(tr("Nothing was restored.") + "\n" + statusLabel_->text());
             list_->setFocus();
             return;

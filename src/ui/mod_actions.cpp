@@ -375,7 +375,7 @@ QStringList finishInterruptedModChange(EditorContext& context) {
     return putBack;
 }
 
-bool removeEveryMod(MainWindow& main, EditorContext& context, QWidget* asker,
+bool removeEveryMod(MainWindow* main, EditorContext& context, QWidget* asker,
                     gw::BusyButton* busy) {
     const std::vector<gw::InstalledMod> mods = gw::installedMods(context.state(), context.paths());
     if (mods.empty()) {
@@ -399,10 +399,14 @@ bool removeEveryMod(MainWindow& main, EditorContext& context, QWidget* asker,
         return false;
     }
     struct Reload {
-        MainWindow& main;
+        MainWindow* main;
         EditorContext& context;
         const Touched& touched;
-        ~Reload() { showWhatTheGameHolds(main, context, touched); }
+        ~Reload() {
+            if (main != nullptr) {
+                showWhatTheGameHolds(*main, context, touched);
+            }
+        }
     } reload{main, context, touched};
     try {
         gw::removeAllMods(context.runner(), context.state(), context.paths(), false, busy);

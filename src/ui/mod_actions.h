@@ -112,8 +112,8 @@ QStringList finishInterruptedModChange(EditorContext& context);
 /// the player first (naming them), then removes every one, the highest first (a question
 /// again for files changed elsewhere since), and the tabs show what was put back. False when
 /// the player said no to either question: nothing more is done. True when no mod is installed
-/// (nothing asked) or all were removed. Throws the core's gw::Failure; the mods removed before
-/// it stay removed.
-bool removeEveryMod(MainWindow& main, EditorContext& context, QWidget* asker, gw::BusyButton* busy);
+/// (nothing asked) or all were removed. `main` (may be null) shows what was put back. Throws the
+/// core's gw::Failure; the mods removed before it stay removed.
+bool removeEveryMod(MainWindow* main, EditorContext& context, QWidget* asker, gw::BusyButton* busy);
 
 } // namespace gw::ui

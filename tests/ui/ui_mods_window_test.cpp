@@ -6,7 +6,7 @@
 // ALL of the backups window removes every mod after saying so; and a car set dropped on the
 // window shows its twelve pictures before it is loaded.
 
-#include "cars/team_table.h"
+#include "install/team_table.h"
 #include "mods/mod_package.h"
 #include "tests/ui/ui_backup_support.h"
 #include "tests/ui/ui_chooser_support.h"
