@@ -91,6 +91,9 @@ screenshots: build
 	  HOME=$$home XDG_CONFIG_HOME=$$home/.config QT_QPA_PLATFORM=xcb \
 	    xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/bin/gridwerk --language de --screenshot-dir docs/de; \
 	  rc=$$?; rm -rf $$home; exit $$rc
+	@# The install preview of a mod, one installed mod owning one of its cars.
+	@scripts/ensure-packages imagemagick python3
+	@scripts/mod-screenshot $(BUILD)/bin docs >/dev/null
 	@# gridwerk.exe under Wine, from the Windows build.
 	@scripts/ensure-packages wine wine64 xdotool imagemagick
 	@JOBS=$(JOBS) scripts/windows-build $(WIN_BUILD) $(BUILD)/bin >/dev/null

@@ -58,6 +58,10 @@ QString fromTable(std::string_view text) {
 EditorCommandLine::EditorCommandLine()
     : screenshots(hidden(
           {"screenshot-dir", "Saves the README's pictures of the windows and ends.", "DIR"})),
+      screenshotMod(hidden({"screenshot-mod",
+                            "With --screenshot-dir: saves only the picture of the install "
+                            "preview of the mod FILE.",
+                            "FILE"})),
       // For the start-up benchmark: the run ends once the main window has been shown.
       quitAfterStart(
           hidden({"quit-after-start", "Ends once the main window is shown, printing when."})),
@@ -83,7 +87,8 @@ EditorCommandLine::EditorCommandLine()
                                               fromTable(spec.valueName)));
         parser.addOption(world.back().second);
     }
-    parser.addOptions({screenshots, quitAfterStart, checkPlayer, choosePrefix, language});
+    parser.addOptions(
+        {screenshots, screenshotMod, quitAfterStart, checkPlayer, choosePrefix, language});
     for (const char* name : kQtOptionsWithValue) {
         parser.addOption(hidden({QString::fromLatin1(name), QString(), QStringLiteral("value")}));
     }

@@ -23,6 +23,7 @@ struct EditorCommandLine {
     /// The options of the world, one for each row of the table they are made from.
     std::vector<std::pair<gw::WorldOption, QCommandLineOption>> world;
     QCommandLineOption screenshots;
+    QCommandLineOption screenshotMod;
     QCommandLineOption quitAfterStart;
     QCommandLineOption checkPlayer;
     QCommandLineOption choosePrefix;

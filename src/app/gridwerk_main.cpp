@@ -18,6 +18,7 @@
 #include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/mod_screenshot.h"
 #include "ui/painting_screenshot.h"
 #include "ui/qt_text.h"
 #include "ui/splash_window.h"
@@ -231,6 +232,14 @@ int windowMode(const gw::app::EditorCommandLine& cl, int argc, char** argv) {
     splash.load();
     if (splash.exitCode() != 0) {
         return splash.exitCode(); // start-up reported its failure; the program ends
+    }
+    if (unattended && parser.isSet(cl.screenshotMod)) {
+        return gw::ui::saveModInstallPicture(
+                   *splash.mainWindow(), context,
+                   std::filesystem::path(parser.value(cl.screenshotMod).toStdWString()),
+                   QDir(shotDir).filePath("screenshot-mod-install.png"))
+                   ? 0
+                   : 1;
     }
     if (unattended) {
         return screenshotsMode(splash, shotDir);

@@ -5,6 +5,7 @@
 #include "platform/game_file_writer.h"
 #include "state/chosen_path.h"
 
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -36,17 +37,45 @@ void saveCarSet(const HostPaths& paths, const std::string& carDir, const FileRef
         progress->finished();
 }
 
-void loadCarSet(const HostPaths& paths, const std::string& carDir, const FileRef& set,
-                CarSetProgress* progress) {
-    if (progress)
-        progress->started();
-    const auto bytes = readFilePrefix(set, CarSetFile::kTotalSize);
+namespace {
+
+// The whole set, or the Failure that says why the file is none.
+std::vector<std::byte> readWholeSet(const FileRef& set) {
+    auto bytes = readFilePrefix(set, CarSetFile::kTotalSize);
     if (bytes.size() < CarSetFile::kTotalSize)
         throw Failure(err::PastEnd,
                       "Input past end of file (" + set.shown + " is not a car set: it holds " +
                           std::to_string(bytes.size()) + " bytes, a car set " +
                           std::to_string(CarSetFile::kTotalSize) + ")",
                       set.shown);
+    return bytes;
+}
+
+} // namespace
+
+std::vector<CarSetPreviewItem> previewCarSet(const HostPaths& paths, const std::string& carDir,
+                                             const FileRef& set) {
+    const auto bytes = readWholeSet(set);
+    std::vector<CarSetPreviewItem> items;
+    for (int k = 0; k < CarSetFile::kRecords; ++k) {
+        const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(CarSetFile::kRecordSize * k);
+        CarSetPreviewItem item{k, {first, first + CarSetFile::kPictureBytes}, true};
+        const FileRef now = paths.file(carPicturePath(carDir, carFileName(k)));
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(now.host, ec)) {
+            // One byte more than a load writes: a longer picture is changed by the load.
+            item.changes = readFilePrefix(now, CarSetFile::kPictureBytes + 1) != item.bytes;
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+void loadCarSet(const HostPaths& paths, const std::string& carDir, const FileRef& set,
+                CarSetProgress* progress) {
+    if (progress)
+        progress->started();
+    const auto bytes = readWholeSet(set);
     const std::span<const std::byte> all(bytes);
     std::vector<WholeFile> pictures;
     for (int k = 0; k < CarSetFile::kRecords; ++k)

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace gw {
 
@@ -53,5 +54,19 @@ void saveCarSet(const HostPaths& paths, const std::string& carDir, const FileRef
 /// (flushed to the disk before the failure is thrown) and k onwards are unchanged.
 void loadCarSet(const HostPaths& paths, const std::string& carDir, const FileRef& set,
                 CarSetProgress* progress);
+
+/// One picture of a set as a load would write it, beside the car picture there now.
+struct CarSetPreviewItem {
+    int row = 0;                  ///< the team row, 0 to 11
+    std::vector<std::byte> bytes; ///< the record's first 66614 bytes
+    bool changes = false;         ///< differs from the picture in CarDir now (or none is there)
+};
+
+/// What loading `set` would write, read without writing anything: its twelve pictures in team
+/// order, each marked whether it differs from the car picture in CarDir now. Throws the
+/// Failures loadCarSet throws before it touches a picture (53/76 missing, 75 not a regular
+/// file, 62 shorter than a car set).
+std::vector<CarSetPreviewItem> previewCarSet(const HostPaths& paths, const std::string& carDir,
+                                             const FileRef& set);
 
 } // namespace gw

@@ -13,7 +13,9 @@
 #include "ui/editor_context.h"
 #include "ui/failure_text.h"
 #include "ui/list_fit.h"
+#include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/mod_actions.h"
 #include "ui/qt_text.h"
 
 #include <QCoreApplication>
@@ -183,8 +185,7 @@ void BackupsWindow::buildControls() {
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &BackupsWindow::updateButtons);
     connect(restoreButton_, &QPushButton::clicked, this,
             [this] { restore(chosenIds(), restoreButton_); });
-    connect(restoreAllButton_, &QPushButton::clicked, this,
-            [this] { restore(allIds(), restoreAllButton_); });
+    connect(restoreAllButton_, &QPushButton::clicked, this, &BackupsWindow::restoreAll);
     connect(verifyButton_, &QPushButton::clicked, this, &BackupsWindow::verify);
     connect(refreshButton_, &QPushButton::clicked, this, &BackupsWindow::refresh);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
@@ -331,6 +332,27 @@ const BackupsWindow::Shown* BackupsWindow::shownOf(const std::string& id) const 
 QString BackupsWindow::nameOf(const std::string& id) const {
     const Shown* s = shownOf(id);
     return s != nullptr ? s->name : qs(id);
+}
+
+void BackupsWindow::restoreAll() {
+    // The mods go first, so that no mod is left owning what the originals put back.
+    try {
+        ButtonBusy busy(restoreAllButton_);
+        // The backups window is the main window's; the tabs then show what the mods gave back.
+        if (!removeEveryMod(qobject_cast<MainWindow*>(parentWidget()), ctx_, this, &busy)) {
+            statusLabel_->setText(tr("Nothing was restored.") + "\n" + statusLabel_->text());
+            list_->setFocus();
+            return;
+        }
+    } catch (const gw::Failure& f) {
+        refresh();
+        showMessage(this, tr("Not every mod was removed, so no original was restored.") + "\n\n" +
+                              qs(gw::errorReport(f)));
+        list_->setFocus();
+        return;
+    }
+    refresh();
+    restore(allIds(), restoreAllButton_);
 }
 
 void BackupsWindow::restore(const std::vector<std::string>& ids, QPushButton* pressed) {

@@ -4,7 +4,8 @@
 // kept, changed by the editor, changed elsewhere since the editor's last write), and the
 // restore of the chosen originals or of all of them. An original changed elsewhere is put
 // back only once the player has said yes to a question naming it. After a restore it tells
-// what was put back (gameFilesRestored), so that the tabs show what the game now holds.
+// what was put back (gameFilesRestored), so that the tabs show what the game now holds. RESTORE ALL
+// removes every installed mod first, after a question that says so.
 //
 // Modal while it is open, so that no action of the tabs changes a file under the list; used
 // from the keyboard as from the mouse: arrows and Shift or Ctrl choose rows, the buttons'
@@ -68,6 +69,8 @@ class BackupsWindow : public QDialog {
         QString failure;
     };
 
+    /// RESTORE ALL: every installed mod removed first (asked), then every original put back.
+    void restoreAll();
     /// Puts back the originals `ids` (in list order), asking first about those changed
     /// elsewhere; `pressed` flashes while a tool works.
     void restore(const std::vector<std::string>& ids, QPushButton* pressed);

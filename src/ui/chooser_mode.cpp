@@ -9,7 +9,7 @@ using enum ChooserMode;
 using Q = ChooserQuestion;
 } // namespace
 
-const std::array<ChooserModeLine, 8> kChooserModes{{
+const std::array<ChooserModeLine, 10> kChooserModes{{
     {OpenPicture, QT_TRANSLATE_NOOP("FileChooser", "&OPEN"), "*.BMP;*.PNG;*.JPG;*.JPEG",
      Q::ConvertPicture},
     {SavePicture, QT_TRANSLATE_NOOP("FileChooser", "&SAVE"), "*.BMP", Q::ReplaceFile},
@@ -20,6 +20,8 @@ const std::array<ChooserModeLine, 8> kChooserModes{{
      Q::ReplaceFile},
     {SaveTemplate, QT_TRANSLATE_NOOP("FileChooser", "&SAVE TEMPLATE"), "*.png", Q::ReplaceFile},
     {WatchPicture, QT_TRANSLATE_NOOP("FileChooser", "&WATCH"), "*.BMP;*.PNG;*.JPG;*.JPEG", Q::None},
+    {OpenMod, QT_TRANSLATE_NOOP("FileChooser", "&OPEN MOD"), "*.gwmod", Q::None},
+    {SaveMod, QT_TRANSLATE_NOOP("FileChooser", "&SAVE MOD"), "*.gwmod", Q::ReplaceFile},
 }};
 
 const ChooserModeLine& chooserMode(ChooserMode mode) {

@@ -21,6 +21,8 @@ enum class ChooserMode {
     SavePalette,  ///< a slot picture's palette as a paint program's palette file
     SaveTemplate, ///< a paint template of a slot as a PNG
     WatchPicture, ///< a picture file to follow while the player paints it elsewhere
+    OpenMod,      ///< a mod file to install
+    SaveMod,      ///< the mod file MAKE MOD... writes
 };
 
 /// What OPEN asks or checks about the chosen name before the mode's procedure runs; a No, or
@@ -45,18 +47,18 @@ struct ChooserModeLine {
 };
 
 /// Every mode, in the order of ChooserMode.
-extern const std::array<ChooserModeLine, 8> kChooserModes;
+extern const std::array<ChooserModeLine, 10> kChooserModes;
 
 /// The table's line of `mode`.
 const ChooserModeLine& chooserMode(ChooserMode mode);
 
 /// The OPEN button's caption of a mode: "&OPEN", "&SAVE", "&OPEN CARSET", "&SAVE CARSET",
-/// "&OPEN SOUND", "&SAVE PALETTE", "&SAVE TEMPLATE", "&WATCH".
+/// "&OPEN SOUND", "&SAVE PALETTE", "&SAVE TEMPLATE", "&WATCH", "&OPEN MOD", "&SAVE MOD".
 QString openCaption(ChooserMode mode);
 
 /// The wildcards of a mode: every picture kind the editor converts for opening or watching a
 /// picture ("*.BMP;*.PNG;*.JPG;*.JPEG"), "*.BMP" for saving one, "*.cst" for car sets, "*.wav"
-/// for sounds, "*.gpl;*.act;*.pal" for palettes, "*.png" for templates.
+/// for sounds, "*.gpl;*.act;*.pal" for palettes, "*.png" for templates, "*.gwmod" for mods.
 QString filePattern(ChooserMode mode);
 
 } // namespace gw::ui

@@ -244,6 +244,9 @@ inline constexpr Control kInstallationLabel{"lblInstallation", "QLabel", ""};
 inline constexpr Control kLanguageLabel{"lblLanguage", "QLabel",
                                         QT_TRANSLATE_NOOP("gw::ui::names", "Language")};
 inline constexpr Control kLanguageList{"cboLanguage", "gw::ui::DropDownList", ""};
+// Opens the window of the mod packages installed in the game.
+inline constexpr Control kModsButton{"cmdMods", "QPushButton",
+                                     QT_TRANSLATE_NOOP("gw::ui::names", "&MODS...")};
 
 inline constexpr std::array kAll{
     kWindow,
@@ -354,6 +357,7 @@ inline constexpr std::array kAll{
     kInstallationLabel,
     kLanguageLabel,
     kLanguageList,
+    kModsButton,
 };
 
 } // namespace main_window
@@ -516,6 +520,95 @@ inline constexpr std::array kAll{kWindow,        kIntroLabel,    kFolderLabel,  
                                  kRefreshButton, kCloseButton};
 
 } // namespace backups
+
+// The mod packages installed in the game, with what each owns (opened from the INFO tab).
+namespace mods {
+inline constexpr Control kWindow{"frmMods", "gw::ui::ModsWindow",
+                                 QT_TRANSLATE_NOOP("gw::ui::names", "Gridwerk - Mods")};
+inline constexpr Control kIntroLabel{
+    "lblMods", "QLabel",
+    QT_TRANSLATE_NOOP(
+        "gw::ui::names",
+        "A mod is one file of car paints, circuits, sounds and sound options that installs in one "
+        "action, the game's originals kept first, and is removed again in one.")};
+inline constexpr Control kList{"lstMods", "QTreeWidget", ""};
+inline constexpr Control kStatusLabel{"lblModsStatus", "QLabel", ""};
+inline constexpr Control kInstallButton{"cmdInstallMod", "QPushButton",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "&INSTALL...")};
+inline constexpr Control kRemoveButton{"cmdRemoveMod", "QPushButton",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "&REMOVE")};
+inline constexpr Control kMakeButton{"cmdMakeMod", "QPushButton",
+                                     QT_TRANSLATE_NOOP("gw::ui::names", "&MAKE MOD...")};
+inline constexpr Control kCloseButton{"cmdCloseMods", "QPushButton",
+                                      QT_TRANSLATE_NOOP("gw::ui::names", "&CLOSE")};
+inline constexpr std::array kAll{kWindow,        kIntroLabel,   kList,       kStatusLabel,
+                                 kInstallButton, kRemoveButton, kMakeButton, kCloseButton};
+} // namespace mods
+
+// MAKE MOD...: what the editor changed, ticked to go into the mod, and the mod's metadata.
+namespace make_mod {
+inline constexpr Control kWindow{"frmMakeMod", "gw::ui::MakeModDialog",
+                                 QT_TRANSLATE_NOOP("gw::ui::names", "Gridwerk - Make a mod")};
+inline constexpr Control kChangesLabel{
+    "lblModChanges", "QLabel",
+    QT_TRANSLATE_NOOP("gw::ui::names", "&What the editor changed (ticked: in the mod):")};
+inline constexpr Control kChangesList{"lstModChanges", "QListWidget", ""};
+inline constexpr Control kNameLabel{"lblModName", "QLabel",
+                                    QT_TRANSLATE_NOOP("gw::ui::names", "&Name:")};
+inline constexpr Control kNameBox{"txtModName", "QLineEdit", ""};
+inline constexpr Control kIdLabel{"lblModId", "QLabel", QT_TRANSLATE_NOOP("gw::ui::names", "I&d:")};
+inline constexpr Control kIdBox{"txtModId", "QLineEdit", ""};
+inline constexpr Control kVersionLabel{"lblModVersion", "QLabel",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "&Version:")};
+inline constexpr Control kVersionBox{"txtModVersion", "QLineEdit", ""};
+inline constexpr Control kAuthorLabel{"lblModAuthor", "QLabel",
+                                      QT_TRANSLATE_NOOP("gw::ui::names", "&Author:")};
+inline constexpr Control kAuthorBox{"txtModAuthor", "QLineEdit", ""};
+inline constexpr Control kDescriptionLabel{"lblModDescription", "QLabel",
+                                           QT_TRANSLATE_NOOP("gw::ui::names", "D&escription:")};
+inline constexpr Control kDescriptionBox{"txtModDescription", "QLineEdit", ""};
+inline constexpr Control kLicenceLabel{"lblModLicence", "QLabel",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "&Licence:")};
+inline constexpr Control kLicenceBox{"txtModLicence", "QLineEdit", ""};
+inline constexpr Control kUrlLabel{"lblModUrl", "QLabel",
+                                   QT_TRANSLATE_NOOP("gw::ui::names", "Web pa&ge:")};
+inline constexpr Control kUrlBox{"txtModUrl", "QLineEdit", ""};
+inline constexpr Control kPreviewLabel{"lblModPreview", "QLabel",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "&Preview picture:")};
+inline constexpr Control kPreviewList{"cboModPreview", "gw::ui::DropDownList", ""};
+inline constexpr Control kPreviewPicture{"picModPreview", "gw::ui::PictureBox", ""};
+inline constexpr Control kStatusLabel{"lblMakeModStatus", "QLabel", ""};
+inline constexpr Control kSaveButton{"cmdSaveMod", "QPushButton",
+                                     QT_TRANSLATE_NOOP("gw::ui::names", "&SAVE MOD...")};
+inline constexpr Control kCancelButton{"cmdMakeModCancel", "QPushButton",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "&CANCEL")};
+inline constexpr std::array kAll{
+    kWindow,         kChangesLabel,   kChangesList, kNameLabel,   kNameBox,     kIdLabel,
+    kIdBox,          kVersionLabel,   kVersionBox,  kAuthorLabel, kAuthorBox,   kDescriptionLabel,
+    kDescriptionBox, kLicenceLabel,   kLicenceBox,  kUrlLabel,    kUrlBox,      kPreviewLabel,
+    kPreviewList,    kPreviewPicture, kStatusLabel, kSaveButton,  kCancelButton};
+} // namespace make_mod
+
+// The preview of an installation (a mod, or a car set): what it changes, and whose it was,
+// before anything is written.
+namespace mod_install {
+inline constexpr Control kWindow{"frmModInstall", "gw::ui::ModInstallPreview",
+                                 QT_TRANSLATE_NOOP("gw::ui::names", "Gridwerk - Install")};
+inline constexpr Control kTitleLabel{"lblInstallTitle", "QLabel", ""};
+inline constexpr Control kFactsLabel{"lblInstallFacts", "QLabel", ""};
+inline constexpr Control kPicture{"picInstallPreview", "gw::ui::PictureBox", ""};
+inline constexpr Control kTable{"grdInstall", "QTableWidget", ""};
+inline constexpr Control kConflictLabel{"lblInstallConflict", "QLabel", ""};
+inline constexpr Control kReplaceBox{
+    "chkInstallReplace", "QCheckBox",
+    QT_TRANSLATE_NOOP("gw::ui::names", "R&eplace what another mod put there")};
+inline constexpr Control kInstallButton{"cmdInstall", "QPushButton",
+                                        QT_TRANSLATE_NOOP("gw::ui::names", "&INSTALL")};
+inline constexpr Control kCancelButton{"cmdInstallCancel", "QPushButton",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "&CANCEL")};
+inline constexpr std::array kAll{kWindow,        kTitleLabel, kFactsLabel,    kPicture,     kTable,
+                                 kConflictLabel, kReplaceBox, kInstallButton, kCancelButton};
+} // namespace mod_install
 
 // IMPORT ALL's preview of what would change, before anything is written.
 namespace sound_import {

@@ -26,6 +26,7 @@ constexpr struct {
     TwipsRect version{300, 240, 8400, 420};
     TwipsRect thanks{300, 3960, 8400, 1260};
     TwipsRect backups{7080, 3240, 1680, 420};
+    TwipsRect mods{5280, 3240, 1680, 420};
     TwipsRect installation{300, 720, 8400, 600};
     TwipsRect languageLabel{300, 3300, 1140, 300};
     TwipsRect languageList{1500, 3240, 1800, 420};
@@ -66,6 +67,11 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
                           "The game's files as they were before the editor first changed them")));
     backups->raise();
     connect(backups, &QPushButton::clicked, this, &InfoPage::backupsRequested);
+    QPushButton* mods = makeButton(this, mw::kModsButton, kLayout.mods);
+    mods->setToolTip(tr("Mod packages: install one, remove one, or make one of your changes"));
+    mods->raise();
+    connect(mods, &QPushButton::clicked, this, &InfoPage::modsRequested);
+    setTabOrder(mods, backups);
 
     QLabel* languageLabel = makeLabel(this, mw::kLanguageLabel, kLayout.languageLabel);
     setTextColour(languageLabel, Qt::white);

@@ -2,7 +2,8 @@
 // The INFO tab: the program's own pictures with the version line and the acknowledgements
 // over them, the Wine prefix the editor works on with the launcher of its tools, and the
 // button that opens the window of the game's kept originals, and the choice of the windows'
-// language.
+// language, and the
+// button that opens the window of the mods.
 
 #include <QWidget>
 
@@ -25,6 +26,8 @@ class InfoPage : public QWidget {
   signals:
     /// BACKUPS... was pressed.
     void backupsRequested();
+    /// MODS... was pressed.
+    void modsRequested();
     /// The player chose the windows' language `code` on the tab.
     void languageChosen(const QString& code);
 

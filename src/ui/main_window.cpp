@@ -7,6 +7,7 @@
 #include "state/ubi_ini.h"
 #include "tools/tool_command.h"
 #include "ui/backups_window.h"
+#include "ui/car_set_preview.h"
 #include "ui/cars_page.h"
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
@@ -14,10 +15,14 @@
 #include "ui/editor_context.h"
 #include "ui/failure_text.h"
 #include "ui/file_chooser.h"
+#include "ui/file_drop.h"
 #include "ui/help_page.h"
 #include "ui/info_page.h"
+#include "ui/install_drop.h"
 #include "ui/language.h"
 #include "ui/message_box.h"
+#include "ui/mod_actions.h"
+#include "ui/mods_window.h"
 #include "ui/page_tabs_accessible.h"
 #include "ui/qt_text.h"
 #include "ui/sound_options_box.h"
@@ -87,6 +92,12 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent
     });
     tabs_ = tabs;
     nameTabs();
+    connect(info, &InfoPage::modsRequested, this, [this] { openMods(); });
+    // A mod or a car set is taken wherever it is dropped on the window; another file dropped
+    // where no control takes it is refused, saying what the window takes.
+    new InstallDrop(this, [this](const std::filesystem::path& file) { installDropped(file); });
+    new FileDrop(this, kInstallablePattern, tr("mods (.gwmod) or car sets (.cst)"),
+                 [this](const std::filesystem::path& file) { installDropped(file); });
     tabs->setCurrentIndex(4); // opens on INFO
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -167,6 +178,33 @@ BackupsWindow* MainWindow::existingBackups() {
     return backups_.data();
 }
 
+ModsWindow& MainWindow::openMods() {
+    if (!mods_) {
+        mods_ = new ModsWindow(ctx_, *this);
+    } else {
+        mods_->refresh();
+    }
+    mods_->show();
+    mods_->raise();
+    mods_->activateWindow();
+    return *mods_;
+}
+
+ModsWindow* MainWindow::existingMods() const {
+    return mods_.data();
+}
+
+void MainWindow::installDropped(const std::filesystem::path& file) {
+    if (QString::fromStdWString(file.extension().wstring()).toLower() == ".cst") {
+        installCarSet(*this, ctx_, file);
+    } else {
+        installMod(*this, ctx_, file);
+        if (mods_) {
+            mods_->refresh();
+        }
+    }
+}
+
 FileChooser* MainWindow::existingChooser() {
     if (chooser_ && !chooser_->discarded()) {
         return chooser_.data();
@@ -193,6 +231,7 @@ void MainWindow::load() {
         reportStartupFailure(f, false);
         return;
     }
+    repairInterruptedModChange();
     cars_->soundOptions().readSoundOptions(); // reports its own failures and carries on
     try {
         gw::extractAllCars(ctx_.runner(), st, nullptr); // extract the cars
@@ -239,6 +278,27 @@ void MainWindow::repairInterruptedWrites() {
     }
 }
 
+void MainWindow::repairInterruptedModChange() {
+    // A mod's install or removal cut short is finished backwards before the tabs read the
+    // game, so that every file they show is wholly old; the player is told what came back.
+    try {
+        const QStringList putBack = finishInterruptedModChange(ctx_);
+        if (!putBack.isEmpty()) {
+            showMessage(nullptr,
+                        tr("A mod's install or removal was cut short when the editor last ran. "
+                           "Put back as it was before it:") +
+                            "\n\n  " + putBack.join("\n  "),
+                        "Gridwerk", MsgIcon::Information);
+        }
+    } catch (const gw::Failure& f) {
+        showMessage(nullptr,
+                    tr("A mod's install or removal cut short could not be undone; the editor "
+                       "tries again at its next start.") +
+                        "\n\n" + qs(gw::errorReport(f)),
+                    "Gridwerk", MsgIcon::Warning);
+    }
+}
+
 void MainWindow::getLocation() {
     ctx_.state().CarDir = gw::locateCarDir(ctx_.paths());
 }
@@ -259,6 +319,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     if (backups_) {
         backups_->close();
+    }
+    if (mods_) {
+        mods_->close();
     }
     if (splash_) {
         splash_->close();

@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <filesystem>
 
 class QTabWidget;
 
@@ -25,6 +26,7 @@ class EditorContext;
 class FileChooser;
 class HelpPage;
 class InfoPage;
+class ModsWindow;
 class SoundPage;
 class TracksPage;
 
@@ -59,6 +61,9 @@ class MainWindow : public QWidget {
     /// GetLocation: CarDir from the game's Ubi.ini. Throws the lookup's gw::Failure.
     void getLocation();
     void repairInterruptedWrites();
+    /// A mod's install or removal that a kill or a crash cut short is undone; what came back
+    /// is told. A failure is told too, and the start goes on.
+    void repairInterruptedModChange();
     /// The INFO tab names the Wine prefix and the launcher of the tools.
     void showInstallation();
 
@@ -72,6 +77,16 @@ class MainWindow : public QWidget {
     BackupsWindow& openBackups();
     /// That window if it exists now (none is made).
     BackupsWindow* existingBackups();
+
+    /// The window of the installed mods, made at its first opening, read again and shown
+    /// (INFO's MODS...).
+    ModsWindow& openMods();
+    /// That window if it exists now (none is made).
+    ModsWindow* existingMods() const;
+
+    /// A mod (.gwmod) or a car set (.cst) dropped on the window: its install preview, and the
+    /// installation once the player confirms it.
+    void installDropped(const std::filesystem::path& file);
 
     /// The tabs whose operations others use.
     CarsPage& cars() { return *cars_; }
@@ -98,6 +113,7 @@ class MainWindow : public QWidget {
     SoundPage* sound_ = nullptr;
     QPointer<FileChooser> chooser_;
     QPointer<BackupsWindow> backups_;
+    QPointer<ModsWindow> mods_;
     InfoPage* info_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QPointer<QWidget> splash_;

@@ -65,6 +65,14 @@ class CarSetFileTest : public ::testing::Test {
             all.push_back(readBytes(picture(k)));
         return all;
     }
+    /// Every picture's bytes, none for a missing one.
+    std::vector<std::vector<std::byte>> picturesOrNone() const {
+        std::vector<std::vector<std::byte>> all;
+        for (int k = 0; k < 12; ++k)
+            all.push_back(fs::exists(picture(k)) ? readBytes(picture(k))
+                                                 : std::vector<std::byte>{});
+        return all;
+    }
     void expectFailure(int number, const std::string& named, const std::function<void()>& op) {
         try {
             op();
@@ -247,6 +255,45 @@ TEST_F(CarSetFileTest, LoadFailingAtPictureKeepsTheEarlierOnesWritten) {
     for (int k = 6; k < 12; ++k)
         EXPECT_EQ(readBytes(picture(k)), before[static_cast<std::size_t>(k)]) << k;
     EXPECT_EQ(progress.events, (std::vector<std::string>{"started", "0", "1", "2", "3", "4"}));
+}
+
+TEST_F(CarSetFileTest, PreviewGivesWhatALoadWritesAndWritesNothing) {
+    // Pictures 0 to 3 already hold the set's, 4 is longer than a record, 5 is missing, the
+    // others differ.
+    const auto set = pictureBytes(11, 799392);
+    writeBytes(tmp_ / "shown.cst", set);
+    writePictures(70, CarSetFile::kPictureBytes);
+    for (int k = 0; k < 5; ++k) {
+        std::vector<std::byte> same(set.begin() + 66616 * k, set.begin() + 66616 * k + 66614);
+        if (k == 4)
+            same.push_back(std::byte{1});
+        writeBytes(picture(k), same);
+    }
+    fs::remove(picture(5));
+    const auto before = picturesOrNone();
+    const std::vector<CarSetPreviewItem> items =
+        previewCarSet(paths_, kCarDir, userFile("shown.cst"));
+    ASSERT_EQ(items.size(), 12u);
+    for (int k = 0; k < 12; ++k) {
+        const CarSetPreviewItem& item = items[static_cast<std::size_t>(k)];
+        EXPECT_EQ(item.row, k);
+        const std::vector<std::byte> expected(set.begin() + 66616 * k,
+                                              set.begin() + 66616 * k + 66614);
+        EXPECT_EQ(item.bytes, expected) << k;
+        EXPECT_EQ(item.changes, k >= 4) << k;
+    }
+    EXPECT_FALSE(fs::exists(picture(5)));
+    EXPECT_EQ(picturesOrNone(), before);
+    EXPECT_FALSE(fs::exists(workFile()));
+}
+
+TEST_F(CarSetFileTest, PreviewRefusesWhatALoadRefuses) {
+    writeBytes(tmp_ / "short.cst", pictureBytes(1, 799391));
+    expectFailure(err::PastEnd, "short.cst",
+                  [&] { previewCarSet(paths_, kCarDir, userFile("short.cst")); });
+    expectFailure(err::FileNotFound, "absent.cst",
+                  [&] { previewCarSet(paths_, kCarDir, userFile("absent.cst")); });
+    EXPECT_FALSE(fs::exists(tmp_ / "absent.cst"));
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "ui/backups_window.h"
 #include "ui/control_caption.h"
 #include "ui/file_chooser.h"
+#include "ui/make_mod_dialog.h"
+#include "ui/mod_install_preview.h"
+#include "ui/mods_window.h"
 #include "ui/sound_import_dialog.h"
 
 #include <QPushButton>
@@ -87,6 +90,15 @@ TEST_F(ControlNamesTest, AfterStartUpAndAChooserOpeningEveryNameIsStillThereOnce
     expectTableMatches(main().chooser(), ui::names::chooser::kAll, false);
     expectTableMatches(splash(), ui::names::splash::kAll, false);
     expectTableMatches(main().openBackups(), ui::names::backups::kAll, false);
+    main().existingBackups()->close();
+    expectTableMatches(main().openMods(), ui::names::mods::kAll, false);
+    main().existingMods()->close();
+    gw::ui::MakeModDialog makeMod(context(), main(), {}, nullptr);
+    expectTableMatches(makeMod, ui::names::make_mod::kAll, false);
+    gw::ui::InstallPreviewModel model;
+    model.rows.push_back({"car 3", "the mod's paint", "", false, {}});
+    gw::ui::ModInstallPreview installPreview(model, nullptr);
+    expectTableMatches(installPreview, ui::names::mod_install::kAll, false);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/backups_window.h"
 #include "ui/file_chooser.h"
+#include "ui/mods_window.h"
 #include "ui/picture_viewport.h"
 
 #include <QAbstractScrollArea>
@@ -151,6 +152,9 @@ TEST_F(LayoutGuardTest, EveryControlOfTheOtherWindowsSitsInsideItsParentAndOverl
     QWidget& backups = main().openBackups();
     backups.show();
     expectSoundLayout(backups, ui::names::backups::kAll);
+    backups.close();
+    QWidget& mods = main().openMods();
+    expectSoundLayout(mods, ui::names::mods::kAll);
 }
 
 } // namespace

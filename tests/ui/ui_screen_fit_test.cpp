@@ -8,6 +8,9 @@
 #include "ui/conversion_preview.h"
 #include "ui/installation_list_window.h"
 #include "ui/language.h"
+#include "ui/make_mod_dialog.h"
+#include "ui/mod_install_preview.h"
+#include "ui/mods_window.h"
 #include "ui/no_installation_window.h"
 
 #include <QAbstractScrollArea>
@@ -158,6 +161,36 @@ TEST_F(ScreenFitTest, TheBackupsWindowFitsAndShowsEveryColumn) {
         EXPECT_GE(list.columnWidth(c), list.header()->sectionSizeHint(c) / 2) << c;
     }
     w.click(bk::kCloseButton);
+}
+
+TEST_F(ScreenFitTest, TheModWindowsFitTheScreenWithTheLongestMods) {
+    gw::ui::ModsWindow& mods = main().openMods();
+    expectFits(mods, "the mods window");
+    expectControlsInside(mods, "the mods window");
+    mods.close();
+    // Every car, circuit and sound, and the options: all a mod can hold.
+    std::vector<gw::ui::ShownChange> changes;
+    gw::ui::InstallPreviewModel model;
+    model.title = "A mod with a long name, a long version 10.20.30-beta.4 by an author";
+    model.facts = QString("A description that goes on for a while. ").repeated(8) +
+                  "\nId: org.example.long-name. Licence: CC-BY-SA-4.0.\nFile: " +
+                  QString::fromStdString((root() / "a folder" / "long.gwmod").string());
+    model.picture = QImage(512, 256, QImage::Format_RGB32);
+    model.picture.fill(Qt::darkGreen);
+    for (int i = 0; i < 59; ++i) {
+        const QString what = QString("circuit %1 (%1 - A CIRCUIT WITH A LONG NAME)").arg(i);
+        changes.push_back({gw::ui::ShownChange::Kind::Circuit, i + 1, what});
+        model.rows.push_back({what, "the mod's track and sky (the game holds it already)",
+                              "Another mod with a long name 1.0.0", i % 2 == 0, model.picture});
+    }
+    gw::ui::MakeModDialog make(context(), main(), changes, &main());
+    make.show();
+    expectFits(make, "the make mod window");
+    expectControlsInside(make, "the make mod window");
+    gw::ui::ModInstallPreview preview(model, &main());
+    preview.show();
+    expectFits(preview, "the install preview");
+    expectControlsInside(preview, "the install preview");
 }
 
 TEST_F(ScreenFitTest, TheStartUpWindowsFitTheScreen) {
