@@ -33,7 +33,7 @@ bool hasDriveLetter(const std::string& s) {
 // The paths printed are only worth having when the game is there: a folder that Ubi.ini names
 // but that does not exist is a failure naming it (in the game's form and on this host).
 void requireGameFolder(Session& s, const EditorState& st) {
-    const std::string game = gameDirFromCarDir(st.CarDir);
+    const std::string game = gameDirFromCarDir(st.gamePaths().CarDir);
     const std::filesystem::path host = s.paths().toHost(game);
     std::error_code ec;
     if (!std::filesystem::is_directory(host, ec))
@@ -89,10 +89,7 @@ FileRef Session::userFile(const std::string& text) {
 EditorState& Session::located() {
     if (!located_) {
         // The same steps as the editor's start-up: GetLocation, then the derived paths.
-        state_.CarDir = locateCarDir(paths());
-        state_.DataDir = dataDirFromCarDir(state_.CarDir);
-        state_.CircuitsDir = circuitsDirFromCarDir(state_.CarDir);
-        state_.SoundIniPath = soundIniPathFromCarDir(state_.CarDir);
+        state_.foundGame(locateCarDir(paths()));
         located_ = true;
         repairInterruptedWrites();
     }
@@ -196,13 +193,13 @@ void addLocateCommand(CLI::App& app, Action& chosen) {
             return;
         }
         chosen = [](Session& s) {
-            const EditorState& st = s.located();
-            requireGameFolder(s, st);
+            const GamePaths& paths = s.located().gamePaths();
+            requireGameFolder(s, s.located());
             const std::pair<const char*, const std::string*> keys[] = {
-                {"CarDir", &st.CarDir},
-                {"DataDir", &st.DataDir},
-                {"CircuitsDir", &st.CircuitsDir},
-                {"SoundIniPath", &st.SoundIniPath},
+                {"CarDir", &paths.CarDir},
+                {"DataDir", &paths.DataDir},
+                {"CircuitsDir", &paths.CircuitsDir},
+                {"SoundIniPath", &paths.SoundIniPath},
             };
             if (s.json()) {
                 nlohmann::json doc = nlohmann::json::object();

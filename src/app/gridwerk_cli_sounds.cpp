@@ -50,7 +50,8 @@ void listSounds(Session& s) {
     for (int row = 0; row < SoundTable::rowCount; ++row) {
         const SoundEntry e = loadSoundRow(s.paths(), st, row);
         const std::string name(SoundTable::names[static_cast<std::size_t>(row)]);
-        const auto actual = waveSizeIfPresent(s.paths().file(soundWaveName(st.DataDir, name)));
+        const auto actual =
+            waveSizeIfPresent(s.paths().file(soundWaveName(st.gamePaths().DataDir, name)));
         if (s.json()) {
             nlohmann::json record = soundRecordJson(row, name, e);
             record["actualSize"] = actual ? nlohmann::json(*actual) : nlohmann::json();
@@ -100,7 +101,7 @@ void setSound(Session& s, const SetOptions& o) {
     if (o.bits)
         panel.bitsRow = rowOf(kResolutionEntries, *o.bits);
     writeSoundSettings(s.paths(), st, o.row, panel);
-    s.noteChanged(bankPath(st.DataDir));
+    s.noteChanged(bankPath(st.gamePaths().DataDir));
     if (s.json())
         s.document(nlohmann::json::object());
 }
@@ -121,8 +122,8 @@ void replace(Session& s, const ReplaceOptions& o) {
     if (!facts.usable)
         throw Refusal(kWrongFormat, wave.shown);
     replaceSound(s.paths(), st, o.row, wave, !o.keepSettings, detailTextsFor(facts), panel);
-    s.noteChanged(soundWaveName(st.DataDir, std::string(soundName(o.row))));
-    s.noteChanged(bankPath(st.DataDir));
+    s.noteChanged(soundWaveName(st.gamePaths().DataDir, std::string(soundName(o.row))));
+    s.noteChanged(bankPath(st.gamePaths().DataDir));
     if (s.json())
         s.document(nlohmann::json::object());
 }

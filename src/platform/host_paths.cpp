@@ -2,6 +2,7 @@
 
 #include "platform/command_words.h"
 #include "platform/failure.h"
+#include "platform/file_io.h"
 
 #include <algorithm>
 #include <cctype>

@@ -26,11 +26,11 @@ namespace {
 std::optional<std::string> slotPicture(const gw::EditorState& st, gw::ImageSlot slot) {
     switch (slot) {
     case gw::ImageSlot::Car:
-        return gw::carPicturePath(st.CarDir, st.CarFile);
+        return gw::carPicturePath(st.gamePaths().CarDir, st.selection().CarFile);
     case gw::ImageSlot::Track:
-        return gw::circuitPicturePath(st.CircuitsDir, st.TrackFile);
+        return gw::circuitPicturePath(st.gamePaths().CircuitsDir, st.selection().TrackFile);
     case gw::ImageSlot::Sky:
-        return gw::circuitPicturePath(st.CircuitsDir, st.SkyFile);
+        return gw::circuitPicturePath(st.gamePaths().CircuitsDir, st.selection().SkyFile);
     case gw::ImageSlot::None:
         break;
     }
@@ -126,7 +126,8 @@ void loadCarSet(FileChooser& chooser, EditorContext& context) {
         const gw::FileRef set = chooser.chosenFile();
         chooser.refreshFiles();
         chooser.showWorking(QCoreApplication::translate("FileChooser", "LOADING CARSET..."));
-        gw::loadCarSet(context.paths(), context.state().CarDir, set, &chooser.carSetProgress());
+        gw::loadCarSet(context.paths(), context.state().gamePaths().CarDir, set,
+                       &chooser.carSetProgress());
     } catch (const gw::Failure& f) {
         report(chooser, f);
         // A bar left standing would greet the next opening as if a set were on its way.
@@ -138,7 +139,8 @@ void saveCarSet(FileChooser& chooser, EditorContext& context) {
     try {
         chooser.showWorking(QCoreApplication::translate("FileChooser", "SAVING CARSET..."));
         const gw::FileRef target = gw::hostFile(savedCarSetPath(chooser));
-        gw::saveCarSet(context.paths(), context.state().CarDir, target, &chooser.carSetProgress());
+        gw::saveCarSet(context.paths(), context.state().gamePaths().CarDir, target,
+                       &chooser.carSetProgress());
         chooser.refreshFiles();
     } catch (const gw::Failure& f) {
         report(chooser, f);

@@ -269,7 +269,7 @@ void FileChooser::open(ChooserRequest request) {
     }
     setWindowTitle(request_.caption);
     if (request_.slot != gw::ImageSlot::None) {
-        ctx_.state().ImageSlot = request_.slot;
+        ctx_.state().chooseSlot(request_.slot);
     }
     if (!request_.startWith.empty()) {
         startOnFile(request_.startWith);

@@ -118,8 +118,9 @@ void MainWindow::changeEvent(QEvent* event) {
 FileChooser& MainWindow::chooser() {
     if (!chooser_ || chooser_->discarded()) {
         // Every OPEN leaves the team list on the row the last car chooser remembered.
-        chooser_ = new FileChooser(this, ctx_,
-                                   [this] { cars_->selectTeamRow(ctx_.state().ChooserTeamIndex); });
+        chooser_ = new FileChooser(this, ctx_, [this] {
+            cars_->selectTeamRow(ctx_.state().selection().ChooserTeamIndex);
+        });
     }
     return *chooser_;
 }
@@ -144,7 +145,7 @@ void MainWindow::showWhatTheGameHolds(const gw::RestoreResult& restored) {
     const gw::EditorState& st = ctx_.state();
     if (restored.carsExtracted) {
         try {
-            cars_->selectTeamRow(st.TeamIndex);
+            cars_->selectTeamRow(st.selection().TeamIndex);
         } catch (const gw::Failure& f) {
             showMessage(backups_ ? static_cast<QWidget*>(backups_.data()) : this,
                         BackupsWindow::tr("The car pictures were extracted from the restored "
@@ -152,8 +153,8 @@ void MainWindow::showWhatTheGameHolds(const gw::RestoreResult& restored) {
                             "\n\n" + failureReport(f));
         }
     }
-    if (!restored.circuitsExtracted.empty() && st.CircuitNumber >= 1) {
-        tracks_->selectCircuitRow(st.CircuitNumber - 1);
+    if (!restored.circuitsExtracted.empty() && st.selection().CircuitNumber >= 1) {
+        tracks_->selectCircuitRow(st.selection().CircuitNumber - 1);
     }
     if (restored.bank || !restored.waveRows.empty()) {
         sound_->readSoundRecord();
@@ -182,13 +183,11 @@ void MainWindow::load() {
     // The steps as the header names them.
     try {
         sound_->player().prepare(); // prepare the player
-        getLocation();              // find the game
+        getLocation();              // find the game, and every path derived from it
         showInstallation();
-        st.DataDir = gw::dataDirFromCarDir(st.CarDir);
         repairInterruptedWrites();
-        tracks_->setScrollBounds();                            // scroll bounds
-        fillStartupLists();                                    // fill the lists
-        st.CircuitsDir = gw::circuitsDirFromCarDir(st.CarDir); // the circuits folder
+        tracks_->setScrollBounds(); // scroll bounds
+        fillStartupLists();         // fill the lists
     } catch (const gw::Failure& f) {
         reportStartupFailure(f, false);
         return;
@@ -240,7 +239,7 @@ void MainWindow::repairInterruptedWrites() {
 }
 
 void MainWindow::getLocation() {
-    ctx_.state().CarDir = gw::locateCarDir(ctx_.paths());
+    ctx_.state().foundGame(gw::locateCarDir(ctx_.paths()));
 }
 
 void MainWindow::fillStartupLists() {

@@ -68,7 +68,7 @@ QImage imageOf(const gw::Picture& p) {
 // The chooser selects the remembered team row after every OPEN: for a car, the row shown.
 void rememberRow(gw::EditorState& st, gw::ImageSlot slot, int number) {
     if (slot == gw::ImageSlot::Car && number >= 0)
-        st.ChooserTeamIndex = static_cast<std::uint8_t>(number);
+        st.rememberChooserTeam(number);
 }
 
 void report(QWidget* parent, const gw::Failure& f) {
@@ -125,10 +125,11 @@ const PaintedSlot* PaintingKit::slotOf(gw::ImageSlot slot) const {
 gw::FileRef PaintingKit::slotFile(gw::ImageSlot slot, int number) const {
     const gw::EditorState& st = ctx_.state();
     if (slot == gw::ImageSlot::Car)
-        return ctx_.paths().file(gw::carPicturePath(st.CarDir, gw::carFileName(number)));
-    return ctx_.paths().file(gw::circuitPicturePath(st.CircuitsDir, slot == gw::ImageSlot::Track
-                                                                        ? gw::trackFileName(number)
-                                                                        : gw::skyFileName(number)));
+        return ctx_.paths().file(
+            gw::carPicturePath(st.gamePaths().CarDir, gw::carFileName(number)));
+    return ctx_.paths().file(gw::circuitPicturePath(
+        st.gamePaths().CircuitsDir,
+        slot == gw::ImageSlot::Track ? gw::trackFileName(number) : gw::skyFileName(number)));
 }
 
 bool PaintingKit::eventFilter(QObject* watched, QEvent* event) {

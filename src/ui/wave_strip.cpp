@@ -116,8 +116,8 @@ void WaveStrip::showSound(int row, const gw::SoundEntry& record) {
     samples_.reset();
     const gw::EditorState& st = ctx_.state();
     try {
-        samples_ = gw::readWaveSamples(
-            ctx_.paths().file(gw::soundWaveName(st.DataDir, std::string(gw::soundName(row)))));
+        samples_ = gw::readWaveSamples(ctx_.paths().file(
+            gw::soundWaveName(st.gamePaths().DataDir, std::string(gw::soundName(row)))));
         view_->showWave(gw::PeakSummary(*samples_), samples_->sampleRate(), record.loopStart,
                         record.loopEnd);
     } catch (const gw::Failure& f) {
