@@ -2,6 +2,7 @@
 #include "backup/backup_store.h"
 #include "backup/file_lock.h"
 #include "platform/failure.h"
+#include "platform/file_io.h"
 #include "state/game_paths.h"
 #include "state/ubi_ini.h"
 
@@ -40,7 +41,7 @@ void requireGameFolder(Session& s, const EditorState& st) {
         throw Failure(err::PathNotFound,
                       failureWords(err::PathNotFound) + " (the game folder " + game +
                           " that Ubi.ini names does not exist; on this machine it is " +
-                          host.string() + ")",
+                          pathText(host) + ")",
                       game);
 }
 
@@ -130,9 +131,9 @@ nlohmann::json installationsJson(const std::vector<Installation>& found) {
     nlohmann::json list = nlohmann::json::array();
     for (const Installation& i : found)
         list.push_back({{"launcher", i.launcher},
-                        {"prefix", i.prefix.string()},
+                        {"prefix", pathText(i.prefix)},
                         {"gameDir", i.gameDir},
-                        {"gameHost", i.gameHost.string()}});
+                        {"gameHost", pathText(i.gameHost)}});
     return list;
 }
 
@@ -158,14 +159,14 @@ void locateAll(Session& s) {
         nlohmann::json looked = nlohmann::json::array();
         for (const PlaceLooked& p : d.looked)
             looked.push_back({{"launcher", p.launcher},
-                              {"path", p.path.string()},
+                              {"path", pathText(p.path)},
                               {"what", p.what},
                               {"outcome", p.outcome}});
         s.document(
             {{"installations", found}, {"looked", looked}, {"limitReached", d.limitReached}});
     } else {
         for (const Installation& i : d.found)
-            s.line({i.launcher, i.prefix.string(), i.gameDir});
+            s.line({i.launcher, pathText(i.prefix), i.gameDir});
         if (d.limitReached && !d.found.empty())
             s.progress("gridwerk-cli: the search stopped at " + d.looked.back().text() +
                        "; pass the game's prefix with --prefix DIR if it is not listed");
@@ -206,7 +207,7 @@ void addLocateCommand(CLI::App& app, Action& chosen) {
                 nlohmann::json host = nlohmann::json::object();
                 for (const auto& [key, value] : keys) {
                     doc[key] = *value;
-                    host[key] = s.paths().toHost(*value).string();
+                    host[key] = pathText(s.paths().toHost(*value));
                 }
                 doc["host"] = host;
                 s.document(doc);

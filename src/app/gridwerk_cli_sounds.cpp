@@ -4,6 +4,7 @@
 #include "app/gridwerk_cli.h"
 #include "install/sound_table.h"
 #include "platform/failure.h"
+#include "platform/file_io.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_export.h"
 #include "sounds/sound_import_plan.h"
@@ -196,7 +197,7 @@ void importAll(Session& s, const ImportOptions& o) {
             std::string changes;
             for (const std::string& c : i.changes)
                 changes += (changes.empty() ? "" : "; ") + c;
-            s.line({std::to_string(i.row), i.name, i.wave.filename().string(), changes,
+            s.line({std::to_string(i.row), i.name, pathText(i.wave.filename()), changes,
                     i.warning.value_or("")});
         }
         for (const std::string& f : plan.unmatched)
@@ -211,7 +212,7 @@ void importAll(Session& s, const ImportOptions& o) {
                 {{"row", i.row},
                  {"name", i.name},
                  {"file",
-                  i.wave.empty() ? nlohmann::json() : nlohmann::json(i.wave.filename().string())},
+                  i.wave.empty() ? nlohmann::json() : nlohmann::json(pathText(i.wave.filename()))},
                  {"waveChanges", i.waveChanges},
                  {"changes", i.changes},
                  {"warning", i.warning ? nlohmann::json(*i.warning) : nlohmann::json()}});

@@ -99,7 +99,7 @@ bool confirmSlotPicture(FileChooser& chooser, EditorContext& context, gw::ImageS
                             "%1 is a %2 picture of %3, not in the form the game takes.\n\n"
                             "Convert it to %4 with at most %5 colours, as the preview shows, "
                             "and put it in?")
-                            .arg(qs(source.host.filename().string()),
+                            .arg(qsPath(source.host.filename()),
                                  qs(gw::pictureFormatName(open.plan.sourceFormat)),
                                  qs(gw::sizeText(open.sourceWidth, open.sourceHeight)),
                                  qs(gw::sizeText(to.width, to.height)), QString::number(colours)));
@@ -113,7 +113,7 @@ void saveSlotPicture(FileChooser& chooser, EditorContext& context, gw::ImageSlot
     if (!picture)
         return;
     try {
-        const gw::FileRef target = gw::hostFile(savedPicturePath(chooser));
+        const gw::FileRef target = gw::hostFile(fsPath(qs(savedPicturePath(chooser))));
         gw::copyFileOver(context.paths().file(*picture), target);
         chooser.refreshFiles();
     } catch (const gw::Failure& f) {
@@ -138,7 +138,7 @@ void loadCarSet(FileChooser& chooser, EditorContext& context) {
 void saveCarSet(FileChooser& chooser, EditorContext& context) {
     try {
         chooser.showWorking(QCoreApplication::translate("FileChooser", "SAVING CARSET..."));
-        const gw::FileRef target = gw::hostFile(savedCarSetPath(chooser));
+        const gw::FileRef target = gw::hostFile(fsPath(qs(savedCarSetPath(chooser))));
         gw::saveCarSet(context.paths(), context.state().gamePaths().CarDir, target,
                        &chooser.carSetProgress());
         chooser.refreshFiles();

@@ -217,7 +217,7 @@ void MainWindow::showInstallation() {
     for (const std::string& w : ctx_.paths().toolLauncherWords()) {
         words << qs(w);
     }
-    info_->showInstallation(qs(config.winePrefix->string()), words.join(' '));
+    info_->showInstallation(qsPath(*config.winePrefix), words.join(' '));
 }
 
 void MainWindow::reportStartupFailure(const gw::Failure& f, bool caught) {

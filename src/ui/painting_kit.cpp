@@ -223,7 +223,8 @@ void PaintingKit::savePalette(gw::ImageSlot slot, bool insertOptions) {
             } else {
                 colours = gw::slotPicturePalette(picture);
             }
-            gw::writePaletteFile(colours, target.format, ss(name), gw::hostFile(target.path));
+            gw::writePaletteFile(colours, target.format, ss(name),
+                                 gw::hostFile(fsPath(qs(target.path))));
             c.refreshFiles();
         } catch (const gw::Failure& f) {
             report(&c, f);
@@ -252,7 +253,7 @@ void PaintingKit::saveTemplate(gw::ImageSlot slot, bool overPicture) {
                     ? gw::gridOverPicture(now)
                     : gw::paintTemplate({now.width, now.height, now.bits}, now.palette.at(0), &now);
             gw::writePng(gw::opaqueRgba(made), false,
-                         gw::hostFile(gw::pngFileTarget(c.chosenPath())));
+                         gw::hostFile(fsPath(qs(gw::pngFileTarget(c.chosenPath())))));
             c.refreshFiles();
         } catch (const gw::Failure& f) {
             report(&c, f);

@@ -281,7 +281,7 @@ void SoundPage::onPlayClicked() {
         player_->setUnplayableHandler(
             [this](const QString&) { showMessage(window(), tr(kSoundFileMessage)); });
         strip_->followPlay();
-        player_->play(qs(wave.host.string()));
+        player_->play(qsPath(wave.host));
     }
     focusHolder_.setFocus();
 }

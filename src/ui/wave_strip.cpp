@@ -204,7 +204,7 @@ void WaveStrip::play(const std::vector<std::byte>& wave, std::int64_t startFrame
     const QString path = scratch_.filePath(QString("part%1.wav").arg(nextScratch_));
     nextScratch_ = 1 - nextScratch_;
     try {
-        gw::writeWholeFile(gw::hostFile(ss(path)), wave);
+        gw::writeWholeFile(gw::hostFile(fsPath(path)), wave);
     } catch (const gw::Failure& f) {
         showMessage(window(), failureReport(f));
         return;
