@@ -284,7 +284,7 @@ void FileChooser::open(ChooserRequest request) {
 void FileChooser::startOnFile(const std::filesystem::path& file) {
     folderList_->setPath(file.parent_path());
     fileList_->showUnread();
-    const QString name = QString::fromStdWString(file.filename().wstring());
+    const QString name = qsPath(file.filename());
     fileList_->setCurrentRow(-1);
     const int row = fileList_->findRow(name);
     if (row >= 0) {

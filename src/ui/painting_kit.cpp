@@ -326,7 +326,7 @@ void PaintingKit::startWatching(gw::ImageSlot slot, const gw::FileRef& file) {
     watchedNumber_ = host_.shownNumber();
     insertWaiting_ = false;
     initialVersion_ = true;
-    const QString name = QString::fromStdWString(file.host.filename().wstring());
+    const QString name = qsPath(file.host.filename());
     watchText_ = tr("WATCHING %1 for %2").arg(name, slotText(slot, watchedNumber_));
     watchLabel_->setText(watchText_);
     watchLabel_->setToolTip(qs(file.shown));
