@@ -1,7 +1,7 @@
 // A game folder named outside ASCII and Latin-1: the editor finds it, runs the tools in it,
 // shows its folders in the chooser and writes a car set into one of them.
 
-#include "cars/team_table.h"
+#include "install/team_table.h"
 #include "state/editor_state.h"
 #include "tests/support/test_support.h"
 #include "tests/ui/ui_chooser_support.h"
