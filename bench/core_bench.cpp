@@ -58,8 +58,7 @@ struct Installation {
                         static_cast<std::uint32_t>(k + 1));
         gw::sample::writeSoundFolder(data / "resson");
         bank = paths.toHost(gw::bankPath(kDataDir));
-        state.CarDir = kCarDir;
-        state.DataDir = kDataDir;
+        state.foundGame(kCarDir);
         // INSERT SETTINGS writes what the panel shows after the record was read.
         for (int row = 0; row < gw::SoundTable::rowCount; ++row)
             panels.push_back(
@@ -131,8 +130,8 @@ void BM_BankRecordRead(benchmark::State& s) {
     int row = 0;
     for (auto _ : s) {
         const gw::SoundEntry e = gw::loadSoundRow(i.paths, i.state, row);
-        const auto wave =
-            i.paths.file(gw::soundWaveName(i.state.DataDir, std::string(gw::soundName(row))));
+        const auto wave = i.paths.file(
+            gw::soundWaveName(i.state.gamePaths().DataDir, std::string(gw::soundName(row))));
         benchmark::DoNotOptimize(e);
         benchmark::DoNotOptimize(gw::waveSizeExcludingHeader(wave));
         row = (row + 1) % gw::SoundTable::rowCount;
@@ -253,7 +252,7 @@ void bankRecordWrite(Installation& i, int& row) {
 // digest before and after, the manifest read): what a record write cost before backups.
 void bankRecordWriteWithoutBackups(Installation& i, int& row) {
     const gw::SoundPanel& p = i.panels[static_cast<std::size_t>(row)];
-    gw::SoundEntry& e = i.state.Sounds[static_cast<std::size_t>(row)];
+    gw::SoundEntry e = i.state.sounds()[static_cast<std::size_t>(row)];
     e.size = gw::int32Field(p.size, gw::soundlabel::size);
     e.loopStart = gw::int32Field(p.loopStart, gw::soundlabel::loopStart);
     e.loopEnd = gw::int32Field(p.loopEnd, gw::soundlabel::loopEnd);
@@ -262,6 +261,7 @@ void bankRecordWriteWithoutBackups(Installation& i, int& row) {
     e.sampleRate = gw::sampleRateFromRow(p.rateRow);
     e.channels = gw::channelsFromRow(p.channelsRow);
     e.bits = gw::bitsFromRow(p.bitsRow);
+    i.state.setSound(row, e);
     gw::writeSoundRecord(i.paths.file(gw::bankPath(kDataDir)), row, e);
     row = (row + 1) % gw::SoundTable::rowCount;
 }

@@ -157,8 +157,7 @@ int main(int argc, char** argv) {
         config.winePrefix = pristine;
         const gw::HostPaths paths(config);
         gw::EditorState state;
-        state.CarDir = gw::locateCarDir(paths);
-        state.DataDir = gw::dataDirFromCarDir(state.CarDir);
+        state.foundGame(gw::locateCarDir(paths));
         std::vector<double> preview;
         for (int i = 0; i < rounds * 3; ++i) {
             const std::int64_t t0 = monotonicNs();

@@ -63,7 +63,7 @@ void waitCpuRatio(gw::ui::MainWindow& w, gw::ui::EditorContext& context) {
     {
         const double cpu0 = cpuSeconds();
         const std::int64_t t0 = monotonicNs();
-        context.runner().run(gw::carExtractAllCommand(context.state().CarDir), nullptr);
+        context.runner().run(gw::carExtractAllCommand(context.state().gamePaths().CarDir), nullptr);
         const double wall = static_cast<double>(monotonicNs() - t0) / 1e9;
         printDetail("the same wait with no button flashing: CPU/wall " +
                     std::to_string((cpuSeconds() - cpu0) / wall));

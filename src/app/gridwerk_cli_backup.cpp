@@ -8,6 +8,7 @@
 #include "cars/car_tool_steps.h"
 #include "install/game_files.h"
 #include "platform/failure.h"
+#include "platform/file_io.h"
 #include "tracks/track_tool_steps.h"
 
 #ifdef GRIDWERK_HAVE_MODS
@@ -45,12 +46,12 @@ void listKept(Session& s) {
                             {"takenBy", i.takenBy},
                             {"lastWritten", optionalJson(i.lastWritten)},
                             {"partners", i.partners}});
-        s.document({{"folder", store.folder().string()}, {"kept", kept}});
+        s.document({{"folder", pathText(store.folder())}, {"kept", kept}});
         return;
     }
     if (items.empty())
         s.progress("gridwerk-cli: no original is kept yet (backups of this installation go to " +
-                   store.folder().string() + ")");
+                   pathText(store.folder()) + ")");
     for (const BackupItem& i : items)
         s.line({i.id, std::string(stateText(i.state)), i.size ? std::to_string(*i.size) : "absent",
                 i.takenAt, i.takenBy});
@@ -155,7 +156,7 @@ void verify(Session& s) {
         nlohmann::json list = nlohmann::json::array();
         for (const BackupProblem& p : problems)
             list.push_back({{"id", p.id}, {"problem", p.what}});
-        s.document({{"folder", store.folder().string()}, {"kept", kept}, {"problems", list}});
+        s.document({{"folder", pathText(store.folder())}, {"kept", kept}, {"problems", list}});
     } else {
         for (const BackupProblem& p : problems)
             s.line({p.id, p.what});
@@ -165,7 +166,7 @@ void verify(Session& s) {
     }
     if (!problems.empty()) {
         s.err() << "gridwerk-cli: " << problems.size() << " kept copies are missing or damaged (in "
-                << store.folder().string() << ")\n";
+                << pathText(store.folder()) << ")\n";
         throw AlreadyReported();
     }
 }

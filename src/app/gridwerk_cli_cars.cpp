@@ -62,7 +62,7 @@ CLI::App* toolCommand(CLI::App& parent, const std::string& name, const std::stri
 // The editor's INSERT refuses a circuit whose pictures are not both there ("INSERT - N/A").
 void requireTrackPictures(Session& s, const EditorState& state, int circuit) {
     for (const std::string& file : {trackFileName(circuit), skyFileName(circuit)}) {
-        const FileRef f = s.paths().file(circuitPicturePath(state.CircuitsDir, file));
+        const FileRef f = s.paths().file(circuitPicturePath(state.gamePaths().CircuitsDir, file));
         if (!isRegularFile(f.host))
             throw Failure(err::FileNotFound, "No image selected. Open a Track bitmap first (" +
                                                  f.shown + " is missing)");
@@ -108,15 +108,17 @@ void addCarsCommands(CLI::App& app, Action& chosen) {
                 if (host.dryRun()) {
                     // A dry run cannot wait for a conversion that never happens, so it
                     // lists the two runs the conversion makes.
-                    host.plan(carConvertCommand(st.CarDir, st.CarFile, conv.red, conv.green,
-                                                conv.blue, conv.depth));
-                    host.plan(carInsertCommand(st.CarDir, in->number, st.CarFile));
+                    host.plan(carConvertCommand(st.gamePaths().CarDir, st.selection().CarFile,
+                                                conv.red, conv.green, conv.blue, conv.depth));
+                    host.plan(carInsertCommand(st.gamePaths().CarDir, in->number,
+                                               st.selection().CarFile));
                     return;
                 }
                 // No message box to confirm: the conversion is done when its process ends,
                 // waited for as every run is (the time limit, a signal to stop).
-                const ToolCommand convert = carConvertCommand(st.CarDir, st.CarFile, conv.red,
-                                                              conv.green, conv.blue, conv.depth);
+                const ToolCommand convert =
+                    carConvertCommand(st.gamePaths().CarDir, st.selection().CarFile, conv.red,
+                                      conv.green, conv.blue, conv.depth);
                 insertConvertedCar(
                     r, s.paths(), st, conv,
                     [&r, &convert](ChildProcess& converter) { r.waitForEnd(convert, converter); },
@@ -199,9 +201,9 @@ void addCarSetCommands(CLI::App& app, Action& chosen) {
         chosen = [name](Session& s) {
             const EditorState& st = s.located();
             const std::string target = carSetTargetName(*name);
-            saveCarSet(s.paths(), st.CarDir, s.paths().file(target), nullptr);
+            saveCarSet(s.paths(), st.gamePaths().CarDir, s.paths().file(target), nullptr);
             s.noteChanged(s.paths().file(target).shown);
-            s.noteChanged(st.CarDir + "temp.cat");
+            s.noteChanged(st.gamePaths().CarDir + "temp.cat");
             if (s.json())
                 s.document({{"path", target}});
             else
@@ -215,8 +217,8 @@ void addCarSetCommands(CLI::App& app, Action& chosen) {
     load->add_option("FILE", *file, "The car set file")->required();
     load->callback([&chosen, file] {
         chosen = [file](Session& s) {
-            loadCarSet(s.paths(), s.located().CarDir, s.paths().file(*file), nullptr);
-            s.noteChanged("car00.bmp to car11.bmp in " + s.located().CarDir);
+            loadCarSet(s.paths(), s.located().gamePaths().CarDir, s.paths().file(*file), nullptr);
+            s.noteChanged("car00.bmp to car11.bmp in " + s.located().gamePaths().CarDir);
             if (s.json())
                 s.document(nlohmann::json::object());
         };

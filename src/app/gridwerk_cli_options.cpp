@@ -34,22 +34,25 @@ void runOptions(Session& s, const OptionValues& o) {
     readSoundOptions(s.paths(), st);
     if (o.any()) {
         // The lists show what was read; a value not given keeps that selection.
-        const auto music = o.music ? o.music : shownText(musicChoice(st.MusicOnOff), true);
-        const auto satur = o.volume ? given(o.volume) : shownText(saturChoice(st.DistSatur), false);
-        const auto fade = o.fade ? given(o.fade) : shownText(fadeChoice(st.DistFade), false);
+        const auto music =
+            o.music ? o.music : shownText(musicChoice(st.soundOptions().MusicOnOff), true);
+        const auto satur =
+            o.volume ? given(o.volume) : shownText(saturChoice(st.soundOptions().DistSatur), false);
+        const auto fade =
+            o.fade ? given(o.fade) : shownText(fadeChoice(st.soundOptions().DistFade), false);
         writeSoundOptions(s.paths(), st, music, satur, fade);
-        s.noteChanged(st.SoundIniPath);
+        s.noteChanged(st.gamePaths().SoundIniPath);
         readSoundOptions(s.paths(), st);
     }
     if (s.json()) {
-        s.document({{"CD_ON_OFF", st.MusicOnOff},
-                    {"SXD_DIST_SATUR", st.DistSatur},
-                    {"SXD_DIST_FADE", st.DistFade}});
+        s.document({{"CD_ON_OFF", st.soundOptions().MusicOnOff},
+                    {"SXD_DIST_SATUR", st.soundOptions().DistSatur},
+                    {"SXD_DIST_FADE", st.soundOptions().DistFade}});
         return;
     }
-    s.line({std::string(kMusicKey) + st.MusicOnOff});
-    s.line({std::string(kSaturKey) + std::to_string(st.DistSatur)});
-    s.line({std::string(kFadeKey) + std::to_string(st.DistFade)});
+    s.line({std::string(kMusicKey) + st.soundOptions().MusicOnOff});
+    s.line({std::string(kSaturKey) + std::to_string(st.soundOptions().DistSatur)});
+    s.line({std::string(kFadeKey) + std::to_string(st.soundOptions().DistFade)});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "backup/backup_store.h"
 #include "backup/file_lock.h"
 #include "platform/failure.h"
+#include "platform/file_io.h"
 #include "state/game_paths.h"
 #include "state/ubi_ini.h"
 
@@ -33,14 +34,14 @@ bool hasDriveLetter(const std::string& s) {
 // The paths printed are only worth having when the game is there: a folder that Ubi.ini names
 // but that does not exist is a failure naming it (in the game's form and on this host).
 void requireGameFolder(Session& s, const EditorState& st) {
-    const std::string game = gameDirFromCarDir(st.CarDir);
+    const std::string game = gameDirFromCarDir(st.gamePaths().CarDir);
     const std::filesystem::path host = s.paths().toHost(game);
     std::error_code ec;
     if (!std::filesystem::is_directory(host, ec))
         throw Failure(err::PathNotFound,
                       failureWords(err::PathNotFound) + " (the game folder " + game +
                           " that Ubi.ini names does not exist; on this machine it is " +
-                          host.string() + ")",
+                          pathText(host) + ")",
                       game);
 }
 
@@ -89,10 +90,7 @@ FileRef Session::userFile(const std::string& text) {
 EditorState& Session::located() {
     if (!located_) {
         // The same steps as the editor's start-up: GetLocation, then the derived paths.
-        state_.CarDir = locateCarDir(paths());
-        state_.DataDir = dataDirFromCarDir(state_.CarDir);
-        state_.CircuitsDir = circuitsDirFromCarDir(state_.CarDir);
-        state_.SoundIniPath = soundIniPathFromCarDir(state_.CarDir);
+        state_.foundGame(locateCarDir(paths()));
         located_ = true;
         repairInterruptedWrites();
     }
@@ -133,9 +131,9 @@ nlohmann::json installationsJson(const std::vector<Installation>& found) {
     nlohmann::json list = nlohmann::json::array();
     for (const Installation& i : found)
         list.push_back({{"launcher", i.launcher},
-                        {"prefix", i.prefix.string()},
+                        {"prefix", pathText(i.prefix)},
                         {"gameDir", i.gameDir},
-                        {"gameHost", i.gameHost.string()}});
+                        {"gameHost", pathText(i.gameHost)}});
     return list;
 }
 
@@ -161,14 +159,14 @@ void locateAll(Session& s) {
         nlohmann::json looked = nlohmann::json::array();
         for (const PlaceLooked& p : d.looked)
             looked.push_back({{"launcher", p.launcher},
-                              {"path", p.path.string()},
+                              {"path", pathText(p.path)},
                               {"what", p.what},
                               {"outcome", p.outcome}});
         s.document(
             {{"installations", found}, {"looked", looked}, {"limitReached", d.limitReached}});
     } else {
         for (const Installation& i : d.found)
-            s.line({i.launcher, i.prefix.string(), i.gameDir});
+            s.line({i.launcher, pathText(i.prefix), i.gameDir});
         if (d.limitReached && !d.found.empty())
             s.progress("gridwerk-cli: the search stopped at " + d.looked.back().text() +
                        "; pass the game's prefix with --prefix DIR if it is not listed");
@@ -196,20 +194,20 @@ void addLocateCommand(CLI::App& app, Action& chosen) {
             return;
         }
         chosen = [](Session& s) {
-            const EditorState& st = s.located();
-            requireGameFolder(s, st);
+            const GamePaths& paths = s.located().gamePaths();
+            requireGameFolder(s, s.located());
             const std::pair<const char*, const std::string*> keys[] = {
-                {"CarDir", &st.CarDir},
-                {"DataDir", &st.DataDir},
-                {"CircuitsDir", &st.CircuitsDir},
-                {"SoundIniPath", &st.SoundIniPath},
+                {"CarDir", &paths.CarDir},
+                {"DataDir", &paths.DataDir},
+                {"CircuitsDir", &paths.CircuitsDir},
+                {"SoundIniPath", &paths.SoundIniPath},
             };
             if (s.json()) {
                 nlohmann::json doc = nlohmann::json::object();
                 nlohmann::json host = nlohmann::json::object();
                 for (const auto& [key, value] : keys) {
                     doc[key] = *value;
-                    host[key] = s.paths().toHost(*value).string();
+                    host[key] = pathText(s.paths().toHost(*value));
                 }
                 doc["host"] = host;
                 s.document(doc);

@@ -45,8 +45,8 @@ Rgb8 colourFrom(const std::string& text) {
 std::string slotPicturePath(Session& s, const SlotChoice& c) {
     const EditorState& st = s.located();
     if (c.kind == "car")
-        return carPicturePath(st.CarDir, carFileName(c.number));
-    return circuitPicturePath(st.CircuitsDir,
+        return carPicturePath(st.gamePaths().CarDir, carFileName(c.number));
+    return circuitPicturePath(st.gamePaths().CircuitsDir,
                               c.kind == "track" ? trackFileName(c.number) : skyFileName(c.number));
 }
 

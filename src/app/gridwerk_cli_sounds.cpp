@@ -4,6 +4,7 @@
 #include "app/gridwerk_cli.h"
 #include "install/sound_table.h"
 #include "platform/failure.h"
+#include "platform/file_io.h"
 #include "sounds/sound_bank.h"
 #include "sounds/sound_export.h"
 #include "sounds/sound_import_plan.h"
@@ -50,7 +51,8 @@ void listSounds(Session& s) {
     for (int row = 0; row < SoundTable::rowCount; ++row) {
         const SoundEntry e = loadSoundRow(s.paths(), st, row);
         const std::string name(SoundTable::names[static_cast<std::size_t>(row)]);
-        const auto actual = waveSizeIfPresent(s.paths().file(soundWaveName(st.DataDir, name)));
+        const auto actual =
+            waveSizeIfPresent(s.paths().file(soundWaveName(st.gamePaths().DataDir, name)));
         if (s.json()) {
             nlohmann::json record = soundRecordJson(row, name, e);
             record["actualSize"] = actual ? nlohmann::json(*actual) : nlohmann::json();
@@ -100,7 +102,7 @@ void setSound(Session& s, const SetOptions& o) {
     if (o.bits)
         panel.bitsRow = rowOf(kResolutionEntries, *o.bits);
     writeSoundSettings(s.paths(), st, o.row, panel);
-    s.noteChanged(bankPath(st.DataDir));
+    s.noteChanged(bankPath(st.gamePaths().DataDir));
     if (s.json())
         s.document(nlohmann::json::object());
 }
@@ -121,8 +123,8 @@ void replace(Session& s, const ReplaceOptions& o) {
     if (!facts.usable)
         throw Refusal(kWrongFormat, wave.shown);
     replaceSound(s.paths(), st, o.row, wave, !o.keepSettings, detailTextsFor(facts), panel);
-    s.noteChanged(soundWaveName(st.DataDir, std::string(soundName(o.row))));
-    s.noteChanged(bankPath(st.DataDir));
+    s.noteChanged(soundWaveName(st.gamePaths().DataDir, std::string(soundName(o.row))));
+    s.noteChanged(bankPath(st.gamePaths().DataDir));
     if (s.json())
         s.document(nlohmann::json::object());
 }
@@ -195,7 +197,7 @@ void importAll(Session& s, const ImportOptions& o) {
             std::string changes;
             for (const std::string& c : i.changes)
                 changes += (changes.empty() ? "" : "; ") + c;
-            s.line({std::to_string(i.row), i.name, i.wave.filename().string(), changes,
+            s.line({std::to_string(i.row), i.name, pathText(i.wave.filename()), changes,
                     i.warning.value_or("")});
         }
         for (const std::string& f : plan.unmatched)
@@ -210,7 +212,7 @@ void importAll(Session& s, const ImportOptions& o) {
                 {{"row", i.row},
                  {"name", i.name},
                  {"file",
-                  i.wave.empty() ? nlohmann::json() : nlohmann::json(i.wave.filename().string())},
+                  i.wave.empty() ? nlohmann::json() : nlohmann::json(pathText(i.wave.filename()))},
                  {"waveChanges", i.waveChanges},
                  {"changes", i.changes},
                  {"warning", i.warning ? nlohmann::json(*i.warning) : nlohmann::json()}});

@@ -123,13 +123,7 @@ std::string installationFolderName(const fs::path& hostGameFolder) {
 }
 
 std::string gameFolderOf(const EditorState& state) {
-    if (!state.CarDir.empty())
-        return gameDirFromCarDir(state.CarDir);
-    const std::string tail = "f1datab\\";
-    if (state.DataDir.size() >= tail.size() &&
-        state.DataDir.compare(state.DataDir.size() - tail.size(), tail.size(), tail) == 0)
-        return state.DataDir.substr(0, state.DataDir.size() - tail.size());
-    return state.DataDir;
+    return gameDirFromCarDir(state.gamePaths().CarDir);
 }
 
 std::string_view stateText(BackupState s) noexcept {

@@ -36,7 +36,7 @@ std::filesystem::path userBackupsFolder();
 std::string installationFolderName(const std::filesystem::path& hostGameFolder);
 
 /// The game folder (game form) of the installation `state` belongs to: CarDir less its last
-/// 17 characters, or DataDir less "f1datab\" when CarDir is not set. Never fails.
+/// 17 characters; empty before the game is found. Never fails.
 std::string gameFolderOf(const EditorState& state);
 
 /// An original that could not be kept, so the action that needed it did not change the game:

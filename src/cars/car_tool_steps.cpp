@@ -38,9 +38,7 @@ void validateConvertOptions(const ConvertOptions& options) {
 }
 
 void selectCarRow(EditorState& state, int row) {
-    std::string file = carFileName(row);
-    state.TeamIndex = static_cast<std::uint8_t>(row);
-    state.CarFile = std::move(file);
+    state.selectTeam(row, carFileName(row));
 }
 
 namespace {
@@ -67,16 +65,17 @@ ToolOutputCheck insertionCheck(ToolRunner& runner, const ToolCommand& command,
 }
 
 void runInsertion(ToolRunner& runner, const EditorState& state, int row, BusyButton* busy) {
-    const ToolCommand command = carInsertCommand(state.CarDir, row, state.CarFile);
-    const ToolOutputCheck check = insertionCheck(runner, command, state.CarDir);
+    const std::string& carDir = state.gamePaths().CarDir;
+    const ToolCommand command = carInsertCommand(carDir, row, state.selection().CarFile);
+    const ToolOutputCheck check = insertionCheck(runner, command, carDir);
     check.verify(runner.run(command, busy));
 }
 
 } // namespace
 
 void extractAllCars(ToolRunner& runner, const EditorState& state, BusyButton* busy) {
-    const ToolCommand command = carExtractAllCommand(state.CarDir);
-    const ToolOutputCheck check = extractionCheck(runner, command, state.CarDir);
+    const ToolCommand command = carExtractAllCommand(state.gamePaths().CarDir);
+    const ToolOutputCheck check = extractionCheck(runner, command, state.gamePaths().CarDir);
     check.verify(runner.run(command, busy));
 }
 
@@ -88,7 +87,8 @@ std::function<void()> carPicturesAfterRestore(ToolRunner& runner, const EditorSt
 void insertCar(ToolRunner& runner, EditorState& state, int row, BusyButton* busy) {
     selectCarRow(state, row);
     std::optional<BackupStore> backups = backupsOf(runner, state);
-    runKeepingOriginal(backups, carArchivePath(state.CarDir), carRowAction("INSERT", row),
+    runKeepingOriginal(backups, carArchivePath(state.gamePaths().CarDir),
+                       carRowAction("INSERT", row),
                        [&] { runInsertion(runner, state, row, busy); });
 }
 
@@ -96,9 +96,9 @@ void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState&
                         const ConvertOptions& options, const ConversionWait& waitForUser,
                         BusyButton* insertButton, const std::function<void()>& converted) {
     validateConvertOptions(options);
-    const std::string carDir = state.CarDir;
-    const std::string carFile = state.CarFile;
-    const int row = state.TeamIndex;
+    const std::string carDir = state.gamePaths().CarDir;
+    const std::string carFile = state.selection().CarFile;
+    const int row = state.selection().TeamIndex;
     // Both are set together by a selection; a state without one names no picture to convert.
     if (carFile != carFileName(row))
         throw Failure(err::InvalidArgument, "Invalid procedure call or argument (no car is "
@@ -135,9 +135,9 @@ void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState&
             const ToolCommand insert = carInsertCommand(carDir, row, carFile);
             const ToolOutputCheck check = insertionCheck(runner, insert, carDir);
             ChildProcess& inserting = runner.startDetached(insert);
-            state.InsertWaitSeconds = 4;
+            state.setInsertWaitSeconds(4);
             if (insertButton) {
-                runner.flashFor(*insertButton, std::chrono::seconds(state.InsertWaitSeconds));
+                runner.flashFor(*insertButton, std::chrono::seconds(state.insertWaitSeconds()));
                 if (!backups) {
                     if (inserting.waitFor(std::chrono::milliseconds(0)))
                         check.verify({inserting.exitCode() >= 0
@@ -153,9 +153,9 @@ void insertConvertedCar(ToolRunner& runner, const HostPaths& paths, EditorState&
 void insertAllCars(ToolRunner& runner, EditorState& state, BusyButton* busy,
                    const std::function<void(int row)>& afterRow) {
     std::optional<BackupStore> backups = backupsOf(runner, state);
-    runKeepingOriginal(backups, carArchivePath(state.CarDir), "cars INSERT ALL", [&] {
+    runKeepingOriginal(backups, carArchivePath(state.gamePaths().CarDir), "cars INSERT ALL", [&] {
         for (int row = 0; row < TeamTable::kRows; ++row) {
-            state.CarFile = carFileName(row);
+            state.selectCarFile(carFileName(row));
             runInsertion(runner, state, row, busy);
             if (afterRow)
                 afterRow(row);

@@ -56,12 +56,12 @@ std::vector<std::vector<std::byte>> carsOfArchive(ToolRunner& runner, const Edit
                                                   const HostPaths& paths, const FileRef& archive,
                                                   BusyButton* busy) {
     ScratchFolder scratch;
-    const FileRef tool = paths.file(state.CarDir + "f1rstex.exe");
+    const FileRef tool = paths.file(state.gamePaths().CarDir + "f1rstex.exe");
     copyFileOver(tool, hostFile(scratch.path / "f1rstex.exe"));
     std::filesystem::permissions(scratch.path / "f1rstex.exe", std::filesystem::perms::owner_all);
     copyFileOver(archive, hostFile(scratch.path / "F1tdc.gar"));
-    EditorState there = state;
-    there.CarDir = scratch.path.string() + "/";
+    EditorState there;
+    there.foundGame(scratch.path.string() + "/");
     extractAllCars(runner, there, busy);
     std::vector<std::vector<std::byte>> r;
     for (int row = 0; row < TeamTable::kRows; ++row)
@@ -109,18 +109,19 @@ ModSelection changedSelection(ToolRunner& runner, const EditorState& state, cons
         if (i.circuit && i.state != BackupState::Unchanged)
             sel.circuits.push_back(*i.circuit);
 
-    if (const BackupItem* gar = changed(carArchivePath(state.CarDir)); gar && gar->sha256) {
+    if (const BackupItem* gar = changed(carArchivePath(state.gamePaths().CarDir));
+        gar && gar->sha256) {
         const auto before =
             carsOfArchive(runner, state, paths, store->copyFile(*gar->sha256), busy);
-        const auto now =
-            carsOfArchive(runner, state, paths, paths.file(carArchivePath(state.CarDir)), busy);
+        const auto now = carsOfArchive(runner, state, paths,
+                                       paths.file(carArchivePath(state.gamePaths().CarDir)), busy);
         for (int row = 0; row < TeamTable::kRows; ++row)
             if (before[static_cast<std::size_t>(row)] != now[static_cast<std::size_t>(row)])
                 sel.cars.push_back(row);
     }
 
     std::set<int> rows;
-    const std::string bank = bankPath(state.DataDir);
+    const std::string bank = bankPath(state.gamePaths().DataDir);
     if (const BackupItem* b = changed(bank); b && b->sha256) {
         const FileRef copy = store->copyFile(*b->sha256);
         const FileRef now = paths.file(bank);
@@ -130,10 +131,10 @@ ModSelection changedSelection(ToolRunner& runner, const EditorState& state, cons
                 rows.insert(row);
     }
     for (int row = 0; row < SoundTable::rowCount; ++row)
-        if (changed(soundWaveName(state.DataDir, std::string(soundName(row)))))
+        if (changed(soundWaveName(state.gamePaths().DataDir, std::string(soundName(row)))))
             rows.insert(row);
     sel.sounds.assign(rows.begin(), rows.end());
-    sel.options = changed(soundIniPathFromCarDir(state.CarDir)) != nullptr;
+    sel.options = changed(soundIniPathFromCarDir(state.gamePaths().CarDir)) != nullptr;
     return sel;
 }
 
@@ -171,7 +172,7 @@ std::vector<std::byte> buildMod(const EditorState& state, const HostPaths& paths
         if (row < 0 || row >= TeamTable::kRows)
             throw Failure(err::InvalidArgument,
                           "There is no car " + std::to_string(row) + " (the cars are 0 to 11)");
-        const FileRef pic = paths.file(carPicturePath(state.CarDir, carFileName(row)));
+        const FileRef pic = paths.file(carPicturePath(state.gamePaths().CarDir, carFileName(row)));
         std::vector<std::byte> b = readWholeFile(pic);
         if (!slotTakesAsIs(b, carSlotFormat()))
             throw Failure(err::InvalidPicture,
@@ -180,8 +181,7 @@ std::vector<std::byte> buildMod(const EditorState& state, const HostPaths& paths
                           pic.shown);
         m.cars.push_back({row, add("cars/" + carFileName(row), std::move(b))});
     }
-    const std::string circuitsDir =
-        state.CircuitsDir.empty() ? circuitsDirFromCarDir(state.CarDir) : state.CircuitsDir;
+    const std::string circuitsDir = state.gamePaths().CircuitsDir;
     std::set<int> circuits(selection.circuits.begin(), selection.circuits.end());
     for (int n : circuits) {
         if (n < 1 || n > CircuitTable::kRows)
@@ -202,12 +202,12 @@ std::vector<std::byte> buildMod(const EditorState& state, const HostPaths& paths
         m.circuits.push_back(std::move(c));
     }
     std::set<int> rows(selection.sounds.begin(), selection.sounds.end());
-    const FileRef bank = paths.file(bankPath(state.DataDir));
+    const FileRef bank = paths.file(bankPath(state.gamePaths().DataDir));
     for (int row : rows) {
         requireSoundRow(row);
         const SoundEntry e = readSoundRecord(bank, row);
         const std::string name(soundName(row));
-        const FileRef wave = paths.file(soundWaveName(state.DataDir, name));
+        const FileRef wave = paths.file(soundWaveName(state.gamePaths().DataDir, name));
         std::vector<std::byte> b = readWholeFile(wave);
         if (!waveFactsOf(b, b.size()).usable)
             throw Failure(err::TypeMismatch,
@@ -229,13 +229,14 @@ std::vector<std::byte> buildMod(const EditorState& state, const HostPaths& paths
     if (selection.options) {
         EditorState copy = state;
         readSoundOptions(paths, copy);
-        m.options = ModOptions{copy.MusicOnOff, int(copy.DistSatur), int(copy.DistFade)};
+        m.options = ModOptions{copy.soundOptions().MusicOnOff, int(copy.soundOptions().DistSatur),
+                               int(copy.soundOptions().DistFade)};
     }
     if (info.preview) {
         const ModPreviewSource& p = *info.preview;
         const FileRef pic =
             p.kind == ModSlotKind::Car
-                ? paths.file(carPicturePath(state.CarDir, carFileName(p.number)))
+                ? paths.file(carPicturePath(state.gamePaths().CarDir, carFileName(p.number)))
                 : paths.file(circuitPicturePath(circuitsDir, trackFileName(p.number)));
         const Picture picture = readPicture(pic);
         m.preview = add("preview.png", encodePng(picture, false));

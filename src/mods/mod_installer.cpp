@@ -64,12 +64,12 @@ struct ScratchFolder {
 };
 
 std::string circuitsDirOf(const EditorState& state) {
-    return state.CircuitsDir.empty() ? circuitsDirFromCarDir(state.CarDir) : state.CircuitsDir;
+    return state.gamePaths().CircuitsDir;
 }
 
 // Where a slot's content lives in the game.
 std::string carPicture(const EditorState& s, int row) {
-    return carPicturePath(s.CarDir, carFileName(row));
+    return carPicturePath(s.gamePaths().CarDir, carFileName(row));
 }
 std::string trackPicture(const EditorState& s, int n) {
     return circuitPicturePath(circuitsDirOf(s), trackFileName(n));
@@ -78,7 +78,7 @@ std::string skyPicture(const EditorState& s, int n) {
     return circuitPicturePath(circuitsDirOf(s), skyFileName(n));
 }
 std::string wavePath(const EditorState& s, int row) {
-    return soundWaveName(s.DataDir, std::string(soundName(row)));
+    return soundWaveName(s.gamePaths().DataDir, std::string(soundName(row)));
 }
 
 std::optional<std::string> digestNow(const HostPaths& paths, const std::string& gamePath) {
@@ -100,7 +100,7 @@ std::vector<std::string> filesOfSlots(const EditorState& s, const std::vector<Mo
         switch (slot.kind) {
         case ModSlotKind::Car:
             add(carPicture(s, slot.number));
-            add(carArchivePath(s.CarDir));
+            add(carArchivePath(s.gamePaths().CarDir));
             break;
         case ModSlotKind::Circuit:
             add(trackPicture(s, slot.number));
@@ -108,10 +108,10 @@ std::vector<std::string> filesOfSlots(const EditorState& s, const std::vector<Mo
             break;
         case ModSlotKind::Sound:
             add(wavePath(s, slot.number));
-            add(bankPath(s.DataDir));
+            add(bankPath(s.gamePaths().DataDir));
             break;
         case ModSlotKind::Options:
-            add(soundIniPathFromCarDir(s.CarDir));
+            add(soundIniPathFromCarDir(s.gamePaths().CarDir));
             break;
         }
     return r;
@@ -189,14 +189,14 @@ SlotBefore slotNow(Keeper& keeper, const HostPaths& paths, const EditorState& s,
     case ModSlotKind::Sound:
         b.wave = keeper.keep(wavePath(s, slot.number));
         b.record =
-            hexOf(readFileRange(paths.file(bankPath(s.DataDir)),
+            hexOf(readFileRange(paths.file(bankPath(s.gamePaths().DataDir)),
                                 SoundTable::recordOffset(slot.number), SoundTable::usedSpan));
         break;
     case ModSlotKind::Options: {
         EditorState copy = s;
         readSoundOptions(paths, copy);
-        b.options = {copy.MusicOnOff, std::to_string(copy.DistSatur),
-                     std::to_string(copy.DistFade)};
+        b.options = {copy.soundOptions().MusicOnOff, std::to_string(copy.soundOptions().DistSatur),
+                     std::to_string(copy.soundOptions().DistFade)};
         break;
     }
     }
@@ -224,7 +224,6 @@ void putSlotBack(ToolRunner& runner, EditorState& state, const HostPaths& paths,
             insertCar(runner, state, b.slot.number, busy);
         break;
     case ModSlotKind::Circuit:
-        state.CircuitsDir = circuitsDirOf(state);
         writeOrRemove(store, paths, trackPicture(state, b.slot.number), b.picture);
         writeOrRemove(store, paths, skyPicture(state, b.slot.number), b.sky);
         if (b.picture)
@@ -234,14 +233,13 @@ void putSlotBack(ToolRunner& runner, EditorState& state, const HostPaths& paths,
         const std::string wave = wavePath(state, b.slot.number);
         store.writeKeepingOriginal(
             wave, action, [&] { writeOrRemove(store, paths, wave, b.wave); }, true);
-        const std::string bank = bankPath(state.DataDir);
+        const std::string bank = bankPath(state.gamePaths().DataDir);
         const std::vector<std::byte> record = bytesOfHex(b.record);
         store.writeRecordKeepingOriginal(bank, action, [&](const SpanJournal& journal) {
             writeFileSpan(paths.file(bank), SoundTable::recordOffset(b.slot.number), record,
                           journal);
         });
-        state.Sounds[static_cast<std::size_t>(b.slot.number)] =
-            readSoundRecord(paths.file(bank), b.slot.number);
+        state.setSound(b.slot.number, readSoundRecord(paths.file(bank), b.slot.number));
         break;
     }
     case ModSlotKind::Options:
@@ -265,9 +263,9 @@ void insertAlready(bool held, const std::function<void()>& insert) {
 // options); the pictures beside the archive and in the circuits folder are the tools' work
 // files, which the backups do not keep.
 bool backupsKeep(const EditorState& s, const std::string& gamePath) {
-    if (sameFileName(gamePath, carArchivePath(s.CarDir)) ||
-        sameFileName(gamePath, bankPath(s.DataDir)) ||
-        sameFileName(gamePath, soundIniPathFromCarDir(s.CarDir)))
+    if (sameFileName(gamePath, carArchivePath(s.gamePaths().CarDir)) ||
+        sameFileName(gamePath, bankPath(s.gamePaths().DataDir)) ||
+        sameFileName(gamePath, soundIniPathFromCarDir(s.gamePaths().CarDir)))
         return true;
     for (int row = 0; row < SoundTable::rowCount; ++row)
         if (sameFileName(gamePath, wavePath(s, row)))
@@ -299,7 +297,6 @@ std::vector<std::string> undoPending(ToolRunner& runner, EditorState& state, con
         circuitsFingerprint(paths.toHost(circuitsDirOf(state))) == *p.circuitsFolder)
         return done;
     for (const SlotBefore& c : p.circuits) {
-        state.CircuitsDir = circuitsDirOf(state);
         if (c.picture)
             insertTrack(runner, state, c.slot.number - 1, busy);
         done.push_back(slotText(c.slot));
@@ -509,9 +506,9 @@ ModInstallPreview previewModInstall(const ModPackage& package, const EditorState
             EditorState copy = state;
             try {
                 readSoundOptions(paths, copy);
-                c.sameAsNow = copy.MusicOnOff == package.manifest.options->music &&
-                              copy.DistSatur == package.manifest.options->satur &&
-                              copy.DistFade == package.manifest.options->fade;
+                c.sameAsNow = copy.soundOptions().MusicOnOff == package.manifest.options->music &&
+                              copy.soundOptions().DistSatur == package.manifest.options->satur &&
+                              copy.soundOptions().DistFade == package.manifest.options->fade;
             } catch (const Failure&) {
             }
             break;
@@ -565,7 +562,6 @@ ModInstallResult installMod(ToolRunner& runner, EditorState& state, const HostPa
                 insertAlready(held, [&] { insertCar(runner, state, c.team, busy); });
             }
             for (const ModCircuit& c : m.circuits) {
-                state.CircuitsDir = circuitsDirOf(state);
                 const bool held =
                     digestNow(paths, trackPicture(state, c.circuit)) == c.track.sha256 &&
                     (!c.sky || digestNow(paths, skyPicture(state, c.circuit)) == c.sky->sha256);

@@ -16,8 +16,17 @@
 
 namespace gw {
 
+std::string pathText(const std::filesystem::path& p) {
+#ifdef _WIN32
+    const std::u8string text = p.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return p.native();
+#endif
+}
+
 FileRef hostFile(const std::filesystem::path& p) {
-    return {p, p.string()};
+    return {p, pathText(p)};
 }
 
 namespace {

@@ -20,7 +20,12 @@ struct FileRef {
     std::string shown;
 };
 
-/// A FileRef for a host path that the user chose: shown as the path itself.
+/// A host path as the core's texts hold it, UTF-8: on Windows converted from the path's own
+/// UTF-16 (path::string() would give the ANSI code page there), elsewhere the name's bytes as
+/// they are. Never fails.
+std::string pathText(const std::filesystem::path& p);
+
+/// A FileRef for a host path that the user chose: shown as the path itself (pathText).
 FileRef hostFile(const std::filesystem::path& p);
 
 /// The most the game's small text files (Ubi.ini, Snd_cpa.ini) are read to: 1 MiB. A longer

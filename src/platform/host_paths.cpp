@@ -2,6 +2,7 @@
 
 #include "platform/command_words.h"
 #include "platform/failure.h"
+#include "platform/file_io.h"
 
 #include <algorithm>
 #include <cctype>
@@ -174,7 +175,7 @@ FileRef HostPaths::file(std::string_view gamePath) const {
     fs::path host = toHost(gamePath);
 #ifndef _WIN32
     if (!hasDriveLetter(gamePath)) {
-        std::string shown = host.string();
+        std::string shown = pathText(host);
         return {std::move(host), std::move(shown)};
     }
 #endif

@@ -11,6 +11,8 @@
 
 namespace gw {
 
+static_assert(SoundTable::rowCount == kBankSoundCount, "one sound table row per bank sound");
+
 void requireSoundRow(int row) {
     if (!SoundTable::validRow(row))
         throw Failure(err::InvalidArgument, "Invalid procedure call or argument: sound row " +
@@ -68,8 +70,8 @@ void writeSoundRecord(const FileRef& bank, int row, const SoundEntry& e,
 }
 
 SoundEntry loadSoundRow(const HostPaths& paths, EditorState& state, int row) {
-    SoundEntry e = readSoundRecord(paths.file(bankPath(state.DataDir)), row);
-    state.Sounds[static_cast<std::size_t>(row)] = e;
+    SoundEntry e = readSoundRecord(paths.file(bankPath(state.gamePaths().DataDir)), row);
+    state.setSound(row, e);
     return e;
 }
 

@@ -37,8 +37,8 @@ SoundEntry readSoundRecord(const FileRef& bank, int row);
 void writeSoundRecord(const FileRef& bank, int row, const SoundEntry& e,
                       const SpanJournal& journal = {});
 
-/// Reads record `row` of the bank under state.DataDir into state.Sounds[row] and returns it.
-/// Throws as readSoundRecord; state.Sounds is then unchanged.
+/// Reads record `row` of the bank under state.gamePaths().DataDir into state.sounds()[row] and
+/// returns it. Throws as readSoundRecord; the sound table is then unchanged.
 SoundEntry loadSoundRow(const HostPaths& paths, EditorState& state, int row);
 
 /// The wave's length less its 44-byte header (negative for a shorter file). Throws Failure

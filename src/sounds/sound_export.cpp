@@ -38,14 +38,14 @@ nlohmann::json soundRecordJson(int row, std::string_view name, const SoundEntry&
 
 SoundExportResult exportSounds(const HostPaths& paths, EditorState& state,
                                const std::filesystem::path& dir) {
-    const FileRef bank = paths.file(bankPath(state.DataDir));
+    const FileRef bank = paths.file(bankPath(state.gamePaths().DataDir));
     std::vector<std::pair<FileRef, std::vector<std::byte>>> contents;
     nlohmann::json records = nlohmann::json::array();
     SoundExportResult result;
     for (int row = 0; row < SoundTable::rowCount; ++row) {
         const SoundEntry e = readSoundRecord(bank, row);
         const std::string name(soundName(row));
-        const FileRef wave = paths.file(soundWaveName(state.DataDir, name));
+        const FileRef wave = paths.file(soundWaveName(state.gamePaths().DataDir, name));
         std::optional<std::vector<std::byte>> bytes;
         if (waveSizeIfPresent(wave))
             bytes = readWholeFile(wave);

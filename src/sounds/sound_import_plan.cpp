@@ -179,7 +179,7 @@ SoundImportPlan planSoundImport(const HostPaths& paths, EditorState& state,
     if (isRegularFile(jsonFile))
         json = readSoundsJson(jsonFile);
 
-    const FileRef bank = paths.file(bankPath(state.DataDir));
+    const FileRef bank = paths.file(bankPath(state.gamePaths().DataDir));
     for (int row = 0; row < SoundTable::rowCount; ++row) {
         SoundImportItem item;
         item.row = row;
@@ -196,7 +196,7 @@ SoundImportPlan planSoundImport(const HostPaths& paths, EditorState& state,
                                   "): it is not the correct format (8 or 16 bits PCM, mono or "
                                   "stereo, 22050 or 44100 samples per second)",
                               chosen.shown);
-            const FileRef current = paths.file(soundWaveName(state.DataDir, item.name));
+            const FileRef current = paths.file(soundWaveName(state.gamePaths().DataDir, item.name));
             std::optional<WaveFacts> currentFacts;
             if (waveSizeIfPresent(current))
                 currentFacts = inspectWave(current);
@@ -243,9 +243,9 @@ SoundImportPlan planSoundImport(const HostPaths& paths, EditorState& state,
             continue;
         if (item.waveChanges || item.after.loopStart != item.before.loopStart ||
             item.after.loopEnd != item.before.loopEnd) {
-            const FileRef wave = item.waveChanges
-                                     ? hostFile(item.wave)
-                                     : paths.file(soundWaveName(state.DataDir, item.name));
+            const FileRef wave =
+                item.waveChanges ? hostFile(item.wave)
+                                 : paths.file(soundWaveName(state.gamePaths().DataDir, item.name));
             if (waveSizeIfPresent(wave)) {
                 const WaveComparison cmp = compareWaves(std::nullopt, inspectWave(wave),
                                                         item.after.loopStart, item.after.loopEnd);
@@ -313,7 +313,7 @@ void applySoundImport(const HostPaths& paths, EditorState& state, const SoundImp
     if (plan.empty())
         return;
     const std::string action = "IMPORT ALL of sounds from " + plan.folder.string();
-    const std::string bankGame = bankPath(state.DataDir);
+    const std::string bankGame = bankPath(state.gamePaths().DataDir);
     const FileRef bank = paths.file(bankGame);
     BackupStore backups = BackupStore::forGame(paths, state);
     // One hold of the installation's lock for the whole import: no other writer or reader
@@ -325,7 +325,7 @@ void applySoundImport(const HostPaths& paths, EditorState& state, const SoundImp
     std::vector<std::string> changed;
     for (const SoundImportItem& item : plan.items) {
         if (item.waveChanges && wavesKept.insert(item.name).second) {
-            changed.push_back(soundWaveName(state.DataDir, item.name));
+            changed.push_back(soundWaveName(state.gamePaths().DataDir, item.name));
             backups.keepOriginal(changed.back(), action, true);
         }
     }
@@ -340,7 +340,7 @@ void applySoundImport(const HostPaths& paths, EditorState& state, const SoundImp
         for (const SoundImportItem& item : plan.items) {
             if (!item.waveChanges || !wavesWritten.insert(item.name).second)
                 continue;
-            const std::string game = soundWaveName(state.DataDir, item.name);
+            const std::string game = soundWaveName(state.gamePaths().DataDir, item.name);
             const FileRef target = paths.file(game);
             Undo::Wave w{target, game, std::nullopt};
             if (waveSizeIfPresent(target))
@@ -383,7 +383,7 @@ void applySoundImport(const HostPaths& paths, EditorState& state, const SoundImp
             f.file());
     }
     for (const SoundImportItem& item : plan.items)
-        state.Sounds[static_cast<std::size_t>(item.row)] = item.after;
+        state.setSound(item.row, item.after);
 }
 
 } // namespace gw

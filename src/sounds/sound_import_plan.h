@@ -50,7 +50,7 @@ SoundImportPlan planSoundImport(const HostPaths& paths, EditorState& state,
 
 /// Makes every change of `plan` as one action: keeps the originals of every wave it replaces
 /// and of the bank first (nothing is changed when one cannot be kept), copies the waves,
-/// writes the records, and notes each write among the backups; state.Sounds then holds the
+/// writes the records, and notes each write among the backups; the sound table then holds the
 /// new records. When a step fails part way, every file it changed is put back as it was
 /// before the import and the failure is thrown with its description saying so (or which
 /// file could not be put back). Nothing to do for an empty plan.

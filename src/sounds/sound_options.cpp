@@ -9,6 +9,8 @@
 #include "sounds/decimal_scan.h"
 #include "state/game_paths.h"
 
+#include <algorithm>
+
 namespace gw {
 
 namespace {
@@ -25,7 +27,7 @@ std::vector<std::string> readIniLines(const FileRef& file) {
     const auto bytes = readSmallFile(file);
     std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     auto lines = splitIniLines(text);
-    if (lines.size() < static_cast<std::size_t>(kSoundIniLineCount))
+    if (lines.size() < kSoundIniLineCount)
         throw Failure(err::PastEnd,
                       "Input past end of file (" + file.shown + " has " +
                           std::to_string(lines.size()) + " lines, " +
@@ -43,6 +45,11 @@ std::string valueAfterKey(const std::vector<std::string>& lines, int lineNo, std
                           file.shown + " is shorter than " + std::string(key) + ")",
                       file.shown);
     return line.substr(key.size());
+}
+
+// The file counts its lines from 1.
+std::string& lineOf(SoundOptionValues& v, int lineNo) {
+    return v.SoundIniLines[static_cast<std::size_t>(lineNo - 1)];
 }
 
 std::uint8_t leadingByteValue(const std::string& value, std::string_view key, const FileRef& file) {
@@ -108,23 +115,29 @@ std::vector<std::string> splitIniLines(std::string_view text) {
 }
 
 std::vector<std::string> readSoundOptions(const HostPaths& paths, EditorState& state) {
-    state.SoundIniPath = soundIniPathFromCarDir(state.CarDir);
-    const FileRef file = paths.file(state.SoundIniPath);
+    const FileRef file = paths.file(state.gamePaths().SoundIniPath);
     auto lines = readIniLines(file);
-    for (int n = 1; n <= kSoundIniLineCount; ++n)
-        state.SoundIniLines[static_cast<std::size_t>(n)] = lines[static_cast<std::size_t>(n - 1)];
-    state.MusicOnOff = valueAfterKey(lines, kMusicLine, kMusicKey, file);
-    state.DistSatur =
-        leadingByteValue(valueAfterKey(lines, kSaturLine, kSaturKey, file), kSaturKey, file);
-    state.DistFade =
-        leadingByteValue(valueAfterKey(lines, kFadeLine, kFadeKey, file), kFadeKey, file);
+    SoundOptionValues v = state.soundOptions();
+    std::copy_n(lines.begin(), kSoundIniLineCount, v.SoundIniLines.begin());
+    // The values read before a failure keep their new contents.
+    try {
+        v.MusicOnOff = valueAfterKey(lines, kMusicLine, kMusicKey, file);
+        v.DistSatur =
+            leadingByteValue(valueAfterKey(lines, kSaturLine, kSaturKey, file), kSaturKey, file);
+        v.DistFade =
+            leadingByteValue(valueAfterKey(lines, kFadeLine, kFadeKey, file), kFadeKey, file);
+    } catch (const Failure&) {
+        state.setSoundOptions(std::move(v));
+        throw;
+    }
+    state.setSoundOptions(std::move(v));
     return lines;
 }
 
 void writeSoundOptions(const HostPaths& paths, EditorState& state, std::optional<std::string> music,
                        std::optional<std::string> satur, std::optional<std::string> fade) {
-    state.SoundIniPath = soundIniPathFromCarDir(state.CarDir);
-    const FileRef file = paths.file(state.SoundIniPath);
+    const std::string& iniPath = state.gamePaths().SoundIniPath;
+    const FileRef file = paths.file(iniPath);
     // Read afresh so that changes made to the other lines since start-up survive.
     const auto lines = readIniLines(file);
     // A line too short to hold its key means the file is not what we take it for: refuse it
@@ -132,8 +145,9 @@ void writeSoundOptions(const HostPaths& paths, EditorState& state, std::optional
     valueAfterKey(lines, kMusicLine, kMusicKey, file);
     valueAfterKey(lines, kSaturLine, kSaturKey, file);
     valueAfterKey(lines, kFadeLine, kFadeKey, file);
-    for (int n = 1; n <= kSoundIniLineCount; ++n)
-        state.SoundIniLines[static_cast<std::size_t>(n)] = lines[static_cast<std::size_t>(n - 1)];
+    SoundOptionValues v = state.soundOptions();
+    std::copy_n(lines.begin(), kSoundIniLineCount, v.SoundIniLines.begin());
+    state.setSoundOptions(v);
 
     const int fadeValue = listNumber(fade, kFadeLabel, kFadeMax);
     const int saturValue = listNumber(satur, kSaturLabel, kSaturMax);
@@ -142,22 +156,23 @@ void writeSoundOptions(const HostPaths& paths, EditorState& state, std::optional
         throw Failure(err::Overflow,
                       "Overflow: " + std::string(kMusicLabel) + " must be ON or OFF");
 
-    state.DistFade = static_cast<std::uint8_t>(fadeValue);
-    state.DistSatur = static_cast<std::uint8_t>(saturValue);
-    state.MusicOnOff = musicValue;
-    state.SoundIniLines[kMusicLine] = std::string(kMusicKey) + state.MusicOnOff;
-    state.SoundIniLines[kSaturLine] = std::string(kSaturKey) + std::to_string(state.DistSatur);
-    state.SoundIniLines[kFadeLine] = std::string(kFadeKey) + std::to_string(state.DistFade);
+    v.DistFade = static_cast<std::uint8_t>(fadeValue);
+    v.DistSatur = static_cast<std::uint8_t>(saturValue);
+    v.MusicOnOff = musicValue;
+    lineOf(v, kMusicLine) = std::string(kMusicKey) + v.MusicOnOff;
+    lineOf(v, kSaturLine) = std::string(kSaturKey) + std::to_string(v.DistSatur);
+    lineOf(v, kFadeLine) = std::string(kFadeKey) + std::to_string(v.DistFade);
+    state.setSoundOptions(v);
 
     std::string out;
-    for (int n = 1; n <= kSoundIniLineCount; ++n)
-        out += state.SoundIniLines[static_cast<std::size_t>(n)] + "\r\n";
+    for (const std::string& line : v.SoundIniLines)
+        out += line + "\r\n";
     for (std::size_t i = kSoundIniLineCount; i < lines.size(); ++i)
         out += lines[i] + "\r\n";
     const auto bytes = std::as_bytes(std::span(out.data(), out.size()));
     BackupStore::forGame(paths, state)
         .writeKeepingOriginal(
-            state.SoundIniPath, "INSERT SOUND OPTIONS", [&] { writeWholeFile(file, bytes); }, false,
+            iniPath, "INSERT SOUND OPTIONS", [&] { writeWholeFile(file, bytes); }, false,
             sha256Hex(bytes));
 }
 

@@ -16,7 +16,6 @@ namespace gw {
 
 class HostPaths;
 
-inline constexpr int kSoundIniLineCount = 18;
 inline constexpr int kMusicLine = 5;
 inline constexpr int kSaturLine = 7;
 inline constexpr int kFadeLine = 8;
@@ -56,14 +55,14 @@ ListChoice fadeChoice(int value);
 /// last line rather than starting an empty one. Commas and quotes are ordinary. Never fails.
 std::vector<std::string> splitIniLines(std::string_view text);
 
-/// ReadSoundOptions: sets state.SoundIniPath from state.CarDir, reads the file, puts lines 1 to 18
-/// into state.SoundIniLines[1..18], MusicOnOff from line 5, DistSatur and DistFade from the numbers
-/// at the start of lines 7 and 8 (no number gives 0, halves round to even). Returns every line of
-/// the file, those after the 18th included. Throws Failure err::FileNotFound/err::PathNotFound for
-/// a missing file, err::PathFileAccess for one that is not a regular file or is over
-/// kSmallTextFileLimit bytes (refused unread), err::PastEnd for fewer than 18 lines or a line 5, 7
-/// or 8 shorter than its key, err::Overflow for a value above 255; the values set before the
-/// failure keep their new contents.
+/// ReadSoundOptions: reads the file of state.gamePaths().SoundIniPath, puts lines 1 to 18 into
+/// state.soundOptions().SoundIniLines[0..17], MusicOnOff from line 5, DistSatur and DistFade from
+/// the numbers at the start of lines 7 and 8 (no number gives 0, halves round to even). Returns
+/// every line of the file, those after the 18th included. Throws Failure
+/// err::FileNotFound/err::PathNotFound for a missing file, err::PathFileAccess for one that is not
+/// a regular file or is over kSmallTextFileLimit bytes (refused unread), err::PastEnd for fewer
+/// than 18 lines or a line 5, 7 or 8 shorter than its key, err::Overflow for a value above 255;
+/// the values set before the failure keep their new contents.
 std::vector<std::string> readSoundOptions(const HostPaths& paths, EditorState& state);
 
 /// INSERT SOUND OPTIONS: reads the file again, takes the lists' selected texts (nullopt: no

@@ -54,14 +54,14 @@ void replaceSound(const HostPaths& paths, EditorState& state, int row, const Fil
     }
     // Both files the replacement changes are kept before the first of them changes.
     const std::string action = "REPLACE of sound " + std::to_string(row) + " (" + name + ")";
-    const std::string wave = soundWaveName(state.DataDir, name);
+    const std::string wave = soundWaveName(state.gamePaths().DataDir, name);
     BackupStore backups = BackupStore::forGame(paths, state);
     // One hold of the lock for the whole replacement: no other writer or reader comes between
     // the wave and its record.
     const auto lock = backups.lockForAction();
     backups.keepOriginal(wave, action, true);
-    backups.keepOriginal(bankPath(state.DataDir), action);
-    backups.notePartners({wave, bankPath(state.DataDir)});
+    backups.keepOriginal(bankPath(state.gamePaths().DataDir), action);
+    backups.notePartners({wave, bankPath(state.gamePaths().DataDir)});
     const FileRef target = paths.file(wave);
     const std::string chosenDigest = sha256OfFile(chosenWave);
     backups.writeKeepingOriginal(

@@ -129,16 +129,23 @@ void writeSoundSettings(const HostPaths& paths, EditorState& state, int row,
     requireSoundRow(row);
     // Each field lands in the table as soon as it is converted, so a later failure leaves
     // the earlier ones changed in memory while the bank stays untouched.
-    SoundEntry& e = state.Sounds[static_cast<std::size_t>(row)];
-    e.size = int32Field(panel.size, soundlabel::size);
-    e.loopStart = int32Field(panel.loopStart, soundlabel::loopStart);
-    e.loopEnd = int32Field(panel.loopEnd, soundlabel::loopEnd);
-    e.volume = volumeField(panel.volume, soundlabel::volume);
-    e.stored = storedFromRow(panel.storedRow);
-    e.sampleRate = sampleRateFromRow(panel.rateRow);
-    e.channels = channelsFromRow(panel.channelsRow);
-    e.bits = bitsFromRow(panel.bitsRow);
-    const std::string bank = bankPath(state.DataDir);
+    SoundEntry e = state.sounds()[static_cast<std::size_t>(row)];
+    const auto land = [&] { state.setSound(row, e); };
+    try {
+        e.size = int32Field(panel.size, soundlabel::size);
+        e.loopStart = int32Field(panel.loopStart, soundlabel::loopStart);
+        e.loopEnd = int32Field(panel.loopEnd, soundlabel::loopEnd);
+        e.volume = volumeField(panel.volume, soundlabel::volume);
+        e.stored = storedFromRow(panel.storedRow);
+        e.sampleRate = sampleRateFromRow(panel.rateRow);
+        e.channels = channelsFromRow(panel.channelsRow);
+        e.bits = bitsFromRow(panel.bitsRow);
+    } catch (const Failure&) {
+        land();
+        throw;
+    }
+    land();
+    const std::string bank = bankPath(state.gamePaths().DataDir);
     BackupStore::forGame(paths, state)
         .writeRecordKeepingOriginal(bank,
                                     "INSERT SETTINGS of sound " + std::to_string(row) + " (" +

@@ -96,13 +96,13 @@ std::int32_t sampleRateFromRow(int row);
 std::int16_t bitsFromRow(int row);
 
 /// INSERT SETTINGS for sound `row`: converts the panel in the order size, loopStart, loopEnd,
-/// volume, stored, sampleRate, channels, bits into state.Sounds[row], keeps the bank's original
-/// among the installation's backups unless it is kept already, then writes the record into the bank
-/// under state.DataDir and notes what the bank now holds. Throws Failure err::InvalidArgument for a
-/// row outside 0 to 29 (nothing changes), the conversion's failure (the fields converted before it
-/// keep their new values in state.Sounds; the bank is not opened), the failure of keeping the
-/// original (err::DiskFull, err::PermissionDenied, err::TypeMismatch, ...: the bank is not
-/// written), the bank's failure
+/// volume, stored, sampleRate, channels, bits into row `row` of the sound table, keeps the bank's
+/// original among the installation's backups unless it is kept already, then writes the record
+/// into the bank under DataDir and notes what the bank now holds. Throws Failure
+/// err::InvalidArgument for a row outside 0 to 29 (nothing changes), the conversion's failure (the
+/// fields converted before it keep their new values in the sound table; the bank is not opened),
+/// the failure of keeping the original (err::DiskFull, err::PermissionDenied, err::TypeMismatch,
+/// ...: the bank is not written), the bank's failure
 /// (err::FileNotFound/err::PathNotFound/err::PastEnd/err::PermissionDenied; the bank is left as it
 /// was), or the failure of noting the write (the bank is written).
 void writeSoundSettings(const HostPaths& paths, EditorState& state, int row,

@@ -384,7 +384,7 @@ class Search {
 } // namespace
 
 std::string PlaceLooked::text() const {
-    return launcher + ": " + path.string() + " (" + what + "; " + outcome + ")";
+    return launcher + ": " + pathText(path) + " (" + what + "; " + outcome + ")";
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/command_words.h"
 #include "platform/failure.h"
+#include "platform/file_io.h"
 
 #include <algorithm>
 #include <cctype>
@@ -96,15 +97,15 @@ World resolveWorld(const WorldOptions& given, const Environment& env) {
         const fs::path prefix = absoluteNormal(*given.prefix);
         std::error_code ec;
         if (!fs::is_directory(prefix, ec))
-            throw Failure(err::PathNotFound, "Path not found (the Wine prefix " + prefix.string() +
+            throw Failure(err::PathNotFound, "Path not found (the Wine prefix " + pathText(prefix) +
                                                  " given with --prefix is not there)");
         if (c.windowsDir) {
             const auto inside = prefixOfWindowsDir(*c.windowsDir);
             if (inside && !sameFolder(*inside, prefix))
                 throw Failure(err::InvalidArgument,
                               "Invalid procedure call or argument (the Windows directory " +
-                                  c.windowsDir->string() + " lies in the Wine prefix " +
-                                  inside->string() + ", not in " + prefix.string() +
+                                  pathText(*c.windowsDir) + " lies in the Wine prefix " +
+                                  pathText(*inside) + ", not in " + pathText(prefix) +
                                   " given with --prefix: the game's files and its tools "
                                   "must be in one prefix)");
         }
@@ -154,9 +155,9 @@ std::string severalInstallationsFound(const Discovery& discovery) {
                        " installations of F1RS were found; choose one with --prefix DIR:";
     for (const Installation& i : discovery.found)
         text +=
-            "\n  " + i.launcher + ": prefix " + i.prefix.string() + ", game folder " + i.gameDir;
+            "\n  " + i.launcher + ": prefix " + pathText(i.prefix) + ", game folder " + i.gameDir;
     if (!discovery.found.empty())
-        text += "\nFor example: --prefix " + shellQuoted(discovery.found.front().prefix.string());
+        text += "\nFor example: --prefix " + shellQuoted(pathText(discovery.found.front().prefix));
     return text;
 }
 

@@ -15,9 +15,10 @@ namespace {
 
 // One circuit extracted: its track picture must be written (its sky only where it has one).
 void runExtraction(ToolRunner& runner, const EditorState& state, int circuit, BusyButton* busy) {
-    const ToolCommand command = trackExtractCommand(state.CircuitsDir, circuit);
+    const std::string& circuits = state.gamePaths().CircuitsDir;
+    const ToolCommand command = trackExtractCommand(circuits, circuit);
     const ToolOutputCheck check = ToolOutputCheck::files(
-        runner.host(), command, {circuitPicturePath(state.CircuitsDir, trackFileName(circuit))});
+        runner.host(), command, {circuitPicturePath(circuits, trackFileName(circuit))});
     check.verify(runner.run(command, busy));
 }
 
@@ -52,7 +53,6 @@ CircuitTools circuitTools(ToolRunner& runner, BusyButton* busy) {
 
 void extractTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyButton* busy) {
     const int circuit = CircuitTable::circuitNumber(selectedRow);
-    state.CircuitsDir = circuitsDirFromCarDir(state.CarDir);
     std::optional<BackupStore> backups = extractionBackups(runner, state);
     const PictureStamps before =
         backups ? noteBeforeCircuitExtraction(*backups, {circuit}) : PictureStamps{};
@@ -63,7 +63,6 @@ void extractTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyB
 
 void extractAllTracks(ToolRunner& runner, EditorState& state, BusyButton* busy,
                       const std::function<void(int row)>& afterCircuit) {
-    state.CircuitsDir = circuitsDirFromCarDir(state.CarDir);
     std::optional<BackupStore> backups = extractionBackups(runner, state);
     std::vector<int> all;
     for (int circuit = 1; circuit <= CircuitTable::kRows; ++circuit)
@@ -89,11 +88,10 @@ void extractAllTracks(ToolRunner& runner, EditorState& state, BusyButton* busy,
 
 void insertTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyButton* busy) {
     const int circuit = CircuitTable::circuitNumber(selectedRow);
-    state.CircuitNumber = static_cast<std::uint8_t>(circuit);
-    state.TrackFile = trackFileName(circuit);
-    state.SkyFile = skyFileName(circuit);
-    const ToolCommand command =
-        trackInsertCommand(state.CircuitsDir, circuit, state.TrackFile, state.SkyFile);
+    state.selectCircuit(circuit, trackFileName(circuit), skyFileName(circuit));
+    const Selection& chosen = state.selection();
+    const ToolCommand command = trackInsertCommand(state.gamePaths().CircuitsDir, circuit,
+                                                   chosen.TrackFile, chosen.SkyFile);
     std::optional<BackupStore> backups = backupsOf(runner, state);
     // The lock is held across the keep, the tool run and the note.
     const auto lock = backups ? backups->lockForAction() : nullptr;
@@ -103,7 +101,7 @@ void insertTrack(ToolRunner& runner, EditorState& state, int selectedRow, BusyBu
         keepCircuitOriginal(*backups, circuitTools(runner, busy).extract, circuit,
                             circuitAction("INSERT", circuit));
     const ToolOutputCheck check =
-        ToolOutputCheck::folderChange(runner.host(), command, state.CircuitsDir);
+        ToolOutputCheck::folderChange(runner.host(), command, state.gamePaths().CircuitsDir);
     if (!backups) {
         check.verify(runner.run(command, busy));
         return;

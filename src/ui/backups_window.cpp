@@ -216,7 +216,7 @@ void BackupsWindow::refresh() {
     QString problem;
     try {
         const gw::BackupStore store = gw::BackupStore::forGame(ctx_.paths(), ctx_.state());
-        folderLabel_->setText(tr("Kept in %1").arg(qs(store.folder().string())));
+        folderLabel_->setText(tr("Kept in %1").arg(qsPath(store.folder())));
         items = gw::listBackups(store);
     } catch (const gw::Failure& f) {
         problem = failureReport(f);
@@ -268,7 +268,7 @@ void BackupsWindow::fillList(const std::vector<gw::BackupItem>& items) {
         row->setData(kNameColumn, Qt::AccessibleTextRole, name + ", " + state);
         QStringList onHost;
         for (const std::string& p : i.paths) {
-            onHost << qs(ctx_.paths().toHost(p).string());
+            onHost << qsPath(ctx_.paths().toHost(p));
         }
         row->setToolTip(kNameColumn, tr("On this computer: %1").arg(onHost.join(", ")));
         row->setToolTip(kStateColumn,
@@ -517,12 +517,12 @@ void BackupsWindow::verify() {
                  : tr("%1 kept originals are missing or damaged: %2").arg(names.size()))
                 .arg(names.join(", "));
         statusLabel_->setText(summary + ".\n" + statusLabel_->text());
-        showMessage(this,
-                    summary + ".\n\n" +
-                        tr("It cannot be restored. What was found (in %1):")
-                            .arg(qs(store.folder().string())) +
-                        "\n\n" + joinedNames(lines),
-                    "Gridwerk", MsgIcon::Warning);
+        showMessage(
+            this,
+            summary + ".\n\n" +
+                tr("It cannot be restored. What was found (in %1):").arg(qsPath(store.folder())) +
+                "\n\n" + joinedNames(lines),
+            "Gridwerk", MsgIcon::Warning);
     } catch (const gw::Failure& f) {
         showMessage(this, tr("The kept copies could not be checked.") + "\n\n" + failureReport(f));
     }

@@ -5,6 +5,7 @@
 #include "platform/failure.h"
 #include "ui/cars_page.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/mod_install_preview.h"
@@ -28,15 +29,15 @@ bool installCarSet(MainWindow& main, EditorContext& context, const std::filesyst
     const gw::FileRef file = gw::hostFile(set);
     std::vector<gw::CarSetPreviewItem> items;
     try {
-        items = gw::previewCarSet(context.paths(), context.state().CarDir, file);
+        items = gw::previewCarSet(context.paths(), context.state().gamePaths().CarDir, file);
     } catch (const gw::Failure& f) {
         showMessage(&main, CarSetPreview::tr("The car set cannot be loaded; nothing was changed.") +
-                               "\n\n" + qs(gw::errorReport(f)));
+                               "\n\n" + failureReport(f));
         return false;
     }
     InstallPreviewModel model;
     model.caption = CarSetPreview::tr("Gridwerk - Load a car set");
-    model.title = qs(set.filename().string());
+    model.title = qsPath(set.filename());
     int changes = 0;
     for (const gw::CarSetPreviewItem& item : items) {
         InstallPreviewRow row;
@@ -55,23 +56,23 @@ bool installCarSet(MainWindow& main, EditorContext& context, const std::filesyst
             "car pictures in %1; the game's archive changes when the cars are then "
             "inserted (INSERT ALL).\n%n of the twelve differ from the pictures there now.",
             nullptr, changes)
-            .arg(qs(context.paths().toHost(context.state().CarDir).string()));
+            .arg(qsPath(context.paths().toHost(context.state().gamePaths().CarDir)));
     if (!model.rows.empty()) {
         model.picture = model.rows.front().picture;
     }
     model.actionCaption = CarSetPreview::tr("&LOAD CARSET");
     model.failureIntro = CarSetPreview::tr("The car set was not loaded whole.");
     model.install = [&context, file](bool, gw::BusyButton*) {
-        gw::loadCarSet(context.paths(), context.state().CarDir, file, nullptr);
+        gw::loadCarSet(context.paths(), context.state().gamePaths().CarDir, file, nullptr);
     };
     ModInstallPreview preview(std::move(model), &main);
     const bool loaded = preview.run();
     if (preview.installRan()) {
         // Also after a failure part way: the pictures written so far are the set's.
         try {
-            main.cars().selectTeamRow(context.state().TeamIndex);
+            main.cars().selectTeamRow(context.state().selection().TeamIndex);
         } catch (const gw::Failure& f) {
-            showMessage(&main, qs(gw::errorReport(f)));
+            showMessage(&main, failureReport(f));
         }
     }
     return loaded;

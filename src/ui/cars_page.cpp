@@ -150,9 +150,9 @@ void CarsPage::selectTeam() {
     if (row < 0) {
         return; // nothing selected (the list was cleared): nothing to show
     }
-    st.TeamIndex = std::uint8_t(row);
-    st.CarFile = gw::carFileName(row);
-    carPicture_->load(ctx_.paths().file(gw::carPicturePath(st.CarDir, st.CarFile)));
+    st.selectTeam(row, gw::carFileName(row));
+    carPicture_->load(
+        ctx_.paths().file(gw::carPicturePath(st.gamePaths().CarDir, st.selection().CarFile)));
     setPrefixedCaption(insertCarButton_, "CarsPage", QT_TRANSLATE_NOOP("CarsPage", "INSERT - "),
                        teamList_->item(row)->text());
 }
@@ -191,9 +191,9 @@ void CarsPage::selectTeamRow(int row) {
 void CarsPage::openCarChooser(ChooserMode mode, const QString& captionStart,
                               const std::filesystem::path& startWith) {
     gw::EditorState& st = ctx_.state();
-    const QString caption = captionStart + qs(gw::signedDecimal(st.TeamIndex));
+    const QString caption = captionStart + qs(gw::signedDecimal(st.selection().TeamIndex));
     if (teamList_->currentRow() >= 0) {
-        st.ChooserTeamIndex = static_cast<std::uint8_t>(teamList_->currentRow());
+        st.rememberChooserTeam(teamList_->currentRow());
     }
     PaletteChoice palette = paletteChoice();
     palette.gameConverter = insertOptions_->convertFirst(); // f1rspal.exe converts at INSERT
@@ -203,7 +203,7 @@ void CarsPage::openCarChooser(ChooserMode mode, const QString& captionStart,
     chooser_().open(std::move(request));
     try {
         // Selecting the row runs SelectTeam, which reloads a replaced picture from its file.
-        selectTeamRow(ctx_.state().ChooserTeamIndex);
+        selectTeamRow(ctx_.state().selection().ChooserTeamIndex);
     } catch (const gw::Failure& f) {
         showTeamFailure(f);
     }

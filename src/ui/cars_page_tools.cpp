@@ -65,7 +65,8 @@ void CarsPage::convertAndInsertShownCar() {
     auto showConverted = [this, &notShown] {
         const gw::EditorState& st = ctx_.state();
         try {
-            carPicture_->load(ctx_.paths().file(gw::carPicturePath(st.CarDir, st.CarFile)));
+            carPicture_->load(ctx_.paths().file(
+                gw::carPicturePath(st.gamePaths().CarDir, st.selection().CarFile)));
             carPicture_->repaint();
         } catch (const gw::Failure& f) {
             notShown = f;

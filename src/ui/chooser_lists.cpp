@@ -30,7 +30,7 @@ namespace {
 #ifdef _WIN32
 // The name of a folder entry.
 QString nameOf(const fs::path& p) {
-    return qs(p.filename().string());
+    return qsPath(p.filename());
 }
 #endif
 
@@ -229,7 +229,7 @@ bool matchesPattern(const QString& name, const QString& pattern) {
 FolderListing readFolder(const fs::path& dir) {
     FolderListing listing;
     if (!readInto(dir, listing, true))
-        throw fileFailureErrno(errno, "open", dir.string(), dir);
+        throw fileFailureErrno(errno, "open", ss(qsPath(dir)), dir);
     return listing;
 }
 
@@ -397,7 +397,7 @@ DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
 
 fs::path DirListBox::rowPath(int r) const {
     const QListWidgetItem* it = item(r);
-    return it ? fs::path(ss(it->data(Qt::UserRole).toString())) : fs::path();
+    return it ? fsPath(it->data(Qt::UserRole).toString()) : fs::path();
 }
 
 void DirListBox::open(int r) {
@@ -449,12 +449,13 @@ void DirListBox::fill(const fs::path& dir) {
     std::error_code ec;
     fs::path target = fs::absolute(dir, ec).lexically_normal();
     if (ec)
-        throw fileFailure(ec, "open", dir.string(), dir);
+        throw fileFailure(ec, "open", ss(qsPath(dir)), dir);
     // "/home/user/" and "/home/user" are the same folder; keep the root's own separator.
     if (target.has_relative_path() && !target.has_filename())
         target = target.parent_path();
     if (!fs::is_directory(target, ec))
-        throw Failure(err::PathNotFound, "Path not found (could not open " + target.string() + ")");
+        throw Failure(err::PathNotFound,
+                      "Path not found (could not open " + ss(qsPath(target)) + ")");
     // One reading for both lists: the files go to File1 through takeFiles().
     FolderListing listing = readFolder(target);
     QStringList subdirs = std::move(listing.folders);
@@ -466,21 +467,21 @@ void DirListBox::fill(const fs::path& dir) {
     clear();
     // The root as one row ("/", "C:\\"), then one row per folder down to the current one.
     fs::path walk = target.root_path();
-    auto* rootItem = new QListWidgetItem(qs(walk.string()), this);
-    rootItem->setData(Qt::UserRole, qs(walk.string()));
+    auto* rootItem = new QListWidgetItem(qsPath(walk), this);
+    rootItem->setData(Qt::UserRole, qsPath(walk));
     int depth = 1;
     int currentRowIndex = 0;
     for (const fs::path& part : target.relative_path()) {
         walk /= part;
-        auto* it = new QListWidgetItem(QString(depth * 2, ' ') + qs(part.string()), this);
-        it->setData(Qt::UserRole, qs(walk.string()));
-        it->setData(Qt::AccessibleTextRole, qs(part.string())); // heard without the indent
+        auto* it = new QListWidgetItem(QString(depth * 2, ' ') + qsPath(part), this);
+        it->setData(Qt::UserRole, qsPath(walk));
+        it->setData(Qt::AccessibleTextRole, qsPath(part)); // heard without the indent
         currentRowIndex = row(it);
         ++depth;
     }
     for (const QString& name : subdirs) {
         auto* it = new QListWidgetItem(QString(depth * 2, ' ') + name, this);
-        it->setData(Qt::UserRole, qs((target / ss(name)).string()));
+        it->setData(Qt::UserRole, qsPath(target / fsPath(name)));
         it->setData(Qt::AccessibleTextRole, name);
     }
     setCurrentRow(currentRowIndex);
@@ -497,7 +498,7 @@ std::vector<fs::path> hostRoots() {
     };
 #ifdef _WIN32
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
-        add(fs::path(ss(QDir::toNativeSeparators(v.rootPath()))));
+        add(fsPath(QDir::toNativeSeparators(v.rootPath())));
 #else
     add("/");
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
@@ -506,9 +507,9 @@ std::vector<fs::path> hostRoots() {
         if (root.startsWith("/proc") || root.startsWith("/sys") || root.startsWith("/dev") ||
             root.startsWith("/run"))
             continue;
-        add(fs::path(ss(root)));
+        add(fsPath(root));
     }
-    add(fs::path(ss(QDir::homePath())));
+    add(fsPath(QDir::homePath()));
 #endif
     std::sort(roots.begin(), roots.end());
     return roots;
@@ -525,12 +526,12 @@ void DriveListBox::fillRoots() {
     syncing_ = true;
     clear();
     for (const fs::path& r : hostRoots())
-        addItem(qs(r.string()), qs(r.string()));
+        addItem(qsPath(r), qsPath(r));
     syncing_ = false;
 }
 
 fs::path DriveListBox::drive() const {
-    return fs::path(ss(currentData().toString()));
+    return fsPath(currentData().toString());
 }
 
 void DriveListBox::showDriveOf(const fs::path& dir) {

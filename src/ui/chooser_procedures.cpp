@@ -26,11 +26,11 @@ namespace {
 std::optional<std::string> slotPicture(const gw::EditorState& st, gw::ImageSlot slot) {
     switch (slot) {
     case gw::ImageSlot::Car:
-        return gw::carPicturePath(st.CarDir, st.CarFile);
+        return gw::carPicturePath(st.gamePaths().CarDir, st.selection().CarFile);
     case gw::ImageSlot::Track:
-        return gw::circuitPicturePath(st.CircuitsDir, st.TrackFile);
+        return gw::circuitPicturePath(st.gamePaths().CircuitsDir, st.selection().TrackFile);
     case gw::ImageSlot::Sky:
-        return gw::circuitPicturePath(st.CircuitsDir, st.SkyFile);
+        return gw::circuitPicturePath(st.gamePaths().CircuitsDir, st.selection().SkyFile);
     case gw::ImageSlot::None:
         break;
     }
@@ -99,7 +99,7 @@ bool confirmSlotPicture(FileChooser& chooser, EditorContext& context, gw::ImageS
                             "%1 is a %2 picture of %3, not in the form the game takes.\n\n"
                             "Convert it to %4 with at most %5 colours, as the preview shows, "
                             "and put it in?")
-                            .arg(qs(source.host.filename().string()),
+                            .arg(qsPath(source.host.filename()),
                                  qs(gw::pictureFormatName(open.plan.sourceFormat)),
                                  qs(gw::sizeText(open.sourceWidth, open.sourceHeight)),
                                  qs(gw::sizeText(to.width, to.height)), QString::number(colours)));
@@ -113,7 +113,7 @@ void saveSlotPicture(FileChooser& chooser, EditorContext& context, gw::ImageSlot
     if (!picture)
         return;
     try {
-        const gw::FileRef target = gw::hostFile(savedPicturePath(chooser));
+        const gw::FileRef target = gw::hostFile(fsPath(qs(savedPicturePath(chooser))));
         gw::copyFileOver(context.paths().file(*picture), target);
         chooser.refreshFiles();
     } catch (const gw::Failure& f) {
@@ -126,7 +126,8 @@ void loadCarSet(FileChooser& chooser, EditorContext& context) {
         const gw::FileRef set = chooser.chosenFile();
         chooser.refreshFiles();
         chooser.showWorking(QCoreApplication::translate("FileChooser", "LOADING CARSET..."));
-        gw::loadCarSet(context.paths(), context.state().CarDir, set, &chooser.carSetProgress());
+        gw::loadCarSet(context.paths(), context.state().gamePaths().CarDir, set,
+                       &chooser.carSetProgress());
     } catch (const gw::Failure& f) {
         report(chooser, f);
         // A bar left standing would greet the next opening as if a set were on its way.
@@ -137,8 +138,9 @@ void loadCarSet(FileChooser& chooser, EditorContext& context) {
 void saveCarSet(FileChooser& chooser, EditorContext& context) {
     try {
         chooser.showWorking(QCoreApplication::translate("FileChooser", "SAVING CARSET..."));
-        const gw::FileRef target = gw::hostFile(savedCarSetPath(chooser));
-        gw::saveCarSet(context.paths(), context.state().CarDir, target, &chooser.carSetProgress());
+        const gw::FileRef target = gw::hostFile(fsPath(qs(savedCarSetPath(chooser))));
+        gw::saveCarSet(context.paths(), context.state().gamePaths().CarDir, target,
+                       &chooser.carSetProgress());
         chooser.refreshFiles();
     } catch (const gw::Failure& f) {
         report(chooser, f);

@@ -51,7 +51,7 @@ QScrollArea* viewOf(PictureBox* picture, QWidget* parent) {
 }
 
 QString fileName(const gw::FileRef& f) {
-    return qs(f.host.filename().string());
+    return qsPath(f.host.filename());
 }
 
 // Keeps two bars at the same share of their ranges, so that the original and the converted
@@ -269,8 +269,7 @@ void ConversionPreview::refreshPictures() {
     // Without a converted picture the slot gets the file as it is.
     const bool asItIs = shown_->converted.isNull();
     converted_->setPicture(shownPixmap(asItIs ? shown_->original : shown_->converted, asItIs));
-    emit originalShown(QString::fromStdString(shown_->request.file.host.string()),
-                       originalOverTransparent());
+    emit originalShown(qsPath(shown_->request.file.host), originalOverTransparent());
 }
 
 gw::ConversionOptions ConversionPreview::options() const {
@@ -318,8 +317,7 @@ void ConversionPreview::takeResult() {
     if (r && r->request.serial == serial_) {
         showResult(*r);
         shown_ = std::move(r);
-        emit originalShown(QString::fromStdString(shown_->request.file.host.string()),
-                           originalOverTransparent());
+        emit originalShown(qsPath(shown_->request.file.host), originalOverTransparent());
     }
 }
 

@@ -232,8 +232,7 @@ void FileChooser::startInCurrentFolder() {
     const auto cwd = std::filesystem::current_path(ec);
     driveList_->fillRoots();
     for (const std::filesystem::path& start :
-         {ec ? std::filesystem::path() : cwd, std::filesystem::path(ss(QDir::homePath())),
-          std::filesystem::path(ss(QDir::rootPath()))}) {
+         {ec ? std::filesystem::path() : cwd, fsPath(QDir::homePath()), fsPath(QDir::rootPath())}) {
         try {
             // A folder that vanished under us: start from the home folder or the root instead.
             folderList_->setPath(start);
@@ -269,7 +268,7 @@ void FileChooser::open(ChooserRequest request) {
     }
     setWindowTitle(request_.caption);
     if (request_.slot != gw::ImageSlot::None) {
-        ctx_.state().ImageSlot = request_.slot;
+        ctx_.state().chooseSlot(request_.slot);
     }
     if (!request_.startWith.empty()) {
         startOnFile(request_.startWith);
@@ -285,7 +284,7 @@ void FileChooser::open(ChooserRequest request) {
 void FileChooser::startOnFile(const std::filesystem::path& file) {
     folderList_->setPath(file.parent_path());
     fileList_->showUnread();
-    const QString name = QString::fromStdWString(file.filename().wstring());
+    const QString name = qsPath(file.filename());
     fileList_->setCurrentRow(-1);
     const int row = fileList_->findRow(name);
     if (row >= 0) {
@@ -323,12 +322,12 @@ void FileChooser::showModal() {
 }
 
 std::string FileChooser::chosenPath() const {
-    return gw::chosenPath(fileList_->path().string(), ss(fileNameBox_->text()),
+    return gw::chosenPath(ss(qsPath(fileList_->path())), ss(fileNameBox_->text()),
                           gw::hostSeparator());
 }
 
 gw::FileRef FileChooser::chosenFile() const {
-    return gw::hostFile(chosenPath());
+    return gw::hostFile(fsPath(qs(chosenPath())));
 }
 
 void FileChooser::refreshFiles() {
@@ -410,7 +409,7 @@ void FileChooser::keepChoice() {
 
 bool FileChooser::openTypedFolder() {
     std::error_code ec;
-    const std::filesystem::path typed(chosenPath());
+    const std::filesystem::path typed = fsPath(qs(chosenPath()));
     if (!std::filesystem::is_directory(typed, ec)) {
         return false;
     }
@@ -443,7 +442,7 @@ bool FileChooser::waveUsable() {
     const gw::FileRef wave = chosenFile();
     const QString refusal =
         tr("%1 is not a wave the editor can read, so it cannot replace the sound.")
-            .arg(qs(wave.host.filename().string()));
+            .arg(qsPath(wave.host.filename()));
     try {
         if (!gw::hasWaveHeader(wave)) {
             details_->clearFacts();
@@ -494,15 +493,15 @@ void FileChooser::closeEvent(QCloseEvent* event) {
 
 void FileChooser::onFileClicked(const QString& name) {
     fileNameBox_->setText(name);
-    const gw::FileRef clicked =
-        gw::hostFile(gw::chosenPath(fileList_->path().string(), ss(name), gw::hostSeparator()));
+    const gw::FileRef clicked = gw::hostFile(
+        fsPath(qs(gw::chosenPath(ss(qsPath(fileList_->path())), ss(name), gw::hostSeparator()))));
 
     // Only these two spellings are previewed, although the list shows every mix of cases.
     const bool bitmap =
         name.endsWith("bmp", Qt::CaseSensitive) || name.endsWith("BMP", Qt::CaseSensitive);
     previewPending_.clear();
     if (bitmap && request_.picture) {
-        previewPending_ = QString::fromStdString(clicked.host.string()); // see onOriginalShown
+        previewPending_ = qsPath(clicked.host); // see onOriginalShown
     } else if (bitmap) {
         try {
             preview_->load(clicked);

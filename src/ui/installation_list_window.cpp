@@ -70,12 +70,12 @@ InstallationListWindow::InstallationListWindow(const std::vector<gw::Installatio
                                 return o.launcher == i.launcher;
                             }) > 1;
         const QString launcher =
-            shared ? QString("%1: %2").arg(qs(i.launcher), qs(i.prefix.filename().string()))
+            shared ? QString("%1: %2").arg(qs(i.launcher), qsPath(i.prefix.filename()))
                    : qs(i.launcher);
         auto* item =
-            new QTreeWidgetItem(list_, QStringList{launcher, qs(i.prefix.string()), qs(i.gameDir)});
-        item->setToolTip(1, tr("Wine prefix on this computer: ") + qs(i.prefix.string()));
-        item->setToolTip(2, tr("On this computer: ") + qs(i.gameHost.string()));
+            new QTreeWidgetItem(list_, QStringList{launcher, qsPath(i.prefix), qs(i.gameDir)});
+        item->setToolTip(1, tr("Wine prefix on this computer: ") + qsPath(i.prefix));
+        item->setToolTip(2, tr("On this computer: ") + qsPath(i.gameHost));
     }
 
     openButton_ = button(this, in::kOpenButton);

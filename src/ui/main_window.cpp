@@ -129,8 +129,9 @@ void MainWindow::changeEvent(QEvent* event) {
 FileChooser& MainWindow::chooser() {
     if (!chooser_ || chooser_->discarded()) {
         // Every OPEN leaves the team list on the row the last car chooser remembered.
-        chooser_ = new FileChooser(this, ctx_,
-                                   [this] { cars_->selectTeamRow(ctx_.state().ChooserTeamIndex); });
+        chooser_ = new FileChooser(this, ctx_, [this] {
+            cars_->selectTeamRow(ctx_.state().selection().ChooserTeamIndex);
+        });
     }
     return *chooser_;
 }
@@ -155,7 +156,7 @@ void MainWindow::showWhatTheGameHolds(const gw::RestoreResult& restored) {
     const gw::EditorState& st = ctx_.state();
     if (restored.carsExtracted) {
         try {
-            cars_->selectTeamRow(st.TeamIndex);
+            cars_->selectTeamRow(st.selection().TeamIndex);
         } catch (const gw::Failure& f) {
             showMessage(backups_ ? static_cast<QWidget*>(backups_.data()) : this,
                         BackupsWindow::tr("The car pictures were extracted from the restored "
@@ -163,8 +164,8 @@ void MainWindow::showWhatTheGameHolds(const gw::RestoreResult& restored) {
                             "\n\n" + failureReport(f));
         }
     }
-    if (!restored.circuitsExtracted.empty() && st.CircuitNumber >= 1) {
-        tracks_->selectCircuitRow(st.CircuitNumber - 1);
+    if (!restored.circuitsExtracted.empty() && st.selection().CircuitNumber >= 1) {
+        tracks_->selectCircuitRow(st.selection().CircuitNumber - 1);
     }
     if (restored.bank || !restored.waveRows.empty()) {
         sound_->readSoundRecord();
@@ -220,13 +221,11 @@ void MainWindow::load() {
     // The steps as the header names them.
     try {
         sound_->player().prepare(); // prepare the player
-        getLocation();              // find the game
+        getLocation();              // find the game, and every path derived from it
         showInstallation();
-        st.DataDir = gw::dataDirFromCarDir(st.CarDir);
         repairInterruptedWrites();
-        tracks_->setScrollBounds();                            // scroll bounds
-        fillStartupLists();                                    // fill the lists
-        st.CircuitsDir = gw::circuitsDirFromCarDir(st.CarDir); // the circuits folder
+        tracks_->setScrollBounds(); // scroll bounds
+        fillStartupLists();         // fill the lists
     } catch (const gw::Failure& f) {
         reportStartupFailure(f, false);
         return;
@@ -257,7 +256,7 @@ void MainWindow::showInstallation() {
     for (const std::string& w : ctx_.paths().toolLauncherWords()) {
         words << qs(w);
     }
-    info_->showInstallation(qs(config.winePrefix->string()), words.join(' '));
+    info_->showInstallation(qsPath(*config.winePrefix), words.join(' '));
 }
 
 void MainWindow::reportStartupFailure(const gw::Failure& f, bool caught) {
@@ -300,7 +299,7 @@ void MainWindow::repairInterruptedModChange() {
 }
 
 void MainWindow::getLocation() {
-    ctx_.state().CarDir = gw::locateCarDir(ctx_.paths());
+    ctx_.state().foundGame(gw::locateCarDir(ctx_.paths()));
 }
 
 void MainWindow::fillStartupLists() {

@@ -39,12 +39,11 @@ class MainWindow : public QWidget {
     /// Form_Load: the start-up, once the splash is on the screen, in these steps (the other
     /// windows' comments name them so):
     ///  - "prepare the player": the wave player that PLAY hands its wave to;
-    ///  - "find the game": CarDir from Ubi.ini (GetLocation), named on INFO; the data folder;
-    ///    the record writes that a crash cut short put back;
+    ///  - "find the game": CarDir from Ubi.ini (GetLocation), named on INFO, with the data and
+    ///    circuits folders derived from it; the record writes that a crash cut short put back;
     ///  - "scroll bounds": the bounds of the track and sky pictures' scroll bars;
     ///  - "fill the lists": the teams, the circuits, the sounds and the settings panel's
     ///    entries, the insert options' lists, the sound options' lists, none selected;
-    ///  - "the circuits folder";
     ///  - "read the sound options" (ReadSoundOptions): the game's values selected; its
     ///    failures are reported and the start-up goes on;
     ///  - "extract the cars": every car picture from the game's archive;

@@ -15,6 +15,7 @@
 #include "state/chosen_path.h"
 #include "ui/cars_page.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/mod_install_preview.h"
@@ -65,14 +66,14 @@ void showWhatTheGameHolds(MainWindow& main, EditorContext& context, const Touche
     gw::EditorState& st = context.state();
     try {
         if (t.cars) {
-            main.cars().selectTeamRow(st.TeamIndex);
+            main.cars().selectTeamRow(st.selection().TeamIndex);
         }
-        if (t.circuits && st.CircuitNumber >= 1) {
-            main.tracks().selectCircuitRow(st.CircuitNumber - 1);
+        if (t.circuits && st.selection().CircuitNumber >= 1) {
+            main.tracks().selectCircuitRow(st.selection().CircuitNumber - 1);
         }
     } catch (const gw::Failure& f) {
         showMessage(&main, ModActions::tr("The picture chosen in the tabs cannot be shown.") +
-                               "\n\n" + qs(gw::errorReport(f)));
+                               "\n\n" + failureReport(f));
     }
     if (t.sounds) {
         main.sound().readSoundRecord();
@@ -177,8 +178,15 @@ QString modIdFor(const QString& name) {
 }
 
 std::filesystem::path modFileName(const std::filesystem::path& chosen) {
-    return std::filesystem::path(
-        gw::ensureEnding(chosen.string(), std::string(gw::kModFileEnding)));
+    // The ending is added to the path itself, so a name outside the ANSI code page survives
+    // on Windows, where path::string() would lose it.
+    const std::string text = gw::pathText(chosen);
+    if (gw::ensureEnding(text, std::string(gw::kModFileEnding)) == text) {
+        return chosen;
+    }
+    std::filesystem::path named = chosen;
+    named += std::string(gw::kModFileEnding);
+    return named;
 }
 
 std::vector<ShownChange> changesForMod(EditorContext& context, gw::BusyButton* busy) {
@@ -219,9 +227,10 @@ QImage previewPicture(EditorContext& context, const PreviewSource& source) {
     const gw::EditorState& st = context.state();
     std::string gamePath;
     if (source.kind == ShownChange::Kind::Car) {
-        gamePath = gw::carPicturePath(st.CarDir, gw::carFileName(source.number));
+        gamePath = gw::carPicturePath(st.gamePaths().CarDir, gw::carFileName(source.number));
     } else if (source.kind == ShownChange::Kind::Circuit) {
-        gamePath = gw::circuitPicturePath(st.CircuitsDir, gw::trackFileName(source.number));
+        gamePath =
+            gw::circuitPicturePath(st.gamePaths().CircuitsDir, gw::trackFileName(source.number));
     } else {
         return {};
     }
@@ -320,7 +329,7 @@ bool installMod(MainWindow& main, EditorContext& context, const std::filesystem:
         preview = preparePreview(main, context, file, touched);
     } catch (const gw::Failure& f) {
         showMessage(&main, ModActions::tr("The mod cannot be installed; nothing was changed.") +
-                               "\n\n" + qs(gw::errorReport(f)));
+                               "\n\n" + failureReport(f));
         return false;
     }
     const bool done = preview->run();

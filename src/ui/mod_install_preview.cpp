@@ -4,6 +4,7 @@
 #include "ui/button_busy.h"
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
+#include "ui/failure_text.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/qt_text.h"
@@ -200,7 +201,7 @@ void ModInstallPreview::onInstallClicked() {
         model_.install(replaceBox_->isChecked(), &busy);
         succeeded_ = true;
     } catch (const gw::Failure& f) {
-        showMessage(this, model_.failureIntro + "\n\n" + qs(gw::errorReport(f)));
+        showMessage(this, model_.failureIntro + "\n\n" + failureReport(f));
     }
     accept();
 }

@@ -6,6 +6,7 @@
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/editor_context.h"
+#include "ui/failure_text.h"
 #include "ui/file_chooser.h"
 #include "ui/list_fit.h"
 #include "ui/main_window.h"
@@ -113,7 +114,7 @@ void ModsWindow::refresh() {
     try {
         mods = installedMods(ctx_);
     } catch (const gw::Failure& f) {
-        problem = qs(gw::errorReport(f));
+        problem = failureReport(f);
     }
     list_->clear();
     for (const ShownMod& m : mods) {
@@ -191,8 +192,8 @@ void ModsWindow::onRemoveClicked() {
         statusLabel_->setText(done + "\n" + statusLabel_->text());
     } catch (const gw::Failure& f) {
         refresh();
-        showMessage(this, tr("The mod %1 was not removed whole.").arg(name) + "\n\n" +
-                              qs(gw::errorReport(f)));
+        showMessage(this,
+                    tr("The mod %1 was not removed whole.").arg(name) + "\n\n" + failureReport(f));
     }
     list_->setFocus();
 }
@@ -205,7 +206,7 @@ void ModsWindow::onMakeClicked() {
         changes = changesForMod(ctx_, &busy);
     } catch (const gw::Failure& f) {
         showMessage(this, tr("What the editor changed could not be read; no mod was made.") +
-                              "\n\n" + qs(gw::errorReport(f)));
+                              "\n\n" + failureReport(f));
         list_->setFocus();
         return;
     }

@@ -64,8 +64,8 @@ NoInstallationWindow::NoInstallationWindow(const std::vector<gw::PlaceLooked>& l
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (const gw::PlaceLooked& p : looked) {
         auto* row = new QTreeWidgetItem(
-            list_, QStringList{qs(p.launcher), qs(p.path.string()), qs(p.outcome), qs(p.what)});
-        row->setToolTip(1, qs(p.path.string()));
+            list_, QStringList{qs(p.launcher), qsPath(p.path), qs(p.outcome), qs(p.what)});
+        row->setToolTip(1, qsPath(p.path));
         // A listener who hears only the row's first cell hears the whole place.
         row->setData(0, Qt::AccessibleTextRole, qs(p.text()));
     }

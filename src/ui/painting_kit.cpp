@@ -68,7 +68,7 @@ QImage imageOf(const gw::Picture& p) {
 // The chooser selects the remembered team row after every OPEN: for a car, the row shown.
 void rememberRow(gw::EditorState& st, gw::ImageSlot slot, int number) {
     if (slot == gw::ImageSlot::Car && number >= 0)
-        st.ChooserTeamIndex = static_cast<std::uint8_t>(number);
+        st.rememberChooserTeam(number);
 }
 
 void report(QWidget* parent, const gw::Failure& f) {
@@ -125,10 +125,11 @@ const PaintedSlot* PaintingKit::slotOf(gw::ImageSlot slot) const {
 gw::FileRef PaintingKit::slotFile(gw::ImageSlot slot, int number) const {
     const gw::EditorState& st = ctx_.state();
     if (slot == gw::ImageSlot::Car)
-        return ctx_.paths().file(gw::carPicturePath(st.CarDir, gw::carFileName(number)));
-    return ctx_.paths().file(gw::circuitPicturePath(st.CircuitsDir, slot == gw::ImageSlot::Track
-                                                                        ? gw::trackFileName(number)
-                                                                        : gw::skyFileName(number)));
+        return ctx_.paths().file(
+            gw::carPicturePath(st.gamePaths().CarDir, gw::carFileName(number)));
+    return ctx_.paths().file(gw::circuitPicturePath(
+        st.gamePaths().CircuitsDir,
+        slot == gw::ImageSlot::Track ? gw::trackFileName(number) : gw::skyFileName(number)));
 }
 
 bool PaintingKit::eventFilter(QObject* watched, QEvent* event) {
@@ -222,7 +223,8 @@ void PaintingKit::savePalette(gw::ImageSlot slot, bool insertOptions) {
             } else {
                 colours = gw::slotPicturePalette(picture);
             }
-            gw::writePaletteFile(colours, target.format, ss(name), gw::hostFile(target.path));
+            gw::writePaletteFile(colours, target.format, ss(name),
+                                 gw::hostFile(fsPath(qs(target.path))));
             c.refreshFiles();
         } catch (const gw::Failure& f) {
             report(&c, f);
@@ -251,7 +253,7 @@ void PaintingKit::saveTemplate(gw::ImageSlot slot, bool overPicture) {
                     ? gw::gridOverPicture(now)
                     : gw::paintTemplate({now.width, now.height, now.bits}, now.palette.at(0), &now);
             gw::writePng(gw::opaqueRgba(made), false,
-                         gw::hostFile(gw::pngFileTarget(c.chosenPath())));
+                         gw::hostFile(fsPath(qs(gw::pngFileTarget(c.chosenPath())))));
             c.refreshFiles();
         } catch (const gw::Failure& f) {
             report(&c, f);
@@ -324,7 +326,7 @@ void PaintingKit::startWatching(gw::ImageSlot slot, const gw::FileRef& file) {
     watchedNumber_ = host_.shownNumber();
     insertWaiting_ = false;
     initialVersion_ = true;
-    const QString name = QString::fromStdWString(file.host.filename().wstring());
+    const QString name = qsPath(file.host.filename());
     watchText_ = tr("WATCHING %1 for %2").arg(name, slotText(slot, watchedNumber_));
     watchLabel_->setText(watchText_);
     watchLabel_->setToolTip(qs(file.shown));

@@ -60,7 +60,7 @@ bool savePaintingPicture(MainWindow& window, const QString& file) {
     QEventLoop shown;
     QObject::connect(kit, &PaintingKit::refreshed, &shown, &QEventLoop::quit);
     QTimer::singleShot(10000, &shown, &QEventLoop::quit); // never waits for ever
-    kit->startWatching(gw::ImageSlot::Car, gw::hostFile(std::filesystem::path(ss(path))));
+    kit->startWatching(gw::ImageSlot::Car, gw::hostFile(fsPath(path)));
     if (kit->refreshes() == 0)
         shown.exec();
     PictureBox& car = main.picture(mw::kCarPicture);

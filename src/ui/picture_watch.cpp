@@ -16,10 +16,6 @@ namespace {
 constexpr int kPollMs = 600;
 constexpr int kSettleMs = 150;
 
-QString qtPath(const std::filesystem::path& p) {
-    return QString::fromStdWString(p.wstring());
-}
-
 } // namespace
 
 PictureWatch::PictureWatch(QObject* parent, Notifications notifications)
@@ -42,7 +38,7 @@ void PictureWatch::watch(const gw::FileRef& file) {
     stop();
     settled_.emplace(file);
     if (notifications_)
-        notifications_->addPath(qtPath(file.host.parent_path()));
+        notifications_->addPath(qsPath(file.host.parent_path()));
     follow();
     poll_->start();
     lookNow();
@@ -69,7 +65,7 @@ const gw::FileRef& PictureWatch::file() const {
 void PictureWatch::follow() {
     if (!notifications_)
         return;
-    const QString path = qtPath(settled_->file().host);
+    const QString path = qsPath(settled_->file().host);
     if (!notifications_->files().contains(path))
         notifications_->addPath(path); // fails quietly while the file is not there
 }

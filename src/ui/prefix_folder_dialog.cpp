@@ -61,7 +61,7 @@ QList<QUrl> placeUrls(const fs::path& startIn, const std::vector<fs::path>& plac
         if (p.empty() || !fs::is_directory(p, ec)) {
             return;
         }
-        const QUrl url = QUrl::fromLocalFile(qs(p.string()));
+        const QUrl url = QUrl::fromLocalFile(qsPath(p));
         if (!urls.contains(url)) {
             urls.append(url);
         }
@@ -82,7 +82,7 @@ std::optional<gw::Installation> askForPrefixFolder(QWidget* parent, const fs::pa
         // Qt's own dialog rather than the desktop's: the launchers keep their prefixes in
         // hidden folders (~/.wine, ~/.local/share/...), which it is told to show, and it
         // offers those folders among its places.
-        QFileDialog dialog(parent, captionOf(in::kFolderDialog), qs(from.string()));
+        QFileDialog dialog(parent, captionOf(in::kFolderDialog), qsPath(from));
         named(&dialog, in::kFolderDialog);
         dialog.setAccessibleName(captionOf(in::kFolderDialog));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -95,7 +95,7 @@ std::optional<gw::Installation> askForPrefixFolder(QWidget* parent, const fs::pa
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::nullopt;
         }
-        const fs::path chosen = fs::path(ss(dialog.selectedFiles().front())).lexically_normal();
+        const fs::path chosen = fsPath(dialog.selectedFiles().front()).lexically_normal();
         std::string why;
         if (auto found = installationInChosen(chosen, why)) {
             return found;
@@ -106,7 +106,7 @@ std::optional<gw::Installation> askForPrefixFolder(QWidget* parent, const fs::pa
                         "%1 is not a Wine prefix with F1RS in it (%2).\n\nChoose the prefix's "
                         "own folder: the one that holds drive_c, in which "
                         "drive_c/windows/ubisoft/Ubi.ini names the game's folder.")
-                        .arg(qs(chosen.string()), qs(why)),
+                        .arg(qsPath(chosen), qs(why)),
                     "Gridwerk", MsgIcon::Warning);
         from = chosen;
     }

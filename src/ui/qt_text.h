@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,27 @@ inline std::string ss(const QString& s) {
 
 inline QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+/// A host path as Qt shows and takes it. On Windows through UTF-16, the path's own form
+/// (path::string() is the ANSI code page there, which loses every name outside it); on other
+/// hosts the name's bytes read as UTF-8, so that a name that is not UTF-8 still shows, its bad
+/// bytes as U+FFFD, where the library's UTF-16 conversion would throw.
+inline QString qsPath(const std::filesystem::path& p) {
+#ifdef _WIN32
+    return QString::fromStdU16String(p.u16string());
+#else
+    return QString::fromUtf8(p.native().data(), qsizetype(p.native().size()));
+#endif
+}
+
+/// The host path a Qt text names: the way back of qsPath.
+inline std::filesystem::path fsPath(const QString& s) {
+#ifdef _WIN32
+    return std::filesystem::path(s.toStdU16String());
+#else
+    return std::filesystem::path(s.toStdString());
+#endif
 }
 
 /// The core's texts as one list, so that a list or drop-down takes them in one insertion

@@ -24,7 +24,7 @@ SoundImportDialog::SoundImportDialog(const gw::SoundImportPlan& plan, QWidget* p
     auto* layout = new QVBoxLayout(this);
     QString intro = QString(tr("IMPORT ALL from %1 would change %2 sounds, as below. Each wave's "
                                "original and the bank's are kept first."))
-                        .arg(qs(plan.folder.string()))
+                        .arg(qsPath(plan.folder))
                         .arg(plan.items.size());
     if (!plan.unmatched.empty()) {
         QStringList files;
@@ -51,7 +51,7 @@ SoundImportDialog::SoundImportDialog(const gw::SoundImportPlan& plan, QWidget* p
         for (const std::string& c : item.changes)
             changes << qs(c);
         const QString cells[5] = {QString::number(item.row), qs(item.name),
-                                  qs(item.wave.filename().string()), changes.join("\n"),
+                                  qsPath(item.wave.filename()), changes.join("\n"),
                                   qs(item.warning.value_or(""))};
         for (int c = 0; c < 5; ++c)
             table->setItem(r, c, new QTableWidgetItem(cells[c]));

@@ -78,9 +78,9 @@ void SoundOptionsBox::readSoundOptions() {
                                  failureReport(f));
         return;
     }
-    const gw::ListChoice music = gw::musicChoice(st.MusicOnOff);
-    const gw::ListChoice satur = gw::saturChoice(st.DistSatur);
-    const gw::ListChoice fade = gw::fadeChoice(st.DistFade);
+    const gw::ListChoice music = gw::musicChoice(st.soundOptions().MusicOnOff);
+    const gw::ListChoice satur = gw::saturChoice(st.soundOptions().DistSatur);
+    const gw::ListChoice fade = gw::fadeChoice(st.soundOptions().DistFade);
     loadingMusicList_->setCurrentIndex(music.row.value_or(-1));
     engineVolumeList_->setCurrentIndex(satur.row.value_or(-1));
     engineDistanceList_->setCurrentIndex(fade.row.value_or(-1));
@@ -88,13 +88,13 @@ void SoundOptionsBox::readSoundOptions() {
     if (satur.outOfRange) {
         notes << QString(tr("%1 is %2 in the game's file; the list goes up to %3."))
                      .arg(qs(gw::kSaturLabel))
-                     .arg(st.DistSatur)
+                     .arg(st.soundOptions().DistSatur)
                      .arg(gw::kSaturMax);
     }
     if (fade.outOfRange) {
         notes << QString(tr("%1 is %2 in the game's file; the list goes up to %3."))
                      .arg(qs(gw::kFadeLabel))
-                     .arg(st.DistFade)
+                     .arg(st.soundOptions().DistFade)
                      .arg(gw::kFadeMax);
     }
     if (!notes.isEmpty()) {

@@ -177,8 +177,8 @@ void SoundPage::readSoundRecord() {
         const gw::SoundEntry e = gw::loadSoundRow(ctx_.paths(), st, row);
         settings_->showPanel(gw::panelFromEntry(e, settings_->readPanel()));
         const std::string name(gw::soundName(row));
-        settings_->showActualSize(
-            gw::waveSizeExcludingHeader(ctx_.paths().file(gw::soundWaveName(st.DataDir, name))));
+        settings_->showActualSize(gw::waveSizeExcludingHeader(
+            ctx_.paths().file(gw::soundWaveName(st.gamePaths().DataDir, name))));
         setPrefixedCaption(playButton_, "SoundPage", QT_TRANSLATE_NOOP("SoundPage", "PLAY - "),
                            soundCaption(row));
         setPrefixedCaption(replaceButton_, "SoundPage",
@@ -265,7 +265,7 @@ void SoundPage::onPlayClicked() {
     const int row = selectedSoundRow();
     if (row >= 0) {
         const gw::FileRef wave = ctx_.paths().file(
-            gw::soundWaveName(ctx_.state().DataDir, std::string(gw::soundName(row))));
+            gw::soundWaveName(ctx_.state().gamePaths().DataDir, std::string(gw::soundName(row))));
         // The player stays silent on a file it cannot open, so a missing wave, one that
         // cannot be read and one without a single sample byte are caught here.
         bool playable = false;
@@ -281,7 +281,7 @@ void SoundPage::onPlayClicked() {
         player_->setUnplayableHandler(
             [this](const QString&) { showMessage(window(), tr(kSoundFileMessage)); });
         strip_->followPlay();
-        player_->play(qs(wave.host.string()));
+        player_->play(qsPath(wave.host));
     }
     focusHolder_.setFocus();
 }
@@ -311,7 +311,7 @@ std::string SoundPage::compareWithCurrent(const gw::WaveFacts& chosen) const {
     std::optional<gw::WaveFacts> current;
     try {
         const gw::FileRef wave = ctx_.paths().file(
-            gw::soundWaveName(ctx_.state().DataDir, std::string(gw::soundName(row))));
+            gw::soundWaveName(ctx_.state().gamePaths().DataDir, std::string(gw::soundName(row))));
         if (gw::waveSizeIfPresent(wave)) {
             current = gw::inspectWave(wave);
         }

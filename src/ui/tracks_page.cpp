@@ -190,11 +190,11 @@ void TracksPage::selectCircuit() {
     PictureBox& track = trackView_->picture();
     PictureBox& sky = skyView_->picture();
     try {
-        st.CircuitNumber = std::uint8_t(gw::CircuitTable::circuitNumber(row));
-        st.TrackFile = gw::trackFileName(st.CircuitNumber);
-        st.SkyFile = gw::skyFileName(st.CircuitNumber);
-        track.load(ctx_.paths().file(gw::circuitPicturePath(st.CircuitsDir, st.TrackFile)));
-        sky.load(ctx_.paths().file(gw::circuitPicturePath(st.CircuitsDir, st.SkyFile)));
+        const int circuit = gw::CircuitTable::circuitNumber(row);
+        st.selectCircuit(circuit, gw::trackFileName(circuit), gw::skyFileName(circuit));
+        const std::string& circuits = st.gamePaths().CircuitsDir;
+        track.load(ctx_.paths().file(gw::circuitPicturePath(circuits, st.selection().TrackFile)));
+        sky.load(ctx_.paths().file(gw::circuitPicturePath(circuits, st.selection().SkyFile)));
         setPrefixedCaption(insertTrackButton_, "TracksPage",
                            QT_TRANSLATE_NOOP("TracksPage", "INSERT - "), number);
         setPrefixedCaption(extractTrackButton_, "TracksPage",
@@ -276,7 +276,7 @@ void TracksPage::reportToolFailure(const gw::Failure& f) {
         showMessage(window(), failureReport(f));
         return;
     }
-    const std::string tool = ctx_.state().CircuitsDir + "\\f1tradv.exe";
+    const std::string tool = ctx_.state().gamePaths().CircuitsDir + "\\f1tradv.exe";
     const QString what = (dynamic_cast<const gw::ToolDidNothing*>(&f)
                               ? tr("The track tool %1 ran but did not do its work.")
                           : f.number() == gw::err::DeviceIO

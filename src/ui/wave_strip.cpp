@@ -116,8 +116,8 @@ void WaveStrip::showSound(int row, const gw::SoundEntry& record) {
     samples_.reset();
     const gw::EditorState& st = ctx_.state();
     try {
-        samples_ = gw::readWaveSamples(
-            ctx_.paths().file(gw::soundWaveName(st.DataDir, std::string(gw::soundName(row)))));
+        samples_ = gw::readWaveSamples(ctx_.paths().file(
+            gw::soundWaveName(st.gamePaths().DataDir, std::string(gw::soundName(row)))));
         view_->showWave(gw::PeakSummary(*samples_), samples_->sampleRate(), record.loopStart,
                         record.loopEnd);
     } catch (const gw::Failure& f) {
@@ -204,7 +204,7 @@ void WaveStrip::play(const std::vector<std::byte>& wave, std::int64_t startFrame
     const QString path = scratch_.filePath(QString("part%1.wav").arg(nextScratch_));
     nextScratch_ = 1 - nextScratch_;
     try {
-        gw::writeWholeFile(gw::hostFile(ss(path)), wave);
+        gw::writeWholeFile(gw::hostFile(fsPath(path)), wave);
     } catch (const gw::Failure& f) {
         showMessage(window(), failureReport(f));
         return;

@@ -50,7 +50,7 @@ class Chooser {
             return std::nullopt;
         }
         std::string why;
-        if (auto found = gw::installationInPrefix(fs::path(ss(kept)), "Chosen before", &why)) {
+        if (auto found = gw::installationInPrefix(fsPath(kept), "Chosen before", &why)) {
             return found;
         }
         note = QCoreApplication::translate(
@@ -115,7 +115,7 @@ class Chooser {
     }
 
     void remember(const fs::path& prefix) {
-        settings_.setValue(kChosenPrefixKey, qs(prefix.string()));
+        settings_.setValue(kChosenPrefixKey, qsPath(prefix));
         settings_.sync();
         if (settings_.status() != QSettings::NoError) {
             // The run goes on with the choice; only the next start will ask again.

@@ -59,38 +59,35 @@ BackupGame::BackupGame() : paths(driveC(root.path() / "drive")) {
     writeText(game / "cpa" / "dll" / "Snd_cpa.ini", sample::sndCpaIniText());
     writeText(game / "f1datab" / "voitures" / "F1tdc.gar", "ARCHIVE\n");
     writeText(game / "f1datab" / "Circuits" / "f1circ.gar", "CIRCUITS\n");
-    state.CarDir = "C:\\F1RS\\f1datab\\voitures\\";
-    state.DataDir = dataDirFromCarDir(state.CarDir);
-    state.CircuitsDir = circuitsDirFromCarDir(state.CarDir);
-    state.SoundIniPath = soundIniPathFromCarDir(state.CarDir);
+    state.foundGame("C:\\F1RS\\f1datab\\voitures\\");
     for (int c = 1; c <= CircuitTable::kRows; ++c)
         gamePictures[c] = {bytesOf("game track " + std::to_string(c)),
                            bytesOf("game sky " + std::to_string(c))};
 }
 
 std::string BackupGame::bank() const {
-    return bankPath(state.DataDir);
+    return bankPath(state.gamePaths().DataDir);
 }
 
 std::string BackupGame::wave(int row) const {
-    return soundWaveName(state.DataDir,
+    return soundWaveName(state.gamePaths().DataDir,
                          std::string(SoundTable::names[static_cast<std::size_t>(row)]));
 }
 
 std::string BackupGame::ini() const {
-    return state.SoundIniPath;
+    return state.gamePaths().SoundIniPath;
 }
 
 std::string BackupGame::archive() const {
-    return carArchivePath(state.CarDir);
+    return carArchivePath(state.gamePaths().CarDir);
 }
 
 fs::path BackupGame::circuitsData() const {
-    return host(state.CircuitsDir) / "f1circ.gar";
+    return host(state.gamePaths().CircuitsDir) / "f1circ.gar";
 }
 
 fs::path BackupGame::picture(const std::string& name) const {
-    return host(circuitPicturePath(state.CircuitsDir, name));
+    return host(circuitPicturePath(state.gamePaths().CircuitsDir, name));
 }
 
 std::vector<std::byte> BackupGame::keptBytes(const std::string& gamePath) const {

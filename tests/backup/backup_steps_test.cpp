@@ -138,7 +138,8 @@ struct ToolBackups : ::testing::Test {
         g.beforeTool = [this](const ToolCommand& c) {
             atStart.push_back(g.manifest());
             if (c.programName() == "f1rspal.exe")
-                writeText(g.host(g.state.CarDir + "n" + g.state.CarFile), "converted");
+                writeText(g.host(g.state.gamePaths().CarDir + "n" + g.state.selection().CarFile),
+                          "converted");
         };
     }
     void expectArchiveKeptBeforeEveryRun(const char* takenBy) {
@@ -170,7 +171,7 @@ TEST_F(ToolBackups, InsertAllKeepsTheArchiveOnceBeforeTheFirstRow) {
 
 TEST_F(ToolBackups, AConvertedInsertKeepsTheArchiveBeforeTheConverterStarts) {
     selectCarRow(g.state, 3);
-    writeText(g.host(g.state.CarDir + "car03.bmp"), "24-bit picture");
+    writeText(g.host(g.state.gamePaths().CarDir + "car03.bmp"), "24-bit picture");
     insertConvertedCar(g.runner, g.paths, g.state, {}, {}, nullptr);
     ASSERT_EQ(g.tools.starts.size(), 2u);
     expectArchiveKeptBeforeEveryRun("cars INSERT of row 3 (WILLIAMS), 24-bit");

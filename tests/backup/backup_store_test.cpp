@@ -62,11 +62,10 @@ TEST(BackupLocation, OneFolderPerGameFolderNamedAfterIt) {
 
 TEST(BackupLocation, TheGameFolderOfTheState) {
     EditorState s;
-    s.CarDir = "C:\\G\\f1datab\\voitures\\";
+    EXPECT_EQ(gameFolderOf(s), "");
+    s.foundGame("C:\\G\\f1datab\\voitures\\");
     EXPECT_EQ(gameFolderOf(s), "C:\\G\\");
-    s.CarDir.clear();
-    s.DataDir = "D:\\F1\\f1datab\\";
-    EXPECT_EQ(gameFolderOf(s), "D:\\F1\\");
+    EXPECT_EQ(s.gamePaths().DataDir, "C:\\G\\f1datab\\");
 }
 
 TEST(BackupStoreTest, KeepingCopiesTheOriginalAndRecordsItOnce) {
@@ -232,8 +231,8 @@ TEST(BackupStoreTest, AManifestThatIsNotOursIsRefusedAndNothingIsKeptOverIt) {
 TEST(BackupStoreTest, TheGameFolderSpeltAnotherWayFindsTheSameBackups) {
     BackupGame g;
     g.store().keepOriginal(g.bank(), "INSERT SETTINGS");
-    EditorState other = g.state;
-    other.CarDir = "c:\\f1rs\\F1DATAB\\voitures\\";
+    EditorState other;
+    other.foundGame("c:\\f1rs\\F1DATAB\\voitures\\");
     const BackupStore store = BackupStore::forGame(g.paths, other);
     EXPECT_EQ(store.folder(), g.store().folder());
     const BackupManifest m = store.load();

@@ -22,7 +22,7 @@ constexpr const char* kRstex =
 
 EditorState carState() {
     EditorState s;
-    s.CarDir = kCarDir;
+    s.foundGame(kCarDir);
     return s;
 }
 
@@ -54,16 +54,15 @@ TEST(CarToolSteps, InsertSelectsTheRowAndRunsItsInsertCommand) {
         EXPECT_EQ(f.host.starts[0].text, std::string(kRstex) + tail);
         EXPECT_EQ(f.host.starts[0].currentDir, kWorkdir);
         EXPECT_EQ(f.host.starts[0].title, "f1rstex");
-        EXPECT_EQ(state.TeamIndex, row);
-        EXPECT_EQ(state.CarFile, file);
+        EXPECT_EQ(state.selection().TeamIndex, row);
+        EXPECT_EQ(state.selection().CarFile, file);
     }
 }
 
 TEST(CarToolSteps, InsertOfARowOutsideTheTableStartsNothing) {
     FakeRunner f;
     EditorState state = carState();
-    state.TeamIndex = 4;
-    state.CarFile = "car04.bmp";
+    state.selectTeam(4, "car04.bmp");
     for (int bad : {-1, 12}) {
         try {
             insertCar(f.runner, state, bad, nullptr);
@@ -73,8 +72,8 @@ TEST(CarToolSteps, InsertOfARowOutsideTheTableStartsNothing) {
         }
     }
     EXPECT_TRUE(f.host.starts.empty());
-    EXPECT_EQ(state.TeamIndex, 4);
-    EXPECT_EQ(state.CarFile, "car04.bmp");
+    EXPECT_EQ(state.selection().TeamIndex, 4);
+    EXPECT_EQ(state.selection().CarFile, "car04.bmp");
 }
 
 TEST(CarToolSteps, InsertAllRunsTwelveInsertsInOrderAndReportsEachRow) {
@@ -85,7 +84,7 @@ TEST(CarToolSteps, InsertAllRunsTwelveInsertsInOrderAndReportsEachRow) {
     insertAllCars(f.runner, state, nullptr, [&](int row) {
         rows.push_back(row);
         startsAtRow.push_back(f.host.starts.size());
-        EXPECT_EQ(state.CarFile, carFileName(row));
+        EXPECT_EQ(state.selection().CarFile, carFileName(row));
     });
     std::vector<std::string> expected;
     for (int row = 0; row < 12; ++row)
@@ -96,7 +95,7 @@ TEST(CarToolSteps, InsertAllRunsTwelveInsertsInOrderAndReportsEachRow) {
     EXPECT_EQ(startsAtRow, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     for (const auto& run : f.host.starts)
         EXPECT_EQ(run.currentDir, kWorkdir);
-    EXPECT_EQ(state.CarFile, "car11.bmp");
+    EXPECT_EQ(state.selection().CarFile, "car11.bmp");
 }
 
 TEST(CarToolSteps, InsertAllStopsAtTheRowWhoseToolCannotStart) {
@@ -216,7 +215,7 @@ TEST_F(ConvertedInsertTest, ConvertedPictureReplacesThePictureAndTheInsertStarts
 
     EXPECT_EQ(test::readText(dir() / "car03.bmp"), "8-bit picture");
     EXPECT_FALSE(fs::exists(dir() / "ncar03.bmp"));
-    EXPECT_EQ(state_.InsertWaitSeconds, 4);
+    EXPECT_EQ(state_.insertWaitSeconds(), 4);
 }
 
 TEST_F(ConvertedInsertTest, TheConvertedStepRunsOnceThePictureIsInPlaceBeforeTheInsert) {

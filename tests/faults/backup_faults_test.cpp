@@ -37,10 +37,11 @@ class BackupFaults : public ::testing::Test {
   protected:
     void SetUp() override {
         // The tools' pictures are there, and circuit 10 was extracted before its INSERT.
-        runner_.run(carExtractAllCommand(state_.CarDir), nullptr);
+        runner_.run(carExtractAllCommand(state_.gamePaths().CarDir), nullptr);
         extractTrack(runner_, state_, 9, nullptr);
-        fs::copy_file(inst_.host(soundWaveName(state_.DataDir, std::string(soundName(16)))),
-                      dir_ / "chosen.wav");
+        fs::copy_file(
+            inst_.host(soundWaveName(state_.gamePaths().DataDir, std::string(soundName(16)))),
+            dir_ / "chosen.wav");
         fs::remove(dir_ / "tools.log");
     }
 
@@ -63,10 +64,10 @@ class BackupFaults : public ::testing::Test {
 
 std::vector<Action> BackupFaults::actions() {
     const HostPaths& paths = inst_.paths();
-    const std::string bank = bankPath(state_.DataDir);
-    const std::string wave = soundWaveName(state_.DataDir, std::string(soundName(4)));
-    const std::string ini = soundIniPathFromCarDir(state_.CarDir);
-    const std::string archive = carArchivePath(state_.CarDir);
+    const std::string bank = bankPath(state_.gamePaths().DataDir);
+    const std::string wave = soundWaveName(state_.gamePaths().DataDir, std::string(soundName(4)));
+    const std::string ini = soundIniPathFromCarDir(state_.gamePaths().CarDir);
+    const std::string archive = carArchivePath(state_.gamePaths().CarDir);
     return {
         {"INSERT SETTINGS", bank, sizeOf(bank),
          [this, &paths] {

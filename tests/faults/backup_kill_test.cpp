@@ -49,7 +49,7 @@ class KilledBackups : public ::testing::Test {
             pristine_[f] = contentOf(inst_.host(f));
         // The two options files the child writes in turn (the backups this makes are
         // cleared before the first kill).
-        const std::string ini = soundIniPathFromCarDir(state_.CarDir);
+        const std::string ini = soundIniPathFromCarDir(state_.gamePaths().CarDir);
         EditorState s = state_;
         for (int i = 0; i < 2; ++i) {
             writeSoundOptions(inst_.paths(), s, i % 2 ? "OFF" : "ON", i % 2 ? "3" : "7", "40");
@@ -59,10 +59,10 @@ class KilledBackups : public ::testing::Test {
     }
 
     std::vector<std::string> files() const {
-        std::vector<std::string> out{bankPath(state_.DataDir),
-                                     soundIniPathFromCarDir(state_.CarDir)};
+        std::vector<std::string> out{bankPath(state_.gamePaths().DataDir),
+                                     soundIniPathFromCarDir(state_.gamePaths().CarDir)};
         for (int row : kRows)
-            out.push_back(soundWaveName(state_.DataDir, std::string(soundName(row))));
+            out.push_back(soundWaveName(state_.gamePaths().DataDir, std::string(soundName(row))));
         return out;
     }
 
@@ -181,9 +181,9 @@ TEST_F(KilledBackups, TheManifestAndEveryKeptCopyStaySoundThroughEveryKill) {
         for (const auto& [file, bytes] : pristine_) {
             const std::vector<std::byte> now = contentOf(inst_.host(file));
             bool whole = now == bytes;
-            if (file == bankPath(state_.DataDir))
+            if (file == bankPath(state_.gamePaths().DataDir))
                 whole = now.size() == bytes.size();
-            else if (file == soundIniPathFromCarDir(state_.CarDir))
+            else if (file == soundIniPathFromCarDir(state_.gamePaths().CarDir))
                 whole = whole || now == options_[0] || now == options_[1];
             else
                 whole = whole || now == waves[0] || now == waves[1];

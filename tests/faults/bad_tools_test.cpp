@@ -110,7 +110,7 @@ class BadTools : public ::testing::Test {
     void expectExtractionWorks(ToolRunner& runner) {
         extractAllCars(runner, state_, nullptr);
         for (int k = 0; k < CarSetFile::kRecords; ++k)
-            EXPECT_EQ(fs::file_size(inst_.host(carPicture(state_.CarDir, k))),
+            EXPECT_EQ(fs::file_size(inst_.host(carPicture(state_.gamePaths().CarDir, k))),
                       CarSetFile::kPictureBytes);
     }
 
@@ -122,7 +122,7 @@ class BadTools : public ::testing::Test {
 
 TEST_F(BadTools, AToolThatNeverExitsIsStoppedAtTheTimeLimitAndIsGoneAfterwards) {
     SystemToolHost host(inst_.paths());
-    const fs::path program = inst_.host(state_.CarDir + "f1rstex.exe");
+    const fs::path program = inst_.host(state_.gamePaths().CarDir + "f1rstex.exe");
     StopAfter wait(1, program);
     ToolRunnerOptions options;
     options.timeLimit = std::chrono::seconds(1);
@@ -157,15 +157,15 @@ TEST_F(BadTools, AnInsertThatNeverExitsAfterAConversionIsStoppedAtTheTimeLimit) 
     // The editor's road with backups on: the insert after a conversion is started, the
     // button flashes, then the insert is waited for (waitForEnd), and the limit holds there.
     SystemToolHost host(inst_.paths());
-    const fs::path tex = inst_.host(state_.CarDir + "f1rstex.exe");
+    const fs::path tex = inst_.host(state_.gamePaths().CarDir + "f1rstex.exe");
     {
         PatientWait patient;
         ToolRunner first(host, patient);
         extractAllCars(first, state_, nullptr);
     }
     selectCarRow(state_, 3);
-    const fs::path picture = inst_.host(carPicture(state_.CarDir, 3));
-    const fs::path archive = inst_.host(state_.CarDir + "F1tdc.gar");
+    const fs::path picture = inst_.host(carPicture(state_.gamePaths().CarDir, 3));
+    const fs::path archive = inst_.host(state_.gamePaths().CarDir + "F1tdc.gar");
     const auto archiveBefore = readBytes(archive);
     StopAfter wait(0, tex);
     ToolRunnerOptions options;
@@ -216,8 +216,9 @@ TEST_F(BadTools, AToolThatWritesNothingFailsItsRunNamingWhatIsMissing) {
                     << n << " in " << f.description();
         }
     };
-    const std::string tex = state_.CarDir + "f1rstex.exe " + state_.CarDir;
-    const std::string tradv = state_.CircuitsDir + "\\f1tradv.exe " + state_.CircuitsDir;
+    const std::string tex = state_.gamePaths().CarDir + "f1rstex.exe " + state_.gamePaths().CarDir;
+    const std::string tradv =
+        state_.gamePaths().CircuitsDir + "\\f1tradv.exe " + state_.gamePaths().CircuitsDir;
     std::size_t runs = 0;
     for (const char* mode : {"nowrite", "exit1", "crash"}) {
         SCOPED_TRACE(mode);
@@ -225,10 +226,10 @@ TEST_F(BadTools, AToolThatWritesNothingFailsItsRunNamingWhatIsMissing) {
         const Snapshot before = snapshotOf(inst_.root());
 
         // Each run fails itself, naming the tool, its command and the missing pictures.
-        expectDidNothing(
-            [&] { extractAllCars(runner, state_, nullptr); }, err::FileNotFound,
-            {"f1rstex.exe ran but did not write car00.bmp to car11.bmp in " + state_.CarDir,
-             "its command was " + tex + " all"});
+        expectDidNothing([&] { extractAllCars(runner, state_, nullptr); }, err::FileNotFound,
+                         {"f1rstex.exe ran but did not write car00.bmp to car11.bmp in " +
+                              state_.gamePaths().CarDir,
+                          "its command was " + tex + " all"});
         expectDidNothing([&] { extractTrack(runner, state_, 0, nullptr); }, err::FileNotFound,
                          {"did not write track01.bmp", "its command was " + tradv + " 1"});
         runs += 2;
@@ -236,14 +237,16 @@ TEST_F(BadTools, AToolThatWritesNothingFailsItsRunNamingWhatIsMissing) {
 
         // What comes next still meets the missing pictures and says which.
         try {
-            saveCarSet(inst_.paths(), state_.CarDir, set, nullptr);
+            saveCarSet(inst_.paths(), state_.gamePaths().CarDir, set, nullptr);
             ADD_FAILURE() << "the save went through without pictures";
         } catch (const Failure& f) {
             EXPECT_EQ(f.number(), err::FileNotFound);
-            EXPECT_NE(f.description().find(carPicture(state_.CarDir, 0)), std::string::npos)
+            EXPECT_NE(f.description().find(carPicture(state_.gamePaths().CarDir, 0)),
+                      std::string::npos)
                 << f.description();
         }
-        const std::string track = circuitPicturePath(state_.CircuitsDir, trackFileName(1));
+        const std::string track =
+            circuitPicturePath(state_.gamePaths().CircuitsDir, trackFileName(1));
         try {
             readWholeFile(inst_.paths().file(track));
             ADD_FAILURE() << "the track picture is there";
@@ -269,7 +272,7 @@ TEST_F(BadTools, AToolThatWritesNothingFailsItsRunNamingWhatIsMissing) {
     expectDidNothing([&] { insertCar(runner, state_, 3, nullptr); }, err::PathFileAccess,
                      {"did not write F1tdc.gar", "its command was " + tex + " 3 car03.bmp"});
     expectDidNothing([&] { insertTrack(runner, state_, 0, nullptr); }, err::PathFileAccess,
-                     {"changed no file in " + state_.CircuitsDir,
+                     {"changed no file in " + state_.gamePaths().CircuitsDir,
                       "its command was " + tradv + " 1 track01.bmp skylin01.bmp"});
     ::setenv("GRIDWERK_STANDIN_FAIL", "exit1", 1);
     expectDidNothing([&] { insertTrack(runner, state_, 0, nullptr); }, err::PathFileAccess,
@@ -286,7 +289,7 @@ TEST_F(BadTools, AToolThatWritesNothingFailsItsRunNamingWhatIsMissing) {
 
     ::unsetenv("GRIDWERK_STANDIN_FAIL");
     insertCar(runner, state_, 3, nullptr);
-    saveCarSet(inst_.paths(), state_.CarDir, set, nullptr);
+    saveCarSet(inst_.paths(), state_.gamePaths().CarDir, set, nullptr);
     EXPECT_EQ(fs::file_size(set.host), CarSetFile::kTotalSize);
 }
 
@@ -315,7 +318,8 @@ TEST_F(BadTools, TheCommandLineFailsABadExtractionAndTheNextCommandStillMeetsNoP
         const ChildResult save = cli({"carset-save", set.string()}, "");
         EXPECT_EQ(save.exitCode, 1);
         EXPECT_NE(save.err.find("Error  53 - "), std::string::npos) << save.err;
-        EXPECT_NE(save.err.find(carPicture(state_.CarDir, 0)), std::string::npos) << save.err;
+        EXPECT_NE(save.err.find(carPicture(state_.gamePaths().CarDir, 0)), std::string::npos)
+            << save.err;
         EXPECT_EQ(differences(before, snapshotOf(inst_.root())), std::vector<std::string>{});
     }
     const ChildResult extract = cli({"cars", "extract"}, "");
@@ -338,7 +342,7 @@ template <class Done> bool within(double seconds, Done done) {
 }
 
 TEST_F(BadTools, ACommandLineAskedToStopStopsItsToolAndEndsByTheSignal) {
-    const fs::path program = inst_.host(state_.CarDir + "f1rstex.exe");
+    const fs::path program = inst_.host(state_.gamePaths().CarDir + "f1rstex.exe");
     const fs::path errors = dir_ / "cli-stderr.txt";
     const std::string cli = (binDir() / "gridwerk-cli").string();
     const std::string prefix = inst_.root().string();

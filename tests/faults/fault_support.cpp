@@ -65,9 +65,7 @@ HostConfig SampleInstall::config() const {
 
 EditorState SampleInstall::state() const {
     EditorState s;
-    s.CarDir = locateCarDir(paths_);
-    s.DataDir = dataDirFromCarDir(s.CarDir);
-    s.CircuitsDir = circuitsDirFromCarDir(s.CarDir);
+    s.foundGame(locateCarDir(paths_));
     return s;
 }
 

@@ -57,20 +57,20 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 std::vector<LimitCase> FileSizeLimit::cases() {
     std::vector<LimitCase> out;
     const HostPaths& paths = inst_.paths();
-    const fs::path carDir = inst_.host(state_.CarDir);
+    const fs::path carDir = inst_.host(state_.gamePaths().CarDir);
 
     // SAVE CARSET over an existing set: the set is built in temp.cat first.
     writeCarPictures(carDir, 100);
     fs::create_directories(dir_ / "inst" / "sets");
     const fs::path set = dir_ / "inst" / "sets" / "paint.cst";
     writeBytes(set, carSetBytes(0));
-    out.push_back({"car set save", set, state_.CarDir + CarSetFile::kWorkFileName, carSetBytes(100),
-                   CarSetFile::kTotalSize, [this, &paths, set] {
-                       saveCarSet(paths, state_.CarDir, hostFile(set), nullptr);
+    out.push_back({"car set save", set, state_.gamePaths().CarDir + CarSetFile::kWorkFileName,
+                   carSetBytes(100), CarSetFile::kTotalSize, [this, &paths, set] {
+                       saveCarSet(paths, state_.gamePaths().CarDir, hostFile(set), nullptr);
                    }});
 
     // INSERT SOUND OPTIONS.
-    const std::string iniGame = soundIniPathFromCarDir(state_.CarDir);
+    const std::string iniGame = soundIniPathFromCarDir(state_.gamePaths().CarDir);
     const fs::path ini = inst_.host(iniGame);
     const std::string oldIni = readText(ini);
     std::string newIni = replaced(oldIni, "CD_ON_OFF=ON\r\n", "CD_ON_OFF=OFF\r\n");
@@ -80,7 +80,7 @@ std::vector<LimitCase> FileSizeLimit::cases() {
                    [this, &paths] { writeSoundOptions(paths, state_, "OFF", "3", "90"); }});
 
     // A picture of the user's copied over a slot picture.
-    const std::string slotGame = state_.CarDir + "car03.bmp";
+    const std::string slotGame = state_.gamePaths().CarDir + "car03.bmp";
     const fs::path mine = dir_ / "mine.bmp";
     writeBytes(mine, pictureBytes(7));
     out.push_back(
@@ -88,10 +88,12 @@ std::vector<LimitCase> FileSizeLimit::cases() {
          [&paths, mine, slotGame] { copyFileOver(hostFile(mine), paths.file(slotGame)); }});
 
     // REPLACE of sound 4 with a longer wave; the bank record is written afterwards.
-    const std::string waveGame = soundWaveName(state_.DataDir, std::string(soundName(4)));
+    const std::string waveGame =
+        soundWaveName(state_.gamePaths().DataDir, std::string(soundName(4)));
     const fs::path chosen = dir_ / "chosen.wav";
-    fs::copy_file(inst_.host(soundWaveName(state_.DataDir, std::string(soundName(16)))), chosen);
-    const SoundEntry record = readSoundRecord(paths.file(bankPath(state_.DataDir)), 4);
+    fs::copy_file(inst_.host(soundWaveName(state_.gamePaths().DataDir, std::string(soundName(16)))),
+                  chosen);
+    const SoundEntry record = readSoundRecord(paths.file(bankPath(state_.gamePaths().DataDir)), 4);
     out.push_back({"wave copy", inst_.host(waveGame), waveGame, contentOf(chosen),
                    static_cast<std::size_t>(fs::file_size(chosen)), [this, &paths, chosen, record] {
                        SoundPanel panel = panelFromEntry(record);

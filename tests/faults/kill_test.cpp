@@ -183,7 +183,7 @@ TEST_F(KilledWriter, EveryTargetIsWhollyOldOrWhollyNewAfterEachKill) {
     carSet.wholes.push_back({inst_.host(setsDir + "a\\temp.cat"), {carSetBytes(0)}});
     carSet.wholes.push_back({inst_.host(setsDir + "b\\temp.cat"), {carSetBytes(50)}});
 
-    const fs::path ini = inst_.host(soundIniPathFromCarDir(state_.CarDir));
+    const fs::path ini = inst_.host(soundIniPathFromCarDir(state_.gamePaths().CarDir));
     EditorState optionsState = state_;
     KillTarget options{"options rewrite",
                        [&](int i) {
@@ -193,7 +193,7 @@ TEST_F(KilledWriter, EveryTargetIsWhollyOldOrWhollyNewAfterEachKill) {
                        {},
                        ini};
 
-    const FileRef bank = paths.file(bankPath(state_.DataDir));
+    const FileRef bank = paths.file(bankPath(state_.gamePaths().DataDir));
     SoundEntry a = readSoundRecord(bank, 7);
     SoundEntry b = a;
     b.size = a.size + 1000;

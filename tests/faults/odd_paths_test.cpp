@@ -90,7 +90,7 @@ TEST_P(OddPaths, ReadsWritesAndToolRunsWork) {
     EditorState state = inst_.state();
     const fs::path game = inst_.game();
     const fs::path voitures = game / "F1DATAB" / "VOITURES";
-    ASSERT_EQ(inst_.host(state.CarDir), voitures / "");
+    ASSERT_EQ(inst_.host(state.gamePaths().CarDir), voitures / "");
 
     // EXTRACT ALL through the real host: twelve pictures land in the folder as it is spelt.
     SystemToolHost host(paths);
@@ -106,7 +106,8 @@ TEST_P(OddPaths, ReadsWritesAndToolRunsWork) {
     // EXTRACT of circuit 3.
     extractTrack(runner, state, 2, nullptr);
     for (const std::string& file : {trackFileName(3), skyFileName(3)})
-        EXPECT_TRUE(isRegularFile(paths.toHost(circuitPicturePath(state.CircuitsDir, file))))
+        EXPECT_TRUE(
+            isRegularFile(paths.toHost(circuitPicturePath(state.gamePaths().CircuitsDir, file))))
             << file;
     const auto runs = logRuns(log_);
     ASSERT_EQ(runs.size(), 2u);
@@ -122,24 +123,24 @@ TEST_P(OddPaths, ReadsWritesAndToolRunsWork) {
     // SAVE CARSET into a file of the odd folder, change a picture, NEW CARSET brings it back.
     const std::vector<std::byte> picture5 = contentOf(voitures / "car05.bmp");
     const FileRef set = hostFile(inst_.root() / "mein Satz ; $x.cst");
-    saveCarSet(paths, state.CarDir, set, nullptr);
+    saveCarSet(paths, state.gamePaths().CarDir, set, nullptr);
     EXPECT_EQ(fs::file_size(set.host), CarSetFile::kTotalSize);
     writeBytes(voitures / "car05.bmp", pictureBytes(5));
-    loadCarSet(paths, state.CarDir, set, nullptr);
+    loadCarSet(paths, state.gamePaths().CarDir, set, nullptr);
     EXPECT_EQ(contentOf(voitures / "car05.bmp"), picture5);
 
     // The sound options in CPA/Dll: read, rewritten, read again.
     readSoundOptions(paths, state);
-    EXPECT_EQ(state.MusicOnOff, "ON");
+    EXPECT_EQ(state.soundOptions().MusicOnOff, "ON");
     writeSoundOptions(paths, state, "OFF", "4", "55");
     EditorState again = inst_.state();
     readSoundOptions(paths, again);
-    EXPECT_EQ(again.MusicOnOff, "OFF");
-    EXPECT_EQ(again.DistSatur, 4);
-    EXPECT_EQ(again.DistFade, 55);
+    EXPECT_EQ(again.soundOptions().MusicOnOff, "OFF");
+    EXPECT_EQ(again.soundOptions().DistSatur, 4);
+    EXPECT_EQ(again.soundOptions().DistFade, 55);
 
     // A bank record in Resson written and read back; a wave replaced there.
-    const FileRef bank = paths.file(bankPath(state.DataDir));
+    const FileRef bank = paths.file(bankPath(state.gamePaths().DataDir));
     EXPECT_EQ(bank.host, game / "F1DATAB" / "Resson" / "bnk_0.bnm");
     SoundEntry e = readSoundRecord(bank, 9);
     e.volume = static_cast<std::uint8_t>(e.volume + 3);
@@ -150,7 +151,8 @@ TEST_P(OddPaths, ReadsWritesAndToolRunsWork) {
     fs::copy_file(game / "F1DATAB" / "Resson" / "ski2.wav", chosen);
     SoundPanel panel = panelFromEntry(e);
     replaceSound(paths, state, 9, hostFile(chosen), false, {}, panel);
-    EXPECT_EQ(contentOf(paths.toHost(soundWaveName(state.DataDir, std::string(soundName(9))))),
+    EXPECT_EQ(contentOf(paths.toHost(
+                  soundWaveName(state.gamePaths().DataDir, std::string(soundName(9))))),
               contentOf(chosen));
 
     // Nothing was created under the program's own spelling beside the real folders.

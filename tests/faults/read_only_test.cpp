@@ -34,13 +34,14 @@ struct ReadOnlyCase {
 class ReadOnly : public ::testing::Test {
   protected:
     void SetUp() override {
-        writeCarPictures(inst_.host(state_.CarDir), 0);
+        writeCarPictures(inst_.host(state_.gamePaths().CarDir), 0);
         fs::create_directories(inst_.host("C:\\sets"));
         writeBytes(inst_.host("C:\\sets") / "load.cst", carSetBytes(200));
         writeBytes(inst_.host("C:\\sets") / "paint.cst", carSetBytes(300));
         writeBytes(dir_ / "mine.bmp", pictureBytes(9));
-        fs::copy_file(inst_.host(soundWaveName(state_.DataDir, std::string(soundName(16)))),
-                      dir_ / "chosen.wav");
+        fs::copy_file(
+            inst_.host(soundWaveName(state_.gamePaths().DataDir, std::string(soundName(16)))),
+            dir_ / "chosen.wav");
     }
 
     std::vector<ReadOnlyCase> cases();
@@ -52,12 +53,12 @@ class ReadOnly : public ::testing::Test {
 
 std::vector<ReadOnlyCase> ReadOnly::cases() {
     const HostPaths& paths = inst_.paths();
-    const std::string carDir = state_.CarDir;
-    const std::string bank = bankPath(state_.DataDir);
+    const std::string carDir = state_.gamePaths().CarDir;
+    const std::string bank = bankPath(state_.gamePaths().DataDir);
     const std::string ini = soundIniPathFromCarDir(carDir);
     const std::string iniDir = ini.substr(0, ini.rfind('\\'));
-    const std::string resson = state_.DataDir + "resson";
-    const std::string wave = soundWaveName(state_.DataDir, std::string(soundName(4)));
+    const std::string resson = state_.gamePaths().DataDir + "resson";
+    const std::string wave = soundWaveName(state_.gamePaths().DataDir, std::string(soundName(4)));
     const std::string slot = carDir + "car03.bmp";
     const std::string carFolder = carDir.substr(0, carDir.size() - 1);
     const std::string tempCat = "added drive_c/Program Files/F1RS/f1datab/voitures/temp.cat";
@@ -78,7 +79,8 @@ std::vector<ReadOnlyCase> ReadOnly::cases() {
         copyFileOver(hostFile(dir_ / "mine.bmp"), paths.file(slot));
     };
     auto replaceWave = [this, &paths] {
-        SoundPanel panel = panelFromEntry(readSoundRecord(paths.file(bankPath(state_.DataDir)), 4));
+        SoundPanel panel =
+            panelFromEntry(readSoundRecord(paths.file(bankPath(state_.gamePaths().DataDir)), 4));
         panel.volume = "17"; // would change the record, had the copy succeeded
         EditorState s = state_;
         replaceSound(paths, s, 4, hostFile(dir_ / "chosen.wav"), false, {}, panel);
@@ -156,7 +158,7 @@ TEST_F(ReadOnly, EachWriteFailsNamingTheFileAndNothingElseChanges) {
         // Without the marks the same write goes through.
         EXPECT_NO_THROW(c.work());
         // A working file left by one case must not hide a change made by the next.
-        fs::remove(inst_.host(state_.CarDir + CarSetFile::kWorkFileName));
+        fs::remove(inst_.host(state_.gamePaths().CarDir + CarSetFile::kWorkFileName));
     }
 }
 

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     { std::ofstream(ini, std::ios::binary | std::ios::trunc) << original; }
 
     gw::EditorState state;
-    state.CarDir = game.string() + "f1datab\\voitures\\";
+    state.foundGame(game.string() + "f1datab\\voitures\\");
     std::vector<std::string> lines;
     try {
         lines = gw::readSoundOptions(paths, state);

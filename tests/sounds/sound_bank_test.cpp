@@ -178,8 +178,8 @@ TEST(SoundBank, LoadSoundRowFillsTheTableRow) {
     g.writeBank(bank);
     const SoundEntry e = loadSoundRow(g.paths, g.state, 3);
     EXPECT_EQ(e.sampleRate, 22050);
-    EXPECT_EQ(g.state.Sounds[3], e);
-    EXPECT_EQ(g.state.Sounds[2], SoundEntry{});
+    EXPECT_EQ(g.state.sounds()[3], e);
+    EXPECT_EQ(g.state.sounds()[2], SoundEntry{});
 }
 
 TEST(SoundBank, WaveSizeIsLengthLessTheHeader) {
@@ -187,11 +187,11 @@ TEST(SoundBank, WaveSizeIsLengthLessTheHeader) {
     for (auto [length, expected] : std::vector<std::pair<std::size_t, std::int64_t>>{
              {0, -44}, {20, -24}, {44, 0}, {100044, 100000}}) {
         test::writeBytes(g.wave("old 9-1"), std::vector<std::byte>(length));
-        const FileRef w = g.paths.file(soundWaveName(g.state.DataDir, "old 9-1"));
+        const FileRef w = g.paths.file(soundWaveName(g.state.gamePaths().DataDir, "old 9-1"));
         EXPECT_EQ(waveSizeExcludingHeader(w), expected);
         EXPECT_EQ(waveSizeIfPresent(w), expected);
     }
-    const FileRef missing = g.paths.file(soundWaveName(g.state.DataDir, "Sable"));
+    const FileRef missing = g.paths.file(soundWaveName(g.state.gamePaths().DataDir, "Sable"));
     EXPECT_EQ(test::failureOf([&] { waveSizeExcludingHeader(missing); }).number(),
               err::FileNotFound);
     EXPECT_EQ(waveSizeIfPresent(missing), std::nullopt);

@@ -39,8 +39,7 @@ struct SoundGame {
         std::filesystem::create_directories(resson());
         std::filesystem::create_directories(root.path() / "F1RS" / "cpa" / "dll");
         std::filesystem::create_directories(root.path() / "F1RS" / "f1datab" / "voitures");
-        state.CarDir = "C:\\F1RS\\f1datab\\voitures\\";
-        state.DataDir = "C:\\F1RS\\f1datab\\";
+        state.foundGame("C:\\F1RS\\f1datab\\voitures\\");
     }
 
     static HostConfig config(const std::filesystem::path& drive) {
@@ -55,7 +54,7 @@ struct SoundGame {
     std::filesystem::path ini() const {
         return root.path() / "F1RS" / "cpa" / "dll" / "Snd_cpa.ini";
     }
-    FileRef bankRef() const { return paths.file(bankPath(state.DataDir)); }
+    FileRef bankRef() const { return paths.file(bankPath(state.gamePaths().DataDir)); }
 
     void writeBank(const std::vector<std::byte>& b) const { writeBytes(bank(), b); }
 };

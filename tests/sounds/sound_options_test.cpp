@@ -57,16 +57,17 @@ TEST_P(ReadOptions, TakesTheValuesAfterTheKeys) {
 
     const auto all = readSoundOptions(g.paths, g.state);
 
-    EXPECT_EQ(g.state.SoundIniPath, "C:\\F1RS\\cpa\\dll\\Snd_cpa.ini");
+    EXPECT_EQ(g.state.gamePaths().SoundIniPath, "C:\\F1RS\\cpa\\dll\\Snd_cpa.ini");
     EXPECT_EQ(all, lines);
-    for (int n = 1; n <= 18; ++n)
-        EXPECT_EQ(g.state.SoundIniLines[n], lines[n - 1]) << "line " << n;
-    EXPECT_EQ(g.state.MusicOnOff, c.wantMusic);
-    EXPECT_EQ(g.state.DistSatur, c.wantSatur);
-    EXPECT_EQ(g.state.DistFade, c.wantFade);
-    EXPECT_EQ(musicChoice(g.state.MusicOnOff), c.musicRow);
-    EXPECT_EQ(saturChoice(g.state.DistSatur), c.saturRow);
-    EXPECT_EQ(fadeChoice(g.state.DistFade), c.fadeRow);
+    ASSERT_EQ(g.state.soundOptions().SoundIniLines.size(), 18u);
+    for (std::size_t i = 0; i < 18; ++i)
+        EXPECT_EQ(g.state.soundOptions().SoundIniLines[i], lines[i]) << "line " << i + 1;
+    EXPECT_EQ(g.state.soundOptions().MusicOnOff, c.wantMusic);
+    EXPECT_EQ(g.state.soundOptions().DistSatur, c.wantSatur);
+    EXPECT_EQ(g.state.soundOptions().DistFade, c.wantFade);
+    EXPECT_EQ(musicChoice(g.state.soundOptions().MusicOnOff), c.musicRow);
+    EXPECT_EQ(saturChoice(g.state.soundOptions().DistSatur), c.saturRow);
+    EXPECT_EQ(fadeChoice(g.state.soundOptions().DistFade), c.fadeRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +99,9 @@ TEST(ReadOptions, KeepsLinesAfterTheEighteenth) {
     lines.push_back("LAST");
     test::writeText(g.ini(), join(lines, "\r\n", true));
     EXPECT_EQ(readSoundOptions(g.paths, g.state), lines);
-    EXPECT_EQ(g.state.SoundIniLines[19], "");
+    // The table holds the first 18 lines only; what follows stays in the file.
+    ASSERT_EQ(g.state.soundOptions().SoundIniLines.size(), 18u);
+    EXPECT_EQ(g.state.soundOptions().SoundIniLines.back(), lines[17]);
 }
 
 struct BadFileCase {
@@ -177,18 +180,18 @@ TEST(WriteOptions, ReplacesLinesFiveSevenEightAndKeepsTheRest) {
     expected[6] = "SXD_DIST_SATUR=10";
     expected[7] = "SXD_DIST_FADE=100";
     EXPECT_EQ(test::readText(g.ini()), join(expected, "\r\n", true));
-    EXPECT_EQ(g.state.MusicOnOff, "ON");
-    EXPECT_EQ(g.state.DistSatur, 10);
-    EXPECT_EQ(g.state.DistFade, 100);
-    EXPECT_EQ(g.state.SoundIniLines[3], "SXD_FREQ=44100");
+    EXPECT_EQ(g.state.soundOptions().MusicOnOff, "ON");
+    EXPECT_EQ(g.state.soundOptions().DistSatur, 10);
+    EXPECT_EQ(g.state.soundOptions().DistFade, 100);
+    EXPECT_EQ(g.state.soundOptions().SoundIniLines[2], "SXD_FREQ=44100"); // line 3
 
     // Read back, the file shows what was written.
     EditorState again;
-    again.CarDir = g.state.CarDir;
+    again.foundGame(g.state.gamePaths().CarDir);
     readSoundOptions(g.paths, again);
-    EXPECT_EQ(again.MusicOnOff, "ON");
-    EXPECT_EQ(again.DistSatur, 10);
-    EXPECT_EQ(again.DistFade, 100);
+    EXPECT_EQ(again.soundOptions().MusicOnOff, "ON");
+    EXPECT_EQ(again.soundOptions().DistSatur, 10);
+    EXPECT_EQ(again.soundOptions().DistFade, 100);
 }
 
 struct BadChoiceCase {

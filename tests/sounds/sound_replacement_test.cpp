@@ -107,13 +107,14 @@ TEST_F(Replacement, AutoInsertTakesTheWaveFactsIntoPanelAndRecord) {
     EXPECT_EQ(e.sampleRate, 22050);
     EXPECT_EQ(e.channels, 2);
     EXPECT_EQ(e.bits, 16);
-    SoundEntry inTable = g.state.Sounds[4]; // never loaded here, so only looped differs
+    SoundEntry inTable = g.state.sounds()[4]; // never loaded here, so only looped differs
     inTable.looped = e.looped;
     EXPECT_EQ(inTable, e);
     const auto bank = test::readBytes(g.bank());
     EXPECT_EQ(le::i32(bank, SoundTable::recordOffset(4) + 8), 44);
-    EXPECT_EQ(waveSizeExcludingHeader(g.paths.file(soundWaveName(g.state.DataDir, "B30P1a"))),
-              100000);
+    EXPECT_EQ(
+        waveSizeExcludingHeader(g.paths.file(soundWaveName(g.state.gamePaths().DataDir, "B30P1a"))),
+        100000);
 
     // Row 5 shares the wave, but its record is untouched.
     const std::size_t r5 = SoundTable::recordOffset(5);

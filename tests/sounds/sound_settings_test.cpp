@@ -149,12 +149,14 @@ TEST(WriteSoundSettings, WritesTheConvertedPanelIntoTableAndBank) {
     SoundGame g;
     g.writeBank(test::patternBytes(test::kFullBankSize));
     const std::int16_t looped = readSoundRecord(g.bankRef(), 9).looped;
-    g.state.Sounds[9].looped = looped;
+    SoundEntry before = g.state.sounds()[9];
+    before.looped = looped;
+    g.state.setSound(9, before);
 
     writeSoundSettings(g.paths, g.state, 9, goodPanel());
 
     const SoundEntry expected{0, 12, 7, looped, -1, 14, 22050, 16, 2};
-    EXPECT_EQ(g.state.Sounds[9], expected);
+    EXPECT_EQ(g.state.sounds()[9], expected);
     EXPECT_EQ(readSoundRecord(g.bankRef(), 9), expected);
     const auto bank = test::readBytes(g.bank());
     const std::size_t rec = SoundTable::recordOffset(9);
@@ -191,7 +193,7 @@ TEST_P(BadBox, LeavesTheBankByteForByteAndKeepsEarlierFields) {
     const auto before = test::patternBytes(test::kFullBankSize);
     g.writeBank(before);
     const SoundEntry old{5, 5, 5, 5, 5, 5, 5, 5, 5};
-    g.state.Sounds[3] = old;
+    g.state.setSound(3, old);
     SoundPanel p = goodPanel();
     c.spoil(p);
 
@@ -201,7 +203,7 @@ TEST_P(BadBox, LeavesTheBankByteForByteAndKeepsEarlierFields) {
 
     // In conversion order: size, loopStart, loopEnd, volume, stored, sampleRate, channels, bits.
     const SoundEntry converted{0, 12, 7, 5, -1, 14, 22050, 16, 2};
-    const SoundEntry& now = g.state.Sounds[3];
+    const SoundEntry& now = g.state.sounds()[3];
     const std::vector<std::pair<std::int64_t, std::int64_t>> order{
         {now.size, converted.size},         {now.loopStart, converted.loopStart},
         {now.loopEnd, converted.loopEnd},   {now.volume, converted.volume},
@@ -234,7 +236,7 @@ TEST(WriteSoundSettings, RowOutsideTheListChangesNothing) {
                   err::InvalidArgument);
     }
     EXPECT_EQ(test::readBytes(g.bank()), before);
-    EXPECT_EQ(g.state.Sounds[30], SoundEntry{});
+    EXPECT_EQ(g.state.sounds(), SoundRows{});
 }
 
 TEST(WriteSoundSettings, MissingBankFailsAfterTheTableWasUpdated) {
@@ -243,7 +245,7 @@ TEST(WriteSoundSettings, MissingBankFailsAfterTheTableWasUpdated) {
         test::failureOf([&] { writeSoundSettings(g.paths, g.state, 2, goodPanel()); }).number(),
         err::FileNotFound);
     EXPECT_FALSE(std::filesystem::exists(g.bank()));
-    EXPECT_EQ(g.state.Sounds[2].size, 12);
+    EXPECT_EQ(g.state.sounds()[2].size, 12);
 }
 
 } // namespace

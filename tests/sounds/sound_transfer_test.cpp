@@ -124,7 +124,7 @@ TEST_F(Transfer, AnEditedWaveChangesExactlyThatSound) {
     EXPECT_EQ(e.channels, 2);
     EXPECT_EQ(e.bits, 16);
     EXPECT_EQ(e.stored, 0);
-    EXPECT_EQ(g.state.Sounds[9], e);
+    EXPECT_EQ(g.state.sounds()[9], e);
     // Every other byte of the bank, and every other wave, as before.
     const std::vector<std::byte>& bankAfter = after.at("bnk_0.bnm");
     ASSERT_EQ(bankAfter.size(), bankBefore.size());

@@ -16,19 +16,18 @@ constexpr const char* kTradv = "C:\\G\\f1datab\\Circuits\\f1tradv.exe C:\\G\\f1d
 
 EditorState trackState() {
     EditorState s;
-    s.CarDir = "C:\\G\\f1datab\\voitures\\";
-    s.CircuitsDir = "D:\\Old\\Circuits"; // a stale value that EXTRACT must not use
+    s.foundGame("C:\\G\\f1datab\\voitures\\");
     return s;
 }
 
-TEST(TrackToolSteps, ExtractDerivesCircuitsDirAfreshAndRunsTheSelectedCircuit) {
+TEST(TrackToolSteps, ExtractRunsTheSelectedCircuitInCircuitsDir) {
     const std::pair<int, const char*> cases[] = {{0, " 1"}, {9, " 10"}, {15, " 16"}};
     for (const auto& [row, tail] : cases) {
         FakeRunner f;
         FakeButton button({7, 7, 7});
         EditorState state = trackState();
         extractTrack(f.runner, state, row, &button);
-        EXPECT_EQ(state.CircuitsDir, kCircuits);
+        EXPECT_EQ(state.gamePaths().CircuitsDir, kCircuits);
         ASSERT_EQ(f.host.starts.size(), 1u) << row;
         const auto& run = f.host.starts[0];
         EXPECT_EQ(run.text, std::string(kTradv) + tail);
@@ -49,7 +48,7 @@ TEST(TrackToolSteps, ExtractAllRunsSixteenCircuitsInTurn) {
         rows.push_back(row);
         startsAtRow.push_back(f.host.starts.size());
     });
-    EXPECT_EQ(state.CircuitsDir, kCircuits);
+    EXPECT_EQ(state.gamePaths().CircuitsDir, kCircuits);
     std::vector<std::string> expected;
     std::vector<int> expectedRows;
     std::vector<std::size_t> expectedStarts;
@@ -79,7 +78,7 @@ TEST(TrackToolSteps, ExtractAllStopsAtTheCircuitThatFails) {
     EXPECT_EQ(rows, (std::vector<int>{0, 1, 2}));
 }
 
-TEST(TrackToolSteps, InsertUsesTheStoredCircuitsDirAndSetsTheCircuitsFiles) {
+TEST(TrackToolSteps, InsertRunsInCircuitsDirAndSetsTheCircuitsFiles) {
     const std::tuple<int, const char*, int, const char*, const char*> cases[] = {
         {0, " 1 track01.bmp skylin01.bmp", 1, "track01.bmp", "skylin01.bmp"},
         {9, " 10 track10.bmp skylin10.bmp", 10, "track10.bmp", "skylin10.bmp"},
@@ -89,14 +88,13 @@ TEST(TrackToolSteps, InsertUsesTheStoredCircuitsDirAndSetsTheCircuitsFiles) {
         FakeRunner f;
         EditorState state = trackState();
         insertTrack(f.runner, state, row, nullptr);
-        EXPECT_EQ(state.CircuitsDir, "D:\\Old\\Circuits");
-        EXPECT_EQ(state.CircuitNumber, circuit);
-        EXPECT_EQ(state.TrackFile, track);
-        EXPECT_EQ(state.SkyFile, sky);
+        EXPECT_EQ(state.gamePaths().CircuitsDir, kCircuits);
+        EXPECT_EQ(state.selection().CircuitNumber, circuit);
+        EXPECT_EQ(state.selection().TrackFile, track);
+        EXPECT_EQ(state.selection().SkyFile, sky);
         ASSERT_EQ(f.host.starts.size(), 1u) << row;
-        EXPECT_EQ(f.host.starts[0].text,
-                  std::string("D:\\Old\\Circuits\\f1tradv.exe D:\\Old\\Circuits") + tail);
-        EXPECT_EQ(f.host.starts[0].currentDir, "D:\\Old\\Circuits");
+        EXPECT_EQ(f.host.starts[0].text, std::string(kTradv) + tail);
+        EXPECT_EQ(f.host.starts[0].currentDir, kCircuits);
         EXPECT_EQ(f.host.starts[0].title, "f1tradv");
     }
 }
@@ -133,7 +131,7 @@ TEST(TrackToolSteps, ARunThatDidNotDoItsWorkFailsTheStep) {
                 f.host.write(circuits + "\\" + w);
         };
         EditorState state = trackState();
-        state.CircuitsDir = circuits;
+        ASSERT_EQ(state.gamePaths().CircuitsDir, circuits);
         try {
             if (c.insert)
                 insertTrack(f.runner, state, 3, nullptr);
@@ -151,16 +149,14 @@ TEST(TrackToolSteps, RowsOutsideTheListStartNothingAndChangeNothing) {
     for (int bad : {-1, 16}) {
         FakeRunner f;
         EditorState state = trackState();
-        state.CircuitNumber = 5;
-        state.TrackFile = "track05.bmp";
-        state.SkyFile = "skylin05.bmp";
+        state.selectCircuit(5, "track05.bmp", "skylin05.bmp");
         EXPECT_THROW(insertTrack(f.runner, state, bad, nullptr), Failure) << bad;
         EXPECT_THROW(extractTrack(f.runner, state, bad, nullptr), Failure) << bad;
         EXPECT_TRUE(f.host.starts.empty());
-        EXPECT_EQ(state.CircuitNumber, 5);
-        EXPECT_EQ(state.TrackFile, "track05.bmp");
-        EXPECT_EQ(state.SkyFile, "skylin05.bmp");
-        EXPECT_EQ(state.CircuitsDir, "D:\\Old\\Circuits");
+        EXPECT_EQ(state.selection().CircuitNumber, 5);
+        EXPECT_EQ(state.selection().TrackFile, "track05.bmp");
+        EXPECT_EQ(state.selection().SkyFile, "skylin05.bmp");
+        EXPECT_EQ(state.gamePaths().CircuitsDir, kCircuits);
     }
 }
 

@@ -54,11 +54,13 @@ class BackupUiTest : public StartedUiTest {
     }
 
     // The game paths (the editor's own form) of the files it keeps.
-    std::string archiveId() { return gw::carArchivePath(context().state().CarDir); }
-    std::string bankId() { return gw::bankPath(context().state().DataDir); }
-    std::string optionsId() { return gw::soundIniPathFromCarDir(context().state().CarDir); }
+    std::string archiveId() { return gw::carArchivePath(context().state().gamePaths().CarDir); }
+    std::string bankId() { return gw::bankPath(context().state().gamePaths().DataDir); }
+    std::string optionsId() {
+        return gw::soundIniPathFromCarDir(context().state().gamePaths().CarDir);
+    }
     std::string waveId(int row) {
-        return gw::soundWaveName(context().state().DataDir,
+        return gw::soundWaveName(context().state().gamePaths().DataDir,
                                  std::string(gw::SoundTable::names.at(std::size_t(row))));
     }
     std::filesystem::path host(const std::string& gamePath) {

@@ -133,9 +133,8 @@ TEST_F(StartRepair, TheEditorsStartPutsBackARecordWriteACrashCutShort) {
     // The state a crash leaves in the middle of INSERT SETTINGS of sound 7: the bank kept, the
     // journal's note of the write made durable, the record half new.
     gw::EditorState st;
-    st.CarDir = gw::locateCarDir(context().paths());
-    st.DataDir = gw::dataDirFromCarDir(st.CarDir);
-    const std::string bankPath = gw::bankPath(st.DataDir);
+    st.foundGame(gw::locateCarDir(context().paths()));
+    const std::string bankPath = gw::bankPath(st.gamePaths().DataDir);
     const fs::path bank = context().paths().toHost(bankPath);
     gw::SoundPanel p = gw::panelFromEntry(gw::loadSoundRow(context().paths(), st, 7));
     p.volume = "91";

@@ -103,7 +103,7 @@ TEST_F(CarsToolsTest, InsertOfRowElevenNamesTheIndexWithoutAndTheFileWithPadding
     const auto runs = newRuns();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_TRUE(commandText(runs[0]).ends_with(" 11 car11.bmp")) << commandText(runs[0]);
-    EXPECT_EQ(context().state().CarFile, "car11.bmp");
+    EXPECT_EQ(context().state().selection().CarFile, "car11.bmp");
 }
 
 TEST_F(CarsToolsTest, InsertAllRunsTheToolForEveryRowAndEndsOnRowEleven) {
@@ -121,7 +121,7 @@ TEST_F(CarsToolsTest, InsertAllRunsTheToolForEveryRowAndEndsOnRowEleven) {
     }
     EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 11);
     EXPECT_EQ(mainWindow().button(mw::kInsertCarButton).text(), "INSERT - TYRELL");
-    EXPECT_EQ(context().state().TeamIndex, 11);
+    EXPECT_EQ(context().state().selection().TeamIndex, 11);
 }
 
 TEST_F(CarsToolsTest, InsertAllWithoutTheToolFailsOnRowZeroAndInsertsNothing) {
@@ -134,7 +134,7 @@ TEST_F(CarsToolsTest, InsertAllWithoutTheToolFailsOnRowZeroAndInsertsNothing) {
     EXPECT_TRUE(newRuns().empty());
     EXPECT_EQ(readBytes(carDir() / "F1tdc.gar"), archive);
     EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 4);
-    EXPECT_EQ(context().state().CarFile, "car00.bmp"); // it had begun on row 0
+    EXPECT_EQ(context().state().selection().CarFile, "car00.bmp"); // it had begun on row 0
 }
 
 TEST_F(CarsToolsTest, ExtractAllAfterNewCarRestoresTheArchivePictureAndSelectsWheel) {
@@ -175,7 +175,7 @@ TEST_F(CarsToolsTest, TwentyFourBitInsertConvertsThePictureThenInsertsIt) {
     EXPECT_EQ(fs::path(runs[0].cwd), carDir());
     EXPECT_EQ(runs[1].program(), "f1rstex.exe");
     EXPECT_EQ(tail(runs[1], 2), (std::vector<std::string>{"3", "car03.bmp"}));
-    EXPECT_EQ(context().state().InsertWaitSeconds, 4);
+    EXPECT_EQ(context().state().insertWaitSeconds(), 4);
     EXPECT_EQ(gw::ui::buttonFace(&mainWindow().button(mw::kInsertCarButton)), colour);
 }
 

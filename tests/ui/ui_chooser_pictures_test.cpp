@@ -58,8 +58,8 @@ TEST_F(ChooserPictureTest, NewCarReplacesTheCarPictureFileAndShowsIt) {
     EXPECT_EQ(readBytes(carDir() / "car04.bmp"), readBytes(mine));
     EXPECT_EQ(shownImage(mainWindow().picture(mw::kCarPicture)), fileImage(mine));
     EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 4);
-    EXPECT_EQ(context().state().ImageSlot, gw::ImageSlot::Car);
-    EXPECT_EQ(context().state().ChooserTeamIndex, 4);
+    EXPECT_EQ(context().state().selection().ImageSlot, gw::ImageSlot::Car);
+    EXPECT_EQ(context().state().selection().ChooserTeamIndex, 4);
     EXPECT_FALSE(chooserWindow().picture(ch::kPreview).hasPicture()); // OPEN clears the preview
 }
 
@@ -112,7 +112,7 @@ TEST_F(ChooserPictureTest, NewTrackReplacesTheTrackFileAndReturnsTheTeamListToTh
     EXPECT_EQ(shownImage(mainWindow().picture(mw::kTrackPicture)), fileImage(track));
     EXPECT_EQ(mainWindow().button(mw::kInsertTrackButton).text(), "INSERT - 01");
     EXPECT_EQ(mainWindow().list(mw::kTeamList).currentRow(), 5);
-    EXPECT_EQ(context().state().ImageSlot, gw::ImageSlot::Track);
+    EXPECT_EQ(context().state().selection().ImageSlot, gw::ImageSlot::Track);
 }
 
 TEST_F(ChooserPictureTest, NewSkyWritesTheSkyFileOfTheSelectedCircuit) {
@@ -123,7 +123,7 @@ TEST_F(ChooserPictureTest, NewSkyWritesTheSkyFileOfTheSelectedCircuit) {
     click(mw::kNewSkyButton);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
     EXPECT_EQ(readBytes(circuitsDir() / "skylin10.bmp"), readBytes(sky));
-    EXPECT_EQ(context().state().ImageSlot, gw::ImageSlot::Sky);
+    EXPECT_EQ(context().state().selection().ImageSlot, gw::ImageSlot::Sky);
     // Without its track picture the circuit still reads N/A.
     EXPECT_EQ(mainWindow().button(mw::kInsertTrackButton).text(), "INSERT - N/A");
 }

@@ -45,12 +45,12 @@ TEST_F(SelectionTest, ClickingATeamShowsItsPictureAndNamesItOnInsert) {
     WindowDriver w = mainWindow();
     w.list(mw::kTeamList).setCurrentRow(3);
     const gw::EditorState& st = context().state();
-    EXPECT_EQ(st.TeamIndex, 3);
-    EXPECT_EQ(st.CarFile, "car03.bmp");
+    EXPECT_EQ(st.selection().TeamIndex, 3);
+    EXPECT_EQ(st.selection().CarFile, "car03.bmp");
     EXPECT_EQ(w.button(mw::kInsertCarButton).text(), "INSERT - WILLIAMS");
     EXPECT_EQ(rgb(w.picture(mw::kCarPicture).pixmap()), rgbOfFile(carDir() / "car03.bmp"));
     w.list(mw::kTeamList).setCurrentRow(11);
-    EXPECT_EQ(st.CarFile, "car11.bmp");
+    EXPECT_EQ(st.selection().CarFile, "car11.bmp");
     EXPECT_EQ(w.button(mw::kInsertCarButton).text(), "INSERT - TYRELL");
     EXPECT_TRUE(messages.records.empty());
 }
@@ -63,8 +63,8 @@ TEST_F(SelectionTest, ATeamWhosePictureIsMissingIsReportedAndTheOldPictureStays)
     ASSERT_EQ(messages.records.size(), 1u);
     EXPECT_TRUE(messages.records[0].text.contains("car05.bmp"))
         << messages.records[0].text.toStdString();
-    EXPECT_EQ(context().state().TeamIndex, 5);
-    EXPECT_EQ(context().state().CarFile, "car05.bmp");
+    EXPECT_EQ(context().state().selection().TeamIndex, 5);
+    EXPECT_EQ(context().state().selection().CarFile, "car05.bmp");
     EXPECT_EQ(w.button(mw::kInsertCarButton).text(), "INSERT - WILLIAMS");
     EXPECT_EQ(rgb(w.picture(mw::kCarPicture).pixmap()), rgbOfFile(carDir() / "car03.bmp"));
     // The program carries on: another row shows.
@@ -137,9 +137,9 @@ TEST_F(SelectionTest, Row9IsCircuit10) {
     giveCircuitPictures(10, true, true);
     w.list(mw::kCircuitList).setCurrentRow(9);
     const gw::EditorState& st = context().state();
-    EXPECT_EQ(st.CircuitNumber, 10);
-    EXPECT_EQ(st.TrackFile, "track10.bmp");
-    EXPECT_EQ(st.SkyFile, "skylin10.bmp");
+    EXPECT_EQ(st.selection().CircuitNumber, 10);
+    EXPECT_EQ(st.selection().TrackFile, "track10.bmp");
+    EXPECT_EQ(st.selection().SkyFile, "skylin10.bmp");
     EXPECT_EQ(w.button(mw::kInsertTrackButton).text(), "INSERT - 10");
     EXPECT_EQ(w.button(mw::kExtractTrackButton).text(), "EXTRACT - 10");
     EXPECT_EQ(rgb(w.picture(mw::kTrackPicture).pixmap()), rgbOfFile(circuitsDir() / "track10.bmp"));
@@ -151,7 +151,7 @@ TEST_F(SelectionTest, Row9IsCircuit10) {
     w.list(mw::kCircuitList).setCurrentRow(0);
     w.list(mw::kCircuitList).setCurrentRow(9);
     EXPECT_FALSE(w.picture(mw::kTrackPicture).hasPicture());
-    EXPECT_EQ(st.CircuitNumber, 10);
+    EXPECT_EQ(st.selection().CircuitNumber, 10);
     EXPECT_EQ(w.button(mw::kInsertTrackButton).text(), "INSERT - N/A");
 }
 

@@ -88,11 +88,11 @@ TEST_F(StartupTest, NormalStartShowsTheMainWindowOnInfoWithEverythingSelected) {
     // The paths as the game writes them.
     const gw::EditorState& st = context().state();
     const std::string game = "C:\\Program Files\\F1RS\\";
-    EXPECT_EQ(st.CarDir, game + "f1datab\\voitures\\");
-    EXPECT_EQ(st.DataDir, game + "f1datab\\");
-    EXPECT_EQ(st.CircuitsDir, game + "f1datab\\Circuits");
-    EXPECT_EQ(st.TeamIndex, 0);
-    EXPECT_EQ(st.CarFile, "car00.bmp");
+    EXPECT_EQ(st.gamePaths().CarDir, game + "f1datab\\voitures\\");
+    EXPECT_EQ(st.gamePaths().DataDir, game + "f1datab\\");
+    EXPECT_EQ(st.gamePaths().CircuitsDir, game + "f1datab\\Circuits");
+    EXPECT_EQ(st.selection().TeamIndex, 0);
+    EXPECT_EQ(st.selection().CarFile, "car00.bmp");
 }
 
 struct CaughtFailure {

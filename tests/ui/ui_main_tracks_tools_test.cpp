@@ -46,7 +46,7 @@ class TracksToolsTest : public StartedUiTest {
         }
         return out;
     }
-    std::string circuitsGameDir() { return context().state().CircuitsDir; }
+    std::string circuitsGameDir() { return context().state().gamePaths().CircuitsDir; }
 };
 
 TEST_F(TracksToolsTest, InsertOnACircuitWithoutPicturesAnswersAndStartsNothing) {
@@ -141,9 +141,11 @@ TEST_F(TracksToolsTest, ANewTrackInsertedIntoCircuit10ComesBackFromExtract) {
                                                     "skylin10.bmp"}));
     EXPECT_EQ(fs::path(runs[1].cwd), circuitsDir());
     const gw::EditorState& st = context().state();
-    EXPECT_EQ(
-        gw::trackInsertCommand(st.CircuitsDir, st.CircuitNumber, st.TrackFile, st.SkyFile).text(),
-        circuitsGameDir() + "\\f1tradv.exe " + circuitsGameDir() + " 10 track10.bmp skylin10.bmp");
+    EXPECT_EQ(gw::trackInsertCommand(st.gamePaths().CircuitsDir, st.selection().CircuitNumber,
+                                     st.selection().TrackFile, st.selection().SkyFile)
+                  .text(),
+              circuitsGameDir() + "\\f1tradv.exe " + circuitsGameDir() +
+                  " 10 track10.bmp skylin10.bmp");
     EXPECT_EQ(gw::ui::buttonFace(&w.button(mw::kInsertTrackButton)), kFace);
     EXPECT_TRUE(w.list(mw::kCircuitList).hasFocus());
 
@@ -182,11 +184,11 @@ TEST_F(TracksToolsTest, ExtractAllRunsSixteenTimesAndEndsOnSuzuka) {
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }
 
-TEST_F(TracksToolsTest, ExtractAndExtractAllDeriveTheCircuitsFolderAfresh) {
-    context().state().CircuitsDir = "C:\\nowhere";
+TEST_F(TracksToolsTest, ExtractRunsInTheCircuitsFolderFoundAtStartUp) {
     mainWindow().list(mw::kCircuitList).setCurrentRow(0);
     click(mw::kExtractTrackButton);
-    EXPECT_EQ(context().state().CircuitsDir, "C:\\Program Files\\F1RS\\f1datab\\Circuits");
+    EXPECT_EQ(context().state().gamePaths().CircuitsDir,
+              "C:\\Program Files\\F1RS\\f1datab\\Circuits");
     EXPECT_EQ(trackRuns().size(), 1u);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }

@@ -202,7 +202,7 @@ class ModsWindowTest : public BackupUiTest {
 
     /// The files a mod of car 3 and sound 7 changes, as `host` maps them.
     FileBytes bytesOf(const std::function<fs::path(const std::string&)>& host) {
-        const std::string car = context().state().CarDir;
+        const std::string car = context().state().gamePaths().CarDir;
         FileBytes files;
         for (const std::string& id :
              {archiveId(), bankId(), gw::carPicturePath(car, gw::carFileName(3))}) {

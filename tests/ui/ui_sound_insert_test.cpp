@@ -75,7 +75,7 @@ TEST_F(SoundInsert, StorageWritesStoredAndDataStart) {
         insert();
         EXPECT_EQ(i32(8, soundfield::stored), c.stored);
         EXPECT_EQ(i32(8, soundfield::dataStart), c.dataStart);
-        EXPECT_EQ(context().state().Sounds[8].stored, c.stored);
+        EXPECT_EQ(context().state().sounds()[8].stored, c.stored);
         expectOnlyRecordFieldsChanged(before, test::readBytes(bank()), 8);
         EXPECT_TRUE(focusOnDummy());
     }
@@ -191,7 +191,7 @@ TEST_F(SoundInsert, TheWrittenValuesAreShownWhenTheRowIsSelectedAgain) {
     const std::string actual = m().textBox(mw::kActualSizeBox).text().toStdString();
     EXPECT_EQ(shown(), (std::vector<std::string>{"65536", "-1", "7", "1", "255", "Internally",
                                                  "44100", "Stereo", "8", actual}));
-    const SoundEntry& e = context().state().Sounds[10];
+    const SoundEntry& e = context().state().sounds()[10];
     EXPECT_EQ(e.size, 65536);
     EXPECT_EQ(e.loopEnd, 7);
     EXPECT_EQ(e.volume, 255);

@@ -166,13 +166,13 @@ TEST_F(SoundTab, RowsFourAndFiveShowTheirOwnRecordsAndTheSameWave) {
     EXPECT_EQ(m().textBox(mw::kActualSizeBox).text(), "3000");
     EXPECT_EQ(m().button(mw::kPlayButton).text(), "PLAY - B30P1a");
     EXPECT_EQ(m().button(mw::kReplaceButton).text(), "REPLACE - B30P1a");
-    EXPECT_EQ(context().state().Sounds[4].size, 1111);
+    EXPECT_EQ(context().state().sounds()[4].size, 1111);
 
     clickSound(5);
     EXPECT_EQ(m().textBox(mw::kSoundSizeBox).text(), "2222");
     EXPECT_EQ(m().textBox(mw::kVolumeBox).text(), "55");
     EXPECT_EQ(m().textBox(mw::kActualSizeBox).text(), "3000");
-    EXPECT_EQ(context().state().Sounds[5].size, 2222);
+    EXPECT_EQ(context().state().sounds()[5].size, 2222);
     EXPECT_TRUE(messages.records.empty());
 }
 
@@ -193,7 +193,7 @@ TEST_F(SoundTab, ShowsEveryFieldOfTheRecord) {
                                                  "44100", "Stereo", "8", "777"}));
     EXPECT_EQ(m().button(mw::kPlayButton).text(), "PLAY - old 9-1");
     EXPECT_EQ(m().button(mw::kReplaceButton).text(), "REPLACE - old 9-1");
-    const SoundEntry& e = context().state().Sounds[row];
+    const SoundEntry& e = context().state().sounds()[row];
     EXPECT_EQ(e.volume, 200);
     EXPECT_EQ(e.loopStart, -1);
     EXPECT_EQ(e.stored, 1);
