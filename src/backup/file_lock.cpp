@@ -105,7 +105,8 @@ void unlock([[maybe_unused]] Handle h) {
 #endif
 }
 
-// Waits for the lock as the policy says: a notice after a second, a Failure at the limit.
+// Waits for the lock as the policy says: a notice after a second, a Failure at the limit or
+// when the pump gives the wait up.
 void lockWaiting(Handle h, bool exclusive, const FileRef& file) {
     if (tryLock(h, exclusive, file))
         return;
@@ -117,6 +118,15 @@ void lockWaiting(Handle h, bool exclusive, const FileRef& file) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     bool noticed = false;
+    // Whoever was told of the wait hears of its end, by a return or a throw alike.
+    struct EndNotice {
+        const bool& noticed;
+        const std::function<void()>& ended;
+        ~EndNotice() {
+            if (noticed && ended)
+                ended();
+        }
+    } endNotice{noticed, p.ended};
     for (;;) {
         const auto waited = Clock::now() - start;
         if (!noticed && waited >= std::chrono::seconds(1)) {
@@ -132,6 +142,13 @@ void lockWaiting(Handle h, bool exclusive, const FileRef& file) {
                           "installation's game files or backups and still holds " +
                               file.shown + " after " + std::to_string(p.limitSeconds) +
                               " seconds; try again when it has finished)",
+                          file.shown);
+        if (p.pump && !p.pump())
+            throw Failure(err::FileAlreadyOpen,
+                          "File already open (another Gridwerk program is changing this "
+                          "installation's game files or backups and holds " +
+                              file.shown +
+                              "; the wait for it was cancelled and nothing was changed)",
                           file.shown);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (tryLock(h, exclusive, file))

@@ -530,4 +530,12 @@ inline constexpr Control kCancelButton{"cmdImportCancel", "QPushButton",
 inline constexpr std::array kAll{kWindow, kIntroLabel, kTable, kImportButton, kCancelButton};
 } // namespace sound_import
 
+// The note of a wait for the installation while another program changes it.
+namespace lock_wait {
+inline constexpr Control kWindow{"frmLockWait", "gw::ui::LockWaitNote", "Gridwerk - Waiting"};
+inline constexpr Control kTextLabel{"lblLockWait", "QLabel", ""};
+inline constexpr Control kCancelButton{"cmdCancelWait", "QPushButton", "&CANCEL"};
+inline constexpr std::array kAll{kWindow, kTextLabel, kCancelButton};
+} // namespace lock_wait
+
 } // namespace gw::ui::names
