@@ -14,6 +14,7 @@
 #include "ui/backups_window.h"
 #include "ui/conversion_screenshot.h"
 #include "ui/editor_context.h"
+#include "ui/focus_ring.h"
 #include "ui/language.h"
 #include "ui/lock_wait_note.h"
 #include "ui/main_window.h"
@@ -196,6 +197,7 @@ int windowMode(const gw::app::EditorCommandLine& cl, int argc, char** argv) {
     // The desktop file and the icon under one name, so that the desktop shows the right icon.
     QGuiApplication::setDesktopFileName(gw::kAppId);
     QApplication::setWindowIcon(gw::ui::applicationIcon());
+    gw::ui::installFocusRing();
     // The windows wait for another program's action on the installation painted, with a note
     // and its CANCEL after a second: long enough for a command's quick write; then the
     // action's box says who holds it.

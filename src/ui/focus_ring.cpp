@@ -1,0 +1,141 @@
+#include "ui/focus_ring.h"
+
+#include "ui/picture_box.h"
+#include "ui/picture_viewport.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusFrame>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace gw::ui {
+
+namespace {
+
+double luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Qt's focus frame follows its control (moves, resizes, hiding, stacking) and is left out of
+// the accessibility tree; only its drawing is the editor's. The style's margins give it two
+// pixels outside the control, and its mask keeps it off the control itself.
+class FocusRing : public QFocusFrame {
+  public:
+    using QFocusFrame::QFocusFrame;
+    QColor colour;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), colour);
+    }
+};
+
+QPointer<FocusRing>& ring() {
+    static QPointer<FocusRing> r;
+    return r;
+}
+
+// The control a focused part belongs to: an editable drop-down's or a spin box's text field is
+// shown as the whole control, a picture scrolled in a viewport as the viewport.
+QWidget* shownControl(QWidget* focused) {
+    QWidget* parent = focused->parentWidget();
+    if (qobject_cast<QComboBox*>(parent) != nullptr ||
+        qobject_cast<QAbstractSpinBox*>(parent) != nullptr ||
+        (qobject_cast<PictureBox*>(focused) != nullptr &&
+         qobject_cast<PictureViewport*>(parent) != nullptr)) {
+        return parent;
+    }
+    return focused;
+}
+
+// The colour that stands out most against what lies under the frame (a control may sit on a
+// picture, or a frame's border): the palette's highlight where it contrasts 3:1 with nearly all
+// of it, else black or white, whichever contrasts more with the least contrasting part.
+QColor ringColour(QWidget& control) {
+    const QPalette& p = control.palette();
+    QWidget* parent = control.parentWidget();
+    const QRect around = control.geometry().adjusted(-2, -2, 2, 2) & parent->rect();
+    const QImage under = parent->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect inner = QRect(control.geometry().topLeft() - around.topLeft(), control.size());
+    std::vector<QColor> band;
+    for (int y = 0; y < under.height(); y += 1) {
+        for (int x = 0; x < under.width(); x += 1) {
+            if (!inner.contains(x * around.width() / std::max(1, under.width()),
+                                y * around.height() / std::max(1, under.height()))) {
+                band.emplace_back(under.pixel(x, y));
+            }
+        }
+    }
+    if (band.empty()) {
+        band.push_back(p.color(QPalette::Window));
+    }
+    // The contrast that all but a fiftieth of the band reach (a frame's border line under it
+    // counts: the ring must stand out from it too).
+    auto reached = [&](const QColor& c) {
+        std::vector<double> all;
+        all.reserve(band.size());
+        for (const QColor& b : band) {
+            all.push_back(contrast(c, b));
+        }
+        const auto at = all.begin() + std::ptrdiff_t(all.size() / 50);
+        std::nth_element(all.begin(), at, all.end());
+        return *at;
+    };
+    const QColor highlight = p.color(QPalette::Highlight);
+    if (reached(highlight) >= 3.0) {
+        return highlight;
+    }
+    return reached(Qt::black) >= reached(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void follow(QWidget* now) {
+    if (now == nullptr || now->isWindow() || now->parentWidget() == nullptr) {
+        if (ring()) {
+            ring()->setWidget(nullptr);
+        }
+        return;
+    }
+    if (!ring()) {
+        ring() = new FocusRing(now->window()); // reparented at once, beside the control
+    }
+    QWidget* control = shownControl(now);
+    ring()->setWidget(nullptr); // not in the picture of what lies under it
+    ring()->colour = ringColour(*control);
+    ring()->setWidget(control);
+    ring()->raise(); // above the control's neighbours too, which may lie over its edge
+}
+
+} // namespace
+
+void installFocusRing() {
+    static const bool installed = [] {
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        if (app != nullptr) {
+            QObject::connect(app, &QApplication::focusChanged, app,
+                             [](QWidget*, QWidget* now) { follow(now); });
+        }
+        return app != nullptr;
+    }();
+    (void)installed;
+}
+
+QWidget* focusRingTarget() {
+    return ring() && ring()->isVisible() ? ring()->widget() : nullptr;
+}
+
+} // namespace gw::ui
