@@ -24,6 +24,7 @@ LockWaitNote::LockWaitNote(QWidget* parent, const QString& text) : QDialog(paren
     text_ = new QLabel(text, this);
     text_->setObjectName(qs(nl::kTextLabel.objectName));
     text_->setWordWrap(true);
+    text_->setTextFormat(Qt::PlainText); // it names another program by its command line
     text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     cancel_ = new QPushButton(qs(nl::kCancelButton.caption), this);
     cancel_->setObjectName(qs(nl::kCancelButton.objectName));

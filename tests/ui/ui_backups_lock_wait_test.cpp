@@ -64,6 +64,7 @@ class LockWaitTest : public BackupUiTest {
                 << "the holder ended: " << holder_.readAllStandardError().toStdString();
         }
         ASSERT_EQ(holder_.readLine().trimmed(), "held");
+        holderPid_ = holder_.processId();
     }
     void release() {
         if (holder_.state() != QProcess::NotRunning) {
@@ -135,6 +136,7 @@ class LockWaitTest : public BackupUiTest {
     }
 
     QProcess holder_;
+    qint64 holderPid_ = 0;
     QString noteText_, noteTitle_;
     int tabAfterClick_ = -1;
     int stepReached_ = 0;
@@ -146,7 +148,10 @@ TEST_F(LockWaitTest, TheActionWaitsPaintedWithANoteAndGoesOnWhenTheOtherProgramE
     insertOptionsWhileHeld(Then::Release);
 
     ASSERT_EQ(stepReached_, 2) << "the note never appeared or the window never painted";
-    EXPECT_TRUE(noteText_.contains("another Gridwerk program")) << noteText_.toStdString();
+    // The other program by its name and process, as the system tells them.
+    EXPECT_TRUE(noteText_.contains("another Gridwerk program, lock_holder (process " +
+                                   QString::number(holderPid_) + "),"))
+        << noteText_.toStdString();
     EXPECT_TRUE(noteText_.contains(qs((store().folder() / "lock").string())))
         << noteText_.toStdString();
     EXPECT_TRUE(noteText_.contains("at most 120 seconds")) << noteText_.toStdString();
@@ -196,6 +201,7 @@ TEST_F(LockWaitTest, AtTheTimeLimitTheActionIsRefusedWithItsNumberAndNothingWrit
     const QString box = messages.texts()[0];
     EXPECT_TRUE(box.contains("Error  55 - ")) << box.toStdString();
     EXPECT_TRUE(box.contains("after 2 seconds")) << box.toStdString();
+    EXPECT_TRUE(box.contains("(process " + QString::number(holderPid_) + ")")) << box.toStdString();
     EXPECT_EQ(readBytes(host(optionsId())), before);
     release();
     EXPECT_FALSE(kept(optionsId()).has_value()) << "an original was kept";
