@@ -23,8 +23,8 @@ struct LockWaitPolicy {
     /// Told once, after a second of waiting, what is waited for (may be empty).
     std::function<void(const std::string&)> notice;
     /// Called between two tries (about every 20 ms) from the start of a wait, so that a
-    /// window stays painted; false gives the wait up at once (Failure 55, nothing locked).
-    /// May be empty.
+    /// window stays painted; false gives the wait up at once (Failure err::FileAlreadyOpen, nothing
+    /// locked). May be empty.
     std::function<bool()> pump;
     /// Called once when a wait that was noticed ends, however it ends (may be empty).
     std::function<void()> ended;

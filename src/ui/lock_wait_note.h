@@ -29,8 +29,9 @@ class LockWaitNote : public QDialog {
 
 /// Makes every wait for a lock in this process, from now on, one the windows stay painted
 /// in: input other than the note's is dropped, the note appears after a second of waiting and
-/// the wait is given up at `limitSeconds` (Failure 55, as the action's box then says) or when
-/// the note is cancelled. Waits on other threads than the windows' only wait. Never fails.
+/// the wait is given up at `limitSeconds` (Failure err::FileAlreadyOpen, as the action's box then
+/// says) or when the note is cancelled. Waits on other threads than the windows' only wait. Never
+/// fails.
 void installLockWaitNote(int limitSeconds);
 
 /// The note of the wait under way, while it is shown (tests); null otherwise.
