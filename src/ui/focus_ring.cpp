@@ -36,12 +36,18 @@ double contrast(const QColor& a, const QColor& b) {
 class FocusRing : public QFocusFrame {
   public:
     using QFocusFrame::QFocusFrame;
-    QColor colour;
+    QColor colour;   ///< one colour all round, when it stands out everywhere
+    QImage pattern;  ///< else black or white for each pixel, by what lies under it
+    QRect patternAt; ///< where the pattern lies, in the control's parent
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), colour);
+        if (pattern.isNull()) {
+            painter.fillRect(rect(), colour);
+        } else {
+            painter.drawImage(QRectF(patternAt.translated(-geometry().topLeft())), pattern);
+        }
     }
 };
 
@@ -63,9 +69,9 @@ QWidget* shownControl(QWidget* focused) {
     return focused;
 }
 
-// The colour that stands out most against what lies under the frame (a control may sit on a
-// picture, or a frame's border): the palette's highlight where it contrasts 3:1 with nearly all
-// of it, else black or white, whichever contrasts more with the least contrasting part.
+// The one colour that stands out 3:1 from nearly all that lies under the frame (a control may
+// sit on a picture, or on a frame's border): the palette's highlight, else black, else white;
+// none (invalid) when no one colour does.
 QColor ringColour(QWidget& control) {
     const QPalette& p = control.palette();
     QWidget* parent = control.parentWidget();
@@ -100,7 +106,25 @@ QColor ringColour(QWidget& control) {
     if (reached(highlight) >= 3.0) {
         return highlight;
     }
-    return reached(Qt::black) >= reached(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+    for (const QColor& plain : {QColor(Qt::black), QColor(Qt::white)}) {
+        if (reached(plain) >= 3.0) {
+            return plain;
+        }
+    }
+    return {}; // no one colour: black or white pixel by pixel (at least 4.5:1 each)
+}
+
+// Black where that contrasts more with the pixel under it, else white.
+QImage blackOrWhite(QImage under) {
+    for (int y = 0; y < under.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(under.scanLine(y));
+        for (int x = 0; x < under.width(); ++x) {
+            const QColor c(line[x]);
+            line[x] = contrast(c, Qt::black) >= contrast(c, Qt::white) ? qRgb(0, 0, 0)
+                                                                       : qRgb(255, 255, 255);
+        }
+    }
+    return under;
 }
 
 void follow(QWidget* now) {
@@ -116,6 +140,13 @@ void follow(QWidget* now) {
     QWidget* control = shownControl(now);
     ring()->setWidget(nullptr); // not in the picture of what lies under it
     ring()->colour = ringColour(*control);
+    ring()->pattern = QImage();
+    if (!ring()->colour.isValid()) {
+        QWidget* parent = control->parentWidget();
+        ring()->patternAt = control->geometry().adjusted(-2, -2, 2, 2) & parent->rect();
+        ring()->pattern = blackOrWhite(
+            parent->grab(ring()->patternAt).toImage().convertToFormat(QImage::Format_RGB32));
+    }
     ring()->setWidget(control);
     ring()->raise(); // above the control's neighbours too, which may lie over its edge
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The keyboard's place, shown around whatever control has the focus: a solid frame two pixels
-// wide just outside the control, in a colour that stands out against the window (the
-// palette's highlight where it contrasts 3:1 with the window, else the window's text colour),
-// whatever the widget style draws of its own, in the light and the dark palette alike.
+// wide just outside the control, standing out 3:1 from what lies under it (the palette's
+// highlight where it does, else black or white, else black or white pixel by pixel on a
+// picture), whatever the widget style draws of its own, in the light and the dark palette.
 
 class QWidget;
 
