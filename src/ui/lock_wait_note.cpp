@@ -1,6 +1,7 @@
 #include "ui/lock_wait_note.h"
 
 #include "backup/file_lock.h"
+#include "ui/control_caption.h"
 #include "ui/control_names.h"
 #include "ui/qt_text.h"
 #include "ui/ui_tool_wait.h"
@@ -19,14 +20,14 @@ namespace nl = names::lock_wait;
 
 LockWaitNote::LockWaitNote(QWidget* parent, const QString& text) : QDialog(parent) {
     setObjectName(qs(nl::kWindow.objectName));
-    setWindowTitle(qs(nl::kWindow.caption));
+    setWindowTitle(captionOf(nl::kWindow));
     setModal(false);
     text_ = new QLabel(text, this);
     text_->setObjectName(qs(nl::kTextLabel.objectName));
     text_->setWordWrap(true);
     text_->setTextFormat(Qt::PlainText); // it names another program by its command line
     text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    cancel_ = new QPushButton(qs(nl::kCancelButton.caption), this);
+    cancel_ = new QPushButton(captionOf(nl::kCancelButton), this);
     cancel_->setObjectName(qs(nl::kCancelButton.objectName));
     cancel_->setDefault(true);
     cancel_->setAccessibleDescription(text);
@@ -76,11 +77,16 @@ void showNote(const std::string& text) {
         return;
     WindowsWait& w = windowsWait();
     delete w.note.data();
-    QString shown = qs(text);
-    if (!shown.isEmpty())
-        shown[0] = shown[0].toUpper();
-    shown += QStringLiteral(". The action goes on as soon as it has finished; CANCEL gives it "
-                            "up without changing anything.");
+    // What is waited for, then the particulars as the core gives them (the holder, the lock
+    // file, the time limit).
+    QString detail = qs(text);
+    if (!detail.isEmpty())
+        detail[0] = detail[0].toUpper();
+    const QString shown = LockWaitNote::tr("Another Gridwerk program is changing this "
+                                           "installation. The action goes on as soon as it has "
+                                           "finished; CANCEL gives it up without changing "
+                                           "anything.") +
+                          "\n\n" + detail + ".";
     auto* note = new LockWaitNote(noteParent(), shown);
     w.note = note;
     if (w.blocker != nullptr)
