@@ -1186,6 +1186,13 @@ Diese Liste zeigt keinen Wert; wählen Sie einen, bevor Sie SOUND-OPTIONEN EINF�
     </message>
 </context>
 <context>
+    <name>LockWaitNote</name>
+    <message>
+        <source>Another Gridwerk program is changing this installation. The action goes on as soon as it has finished; CANCEL gives it up without changing anything.</source>
+        <translation>Ein anderes Gridwerk-Programm ändert gerade diese Installation. Die Aktion geht weiter, sobald es fertig ist; ABBRECHEN gibt sie auf, ohne etwas zu ändern.</translation>
+    </message>
+</context>
+<context>
     <name>gw::ui::names</name>
     <message>
         <source>  CARS  </source>
@@ -1566,6 +1573,10 @@ und den Projekten Qt und GoogleTest.</translation>
     <message>
         <source>&amp;IMPORT</source>
         <translation>&amp;IMPORTIEREN</translation>
+    </message>
+    <message>
+        <source>Gridwerk - Waiting</source>
+        <translation>Gridwerk - Warten</translation>
     </message>
 </context>
 </TS>

@@ -1186,6 +1186,13 @@ Esa lista no muestra ningún valor; elija uno antes de pulsar INSERTAR OPCIONES 
     </message>
 </context>
 <context>
+    <name>LockWaitNote</name>
+    <message>
+        <source>Another Gridwerk program is changing this installation. The action goes on as soon as it has finished; CANCEL gives it up without changing anything.</source>
+        <translation>Otro programa de Gridwerk está modificando esta instalación. La acción continúa en cuanto termine; CANCELAR la abandona sin cambiar nada.</translation>
+    </message>
+</context>
+<context>
     <name>gw::ui::names</name>
     <message>
         <source>  CARS  </source>
@@ -1566,6 +1573,10 @@ y a los proyectos Qt y GoogleTest.</translation>
     <message>
         <source>&amp;IMPORT</source>
         <translation>&amp;IMPORTAR</translation>
+    </message>
+    <message>
+        <source>Gridwerk - Waiting</source>
+        <translation>Gridwerk - Esperando</translation>
     </message>
 </context>
 </TS>

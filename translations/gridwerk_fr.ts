@@ -1186,6 +1186,13 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
 </context>
 <context>
+    <name>LockWaitNote</name>
+    <message>
+        <source>Another Gridwerk program is changing this installation. The action goes on as soon as it has finished; CANCEL gives it up without changing anything.</source>
+        <translation>Un autre programme Gridwerk modifie cette installation. L&apos;action reprend dès qu&apos;il a terminé ; ANNULER l&apos;abandonne sans rien changer.</translation>
+    </message>
+</context>
+<context>
     <name>gw::ui::names</name>
     <message>
         <source>  CARS  </source>
@@ -1566,6 +1573,10 @@ et aux projets Qt et GoogleTest.</translation>
     <message>
         <source>&amp;IMPORT</source>
         <translation>&amp;IMPORTER</translation>
+    </message>
+    <message>
+        <source>Gridwerk - Waiting</source>
+        <translation>Gridwerk - En attente</translation>
     </message>
 </context>
 </TS>

@@ -1186,6 +1186,13 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
     </message>
 </context>
 <context>
+    <name>LockWaitNote</name>
+    <message>
+        <source>Another Gridwerk program is changing this installation. The action goes on as soon as it has finished; CANCEL gives it up without changing anything.</source>
+        <translation>Un altro programma Gridwerk sta modificando questa installazione. L&apos;azione prosegue appena ha finito; ANNULLA vi rinuncia senza cambiare nulla.</translation>
+    </message>
+</context>
+<context>
     <name>gw::ui::names</name>
     <message>
         <source>  CARS  </source>
@@ -1566,6 +1573,10 @@ e ai progetti Qt e GoogleTest.</translation>
     <message>
         <source>&amp;IMPORT</source>
         <translation>&amp;IMPORTA</translation>
+    </message>
+    <message>
+        <source>Gridwerk - Waiting</source>
+        <translation>Gridwerk - In attesa</translation>
     </message>
 </context>
 </TS>

@@ -57,9 +57,12 @@ Session::Session(const Globals& globals, std::ostream& out, std::ostream& err, E
     }
     // Said on standard error as it happens, so a script's log shows why a command waits.
     std::ostream* errStream = &err_;
-    setLockWaitPolicy({globals.lockWaitSeconds, [errStream](const std::string& text) {
-                           *errStream << "gridwerk-cli: " << text << "\n" << std::flush;
-                       }});
+    LockWaitPolicy policy;
+    policy.limitSeconds = globals.lockWaitSeconds;
+    policy.notice = [errStream](const std::string& text) {
+        *errStream << "gridwerk-cli: " << text << "\n" << std::flush;
+    };
+    setLockWaitPolicy(std::move(policy));
 }
 
 const HostPaths& Session::paths() {

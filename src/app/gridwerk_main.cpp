@@ -3,7 +3,6 @@
 // then runs in one of its modes: the check of the player, or with the window system the
 // screenshots, the end after start, or the editor itself.
 
-#include "backup/file_lock.h"
 #include "editor_command_line.h"
 #include "gridwerk_version.h"
 #include "platform/failure.h"
@@ -15,7 +14,9 @@
 #include "ui/backups_window.h"
 #include "ui/conversion_screenshot.h"
 #include "ui/editor_context.h"
+#include "ui/focus_ring.h"
 #include "ui/language.h"
+#include "ui/lock_wait_note.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/mod_screenshot.h"
@@ -197,10 +198,11 @@ int windowMode(const gw::app::EditorCommandLine& cl, int argc, char** argv) {
     // The desktop file and the icon under one name, so that the desktop shows the right icon.
     QGuiApplication::setDesktopFileName(gw::kAppId);
     QApplication::setWindowIcon(gw::ui::applicationIcon());
-    // The window waits on its own thread for another program's action on the installation:
-    // long enough for a command's quick write, short of looking hung; then the action's box
-    // says who holds it.
-    gw::setLockWaitPolicy({15, nullptr});
+    gw::ui::installFocusRing();
+    // The windows wait for another program's action on the installation painted, with a note
+    // and its CANCEL after a second: long enough for a command's quick write; then the
+    // action's box says who holds it.
+    gw::ui::installLockWaitNote(15);
     // The windows' language before the first window: --language, else the player's choice on
     // the INFO tab, else the system's.
     gw::ui::setLanguage(parser.isSet(cl.language) ? parser.value(cl.language)

@@ -2,9 +2,12 @@
 
 #include "platform/failure.h"
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -14,6 +17,10 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#ifdef __linux__
+#include <sys/sysmacros.h>
+#endif
 #include <unistd.h>
 #endif
 
@@ -105,7 +112,57 @@ void unlock([[maybe_unused]] Handle h) {
 #endif
 }
 
-// Waits for the lock as the policy says: a notice after a second, a Failure at the limit.
+// Who holds the lock, as far as the system tells: "gridwerk-cli sound-set (process 4242)"
+// from the kernel's table of locks and the holder's command line; empty when it does not.
+std::string holderOf([[maybe_unused]] Handle h) {
+#ifdef __linux__
+    struct stat st {};
+    if (::fstat(h, &st) != 0)
+        return {};
+    char key[64];
+    std::snprintf(key, sizeof key, " %02x:%02x:%llu ", major(st.st_dev), minor(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        const std::size_t at = line.find(key);
+        if (at == std::string::npos || line.find("->") != std::string::npos)
+            continue; // another file's lock, or a process waiting like this one
+        const std::size_t pidStart = line.rfind(' ', at - 1);
+        const std::string pid = line.substr(pidStart + 1, at - pidStart - 1);
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos)
+            return {};
+        std::ifstream cmdline("/proc/" + pid + "/cmdline", std::ios::binary);
+        std::string words;
+        std::string arg;
+        // The program's name and its first word (a command's subcommand): letters and
+        // hyphens, not an option, a number or a path.
+        auto wordLike = [](const std::string& a) {
+            return !a.empty() && std::isalpha(static_cast<unsigned char>(a[0])) &&
+                   a.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-") ==
+                       std::string::npos;
+        };
+        if (std::getline(cmdline, arg, '\0'))
+            words = std::filesystem::path(arg).filename().string();
+        for (int i = 0; i < 16 && !words.empty() && std::getline(cmdline, arg, '\0'); ++i) {
+            if (wordLike(arg)) {
+                words += " " + arg;
+                break;
+            }
+        }
+        for (char& c : words)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                c = '?';
+        if (words.size() > 60)
+            words = words.substr(0, 60) + "...";
+        return (words.empty() ? "a program" : words) + " (process " + pid + ")";
+    }
+#endif
+    return {};
+}
+
+// Waits for the lock as the policy says: a notice after a second, a Failure at the limit or
+// when the pump gives the wait up.
 void lockWaiting(Handle h, bool exclusive, const FileRef& file) {
     if (tryLock(h, exclusive, file))
         return;
@@ -117,21 +174,44 @@ void lockWaiting(Handle h, bool exclusive, const FileRef& file) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     bool noticed = false;
+    // Whoever was told of the wait hears of its end, by a return or a throw alike.
+    struct EndNotice {
+        const bool& noticed;
+        const std::function<void()>& ended;
+        ~EndNotice() {
+            if (noticed && ended)
+                ended();
+        }
+    } endNotice{noticed, p.ended};
     for (;;) {
         const auto waited = Clock::now() - start;
         if (!noticed && waited >= std::chrono::seconds(1)) {
             noticed = true;
-            if (p.notice)
-                p.notice("waiting for another Gridwerk program to finish with this "
-                         "installation's backups (" +
-                         file.shown + "), at most " + std::to_string(p.limitSeconds) + " seconds");
+            if (p.notice) {
+                const std::string holder = holderOf(h);
+                p.notice("waiting for another Gridwerk program" +
+                         (holder.empty() ? std::string() : ", " + holder + ",") +
+                         " to finish with this installation's backups (" + file.shown +
+                         "), at most " + std::to_string(p.limitSeconds) + " seconds");
+            }
         }
-        if (waited >= std::chrono::seconds(p.limitSeconds))
+        if (waited >= std::chrono::seconds(p.limitSeconds)) {
+            const std::string holder = holderOf(h);
             throw Failure(err::FileAlreadyOpen,
-                          "File already open (another Gridwerk program is changing this "
-                          "installation's game files or backups and still holds " +
+                          "File already open (another Gridwerk program" +
+                              (holder.empty() ? std::string() : ", " + holder + ",") +
+                              " is changing this installation's game files or backups and "
+                              "still holds " +
                               file.shown + " after " + std::to_string(p.limitSeconds) +
                               " seconds; try again when it has finished)",
+                          file.shown);
+        }
+        if (p.pump && !p.pump())
+            throw Failure(err::FileAlreadyOpen,
+                          "File already open (another Gridwerk program is changing this "
+                          "installation's game files or backups and holds " +
+                              file.shown +
+                              "; the wait for it was cancelled and nothing was changed)",
                           file.shown);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (tryLock(h, exclusive, file))

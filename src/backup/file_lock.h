@@ -16,11 +16,18 @@
 namespace gw {
 
 /// How long a lock is waited for, and who is told when the wait is longer than a second.
+/// The functions are called on the waiting thread.
 struct LockWaitPolicy {
     /// Then the wait is given up (Failure err::FileAlreadyOpen); 0: no wait at all.
     int limitSeconds = 120;
     /// Told once, after a second of waiting, what is waited for (may be empty).
     std::function<void(const std::string&)> notice;
+    /// Called between two tries (about every 20 ms) from the start of a wait, so that a
+    /// window stays painted; false gives the wait up at once (Failure err::FileAlreadyOpen, nothing
+    /// locked). May be empty.
+    std::function<bool()> pump;
+    /// Called once when a wait that was noticed ends, however it ends (may be empty).
+    std::function<void()> ended;
 };
 
 /// The policy of every lock taken in this process from now on (the front ends set it once at

@@ -17,10 +17,6 @@
 namespace gw {
 namespace {
 
-// libjpeg's own memory for one picture; a baseline picture needs a few rows of it, a
-// progressive one all its coefficients.
-constexpr long kLibraryMemory = 160L * 1024 * 1024;
-
 struct ErrorHandler {
     jpeg_error_mgr mgr; // first, so libjpeg's pointer to it is a pointer to the whole
     std::jmp_buf jump;
@@ -64,14 +60,14 @@ struct Decoder {
     ErrorHandler err{};
     JOCTET* icc = nullptr; ///< libjpeg's copy of the embedded profile, malloc'ed
     unsigned int iccLength = 0;
-    Decoder() {
+    explicit Decoder(long libraryMemory = kJpegLibraryMemory) {
         cinfo.err = jpeg_std_error(&err.mgr);
         err.mgr.error_exit = onError;
         err.mgr.emit_message = onMessage;
         jpeg_create_decompress(&cinfo);
         // Whatever a header claims, libjpeg's own buffers stay below this: a progressive
         // picture whose coefficients need more is refused (libjpeg has no disk to spill to).
-        cinfo.mem->max_memory_to_use = kLibraryMemory;
+        cinfo.mem->max_memory_to_use = libraryMemory;
     }
     ~Decoder() {
         std::free(icc);
@@ -250,10 +246,10 @@ JpegHeader parseJpegHeader(std::span<const std::byte> b, const std::string& show
 }
 
 Picture decodeJpeg(std::span<const std::byte> b, const std::string& shown,
-                   const PictureLimits& limits) {
+                   const PictureLimits& limits, long libraryMemory) {
     if (!looksLikeJpeg(b))
         refuse(shown, "it does not start with a JPEG mark");
-    Decoder d;
+    Decoder d(libraryMemory);
     JpegHeader h;
     Extras extras;
     if (!readHeader(d, b, shown, limits, h, extras))

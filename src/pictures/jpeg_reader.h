@@ -31,11 +31,16 @@ struct JpegHeader {
 JpegHeader parseJpegHeader(std::span<const std::byte> bytes, const std::string& shown,
                            const PictureLimits& limits = {});
 
+/// libjpeg's own memory for one picture: a baseline picture needs a few rows of it, a
+/// progressive one all its coefficients (a 16384 x 16384 one up to 1.5 GiB).
+inline constexpr long kJpegLibraryMemory = 160L * 1024 * 1024;
+
 /// Decodes the whole JPEG. A file that ends early or whose data is damaged is refused (Failure
 /// err::InvalidPicture naming `shown`), not shown half grey; a file too short to hold the size its
 /// header claims is refused before any pixels are allocated, and so is a progressive one whose
-/// coefficients need more memory than a picture may take.
+/// coefficients need more than `libraryMemory` bytes (the editor's programs always use the
+/// default; only a test sets it smaller).
 Picture decodeJpeg(std::span<const std::byte> bytes, const std::string& shown,
-                   const PictureLimits& limits = {});
+                   const PictureLimits& limits = {}, long libraryMemory = kJpegLibraryMemory);
 
 } // namespace gw

@@ -24,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -114,7 +116,6 @@ BackupsWindow::BackupsWindow(EditorContext& context, QWidget* parent)
     setModal(true);
     buildControls();
     refresh();
-    fitToList();
 }
 
 BackupsWindow::~BackupsWindow() = default;
@@ -205,10 +206,37 @@ void BackupsWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
+void BackupsWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        fitToList();
+    }
+    QDialog::showEvent(event);
+}
+
 void BackupsWindow::fitToList() {
-    fitListToRows(*this, *list_, 4);
+    // Every opening at one height, whatever the rows kept and however the player sized it
+    // before: the list as high as a fixed number of rows (a scroll bar for more), and the
+    // window as high as at its first opening, when its wrapped lines took their places.
+    constexpr int kOpenRows = 8;
+    fitListToRows(*this, *list_, kOpenRows, kOpenRows);
+    // A window is opened at most two thirds of the screen high: on a small screen (a large
+    // scale) the list gives up rows rather than the lines below it their room.
+    if (const QScreen* s = screen()) {
+        const int room = s->availableGeometry().height() * 2 / 3;
+        const int need = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
+        if (need > room) {
+            const int listHeight = list_->minimumHeight();
+            list_->setMinimumHeight(std::max(listHeight - (need - room), listHeight / 3));
+            adjustSize();
+        }
+    }
     // Small enough afterwards for the player to make it smaller again.
     list_->setMinimumSize(list_->minimumSize().boundedTo(QSize(480, 160)));
+    if (openHeight_ == 0) {
+        openHeight_ = height();
+    }
+    resize(width(), std::max(openHeight_, minimumSizeHint().height()));
+    layout()->activate(); // the controls at their places before the window is first drawn
 }
 
 void BackupsWindow::refresh() {

@@ -45,6 +45,7 @@ class BackupsWindow : public QDialog {
   protected:
     /// A change of language: the list's headings and rows and the status line afresh.
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     /// What each shown row stands for: its id, the name it is shown by (in the questions
@@ -99,6 +100,7 @@ class BackupsWindow : public QDialog {
     QPushButton* verifyButton_ = nullptr;
     QPushButton* refreshButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
+    int openHeight_ = 0; ///< the height of every opening: that of the first
     std::vector<Shown> shown_;
     std::set<std::string> damaged_; ///< the ids VERIFY last found without a sound copy
 };

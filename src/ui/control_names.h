@@ -623,4 +623,14 @@ inline constexpr Control kCancelButton{"cmdImportCancel", "QPushButton",
 inline constexpr std::array kAll{kWindow, kIntroLabel, kTable, kImportButton, kCancelButton};
 } // namespace sound_import
 
+// The note of a wait for the installation while another program changes it.
+namespace lock_wait {
+inline constexpr Control kWindow{"frmLockWait", "gw::ui::LockWaitNote",
+                                 QT_TRANSLATE_NOOP("gw::ui::names", "Gridwerk - Waiting")};
+inline constexpr Control kTextLabel{"lblLockWait", "QLabel", ""};
+inline constexpr Control kCancelButton{"cmdCancelWait", "QPushButton",
+                                       QT_TRANSLATE_NOOP("gw::ui::names", "&CANCEL")};
+inline constexpr std::array kAll{kWindow, kTextLabel, kCancelButton};
+} // namespace lock_wait
+
 } // namespace gw::ui::names

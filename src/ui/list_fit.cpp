@@ -8,7 +8,7 @@
 
 namespace gw::ui {
 
-void fitListToRows(QWidget& window, QTreeWidget& list, int fewestRows) {
+void fitListToRows(QWidget& window, QTreeWidget& list, int fewestRows, int mostRows) {
     int width = 0;
     for (int c = 0; c < list.columnCount(); ++c) {
         width += list.columnWidth(c);
@@ -17,7 +17,8 @@ void fitListToRows(QWidget& window, QTreeWidget& list, int fewestRows) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         most = screen->availableGeometry().width() * 9 / 10;
     }
-    const int rows = std::clamp(list.topLevelItemCount(), fewestRows, 12);
+    const int rows =
+        std::clamp(list.topLevelItemCount(), fewestRows, std::max(fewestRows, mostRows));
     const int rowHeight = std::max(list.sizeHintForRow(0), window.fontMetrics().height());
     const int frame = 2 * list.frameWidth();
     // On a screen too narrow for every column (a large scale), each column gives up its share

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QTabBar>
+#include <QWindow>
 #include <map>
 
 namespace gw::ui {
@@ -18,6 +19,9 @@ class PageTab : public QAccessibleInterface, public QAccessibleActionInterface {
 
     bool isValid() const override { return bar_ && index_ < bar_->count(); }
     QObject* object() const override { return nullptr; }
+    // The bar's window: the bridge places a tab on the screen through it, as it places the
+    // widgets, at whatever scale the window is shown.
+    QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(bar_.data());
     }

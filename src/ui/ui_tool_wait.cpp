@@ -6,12 +6,21 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace gw::ui {
 
 bool InputBlocker::eventFilter(QObject* watched, QEvent* event) {
     if (!active) {
         return QObject::eventFilter(watched, event);
+    }
+    if (allowed != nullptr) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if ((widget != nullptr && widget->window() == allowed.data()) ||
+            (watched->isWindowType() &&
+             watched == static_cast<QObject*>(allowed->windowHandle()))) {
+            return QObject::eventFilter(watched, event);
+        }
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress:

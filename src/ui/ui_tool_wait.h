@@ -5,6 +5,8 @@
 #include "tools/tool_runner.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 namespace gw::ui {
 
@@ -16,6 +18,8 @@ class InputBlocker : public QObject {
     using QObject::QObject;
     bool active = false;
     int dropped = 0; ///< events dropped so far
+    /// A window whose input goes through all the same (the note of a lock wait); may be null.
+    QPointer<QWidget> allowed;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

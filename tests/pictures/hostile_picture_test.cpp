@@ -5,6 +5,7 @@
 #include "allocation_probe.h"
 #include "picture_fixtures.h"
 #include "pictures/bmp_reader.h"
+#include "pictures/jpeg_reader.h"
 #include "pictures/picture_file.h"
 #include "pictures/picture_info.h"
 #include "pictures/picture_scaler.h"
@@ -13,7 +14,9 @@
 #include "platform/le_bytes.h"
 #include "test_support.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace gw::test {
 namespace {
@@ -151,6 +154,40 @@ TEST(HostileMessages, AJpegBeyondLibjpegsOwnLimitGetsTheEditorsWords) {
             << f.description();
         EXPECT_NE(f.description().find(sizeText(w, h)), std::string::npos) << f.description();
     }
+}
+
+// A progressive JPEG keeps all its coefficients while it is read: about 3 bytes a pixel at
+// the usual chroma halving, 768 KiB for 512 x 512. With libjpeg's memory set below that the
+// same decoding that takes the picture under the cap refuses it, in the editor's words.
+TEST(HostileMessages, AProgressiveJpegNeedingMoreThanLibjpegsMemoryIsRefused) {
+    const Picture p = patternPicture(512, 512, false);
+    const auto progressive = jpegFileOf(p, {.quality = 95, .progressive = true});
+    const auto baseline = jpegFileOf(p, {.quality = 95});
+    constexpr long kSmall = 256L * 1024;
+    constexpr long kRoomy = 2L * 1024 * 1024;
+
+    const Failure f = failureOf([&] { (void)decodeJpeg(progressive, "prog.jpg", {}, kSmall); });
+    EXPECT_EQ(f.number(), err::InvalidPicture);
+    EXPECT_NE(f.description().find("prog.jpg"), std::string::npos) << f.description();
+    EXPECT_NE(f.description().find("512 x 512"), std::string::npos) << f.description();
+    EXPECT_NE(f.description().find("needs more memory"), std::string::npos) << f.description();
+    EXPECT_NE(f.description().find("baseline JPEG or a PNG"), std::string::npos) << f.description();
+
+    // Under the cap it is read, and so is the baseline file under the small one: the cap
+    // bounds what a progressive file needs, not every picture.
+    const Picture fromDefault = decodeJpeg(progressive, "prog.jpg");
+    for (const auto& [bytes, cap] :
+         {std::pair{&progressive, kRoomy}, std::pair{&baseline, kSmall}}) {
+        const Picture got = decodeJpeg(*bytes, "ok.jpg", {}, cap);
+        ASSERT_EQ(got.width, 512);
+        ASSERT_EQ(got.height, 512);
+        double sum = 0;
+        for (std::size_t i = 0; i < p.rgba.size(); i += 4)
+            for (int k = 0; k < 3; ++k)
+                sum += std::abs(int(got.rgba[i + k]) - int(p.rgba[i + k]));
+        EXPECT_LT(sum / double(p.rgba.size() / 4 * 3), 6.0);
+    }
+    EXPECT_EQ(decodeJpeg(progressive, "prog.jpg", {}, kRoomy).rgba, fromDefault.rgba);
 }
 
 TEST(HostileMessages, ColourMasksOfNoBitsOrEveryBitAreRefused) {

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -65,6 +67,58 @@ TEST_F(BackupsLookTest, TheRestoreButtonsLookAsBeforeAfterARestoreThatRanTheCarT
         EXPECT_EQ(look(again, bk::kRestoreAllButton), restoreAllBefore);
         again.click(bk::kCloseButton);
     }
+}
+
+// The window opens at one height: with nothing kept, with one original and with more than
+// its list shows at once, after the player made it larger or smaller and closed it, and after
+// it was only closed.
+TEST_F(BackupsLookTest, EveryOpeningIsAsHighAsTheFirstWhateverItsRowsAndItsLastSize) {
+    struct Opening {
+        const char* what;
+        std::function<void()> before;
+        int grow; ///< how much higher the player makes it before closing it
+    };
+    const Opening openings[] = {
+        {"nothing kept", [] {}, 150},
+        {"one original", [this] { insertOwnCar(31); }, -40},
+        {"more originals than the list shows at once",
+         [this] {
+             for (int row = 0; row < 12; ++row) {
+                 (void)store().keepOriginal(waveId(row), "test");
+             }
+             (void)store().keepOriginal(bankId(), "test");
+         },
+         0},
+        {"closed only", [] {}, 0},
+    };
+    int height = 0;
+    int rows = -1;
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(o.what);
+        o.before();
+        WindowDriver w = openBackups();
+        gw::ui::BackupsWindow* window = main().existingBackups();
+        ASSERT_NE(window, nullptr);
+        const int shownRows = listOf(w).topLevelItemCount();
+        if (std::string(o.what) != "closed only") {
+            EXPECT_GT(shownRows, rows) << "the case shows no more rows than the one before";
+        }
+        rows = shownRows;
+        if (height == 0) {
+            height = window->height();
+        }
+        EXPECT_EQ(window->height(), height) << "with " << rows << " rows";
+        if (const QScreen* screen = window->screen()) {
+            EXPECT_LE(window->frameGeometry().height(), screen->availableGeometry().height());
+        }
+        if (o.grow != 0) {
+            window->resize(window->width() + 80, window->height() + o.grow);
+            ASSERT_EQ(window->height(), height + o.grow) << "the player could not resize it";
+        }
+        w.click(bk::kCloseButton);
+        ASSERT_FALSE(window->isVisible());
+    }
+    EXPECT_GT(rows, 8) << "never more rows than the list shows at once";
 }
 
 } // namespace
