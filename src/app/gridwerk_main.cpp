@@ -14,6 +14,7 @@
 #include "ui/artwork.h"
 #include "ui/backups_window.h"
 #include "ui/conversion_screenshot.h"
+#include "ui/design_font.h"
 #include "ui/editor_context.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
@@ -197,6 +198,8 @@ int windowMode(const gw::app::EditorCommandLine& cl, int argc, char** argv) {
     // The desktop file and the icon under one name, so that the desktop shows the right icon.
     QGuiApplication::setDesktopFileName(gw::kAppId);
     QApplication::setWindowIcon(gw::ui::applicationIcon());
+    // The controls that set no font of their own: never a serif stand-in for the system's font.
+    QApplication::setFont(gw::ui::designDefaultFont(QApplication::font()));
     // The window waits on its own thread for another program's action on the installation:
     // long enough for a command's quick write, short of looking hung; then the action's box
     // says who holds it.

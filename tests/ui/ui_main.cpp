@@ -1,5 +1,7 @@
 // The main() of the UI tests: a QApplication on the offscreen platform, then GoogleTest.
 
+#include "ui/design_font.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
         qputenv("XDG_RUNTIME_DIR", dir.toUtf8());
     }
     QApplication app(argc, argv);
+    // As the editor's main() does.
+    QApplication::setFont(gw::ui::designDefaultFont(QApplication::font()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
