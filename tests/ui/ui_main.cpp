@@ -5,9 +5,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // Under Wine the host's QT_ variables arrive under these names (tests/windows/wine-run).
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys()) {
+        if (name.startsWith("GRIDWERK_HOST_QT_")) {
+            qputenv(name.mid(14).toLocal8Bit().constData(), environment.value(name).toLocal8Bit());
+        }
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

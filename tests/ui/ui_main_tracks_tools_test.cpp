@@ -230,14 +230,16 @@ TEST_F(TracksToolsTest, TheButtonFlashesAndInputIsDroppedWhileTheToolWorks) {
     gw::Rgb during{1, 2, 3};
     bool fired = false;
     int ticksSinceFired = 0;
-    // Fires inside the wait's pumps, once the tool has started (its run is logged); two ticks
-    // after the clicks are posted (the pumps have met them), the tool is let go.
+    // Fires inside the wait's pumps once the tool has started (its run is logged) and the
+    // button has begun to flash (where the tools' windows are seen, once the window is up);
+    // two ticks after the clicks are posted (the pumps have met them), the tool is let go.
     QTimer look;
     look.setInterval(5);
     QObject::connect(&look, &QTimer::timeout, [&] {
         if (fired && ++ticksSinceFired == 2)
             gw::test::writeText(release, "go");
-        if (fired || trackRuns().empty())
+        if (fired || trackRuns().empty() ||
+            gw::ui::buttonFace(&w.button(mw::kExtractTrackButton)) == kFace)
             return;
         fired = true;
         during = gw::ui::buttonFace(&w.button(mw::kExtractTrackButton));
