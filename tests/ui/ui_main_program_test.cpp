@@ -96,8 +96,8 @@ TEST_F(ProgramTest, AFailedStartEndsWithANonZeroExit) {
 TEST_F(ProgramTest, TheWindowsSpeakTheLanguageGivenOrTheSystemsAndKeepTheNumbers) {
     fs::remove(game() / "f1datab" / "voitures" / "f1rstex.exe");
     // --language, whatever the system's.
-    const ProgramRun de =
-        gridwerk({"--language", "de", "--prefix", prefix(), "--screenshot-dir", shots()});
+    const ProgramRun de = gridwerk(QStringList{"--language", "de"} + installation() +
+                                   QStringList{"--screenshot-dir", shots()});
     EXPECT_NE(de.exitCode, 0);
     EXPECT_TRUE(de.err.contains("'f1rstex.zip'  in diesen Ordner53")) << de.err.toStdString();
     // The system's language when none is given or chosen before.
@@ -109,7 +109,7 @@ TEST_F(ProgramTest, TheWindowsSpeakTheLanguageGivenOrTheSystemsAndKeepTheNumbers
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((temp.path() / "config").string()));
     p.setProcessEnvironment(env);
     p.start(QString::fromStdString((gw::test::binDir() / "gridwerk").string()),
-            {"--prefix", prefix(), "--screenshot-dir", shots()});
+            installation() + QStringList{"--screenshot-dir", shots()});
     ASSERT_TRUE(p.waitForFinished(120000));
     const QString fr = QString::fromLocal8Bit(p.readAllStandardError());
     EXPECT_TRUE(fr.contains("'f1rstex.zip'  dans ce dossier53")) << fr.toStdString();
