@@ -113,4 +113,5 @@ bench:
 	@scripts/ensure-packages $(BUILD_PKGS) imagemagick
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDWERK_BENCH=ON -DGRIDWERK_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
-	@bench/run $(BUILD)-bench
+	@JOBS=$(JOBS) scripts/windows-build $(WIN_BUILD) $(BUILD)/bin -DGRIDWERK_BENCH=ON >/dev/null
+	@bench/run $(BUILD)-bench $(WIN_BUILD)

@@ -2,6 +2,8 @@
 // five-tab window, printing when the window stands painted and the memory it holds then, and
 // ending, as gridwerk --quit-after-start does. With --run DIR PROGRAM ARGS..., it first runs
 // PROGRAM in DIR and waits for it, as the editor runs its extractor before its window shows.
+// On Windows the tool is started as the editor starts its tools (CreateProcessW through the
+// core's startProcess), so that both sides pay the same for it.
 
 #include "platform/process_memory.h"
 
@@ -11,13 +13,42 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <vector>
+#ifdef _WIN32
+#include "platform/failure.h"
+#include "platform/process.h"
+#else
 #include <spawn.h>
 #include <sys/wait.h>
-#include <vector>
-
 extern char** environ;
+#endif
 
 namespace {
+
+#ifdef _WIN32
+// Runs argv[0] in `dir` to its end; false when it cannot be started or fails.
+bool runTool(const char* dir, char** argv) {
+    gw::LaunchRequest request;
+    request.program = argv[0];
+    request.workdir = dir;
+    request.shown = argv[0];
+    for (char** arg = argv + 1; *arg != nullptr; ++arg)
+        request.args.emplace_back(*arg);
+    try {
+        const auto child = gw::startProcess(request);
+        while (!child->waitFor(std::chrono::hours(1))) {
+        }
+        if (child->exitCode() != 0) {
+            std::fprintf(stderr, "%s failed (exit %d)\n", argv[0], child->exitCode());
+            return false;
+        }
+        return true;
+    } catch (const gw::Failure& f) {
+        std::fprintf(stderr, "%s\n", f.what());
+        return false;
+    }
+}
+#else
 
 // Runs argv[0] in `dir` to its end; false when it cannot be started or fails.
 bool runTool(const char* dir, char** argv) {
@@ -38,6 +69,7 @@ bool runTool(const char* dir, char** argv) {
     }
     return true;
 }
+#endif
 
 } // namespace
 
@@ -61,5 +93,7 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(m->privateKb()),
                     static_cast<unsigned long long>(m->proportionalKb),
                     static_cast<unsigned long long>(m->residentKb));
+    // At once, as the editor does: a harness reading the pipe sees the moment it was shown.
+    std::fflush(stdout);
     return 0;
 }

@@ -20,8 +20,9 @@ foreach(_dll IN LISTS GRIDWERK_WINDOWS_QT_DLLS)
     list(APPEND _gw_dlls "${_gw_qt}/bin/${_dll}.dll")
 endforeach()
 set(_gw_plugins platforms/qwindows.dll styles/qwindowsvistastyle.dll)
-# The window tests run on the offscreen platform; the zip has no use for it.
-set(_gw_test_plugins platforms/qoffscreen.dll)
+# The window tests run on the offscreen platform and write their JPEG pictures with Qt; the zip
+# has no use for either (the editor reads JPEG with its own library).
+set(_gw_test_plugins platforms/qoffscreen.dll imageformats/qjpeg.dll)
 foreach(_f IN LISTS _gw_dlls)
     if(NOT EXISTS "${_f}")
         message(FATAL_ERROR "${_f} is missing from Qt for Windows in ${_gw_qt}")

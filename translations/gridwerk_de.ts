@@ -16,15 +16,15 @@
         <translation>%1 Byte</translation>
     </message>
     <message>
-        <source>The game's file is its original.</source>
+        <source>The game&apos;s file is its original.</source>
         <translation>Die Datei des Spiels ist ihr Original.</translation>
     </message>
     <message>
-        <source>The game's file holds what the editor last wrote.</source>
+        <source>The game&apos;s file holds what the editor last wrote.</source>
         <translation>Die Datei des Spiels enthält, was der Editor zuletzt schrieb.</translation>
     </message>
     <message>
-        <source>Another program (or the game) changed the file since the editor's last write; restoring it puts the original back over that change.</source>
+        <source>Another program (or the game) changed the file since the editor&apos;s last write; restoring it puts the original back over that change.</source>
         <translation>Ein anderes Programm (oder das Spiel) hat die Datei seit dem letzten Schreiben des Editors geändert; Wiederherstellen legt das Original über diese Änderung.</translation>
     </message>
     <message>
@@ -56,7 +56,7 @@
         <translation>Jede gesicherte Kopie mit ihrem SHA-256 prüfen</translation>
     </message>
     <message>
-        <source>Read the states of the game's files again</source>
+        <source>Read the states of the game&apos;s files again</source>
         <translation>Den Zustand der Spieldateien neu lesen</translation>
     </message>
     <message>
@@ -88,11 +88,11 @@
         <translation>Die gesicherten Originale konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>The list of the game's kept originals could not be read; nothing was changed.</source>
+        <source>The list of the game&apos;s kept originals could not be read; nothing was changed.</source>
         <translation>Die Liste der gesicherten Originale des Spiels konnte nicht gelesen werden; nichts wurde geändert.</translation>
     </message>
     <message>
-        <source>No original is kept yet: the editor keeps each file's original before it first changes the file.</source>
+        <source>No original is kept yet: the editor keeps each file&apos;s original before it first changes the file.</source>
         <translation>Noch ist kein Original gesichert: Der Editor sichert das Original jeder Datei, bevor er sie zum ersten Mal ändert.</translation>
     </message>
     <message>
@@ -104,7 +104,7 @@
         <translation>%1 Originale gesichert</translation>
     </message>
     <message>
-        <source>%1, %2 changed elsewhere since the editor's last write</source>
+        <source>%1, %2 changed elsewhere since the editor&apos;s last write</source>
         <translation>%1, davon %2 seit dem letzten Schreiben des Editors anderswo geändert</translation>
     </message>
     <message>
@@ -128,7 +128,7 @@
         <translation>die anderen %1</translation>
     </message>
     <message>
-        <source>Changed elsewhere since the editor's last write (by another program, or by the game):</source>
+        <source>Changed elsewhere since the editor&apos;s last write (by another program, or by the game):</source>
         <translation>Seit dem letzten Schreiben des Editors anderswo geändert (von einem anderen Programm oder vom Spiel):</translation>
     </message>
     <message>
@@ -219,6 +219,49 @@ Nein: nichts wiederherstellen.</translation>
         <source>The kept copies could not be checked.</source>
         <translation>Die gesicherten Kopien konnten nicht geprüft werden.</translation>
     </message>
+    <message>
+        <source>Not every mod was removed, so no original was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CarSetPreview</name>
+    <message>
+        <source>The car set cannot be loaded; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Load a car set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the set&apos;s picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same picture (unchanged)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A car set holds the twelve car pictures. Loading it writes them over the car pictures in %1; the game&apos;s archive changes when the cars are then inserted (INSERT ALL).
+%n of the twelve differ from the pictures there now.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;LOAD CARSET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car set was not loaded whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CarsPage</name>
@@ -271,8 +314,8 @@ Nein: nichts wiederherstellen.</translation>
         <translation>Aktuellen WAGENSATZ speichern</translation>
     </message>
     <message>
-        <source>An error has occured whilst trying to perform this task. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  into the mentioned directory</source>
-        <translation>Bei dieser Aufgabe ist ein Fehler aufgetreten. Wahrscheinlich sind die nötigen Dateien nicht in den Ordner f1datab/voitures/ entpackt. Entpacken Sie den Inhalt von  'f1rstex.zip'  in diesen Ordner</translation>
+        <source>An error has occured whilst trying to perform this task. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  &apos;f1rstex.zip&apos;  into the mentioned directory</source>
+        <translation>Bei dieser Aufgabe ist ein Fehler aufgetreten. Wahrscheinlich sind die nötigen Dateien nicht in den Ordner f1datab/voitures/ entpackt. Entpacken Sie den Inhalt von  &apos;f1rstex.zip&apos;  in diesen Ordner</translation>
     </message>
     <message>
         <source>Once Conversion is Completed then click OK to Insert into Game</source>
@@ -330,7 +373,7 @@ Nein: nichts wiederherstellen.</translation>
         <translation>(höchstens %1)</translation>
     </message>
     <message>
-        <source>OPEN puts this converted picture into the game's file.</source>
+        <source>OPEN puts this converted picture into the game&apos;s file.</source>
         <translation>ÖFFNEN legt dieses umgewandelte Bild in die Datei des Spiels.</translation>
     </message>
     <message>
@@ -466,6 +509,14 @@ Do you want to replace it?</source>
         <translation>%1 gibt es schon.
 Möchten Sie es ersetzen?</translation>
     </message>
+    <message>
+        <source>&amp;OPEN MOD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SAVE MOD</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileDrop</name>
@@ -516,7 +567,7 @@ Möchten Sie es ersetzen?</translation>
         <translation>Banner</translation>
     </message>
     <message>
-        <source>The game's files as they were before the editor first changed them</source>
+        <source>The game&apos;s files as they were before the editor first changed them</source>
         <translation>Die Dateien des Spiels, wie sie vor der ersten Änderung durch den Editor waren</translation>
     </message>
     <message>
@@ -524,6 +575,10 @@ Möchten Sie es ersetzen?</translation>
 Tools run with: %2</source>
         <translation>Wine-Präfix: %1
 Werkzeuge laufen mit: %2</translation>
+    </message>
+    <message>
+        <source>Mod packages: install one, remove one, or make one of your changes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -561,14 +616,104 @@ Werkzeuge laufen mit: %2</translation>
     </message>
 </context>
 <context>
+    <name>LockWaitNote</name>
+    <message>
+        <source>Another Gridwerk program is changing this installation. The action goes on as soon as it has finished; CANCEL gives it up without changing anything.</source>
+        <translation>Ein anderes Gridwerk-Programm ändert gerade diese Installation. Die Aktion geht weiter, sobald es fertig ist; ABBRECHEN gibt sie auf, ohne etwas zu ändern.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <source>An error has occured. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  into the mentioned directory</source>
-        <translation>Ein Fehler ist aufgetreten. Wahrscheinlich sind die nötigen Dateien nicht in den Ordner f1datab/voitures/ entpackt. Entpacken Sie den Inhalt von  'f1rstex.zip'  in diesen Ordner</translation>
+        <source>An error has occured. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  &apos;f1rstex.zip&apos;  into the mentioned directory</source>
+        <translation>Ein Fehler ist aufgetreten. Wahrscheinlich sind die nötigen Dateien nicht in den Ordner f1datab/voitures/ entpackt. Entpacken Sie den Inhalt von  &apos;f1rstex.zip&apos;  in diesen Ordner</translation>
     </message>
     <message>
         <source>Tabs</source>
         <translation>Registerkarten</translation>
+    </message>
+    <message>
+        <source>mods (.gwmod) or car sets (.cst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mod&apos;s install or removal was cut short when the editor last ran. Put back as it was before it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mod&apos;s install or removal cut short could not be undone; the editor tries again at its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MakeModDialog</name>
+    <message>
+        <source>What the editor changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made from the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An SPDX licence name, such as CC-BY-4.0 or CC0-1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview picture of the mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preview picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a change of the editor (there is none yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least one ticked change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mod needs %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change goes into the mod.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changes go into the mod.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the mod</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -594,6 +739,243 @@ No: stop it (the current action ends).</source>
 
 Ja: weiter warten.
 Nein: anhalten (der laufende Schritt endet).</translation>
+    </message>
+</context>
+<context>
+    <name>ModActions</name>
+    <message>
+        <source>The picture chosen in the tabs cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Install a mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id: %1. Licence: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web page: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 of this mod is installed: it is replaced whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each original is kept before the mod changes it; REMOVE in the Mods window puts back what the mod changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mod&apos;s paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mod&apos;s track and sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mod&apos;s wave and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>music while loading %1, engines&apos; volume %2, heard up to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (the game holds it already)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;INSTALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mod %1 was not installed; what it had changed was put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (under %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mod cannot be installed; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files the mod %1 changed were changed elsewhere since (by another program, or by the game):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes: remove the mod all the same; those changes are lost.
+No: leave the mod installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mod %1 was left installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1: what it changed is back as it was before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESTORE ALL puts the game back as installed. It first removes every installed mod:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and then puts back every kept original.
+
+Yes: remove the mods and restore all.
+No: change nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files the mods changed were changed elsewhere since (by another program, or by the game):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes: remove the mods all the same; those changes are lost.
+No: leave the mods that are left installed, and restore nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModInstallPreview</name>
+    <message>
+        <source>Preview picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the installation changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished">Änderungen</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now owned by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, owned by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these another installed mod owns (%1): installing replaces its part there, and removing this mod later gives it back. Tick the box to install over it, or cancel.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No installed mod owns any of these.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preview picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModsWindow</name>
+    <message>
+        <source>Installed mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a mod file, see what it changes, then install it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back what the chosen mod changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a mod file of what the editor changed in the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installed mods could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of the installed mods could not be read; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mod is installed: the game is as the editor&apos;s changes and the game&apos;s own files make it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 mod installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mods installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install a mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mod %1 was not removed whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the editor changed could not be read; no mod was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod saved as %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -702,7 +1084,7 @@ Nein: anhalten (der laufende Schritt endet).</translation>
         <translation>Lackiervorlage von %1 speichern</translation>
     </message>
     <message>
-        <source>Insert test pattern puts a paint template of numbered cells into the game in place of the %1 (%2), so that you see in the game which cell lands where. The picture shown now is replaced; the game's original is kept in the backups before the insert.
+        <source>Insert test pattern puts a paint template of numbered cells into the game in place of the %1 (%2), so that you see in the game which cell lands where. The picture shown now is replaced; the game&apos;s original is kept in the backups before the insert.
 
 Go on?</source>
         <translation>Testmuster einfügen legt eine Lackiervorlage mit nummerierten Feldern anstelle von %1 (%2) ins Spiel, damit Sie im Spiel sehen, welches Feld wo landet. Das angezeigte Bild wird ersetzt; das Original des Spiels wird vor dem Einfügen in den Sicherungen aufbewahrt.
@@ -750,7 +1132,7 @@ Fortfahren?</translation>
     <message>
         <source>%1 is not a Wine prefix with F1RS in it (%2).
 
-Choose the prefix's own folder: the one that holds drive_c, in which drive_c/windows/ubisoft/Ubi.ini names the game's folder.</source>
+Choose the prefix&apos;s own folder: the one that holds drive_c, in which drive_c/windows/ubisoft/Ubi.ini names the game&apos;s folder.</source>
         <translation>%1 ist kein Wine-Präfix mit F1RS darin (%2).
 
 Wählen Sie den Ordner des Präfixes selbst: den, der drive_c enthält, in dem drive_c/windows/ubisoft/Ubi.ini den Ordner des Spiels nennt.</translation>
@@ -759,7 +1141,7 @@ Wählen Sie den Ordner des Präfixes selbst: den, der drive_c enthält, in dem d
 <context>
     <name>SoundImportDialog</name>
     <message>
-        <source>IMPORT ALL from %1 would change %2 sounds, as below. Each wave's original and the bank's are kept first.</source>
+        <source>IMPORT ALL from %1 would change %2 sounds, as below. Each wave&apos;s original and the bank&apos;s are kept first.</source>
         <translation>ALLE IMPORTIEREN aus %1 würde %2 Sounds ändern, wie unten gezeigt. Das Original jeder Wave und das der Soundbank werden zuerst gesichert.</translation>
     </message>
     <message>
@@ -794,7 +1176,7 @@ Wählen Sie den Ordner des Präfixes selbst: den, der drive_c enthält, in dem d
 <context>
     <name>SoundOptionsBox</name>
     <message>
-        <source>The game's sound options could not be read, so the Current Sound Options show no values. INSERT SOUND OPTIONS will not change the file until it can be read.
+        <source>The game&apos;s sound options could not be read, so the Current Sound Options show no values. INSERT SOUND OPTIONS will not change the file until it can be read.
 
 </source>
         <translation>Die Sound-Optionen des Spiels konnten nicht gelesen werden, daher zeigen die Aktuellen Sound-Optionen keine Werte. SOUND-OPTIONEN EINFÜGEN ändert die Datei erst, wenn sie gelesen werden kann.
@@ -802,7 +1184,7 @@ Wählen Sie den Ordner des Präfixes selbst: den, der drive_c enthält, in dem d
 </translation>
     </message>
     <message>
-        <source>%1 is %2 in the game's file; the list goes up to %3.</source>
+        <source>%1 is %2 in the game&apos;s file; the list goes up to %3.</source>
         <translation>%1 ist %2 in der Datei des Spiels; die Liste reicht bis %3.</translation>
     </message>
     <message>
@@ -814,7 +1196,7 @@ That list shows no value; choose one before pressing INSERT SOUND OPTIONS.</sour
 Diese Liste zeigt keinen Wert; wählen Sie einen, bevor Sie SOUND-OPTIONEN EINFÜGEN drücken.</translation>
     </message>
     <message>
-        <source>The sound options were not written; the game's file is unchanged.
+        <source>The sound options were not written; the game&apos;s file is unchanged.
 
 </source>
         <translation>Die Sound-Optionen wurden nicht geschrieben; die Datei des Spiels ist unverändert.
@@ -1031,7 +1413,7 @@ Diese Liste zeigt keinen Wert; wählen Sie einen, bevor Sie SOUND-OPTIONEN EINF�
         <translation>Spielt den Sound, wie das Spiel einen Schleifensound spielt: bis Schleifenende, dann immer wieder ab Schleifenanfang</translation>
     </message>
     <message>
-        <source>Writes every sound's wave as NN-name.wav and every record in sounds.json into a folder</source>
+        <source>Writes every sound&apos;s wave as NN-name.wav and every record in sounds.json into a folder</source>
         <translation>Schreibt die Wave jedes Sounds als NN-Name.wav und jeden Eintrag in sounds.json in einen Ordner</translation>
     </message>
     <message>
@@ -1183,13 +1565,6 @@ Diese Liste zeigt keinen Wert; wählen Sie einen, bevor Sie SOUND-OPTIONEN EINF�
         <source>Error %1 - %2</source>
         <extracomment>The report of a numbered failure: %1 its number, %2 its description.</extracomment>
         <translation>Fehler %1 - %2</translation>
-    </message>
-</context>
-<context>
-    <name>LockWaitNote</name>
-    <message>
-        <source>Another Gridwerk program is changing this installation. The action goes on as soon as it has finished; CANCEL gives it up without changing anything.</source>
-        <translation>Ein anderes Gridwerk-Programm ändert gerade diese Installation. Die Aktion geht weiter, sobald es fertig ist; ABBRECHEN gibt sie auf, ohne etwas zu ändern.</translation>
     </message>
 </context>
 <context>
@@ -1539,11 +1914,11 @@ und den Projekten Qt und GoogleTest.</translation>
         <translation>Wine-Präfix mit F1RS wählen</translation>
     </message>
     <message>
-        <source>Gridwerk - Backups of the game's originals</source>
+        <source>Gridwerk - Backups of the game&apos;s originals</source>
         <translation>Gridwerk - Sicherungen der Originale des Spiels</translation>
     </message>
     <message>
-        <source>Before the editor first changes a file of the game, it keeps the file's original. Choose the originals to put back and press RESTORE, or put every one back with RESTORE ALL.</source>
+        <source>Before the editor first changes a file of the game, it keeps the file&apos;s original. Choose the originals to put back and press RESTORE, or put every one back with RESTORE ALL.</source>
         <translation>Bevor der Editor eine Datei des Spiels zum ersten Mal ändert, sichert er ihr Original. Wählen Sie die Originale, die zurück sollen, und drücken Sie WIEDERHERSTELLEN, oder legen Sie mit ALLE WIEDERHERSTELLEN alle zurück.</translation>
     </message>
     <message>
@@ -1577,6 +1952,86 @@ und den Projekten Qt und GoogleTest.</translation>
     <message>
         <source>Gridwerk - Waiting</source>
         <translation>Gridwerk - Warten</translation>
+    </message>
+    <message>
+        <source>&amp;MODS...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mod is one file of car paints, circuits, sounds and sound options that installs in one action, the game&apos;s originals kept first, and is removed again in one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;INSTALL...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;REMOVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;MAKE MOD...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Make a mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;What the editor changed (ticked: in the mod):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&amp;d:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;escription:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Licence:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web pa&amp;ge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preview picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SAVE MOD...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;eplace what another mod put there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;INSTALL</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -9,23 +9,23 @@
     </message>
     <message>
         <source>absent (the editor made it)</source>
-        <translation>absent (créé par l'éditeur)</translation>
+        <translation>absent (créé par l&apos;éditeur)</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <translation>%1 octets</translation>
     </message>
     <message>
-        <source>The game's file is its original.</source>
-        <translation>Le fichier du jeu est l'original.</translation>
+        <source>The game&apos;s file is its original.</source>
+        <translation>Le fichier du jeu est l&apos;original.</translation>
     </message>
     <message>
-        <source>The game's file holds what the editor last wrote.</source>
-        <translation>Le fichier du jeu contient ce que l'éditeur y a écrit en dernier.</translation>
+        <source>The game&apos;s file holds what the editor last wrote.</source>
+        <translation>Le fichier du jeu contient ce que l&apos;éditeur y a écrit en dernier.</translation>
     </message>
     <message>
-        <source>Another program (or the game) changed the file since the editor's last write; restoring it puts the original back over that change.</source>
-        <translation>Un autre programme (ou le jeu) a modifié le fichier depuis la dernière écriture de l'éditeur ; le restaurer remet l'original par-dessus cette modification.</translation>
+        <source>Another program (or the game) changed the file since the editor&apos;s last write; restoring it puts the original back over that change.</source>
+        <translation>Un autre programme (ou le jeu) a modifié le fichier depuis la dernière écriture de l&apos;éditeur ; le restaurer remet l&apos;original par-dessus cette modification.</translation>
     </message>
     <message>
         <source>unchanged since kept</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>changed by the editor</source>
-        <translation>modifié par l'éditeur</translation>
+        <translation>modifié par l&apos;éditeur</translation>
     </message>
     <message>
         <source>changed elsewhere</source>
@@ -56,8 +56,8 @@
         <translation>Vérifier chaque copie conservée avec son SHA-256</translation>
     </message>
     <message>
-        <source>Read the states of the game's files again</source>
-        <translation>Relire l'état des fichiers du jeu</translation>
+        <source>Read the states of the game&apos;s files again</source>
+        <translation>Relire l&apos;état des fichiers du jeu</translation>
     </message>
     <message>
         <source>Original of</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>The kept originals could not be read.</source>
-        <translation>Les originaux conservés n'ont pas pu être lus.</translation>
+        <translation>Les originaux conservés n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
-        <source>The list of the game's kept originals could not be read; nothing was changed.</source>
-        <translation>La liste des originaux conservés du jeu n'a pas pu être lue ; rien n'a été modifié.</translation>
+        <source>The list of the game&apos;s kept originals could not be read; nothing was changed.</source>
+        <translation>La liste des originaux conservés du jeu n&apos;a pas pu être lue ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <source>No original is kept yet: the editor keeps each file's original before it first changes the file.</source>
-        <translation>Aucun original n'est encore conservé : l'éditeur conserve l'original de chaque fichier avant de le modifier pour la première fois.</translation>
+        <source>No original is kept yet: the editor keeps each file&apos;s original before it first changes the file.</source>
+        <translation>Aucun original n&apos;est encore conservé : l&apos;éditeur conserve l&apos;original de chaque fichier avant de le modifier pour la première fois.</translation>
     </message>
     <message>
         <source>1 original kept</source>
@@ -104,8 +104,8 @@
         <translation>%1 originaux conservés</translation>
     </message>
     <message>
-        <source>%1, %2 changed elsewhere since the editor's last write</source>
-        <translation>%1, dont %2 modifiés ailleurs depuis la dernière écriture de l'éditeur</translation>
+        <source>%1, %2 changed elsewhere since the editor&apos;s last write</source>
+        <translation>%1, dont %2 modifiés ailleurs depuis la dernière écriture de l&apos;éditeur</translation>
     </message>
     <message>
         <source>kept copy missing or damaged</source>
@@ -128,12 +128,12 @@
         <translation>les %1 autres</translation>
     </message>
     <message>
-        <source>Changed elsewhere since the editor's last write (by another program, or by the game):</source>
-        <translation>Modifié ailleurs depuis la dernière écriture de l'éditeur (par un autre programme ou par le jeu) :</translation>
+        <source>Changed elsewhere since the editor&apos;s last write (by another program, or by the game):</source>
+        <translation>Modifié ailleurs depuis la dernière écriture de l&apos;éditeur (par un autre programme ou par le jeu) :</translation>
     </message>
     <message>
         <source>Restoring puts the original back over that change, which is then lost.</source>
-        <translation>La restauration remet l'original par-dessus cette modification, qui est alors perdue.</translation>
+        <translation>La restauration remet l&apos;original par-dessus cette modification, qui est alors perdue.</translation>
     </message>
     <message>
         <source>Yes: restore it.
@@ -161,7 +161,7 @@ Non : les laisser tels quels et restaurer %1.</translation>
     </message>
     <message>
         <source>Nothing was restored.</source>
-        <translation>Rien n'a été restauré.</translation>
+        <translation>Rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <source>Restored: %1.</source>
@@ -173,19 +173,19 @@ Non : les laisser tels quels et restaurer %1.</translation>
     </message>
     <message>
         <source>The original was not restored.</source>
-        <translation>L'original n'a pas été restauré.</translation>
+        <translation>L&apos;original n&apos;a pas été restauré.</translation>
     </message>
     <message>
         <source>Not every original was restored. Restored before the failure:</source>
-        <translation>Tous les originaux n'ont pas été restaurés. Restaurés avant l'échec :</translation>
+        <translation>Tous les originaux n&apos;ont pas été restaurés. Restaurés avant l&apos;échec :</translation>
     </message>
     <message>
         <source>The car pictures were extracted from the restored archive, but the selected car cannot be shown.</source>
-        <translation>Les images des voitures ont été extraites de l'archive restaurée, mais la voiture choisie ne peut pas être affichée.</translation>
+        <translation>Les images des voitures ont été extraites de l&apos;archive restaurée, mais la voiture choisie ne peut pas être affichée.</translation>
     </message>
     <message>
         <source>The original chosen was changed together with another by one action (a wave and the bank record that describes it), and one is wrong without the other:</source>
-        <translation>L'original choisi a été modifié avec un autre par une même action (un son et l'entrée de la banque de sons qui le décrit), et l'un est faux sans l'autre :</translation>
+        <translation>L&apos;original choisi a été modifié avec un autre par une même action (un son et l&apos;entrée de la banque de sons qui le décrit), et l&apos;un est faux sans l&apos;autre :</translation>
     </message>
     <message>
         <source>Yes: restore both together.
@@ -217,7 +217,50 @@ Non : ne rien restaurer.</translation>
     </message>
     <message>
         <source>The kept copies could not be checked.</source>
-        <translation>Les copies conservées n'ont pas pu être vérifiées.</translation>
+        <translation>Les copies conservées n&apos;ont pas pu être vérifiées.</translation>
+    </message>
+    <message>
+        <source>Not every mod was removed, so no original was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CarSetPreview</name>
+    <message>
+        <source>The car set cannot be loaded; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Load a car set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the set&apos;s picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same picture (unchanged)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A car set holds the twelve car pictures. Loading it writes them over the car pictures in %1; the game&apos;s archive changes when the cars are then inserted (INSERT ALL).
+%n of the twelve differ from the pictures there now.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;LOAD CARSET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car set was not loaded whole.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -232,7 +275,7 @@ Non : ne rien restaurer.</translation>
     </message>
     <message>
         <source>This may take up to 2 min</source>
-        <translation>Cela peut prendre jusqu'à 2 min</translation>
+        <translation>Cela peut prendre jusqu&apos;à 2 min</translation>
     </message>
     <message>
         <source>Focus holder</source>
@@ -246,13 +289,13 @@ Non : ne rien restaurer.</translation>
         <source>The picture of this car could not be shown.
 
 </source>
-        <translation>L'image de cette voiture n'a pas pu être affichée.
+        <translation>L&apos;image de cette voiture n&apos;a pas pu être affichée.
 
 </translation>
     </message>
     <message>
         <source>Select Replacement Car bitmap for image </source>
-        <translation>Choisir le bitmap de remplacement de la voiture pour l'image </translation>
+        <translation>Choisir le bitmap de remplacement de la voiture pour l&apos;image </translation>
     </message>
     <message>
         <source>car picture</source>
@@ -260,7 +303,7 @@ Non : ne rien restaurer.</translation>
     </message>
     <message>
         <source>Save Current CAR Image </source>
-        <translation>Enregistrer l'image de la VOITURE actuelle </translation>
+        <translation>Enregistrer l&apos;image de la VOITURE actuelle </translation>
     </message>
     <message>
         <source>Open new CARSET</source>
@@ -271,8 +314,8 @@ Non : ne rien restaurer.</translation>
         <translation>Enregistrer le JEU DE VOITURES actuel</translation>
     </message>
     <message>
-        <source>An error has occured whilst trying to perform this task. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  into the mentioned directory</source>
-        <translation>Une erreur s'est produite pendant cette tâche. Vous n'avez probablement pas extrait les fichiers nécessaires dans le dossier f1datab/voitures/. Vérifiez que vous avez extrait le contenu de  'f1rstex.zip'  dans ce dossier</translation>
+        <source>An error has occured whilst trying to perform this task. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  &apos;f1rstex.zip&apos;  into the mentioned directory</source>
+        <translation>Une erreur s&apos;est produite pendant cette tâche. Vous n&apos;avez probablement pas extrait les fichiers nécessaires dans le dossier f1datab/voitures/. Vérifiez que vous avez extrait le contenu de  &apos;f1rstex.zip&apos;  dans ce dossier</translation>
     </message>
     <message>
         <source>Once Conversion is Completed then click OK to Insert into Game</source>
@@ -319,7 +362,7 @@ Non : ne rien restaurer.</translation>
     </message>
     <message>
         <source>The 24-bit option is ticked: OPEN copies this bitmap as it is, and INSERT has f1rspal.exe convert it.</source>
-        <translation>L'option 24 bits est cochée : OUVRIR copie ce bitmap tel quel, et INSÉRER le fait convertir par f1rspal.exe.</translation>
+        <translation>L&apos;option 24 bits est cochée : OUVRIR copie ce bitmap tel quel, et INSÉRER le fait convertir par f1rspal.exe.</translation>
     </message>
     <message>
         <source>%1, %2 bits, %3 colours used</source>
@@ -330,16 +373,16 @@ Non : ne rien restaurer.</translation>
         <translation>(au plus %1)</translation>
     </message>
     <message>
-        <source>OPEN puts this converted picture into the game's file.</source>
+        <source>OPEN puts this converted picture into the game&apos;s file.</source>
         <translation>OUVRIR met cette image convertie dans le fichier du jeu.</translation>
     </message>
     <message>
         <source>1 pixel of the picture has the transparent colour and will be transparent.</source>
-        <translation>1 pixel de l'image a la couleur transparente et sera transparent.</translation>
+        <translation>1 pixel de l&apos;image a la couleur transparente et sera transparent.</translation>
     </message>
     <message>
         <source>%1 pixels of the picture have the transparent colour and will be transparent.</source>
-        <translation>%1 pixels de l'image ont la couleur transparente et seront transparents.</translation>
+        <translation>%1 pixels de l&apos;image ont la couleur transparente et seront transparents.</translation>
     </message>
     <message>
         <source>Already in the form the game takes: OPEN copies it as it is.</source>
@@ -351,7 +394,7 @@ Non : ne rien restaurer.</translation>
     </message>
     <message>
         <source>The slot has no picture now to take its size from: OPEN copies this bitmap as it is.</source>
-        <translation>L'emplacement n'a pas d'image dont prendre la taille : OUVRIR copie ce bitmap tel quel.</translation>
+        <translation>L&apos;emplacement n&apos;a pas d&apos;image dont prendre la taille : OUVRIR copie ce bitmap tel quel.</translation>
     </message>
 </context>
 <context>
@@ -362,7 +405,7 @@ Non : ne rien restaurer.</translation>
 Convert it to %4 with at most %5 colours, as the preview shows, and put it in?</source>
         <translation>%1 est une image %2 de %3, pas dans la forme que le jeu accepte.
 
-La convertir en %4 avec au plus %5 couleurs, comme le montre l'aperçu, et l'insérer ?</translation>
+La convertir en %4 avec au plus %5 couleurs, comme le montre l&apos;aperçu, et l&apos;insérer ?</translation>
     </message>
     <message>
         <source>LOADING CARSET...</source>
@@ -430,7 +473,7 @@ La convertir en %4 avec au plus %5 couleurs, comme le montre l'aperçu, et l'ins
     </message>
     <message>
         <source>No file has been selected</source>
-        <translation>Aucun fichier n'a été choisi</translation>
+        <translation>Aucun fichier n&apos;a été choisi</translation>
     </message>
     <message>
         <source>Error</source>
@@ -446,11 +489,11 @@ Il ne commence pas comme un fichier wave (RIFF ... WAVE).</translation>
     </message>
     <message>
         <source>This sound will not work with the editor as its not the correct format </source>
-        <translation>Ce son ne fonctionnera pas avec l'éditeur car il n'est pas au bon format </translation>
+        <translation>Ce son ne fonctionnera pas avec l&apos;éditeur car il n&apos;est pas au bon format </translation>
     </message>
     <message>
         <source>An Error occured whilst trying to access this Drive</source>
-        <translation>Une erreur s'est produite en accédant à ce lecteur</translation>
+        <translation>Une erreur s&apos;est produite en accédant à ce lecteur</translation>
     </message>
     <message>
         <source>Drive Error</source>
@@ -458,13 +501,21 @@ Il ne commence pas comme un fichier wave (RIFF ... WAVE).</translation>
     </message>
     <message>
         <source>%1 is not a wave the editor can read, so it cannot replace the sound.</source>
-        <translation>%1 n'est pas un fichier wave que l'éditeur sait lire ; il ne peut donc pas remplacer le son.</translation>
+        <translation>%1 n&apos;est pas un fichier wave que l&apos;éditeur sait lire ; il ne peut donc pas remplacer le son.</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>&amp;OPEN MOD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SAVE MOD</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -491,7 +542,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation>%1 n'est pas un fichier ordinaire.</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 cannot be dropped here: only %2 can.</source>
@@ -516,8 +567,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>Bannière</translation>
     </message>
     <message>
-        <source>The game's files as they were before the editor first changed them</source>
-        <translation>Les fichiers du jeu tels qu'ils étaient avant la première modification par l'éditeur</translation>
+        <source>The game&apos;s files as they were before the editor first changed them</source>
+        <translation>Les fichiers du jeu tels qu&apos;ils étaient avant la première modification par l&apos;éditeur</translation>
     </message>
     <message>
         <source>Wine prefix: %1
@@ -525,12 +576,16 @@ Tools run with: %2</source>
         <translation>Préfixe Wine : %1
 Outils lancés avec : %2</translation>
     </message>
+    <message>
+        <source>Mod packages: install one, remove one, or make one of your changes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InsertOptionsBox</name>
     <message>
         <source>Only select this option if the image you wish to insert is in 16bit colour</source>
-        <translation>Ne cochez cette option que si l'image à insérer est en couleurs 16 bits</translation>
+        <translation>Ne cochez cette option que si l&apos;image à insérer est en couleurs 16 bits</translation>
     </message>
 </context>
 <context>
@@ -561,14 +616,104 @@ Outils lancés avec : %2</translation>
     </message>
 </context>
 <context>
+    <name>LockWaitNote</name>
+    <message>
+        <source>Another Gridwerk program is changing this installation. The action goes on as soon as it has finished; CANCEL gives it up without changing anything.</source>
+        <translation>Un autre programme Gridwerk modifie cette installation. L&apos;action reprend dès qu&apos;il a terminé ; ANNULER l&apos;abandonne sans rien changer.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <source>An error has occured. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  into the mentioned directory</source>
-        <translation>Une erreur s'est produite. Vous n'avez probablement pas extrait les fichiers nécessaires dans le dossier f1datab/voitures/. Vérifiez que vous avez extrait le contenu de  'f1rstex.zip'  dans ce dossier</translation>
+        <source>An error has occured. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  &apos;f1rstex.zip&apos;  into the mentioned directory</source>
+        <translation>Une erreur s&apos;est produite. Vous n&apos;avez probablement pas extrait les fichiers nécessaires dans le dossier f1datab/voitures/. Vérifiez que vous avez extrait le contenu de  &apos;f1rstex.zip&apos;  dans ce dossier</translation>
     </message>
     <message>
         <source>Tabs</source>
         <translation>Onglets</translation>
+    </message>
+    <message>
+        <source>mods (.gwmod) or car sets (.cst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mod&apos;s install or removal was cut short when the editor last ran. Put back as it was before it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mod&apos;s install or removal cut short could not be undone; the editor tries again at its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MakeModDialog</name>
+    <message>
+        <source>What the editor changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made from the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An SPDX licence name, such as CC-BY-4.0 or CC0-1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview picture of the mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preview picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a change of the editor (there is none yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least one ticked change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mod needs %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change goes into the mod.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changes go into the mod.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the mod</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -592,8 +737,245 @@ Yes: keep waiting for it.
 No: stop it (the current action ends).</source>
         <translation>%1 tourne depuis %2 secondes sans finir.
 
-Oui : continuer d'attendre.
-Non : l'arrêter (l'action en cours prend fin).</translation>
+Oui : continuer d&apos;attendre.
+Non : l&apos;arrêter (l&apos;action en cours prend fin).</translation>
+    </message>
+</context>
+<context>
+    <name>ModActions</name>
+    <message>
+        <source>The picture chosen in the tabs cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Install a mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id: %1. Licence: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web page: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 of this mod is installed: it is replaced whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each original is kept before the mod changes it; REMOVE in the Mods window puts back what the mod changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mod&apos;s paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mod&apos;s track and sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mod&apos;s wave and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>music while loading %1, engines&apos; volume %2, heard up to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (the game holds it already)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;INSTALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mod %1 was not installed; what it had changed was put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (under %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mod cannot be installed; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files the mod %1 changed were changed elsewhere since (by another program, or by the game):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes: remove the mod all the same; those changes are lost.
+No: leave the mod installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mod %1 was left installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1: what it changed is back as it was before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESTORE ALL puts the game back as installed. It first removes every installed mod:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and then puts back every kept original.
+
+Yes: remove the mods and restore all.
+No: change nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files the mods changed were changed elsewhere since (by another program, or by the game):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes: remove the mods all the same; those changes are lost.
+No: leave the mods that are left installed, and restore nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModInstallPreview</name>
+    <message>
+        <source>Preview picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the installation changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished">Modifications</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now owned by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, owned by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these another installed mod owns (%1): installing replaces its part there, and removing this mod later gives it back. Tick the box to install over it, or cancel.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No installed mod owns any of these.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preview picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModsWindow</name>
+    <message>
+        <source>Installed mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a mod file, see what it changes, then install it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back what the chosen mod changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a mod file of what the editor changed in the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installed mods could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of the installed mods could not be read; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mod is installed: the game is as the editor&apos;s changes and the game&apos;s own files make it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 mod installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mods installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install a mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mod %1 was not removed whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the editor changed could not be read; no mod was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod saved as %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -612,7 +994,7 @@ Non : l'arrêter (l'action en cours prend fin).</translation>
     </message>
     <message>
         <source>What was there</source>
-        <translation>Ce qu'il y avait</translation>
+        <translation>Ce qu&apos;il y avait</translation>
     </message>
     <message>
         <source>Taken for</source>
@@ -639,11 +1021,11 @@ Non : l'arrêter (l'action en cours prend fin).</translation>
     </message>
     <message>
         <source> (waiting for a complete picture)</source>
-        <translation> (en attente d'une image complète)</translation>
+        <translation> (en attente d&apos;une image complète)</translation>
     </message>
     <message>
         <source>Context menu (Shift+F10): palette, paint template, test pattern, watching a file. Drop a picture file here to open it for this slot.</source>
-        <translation>Menu contextuel (Maj+F10) : palette, modèle de peinture, mire de test, surveillance d'un fichier. Déposez ici un fichier image pour l'ouvrir pour cet emplacement.</translation>
+        <translation>Menu contextuel (Maj+F10) : palette, modèle de peinture, mire de test, surveillance d&apos;un fichier. Déposez ici un fichier image pour l&apos;ouvrir pour cet emplacement.</translation>
     </message>
     <message>
         <source>BMP, PNG or JPEG pictures</source>
@@ -659,7 +1041,7 @@ Non : l'arrêter (l'action en cours prend fin).</translation>
     </message>
     <message>
         <source>Save Insert &amp;Options palette...</source>
-        <translation>Enregistrer la palette des &amp;options d'insertion...</translation>
+        <translation>Enregistrer la palette des &amp;options d&apos;insertion...</translation>
     </message>
     <message>
         <source>Save paint &amp;template...</source>
@@ -667,7 +1049,7 @@ Non : l'arrêter (l'action en cours prend fin).</translation>
     </message>
     <message>
         <source>Save picture with &amp;grid...</source>
-        <translation>Enregistrer l'image avec &amp;grille...</translation>
+        <translation>Enregistrer l&apos;image avec &amp;grille...</translation>
     </message>
     <message>
         <source>Insert test p&amp;attern</source>
@@ -683,11 +1065,11 @@ Non : l'arrêter (l'action en cours prend fin).</translation>
     </message>
     <message>
         <source>&amp;Insert on save</source>
-        <translation>&amp;Insérer à l'enregistrement</translation>
+        <translation>&amp;Insérer à l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Save Insert Options palette of %1</source>
-        <translation>Enregistrer la palette des options d'insertion de %1</translation>
+        <translation>Enregistrer la palette des options d&apos;insertion de %1</translation>
     </message>
     <message>
         <source>Save palette of %1</source>
@@ -695,17 +1077,17 @@ Non : l'arrêter (l'action en cours prend fin).</translation>
     </message>
     <message>
         <source>Save picture with grid of %1</source>
-        <translation>Enregistrer l'image avec grille de %1</translation>
+        <translation>Enregistrer l&apos;image avec grille de %1</translation>
     </message>
     <message>
         <source>Save paint template of %1</source>
         <translation>Enregistrer le modèle de peinture de %1</translation>
     </message>
     <message>
-        <source>Insert test pattern puts a paint template of numbered cells into the game in place of the %1 (%2), so that you see in the game which cell lands where. The picture shown now is replaced; the game's original is kept in the backups before the insert.
+        <source>Insert test pattern puts a paint template of numbered cells into the game in place of the %1 (%2), so that you see in the game which cell lands where. The picture shown now is replaced; the game&apos;s original is kept in the backups before the insert.
 
 Go on?</source>
-        <translation>Insérer la mire de test met dans le jeu un modèle de peinture à cases numérotées à la place de la %1 (%2), pour voir dans le jeu où tombe chaque case. L'image affichée est remplacée ; l'original du jeu est conservé dans les sauvegardes avant l'insertion.
+        <translation>Insérer la mire de test met dans le jeu un modèle de peinture à cases numérotées à la place de la %1 (%2), pour voir dans le jeu où tombe chaque case. L&apos;image affichée est remplacée ; l&apos;original du jeu est conservé dans les sauvegardes avant l&apos;insertion.
 
 Continuer ?</translation>
     </message>
@@ -719,7 +1101,7 @@ Continuer ?</translation>
     </message>
     <message>
         <source>%1 is not a file that can be watched.</source>
-        <translation>%1 n'est pas un fichier qui peut être surveillé.</translation>
+        <translation>%1 n&apos;est pas un fichier qui peut être surveillé.</translation>
     </message>
 </context>
 <context>
@@ -750,8 +1132,8 @@ Continuer ?</translation>
     <message>
         <source>%1 is not a Wine prefix with F1RS in it (%2).
 
-Choose the prefix's own folder: the one that holds drive_c, in which drive_c/windows/ubisoft/Ubi.ini names the game's folder.</source>
-        <translation>%1 n'est pas un préfixe Wine contenant F1RS (%2).
+Choose the prefix&apos;s own folder: the one that holds drive_c, in which drive_c/windows/ubisoft/Ubi.ini names the game&apos;s folder.</source>
+        <translation>%1 n&apos;est pas un préfixe Wine contenant F1RS (%2).
 
 Choisissez le dossier du préfixe lui-même : celui qui contient drive_c, où drive_c/windows/ubisoft/Ubi.ini nomme le dossier du jeu.</translation>
     </message>
@@ -759,8 +1141,8 @@ Choisissez le dossier du préfixe lui-même : celui qui contient drive_c, où dr
 <context>
     <name>SoundImportDialog</name>
     <message>
-        <source>IMPORT ALL from %1 would change %2 sounds, as below. Each wave's original and the bank's are kept first.</source>
-        <translation>TOUT IMPORTER depuis %1 modifierait %2 sons, comme ci-dessous. L'original de chaque son et celui de la banque de sons sont d'abord conservés.</translation>
+        <source>IMPORT ALL from %1 would change %2 sounds, as below. Each wave&apos;s original and the bank&apos;s are kept first.</source>
+        <translation>TOUT IMPORTER depuis %1 modifierait %2 sons, comme ci-dessous. L&apos;original de chaque son et celui de la banque de sons sont d&apos;abord conservés.</translation>
     </message>
     <message>
         <source>What would change</source>
@@ -794,16 +1176,16 @@ Choisissez le dossier du préfixe lui-même : celui qui contient drive_c, où dr
 <context>
     <name>SoundOptionsBox</name>
     <message>
-        <source>The game's sound options could not be read, so the Current Sound Options show no values. INSERT SOUND OPTIONS will not change the file until it can be read.
+        <source>The game&apos;s sound options could not be read, so the Current Sound Options show no values. INSERT SOUND OPTIONS will not change the file until it can be read.
 
 </source>
-        <translation>Les options sonores du jeu n'ont pas pu être lues ; les Options sonores actuelles n'affichent donc aucune valeur. INSÉRER OPTIONS SON ne modifiera pas le fichier tant qu'il ne pourra pas être lu.
+        <translation>Les options sonores du jeu n&apos;ont pas pu être lues ; les Options sonores actuelles n&apos;affichent donc aucune valeur. INSÉRER OPTIONS SON ne modifiera pas le fichier tant qu&apos;il ne pourra pas être lu.
 
 </translation>
     </message>
     <message>
-        <source>%1 is %2 in the game's file; the list goes up to %3.</source>
-        <translation>%1 vaut %2 dans le fichier du jeu ; la liste va jusqu'à %3.</translation>
+        <source>%1 is %2 in the game&apos;s file; the list goes up to %3.</source>
+        <translation>%1 vaut %2 dans le fichier du jeu ; la liste va jusqu&apos;à %3.</translation>
     </message>
     <message>
         <source>
@@ -811,13 +1193,13 @@ Choisissez le dossier du préfixe lui-même : celui qui contient drive_c, où dr
 That list shows no value; choose one before pressing INSERT SOUND OPTIONS.</source>
         <translation>
 
-Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INSÉRER OPTIONS SON.</translation>
+Cette liste n&apos;affiche aucune valeur ; choisissez-en une avant d&apos;appuyer sur INSÉRER OPTIONS SON.</translation>
     </message>
     <message>
-        <source>The sound options were not written; the game's file is unchanged.
+        <source>The sound options were not written; the game&apos;s file is unchanged.
 
 </source>
-        <translation>Les options sonores n'ont pas été écrites ; le fichier du jeu est inchangé.
+        <translation>Les options sonores n&apos;ont pas été écrites ; le fichier du jeu est inchangé.
 
 </translation>
     </message>
@@ -826,7 +1208,7 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     <name>SoundPage</name>
     <message>
         <source>An Error has occured. Usually because the file you selected is not in the f1rs\f1datab\Resson\ directory</source>
-        <translation>Une erreur s'est produite, le plus souvent parce que le fichier choisi n'est pas dans le dossier f1rs\f1datab\Resson\</translation>
+        <translation>Une erreur s&apos;est produite, le plus souvent parce que le fichier choisi n&apos;est pas dans le dossier f1rs\f1datab\Resson\</translation>
     </message>
     <message>
         <source>wave files (.wav)</source>
@@ -858,7 +1240,7 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source>Select the sound to replace in the list first, then drop the wave on it again.</source>
-        <translation>Choisissez d'abord dans la liste le son à remplacer, puis déposez à nouveau le fichier wave dessus.</translation>
+        <translation>Choisissez d&apos;abord dans la liste le son à remplacer, puis déposez à nouveau le fichier wave dessus.</translation>
     </message>
     <message>
         <source>Select Replacement SOUND</source>
@@ -881,7 +1263,7 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source>Will  stop here and go back to the start</source>
-        <translation>S'arrête ici et revient au début</translation>
+        <translation>S&apos;arrête ici et revient au début</translation>
     </message>
     <message>
         <source>1 = Yes , 0 = No</source>
@@ -915,7 +1297,7 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     <name>TracksPage</name>
     <message>
         <source>No circuit selected. Select a circuit in the list first</source>
-        <translation>Aucun circuit choisi. Choisissez d'abord un circuit dans la liste</translation>
+        <translation>Aucun circuit choisi. Choisissez d&apos;abord un circuit dans la liste</translation>
     </message>
     <message>
         <source>Track and sky pictures</source>
@@ -923,7 +1305,7 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source>Extracting all tracks may take up to 3 mins</source>
-        <translation>L'extraction de toutes les pistes peut prendre jusqu'à 3 min</translation>
+        <translation>L&apos;extraction de toutes les pistes peut prendre jusqu&apos;à 3 min</translation>
     </message>
     <message>
         <source>INSERT - </source>
@@ -943,15 +1325,15 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source>The track tool %1 ran but did not do its work.</source>
-        <translation>L'outil des pistes %1 a tourné mais n'a pas fait son travail.</translation>
+        <translation>L&apos;outil des pistes %1 a tourné mais n&apos;a pas fait son travail.</translation>
     </message>
     <message>
         <source>The track tool %1 was stopped before it finished.</source>
-        <translation>L'outil des pistes %1 a été arrêté avant la fin.</translation>
+        <translation>L&apos;outil des pistes %1 a été arrêté avant la fin.</translation>
     </message>
     <message>
         <source>The track tool f1tradv.exe could not be run from %1.</source>
-        <translation>L'outil des pistes f1tradv.exe n'a pas pu être lancé depuis %1.</translation>
+        <translation>L&apos;outil des pistes f1tradv.exe n&apos;a pas pu être lancé depuis %1.</translation>
     </message>
     <message>
         <source>Circuits</source>
@@ -971,15 +1353,15 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source>Save Current Track Image</source>
-        <translation>Enregistrer l'image de la piste actuelle</translation>
+        <translation>Enregistrer l&apos;image de la piste actuelle</translation>
     </message>
     <message>
         <source>Save Current SKY Image</source>
-        <translation>Enregistrer l'image du CIEL actuel</translation>
+        <translation>Enregistrer l&apos;image du CIEL actuel</translation>
     </message>
     <message>
         <source>No image selected. Open a Track bitmap first</source>
-        <translation>Aucune image choisie. Ouvrez d'abord un bitmap de piste</translation>
+        <translation>Aucune image choisie. Ouvrez d&apos;abord un bitmap de piste</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1401,7 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
         <source>The sound player %1 could not be loaded, so sounds cannot be played. It was looked for here:
 
 %2</source>
-        <translation>Le lecteur de sons %1 n'a pas pu être chargé ; les sons ne peuvent donc pas être joués. Il a été cherché ici :
+        <translation>Le lecteur de sons %1 n&apos;a pas pu être chargé ; les sons ne peuvent donc pas être joués. Il a été cherché ici :
 
 %2</translation>
     </message>
@@ -1028,15 +1410,15 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     <name>WaveStrip</name>
     <message>
         <source>Plays the sound as the game plays a looped one: to Loop Ends, then from Loop Starts again and again</source>
-        <translation>Joue le son comme le jeu joue un son en boucle : jusqu'à Fin de boucle, puis depuis Début de boucle, encore et encore</translation>
+        <translation>Joue le son comme le jeu joue un son en boucle : jusqu&apos;à Fin de boucle, puis depuis Début de boucle, encore et encore</translation>
     </message>
     <message>
-        <source>Writes every sound's wave as NN-name.wav and every record in sounds.json into a folder</source>
+        <source>Writes every sound&apos;s wave as NN-name.wav and every record in sounds.json into a folder</source>
         <translation>Écrit dans un dossier le fichier wave de chaque son sous NN-nom.wav et chaque entrée dans sounds.json</translation>
     </message>
     <message>
         <source>Takes the waves and sounds.json of a folder, after a preview of what would change</source>
-        <translation>Reprend les fichiers wave et le sounds.json d'un dossier, après un aperçu de ce qui changerait</translation>
+        <translation>Reprend les fichiers wave et le sounds.json d&apos;un dossier, après un aperçu de ce qui changerait</translation>
     </message>
     <message>
         <source>The wave cannot be shown: </source>
@@ -1076,22 +1458,22 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source>The sound cannot be played: no folder for it could be made (%1)</source>
-        <translation>Le son ne peut pas être joué : aucun dossier n'a pu être créé pour lui (%1)</translation>
+        <translation>Le son ne peut pas être joué : aucun dossier n&apos;a pu être créé pour lui (%1)</translation>
     </message>
     <message>
         <source>These sounds have no wave file, so only their records were written: %1.</source>
-        <translation>Ces sons n'ont pas de fichier wave ; seules leurs entrées ont été écrites : %1.</translation>
+        <translation>Ces sons n&apos;ont pas de fichier wave ; seules leurs entrées ont été écrites : %1.</translation>
     </message>
     <message>
         <source>Nothing to import: every sound in %1 is as the game has it. Nothing was written.</source>
-        <translation>Rien à importer : chaque son de %1 est tel que le jeu l'a. Rien n'a été écrit.</translation>
+        <translation>Rien à importer : chaque son de %1 est tel que le jeu l&apos;a. Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
     <name>WaveformView</name>
     <message>
         <source>Waveform</source>
-        <translation>Forme d'onde</translation>
+        <translation>Forme d&apos;onde</translation>
     </message>
     <message>
         <source>No sound selected</source>
@@ -1110,11 +1492,11 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     <name>WorldChoice</name>
     <message>
         <source>The installation chosen before, in %1, is not used: %2.</source>
-        <translation>L'installation choisie auparavant, dans %1, n'est pas utilisée : %2.</translation>
+        <translation>L&apos;installation choisie auparavant, dans %1, n&apos;est pas utilisée : %2.</translation>
     </message>
     <message>
         <source>The choice of installation could not be kept in %1, so Gridwerk will ask again at its next start.</source>
-        <translation>Le choix de l'installation n'a pas pu être enregistré dans %1 ; Gridwerk le redemandera au prochain démarrage.</translation>
+        <translation>Le choix de l&apos;installation n&apos;a pas pu être enregistré dans %1 ; Gridwerk le redemandera au prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -1153,7 +1535,7 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation>Erreur d'entrée/sortie de périphérique</translation>
+        <translation>Erreur d&apos;entrée/sortie de périphérique</translation>
     </message>
     <message>
         <source>Disk full</source>
@@ -1169,7 +1551,7 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation>Erreur d'accès au chemin/fichier</translation>
+        <translation>Erreur d&apos;accès au chemin/fichier</translation>
     </message>
     <message>
         <source>Path not found</source>
@@ -1183,13 +1565,6 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
         <source>Error %1 - %2</source>
         <extracomment>The report of a numbered failure: %1 its number, %2 its description.</extracomment>
         <translation>Erreur %1 - %2</translation>
-    </message>
-</context>
-<context>
-    <name>LockWaitNote</name>
-    <message>
-        <source>Another Gridwerk program is changing this installation. The action goes on as soon as it has finished; CANCEL gives it up without changing anything.</source>
-        <translation>Un autre programme Gridwerk modifie cette installation. L&apos;action reprend dès qu&apos;il a terminé ; ANNULER l&apos;abandonne sans rien changer.</translation>
     </message>
 </context>
 <context>
@@ -1224,11 +1599,11 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source>Insert Options</source>
-        <translation>Options d'insertion</translation>
+        <translation>Options d&apos;insertion</translation>
     </message>
     <message>
         <source>Car Image to be inserted is a 24bit image</source>
-        <translation>L'image de voiture à insérer est en 24 bits</translation>
+        <translation>L&apos;image de voiture à insérer est en 24 bits</translation>
     </message>
     <message>
         <source>Transparent Colour</source>
@@ -1276,7 +1651,7 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source>Distance other Cars Engines can be heard</source>
-        <translation>Distance d'écoute des moteurs des autres voitures</translation>
+        <translation>Distance d&apos;écoute des moteurs des autres voitures</translation>
     </message>
     <message>
         <source>Volume of Other Car Engines</source>
@@ -1292,7 +1667,7 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source>Insert on save</source>
-        <translation>Insérer à l'enregistrement</translation>
+        <translation>Insérer à l&apos;enregistrement</translation>
     </message>
     <message>
         <source>STOP WATCHING</source>
@@ -1384,7 +1759,7 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source> If you want to use this editor for sounds made by others then you will need to know the Settings for the above that they recommend for their sound</source>
-        <translation> Pour utiliser cet éditeur avec des sons faits par d'autres, il vous faut connaître les réglages ci-dessus qu'ils recommandent pour leur son</translation>
+        <translation> Pour utiliser cet éditeur avec des sons faits par d&apos;autres, il vous faut connaître les réglages ci-dessus qu&apos;ils recommandent pour leur son</translation>
     </message>
     <message>
         <source>Wave</source>
@@ -1404,11 +1779,11 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source>If you are having problems with the editor please try the following:</source>
-        <translation>Si vous avez des problèmes avec l'éditeur, essayez ceci :</translation>
+        <translation>Si vous avez des problèmes avec l&apos;éditeur, essayez ceci :</translation>
     </message>
     <message>
         <source>1. Read the entire readme file included with the editor </source>
-        <translation>1. Lisez en entier le fichier readme fourni avec l'éditeur </translation>
+        <translation>1. Lisez en entier le fichier readme fourni avec l&apos;éditeur </translation>
     </message>
     <message>
         <source>2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ</source>
@@ -1416,7 +1791,7 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
     </message>
     <message>
         <source>3. If none of above solve your problems and your confident that              youve performed everything correctly then email me:                           gridwerk-support@users.noreply.github.com </source>
-        <translation>3. Si rien de cela ne résout vos problèmes et que vous êtes sûr              d'avoir tout fait correctement, écrivez-moi :                           gridwerk-support@users.noreply.github.com </translation>
+        <translation>3. Si rien de cela ne résout vos problèmes et que vous êtes sûr              d&apos;avoir tout fait correctement, écrivez-moi :                           gridwerk-support@users.noreply.github.com </translation>
     </message>
     <message>
         <source>Gridwerk Version 1.5 - an editor for F1RS</source>
@@ -1427,7 +1802,7 @@ Cette liste n'affiche aucune valeur ; choisissez-en une avant d'appuyer sur INS�
 to the players who try the editor under Windows and Wine and report what they find,
 and to the Qt and GoogleTest projects.</source>
         <translation>Merci à tous ceux qui peignent des voitures et des circuits et enregistrent des sons pour F1RS,
-aux joueurs qui essaient l'éditeur sous Windows et Wine et signalent ce qu'ils trouvent,
+aux joueurs qui essaient l&apos;éditeur sous Windows et Wine et signalent ce qu&apos;ils trouvent,
 et aux projets Qt et GoogleTest.</translation>
     </message>
     <message>
@@ -1496,7 +1871,7 @@ et aux projets Qt et GoogleTest.</translation>
     </message>
     <message>
         <source>Gridwerk - Choose the installation</source>
-        <translation>Gridwerk - Choisir l'installation</translation>
+        <translation>Gridwerk - Choisir l&apos;installation</translation>
     </message>
     <message>
         <source>Installations of F1RS found. Choose the one to work on:</source>
@@ -1520,11 +1895,11 @@ et aux projets Qt et GoogleTest.</translation>
     </message>
     <message>
         <source>Gridwerk could not find F1RS in any Wine prefix.</source>
-        <translation>Gridwerk n'a trouvé F1RS dans aucun préfixe Wine.</translation>
+        <translation>Gridwerk n&apos;a trouvé F1RS dans aucun préfixe Wine.</translation>
     </message>
     <message>
         <source>If the game is installed, choose the folder of its Wine prefix (the folder that holds drive_c). Gridwerk remembers it for its next start.</source>
-        <translation>Si le jeu est installé, choisissez le dossier de son préfixe Wine (celui qui contient drive_c). Gridwerk s'en souviendra au prochain démarrage.</translation>
+        <translation>Si le jeu est installé, choisissez le dossier de son préfixe Wine (celui qui contient drive_c). Gridwerk s&apos;en souviendra au prochain démarrage.</translation>
     </message>
     <message>
         <source>Places looked at:</source>
@@ -1539,12 +1914,12 @@ et aux projets Qt et GoogleTest.</translation>
         <translation>Choisir le préfixe Wine qui contient F1RS</translation>
     </message>
     <message>
-        <source>Gridwerk - Backups of the game's originals</source>
+        <source>Gridwerk - Backups of the game&apos;s originals</source>
         <translation>Gridwerk - Sauvegardes des originaux du jeu</translation>
     </message>
     <message>
-        <source>Before the editor first changes a file of the game, it keeps the file's original. Choose the originals to put back and press RESTORE, or put every one back with RESTORE ALL.</source>
-        <translation>Avant de modifier un fichier du jeu pour la première fois, l'éditeur en conserve l'original. Choisissez les originaux à remettre et appuyez sur RESTAURER, ou remettez-les tous avec TOUT RESTAURER.</translation>
+        <source>Before the editor first changes a file of the game, it keeps the file&apos;s original. Choose the originals to put back and press RESTORE, or put every one back with RESTORE ALL.</source>
+        <translation>Avant de modifier un fichier du jeu pour la première fois, l&apos;éditeur en conserve l&apos;original. Choisissez les originaux à remettre et appuyez sur RESTAURER, ou remettez-les tous avec TOUT RESTAURER.</translation>
     </message>
     <message>
         <source>&amp;RESTORE</source>
@@ -1577,6 +1952,86 @@ et aux projets Qt et GoogleTest.</translation>
     <message>
         <source>Gridwerk - Waiting</source>
         <translation>Gridwerk - En attente</translation>
+    </message>
+    <message>
+        <source>&amp;MODS...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mod is one file of car paints, circuits, sounds and sound options that installs in one action, the game&apos;s originals kept first, and is removed again in one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;INSTALL...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;REMOVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;MAKE MOD...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Make a mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;What the editor changed (ticked: in the mod):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&amp;d:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;escription:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Licence:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web pa&amp;ge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preview picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SAVE MOD...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;eplace what another mod put there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;INSTALL</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

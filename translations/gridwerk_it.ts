@@ -9,23 +9,23 @@
     </message>
     <message>
         <source>absent (the editor made it)</source>
-        <translation>assente (creato dall'editor)</translation>
+        <translation>assente (creato dall&apos;editor)</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <translation>%1 byte</translation>
     </message>
     <message>
-        <source>The game's file is its original.</source>
-        <translation>Il file del gioco è l'originale.</translation>
+        <source>The game&apos;s file is its original.</source>
+        <translation>Il file del gioco è l&apos;originale.</translation>
     </message>
     <message>
-        <source>The game's file holds what the editor last wrote.</source>
-        <translation>Il file del gioco contiene ciò che l'editor vi ha scritto per ultimo.</translation>
+        <source>The game&apos;s file holds what the editor last wrote.</source>
+        <translation>Il file del gioco contiene ciò che l&apos;editor vi ha scritto per ultimo.</translation>
     </message>
     <message>
-        <source>Another program (or the game) changed the file since the editor's last write; restoring it puts the original back over that change.</source>
-        <translation>Un altro programma (o il gioco) ha modificato il file dopo l'ultima scrittura dell'editor; ripristinarlo rimette l'originale sopra quella modifica.</translation>
+        <source>Another program (or the game) changed the file since the editor&apos;s last write; restoring it puts the original back over that change.</source>
+        <translation>Un altro programma (o il gioco) ha modificato il file dopo l&apos;ultima scrittura dell&apos;editor; ripristinarlo rimette l&apos;originale sopra quella modifica.</translation>
     </message>
     <message>
         <source>unchanged since kept</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>changed by the editor</source>
-        <translation>modificato dall'editor</translation>
+        <translation>modificato dall&apos;editor</translation>
     </message>
     <message>
         <source>changed elsewhere</source>
@@ -56,7 +56,7 @@
         <translation>Verificare ogni copia conservata con il suo SHA-256</translation>
     </message>
     <message>
-        <source>Read the states of the game's files again</source>
+        <source>Read the states of the game&apos;s files again</source>
         <translation>Rileggere lo stato dei file del gioco</translation>
     </message>
     <message>
@@ -88,12 +88,12 @@
         <translation>Non è stato possibile leggere gli originali conservati.</translation>
     </message>
     <message>
-        <source>The list of the game's kept originals could not be read; nothing was changed.</source>
-        <translation>Non è stato possibile leggere l'elenco degli originali conservati del gioco; non è stato cambiato nulla.</translation>
+        <source>The list of the game&apos;s kept originals could not be read; nothing was changed.</source>
+        <translation>Non è stato possibile leggere l&apos;elenco degli originali conservati del gioco; non è stato cambiato nulla.</translation>
     </message>
     <message>
-        <source>No original is kept yet: the editor keeps each file's original before it first changes the file.</source>
-        <translation>Nessun originale è ancora conservato: l'editor conserva l'originale di ogni file prima di modificarlo per la prima volta.</translation>
+        <source>No original is kept yet: the editor keeps each file&apos;s original before it first changes the file.</source>
+        <translation>Nessun originale è ancora conservato: l&apos;editor conserva l&apos;originale di ogni file prima di modificarlo per la prima volta.</translation>
     </message>
     <message>
         <source>1 original kept</source>
@@ -104,8 +104,8 @@
         <translation>%1 originali conservati</translation>
     </message>
     <message>
-        <source>%1, %2 changed elsewhere since the editor's last write</source>
-        <translation>%1, %2 modificati altrove dopo l'ultima scrittura dell'editor</translation>
+        <source>%1, %2 changed elsewhere since the editor&apos;s last write</source>
+        <translation>%1, %2 modificati altrove dopo l&apos;ultima scrittura dell&apos;editor</translation>
     </message>
     <message>
         <source>kept copy missing or damaged</source>
@@ -128,18 +128,18 @@
         <translation>gli altri %1</translation>
     </message>
     <message>
-        <source>Changed elsewhere since the editor's last write (by another program, or by the game):</source>
-        <translation>Modificato altrove dopo l'ultima scrittura dell'editor (da un altro programma o dal gioco):</translation>
+        <source>Changed elsewhere since the editor&apos;s last write (by another program, or by the game):</source>
+        <translation>Modificato altrove dopo l&apos;ultima scrittura dell&apos;editor (da un altro programma o dal gioco):</translation>
     </message>
     <message>
         <source>Restoring puts the original back over that change, which is then lost.</source>
-        <translation>Il ripristino rimette l'originale sopra quella modifica, che va quindi persa.</translation>
+        <translation>Il ripristino rimette l&apos;originale sopra quella modifica, che va quindi persa.</translation>
     </message>
     <message>
         <source>Yes: restore it.
 No: leave it as it is.</source>
         <translation>Sì: ripristinarlo.
-No: lasciarlo com'è.</translation>
+No: lasciarlo com&apos;è.</translation>
     </message>
     <message>
         <source>Yes: restore them.
@@ -151,7 +151,7 @@ No: lasciarli come sono.</translation>
         <source>Yes: restore it as well as %1.
 No: leave it as it is and restore %1.</source>
         <translation>Sì: ripristinarlo insieme a %1.
-No: lasciarlo com'è e ripristinare %1.</translation>
+No: lasciarlo com&apos;è e ripristinare %1.</translation>
     </message>
     <message>
         <source>Yes: restore them as well as %1.
@@ -173,19 +173,19 @@ No: lasciarli come sono e ripristinare %1.</translation>
     </message>
     <message>
         <source>The original was not restored.</source>
-        <translation>L'originale non è stato ripristinato.</translation>
+        <translation>L&apos;originale non è stato ripristinato.</translation>
     </message>
     <message>
         <source>Not every original was restored. Restored before the failure:</source>
-        <translation>Non tutti gli originali sono stati ripristinati. Ripristinati prima dell'errore:</translation>
+        <translation>Non tutti gli originali sono stati ripristinati. Ripristinati prima dell&apos;errore:</translation>
     </message>
     <message>
         <source>The car pictures were extracted from the restored archive, but the selected car cannot be shown.</source>
-        <translation>Le immagini delle auto sono state estratte dall'archivio ripristinato, ma l'auto scelta non può essere mostrata.</translation>
+        <translation>Le immagini delle auto sono state estratte dall&apos;archivio ripristinato, ma l&apos;auto scelta non può essere mostrata.</translation>
     </message>
     <message>
         <source>The original chosen was changed together with another by one action (a wave and the bank record that describes it), and one is wrong without the other:</source>
-        <translation>L'originale scelto è stato modificato insieme a un altro con una sola azione (un'onda e la voce del banco suoni che la descrive), e l'uno è sbagliato senza l'altro:</translation>
+        <translation>L&apos;originale scelto è stato modificato insieme a un altro con una sola azione (un&apos;onda e la voce del banco suoni che la descrive), e l&apos;uno è sbagliato senza l&apos;altro:</translation>
     </message>
     <message>
         <source>Yes: restore both together.
@@ -219,12 +219,55 @@ No: non ripristinare nulla.</translation>
         <source>The kept copies could not be checked.</source>
         <translation>Non è stato possibile verificare le copie conservate.</translation>
     </message>
+    <message>
+        <source>Not every mod was removed, so no original was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CarSetPreview</name>
+    <message>
+        <source>The car set cannot be loaded; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Load a car set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>car %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the set&apos;s picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same picture (unchanged)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>A car set holds the twelve car pictures. Loading it writes them over the car pictures in %1; the game&apos;s archive changes when the cars are then inserted (INSERT ALL).
+%n of the twelve differ from the pictures there now.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;LOAD CARSET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The car set was not loaded whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CarsPage</name>
     <message>
         <source>Car picture</source>
-        <translation>Immagine dell'auto</translation>
+        <translation>Immagine dell&apos;auto</translation>
     </message>
     <message>
         <source>Teams</source>
@@ -246,21 +289,21 @@ No: non ripristinare nulla.</translation>
         <source>The picture of this car could not be shown.
 
 </source>
-        <translation>Non è stato possibile mostrare l'immagine di questa auto.
+        <translation>Non è stato possibile mostrare l&apos;immagine di questa auto.
 
 </translation>
     </message>
     <message>
         <source>Select Replacement Car bitmap for image </source>
-        <translation>Scegliere la bitmap sostitutiva dell'auto per l'immagine </translation>
+        <translation>Scegliere la bitmap sostitutiva dell&apos;auto per l&apos;immagine </translation>
     </message>
     <message>
         <source>car picture</source>
-        <translation>immagine dell'auto</translation>
+        <translation>immagine dell&apos;auto</translation>
     </message>
     <message>
         <source>Save Current CAR Image </source>
-        <translation>Salva l'immagine dell'AUTO attuale </translation>
+        <translation>Salva l&apos;immagine dell&apos;AUTO attuale </translation>
     </message>
     <message>
         <source>Open new CARSET</source>
@@ -271,8 +314,8 @@ No: non ripristinare nulla.</translation>
         <translation>Salva il SET AUTO attuale</translation>
     </message>
     <message>
-        <source>An error has occured whilst trying to perform this task. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  into the mentioned directory</source>
-        <translation>Si è verificato un errore durante questa operazione. Probabilmente non sono stati estratti i file necessari nella cartella f1datab/voitures/. Assicurarsi di aver estratto il contenuto di  'f1rstex.zip'  in quella cartella</translation>
+        <source>An error has occured whilst trying to perform this task. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  &apos;f1rstex.zip&apos;  into the mentioned directory</source>
+        <translation>Si è verificato un errore durante questa operazione. Probabilmente non sono stati estratti i file necessari nella cartella f1datab/voitures/. Assicurarsi di aver estratto il contenuto di  &apos;f1rstex.zip&apos;  in quella cartella</translation>
     </message>
     <message>
         <source>Once Conversion is Completed then click OK to Insert into Game</source>
@@ -315,11 +358,11 @@ No: non ripristinare nulla.</translation>
     </message>
     <message>
         <source>as the file is, 24 bits</source>
-        <translation>così com'è il file, 24 bit</translation>
+        <translation>così com&apos;è il file, 24 bit</translation>
     </message>
     <message>
         <source>The 24-bit option is ticked: OPEN copies this bitmap as it is, and INSERT has f1rspal.exe convert it.</source>
-        <translation>L'opzione 24 bit è spuntata: APRI copia questa bitmap così com'è, e INSERISCI la fa convertire da f1rspal.exe.</translation>
+        <translation>L&apos;opzione 24 bit è spuntata: APRI copia questa bitmap così com&apos;è, e INSERISCI la fa convertire da f1rspal.exe.</translation>
     </message>
     <message>
         <source>%1, %2 bits, %3 colours used</source>
@@ -330,28 +373,28 @@ No: non ripristinare nulla.</translation>
         <translation>(al massimo %1)</translation>
     </message>
     <message>
-        <source>OPEN puts this converted picture into the game's file.</source>
+        <source>OPEN puts this converted picture into the game&apos;s file.</source>
         <translation>APRI mette questa immagine convertita nel file del gioco.</translation>
     </message>
     <message>
         <source>1 pixel of the picture has the transparent colour and will be transparent.</source>
-        <translation>1 pixel dell'immagine ha il colore trasparente e sarà trasparente.</translation>
+        <translation>1 pixel dell&apos;immagine ha il colore trasparente e sarà trasparente.</translation>
     </message>
     <message>
         <source>%1 pixels of the picture have the transparent colour and will be transparent.</source>
-        <translation>%1 pixel dell'immagine hanno il colore trasparente e saranno trasparenti.</translation>
+        <translation>%1 pixel dell&apos;immagine hanno il colore trasparente e saranno trasparenti.</translation>
     </message>
     <message>
         <source>Already in the form the game takes: OPEN copies it as it is.</source>
-        <translation>Già nella forma che il gioco accetta: APRI la copia così com'è.</translation>
+        <translation>Già nella forma che il gioco accetta: APRI la copia così com&apos;è.</translation>
     </message>
     <message>
         <source>as the file is</source>
-        <translation>così com'è il file</translation>
+        <translation>così com&apos;è il file</translation>
     </message>
     <message>
         <source>The slot has no picture now to take its size from: OPEN copies this bitmap as it is.</source>
-        <translation>Lo slot non ha ora un'immagine da cui prendere la dimensione: APRI copia questa bitmap così com'è.</translation>
+        <translation>Lo slot non ha ora un&apos;immagine da cui prendere la dimensione: APRI copia questa bitmap così com&apos;è.</translation>
     </message>
 </context>
 <context>
@@ -360,9 +403,9 @@ No: non ripristinare nulla.</translation>
         <source>%1 is a %2 picture of %3, not in the form the game takes.
 
 Convert it to %4 with at most %5 colours, as the preview shows, and put it in?</source>
-        <translation>%1 è un'immagine %2 di %3, non nella forma che il gioco accetta.
+        <translation>%1 è un&apos;immagine %2 di %3, non nella forma che il gioco accetta.
 
-Convertirla in %4 con al massimo %5 colori, come mostra l'anteprima, e inserirla?</translation>
+Convertirla in %4 con al massimo %5 colori, come mostra l&apos;anteprima, e inserirla?</translation>
     </message>
     <message>
         <source>LOADING CARSET...</source>
@@ -442,15 +485,15 @@ Convertirla in %4 con al massimo %5 colori, come mostra l'anteprima, e inserirla
 It does not begin as a wave does (RIFF ... WAVE).</source>
         <translation>
 
-Non inizia come un'onda (RIFF ... WAVE).</translation>
+Non inizia come un&apos;onda (RIFF ... WAVE).</translation>
     </message>
     <message>
         <source>This sound will not work with the editor as its not the correct format </source>
-        <translation>Questo suono non funzionerà con l'editor perché non è nel formato corretto </translation>
+        <translation>Questo suono non funzionerà con l&apos;editor perché non è nel formato corretto </translation>
     </message>
     <message>
         <source>An Error occured whilst trying to access this Drive</source>
-        <translation>Si è verificato un errore durante l'accesso a questa unità</translation>
+        <translation>Si è verificato un errore durante l&apos;accesso a questa unità</translation>
     </message>
     <message>
         <source>Drive Error</source>
@@ -458,13 +501,21 @@ Non inizia come un'onda (RIFF ... WAVE).</translation>
     </message>
     <message>
         <source>%1 is not a wave the editor can read, so it cannot replace the sound.</source>
-        <translation>%1 non è un'onda che l'editor sa leggere, quindi non può sostituire il suono.</translation>
+        <translation>%1 non è un&apos;onda che l&apos;editor sa leggere, quindi non può sostituire il suono.</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 esiste già.
 Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>&amp;OPEN MOD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SAVE MOD</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -516,8 +567,8 @@ Sostituirlo?</translation>
         <translation>Banner</translation>
     </message>
     <message>
-        <source>The game's files as they were before the editor first changed them</source>
-        <translation>I file del gioco com'erano prima della prima modifica dell'editor</translation>
+        <source>The game&apos;s files as they were before the editor first changed them</source>
+        <translation>I file del gioco com&apos;erano prima della prima modifica dell&apos;editor</translation>
     </message>
     <message>
         <source>Wine prefix: %1
@@ -525,12 +576,16 @@ Tools run with: %2</source>
         <translation>Prefisso Wine: %1
 Strumenti eseguiti con: %2</translation>
     </message>
+    <message>
+        <source>Mod packages: install one, remove one, or make one of your changes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InsertOptionsBox</name>
     <message>
         <source>Only select this option if the image you wish to insert is in 16bit colour</source>
-        <translation>Selezionare questa opzione solo se l'immagine da inserire è a colori a 16 bit</translation>
+        <translation>Selezionare questa opzione solo se l&apos;immagine da inserire è a colori a 16 bit</translation>
     </message>
 </context>
 <context>
@@ -561,14 +616,104 @@ Strumenti eseguiti con: %2</translation>
     </message>
 </context>
 <context>
+    <name>LockWaitNote</name>
+    <message>
+        <source>Another Gridwerk program is changing this installation. The action goes on as soon as it has finished; CANCEL gives it up without changing anything.</source>
+        <translation>Un altro programma Gridwerk sta modificando questa installazione. L&apos;azione prosegue appena ha finito; ANNULLA vi rinuncia senza cambiare nulla.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <source>An error has occured. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  'f1rstex.zip'  into the mentioned directory</source>
-        <translation>Si è verificato un errore. Probabilmente non sono stati estratti i file necessari nella cartella f1datab/voitures/. Assicurarsi di aver estratto il contenuto di  'f1rstex.zip'  in quella cartella</translation>
+        <source>An error has occured. Its likely that you havent extracted the required files into the f1datab/voitures/ directory. Make sure you have extracted the contents of  &apos;f1rstex.zip&apos;  into the mentioned directory</source>
+        <translation>Si è verificato un errore. Probabilmente non sono stati estratti i file necessari nella cartella f1datab/voitures/. Assicurarsi di aver estratto il contenuto di  &apos;f1rstex.zip&apos;  in quella cartella</translation>
     </message>
     <message>
         <source>Tabs</source>
         <translation>Schede</translation>
+    </message>
+    <message>
+        <source>mods (.gwmod) or car sets (.cst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mod&apos;s install or removal was cut short when the editor last ran. Put back as it was before it:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mod&apos;s install or removal cut short could not be undone; the editor tries again at its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MakeModDialog</name>
+    <message>
+        <source>What the editor changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made from the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An SPDX licence name, such as CC-BY-4.0 or CC0-1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview picture of the mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preview picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a change of the editor (there is none yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least one ticked change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mod needs %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 change goes into the mod.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changes go into the mod.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the mod</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -593,7 +738,244 @@ No: stop it (the current action ends).</source>
         <translation>%1 è in esecuzione da %2 secondi senza finire.
 
 Sì: continuare ad attendere.
-No: fermarlo (l'azione in corso termina).</translation>
+No: fermarlo (l&apos;azione in corso termina).</translation>
+    </message>
+</context>
+<context>
+    <name>ModActions</name>
+    <message>
+        <source>The picture chosen in the tabs cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Install a mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id: %1. Licence: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web page: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 of this mod is installed: it is replaced whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each original is kept before the mod changes it; REMOVE in the Mods window puts back what the mod changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mod&apos;s paint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mod&apos;s track and sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the mod&apos;s wave and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>music while loading %1, engines&apos; volume %2, heard up to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (the game holds it already)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;INSTALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mod %1 was not installed; what it had changed was put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (under %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mod cannot be installed; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files the mod %1 changed were changed elsewhere since (by another program, or by the game):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes: remove the mod all the same; those changes are lost.
+No: leave the mod installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mod %1 was left installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1: what it changed is back as it was before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESTORE ALL puts the game back as installed. It first removes every installed mod:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and then puts back every kept original.
+
+Yes: remove the mods and restore all.
+No: change nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files the mods changed were changed elsewhere since (by another program, or by the game):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes: remove the mods all the same; those changes are lost.
+No: leave the mods that are left installed, and restore nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModInstallPreview</name>
+    <message>
+        <source>Preview picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the installation changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished">Modifiche</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now owned by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, owned by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these another installed mod owns (%1): installing replaces its part there, and removing this mod later gives it back. Tick the box to install over it, or cancel.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No installed mod owns any of these.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preview picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModsWindow</name>
+    <message>
+        <source>Installed mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a mod file, see what it changes, then install it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back what the chosen mod changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a mod file of what the editor changed in the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installed mods could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of the installed mods could not be read; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mod is installed: the game is as the editor&apos;s changes and the game&apos;s own files make it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 mod installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mods installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install a mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mod %1 was not removed whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the editor changed could not be read; no mod was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mod saved as %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -612,7 +994,7 @@ No: fermarlo (l'azione in corso termina).</translation>
     </message>
     <message>
         <source>What was there</source>
-        <translation>Cosa c'era</translation>
+        <translation>Cosa c&apos;era</translation>
     </message>
     <message>
         <source>Taken for</source>
@@ -639,7 +1021,7 @@ No: fermarlo (l'azione in corso termina).</translation>
     </message>
     <message>
         <source> (waiting for a complete picture)</source>
-        <translation> (in attesa di un'immagine completa)</translation>
+        <translation> (in attesa di un&apos;immagine completa)</translation>
     </message>
     <message>
         <source>Context menu (Shift+F10): palette, paint template, test pattern, watching a file. Drop a picture file here to open it for this slot.</source>
@@ -667,7 +1049,7 @@ No: fermarlo (l'azione in corso termina).</translation>
     </message>
     <message>
         <source>Save picture with &amp;grid...</source>
-        <translation>Salva l'immagine con &amp;griglia...</translation>
+        <translation>Salva l&apos;immagine con &amp;griglia...</translation>
     </message>
     <message>
         <source>Insert test p&amp;attern</source>
@@ -695,17 +1077,17 @@ No: fermarlo (l'azione in corso termina).</translation>
     </message>
     <message>
         <source>Save picture with grid of %1</source>
-        <translation>Salva l'immagine con griglia di %1</translation>
+        <translation>Salva l&apos;immagine con griglia di %1</translation>
     </message>
     <message>
         <source>Save paint template of %1</source>
         <translation>Salva il modello di verniciatura di %1</translation>
     </message>
     <message>
-        <source>Insert test pattern puts a paint template of numbered cells into the game in place of the %1 (%2), so that you see in the game which cell lands where. The picture shown now is replaced; the game's original is kept in the backups before the insert.
+        <source>Insert test pattern puts a paint template of numbered cells into the game in place of the %1 (%2), so that you see in the game which cell lands where. The picture shown now is replaced; the game&apos;s original is kept in the backups before the insert.
 
 Go on?</source>
-        <translation>Inserisci lo schema di prova mette nel gioco un modello di verniciatura a caselle numerate al posto di %1 (%2), così si vede nel gioco dove finisce ogni casella. L'immagine mostrata viene sostituita; l'originale del gioco viene conservato nei backup prima dell'inserimento.
+        <translation>Inserisci lo schema di prova mette nel gioco un modello di verniciatura a caselle numerate al posto di %1 (%2), così si vede nel gioco dove finisce ogni casella. L&apos;immagine mostrata viene sostituita; l&apos;originale del gioco viene conservato nei backup prima dell&apos;inserimento.
 
 Continuare?</translation>
     </message>
@@ -750,7 +1132,7 @@ Continuare?</translation>
     <message>
         <source>%1 is not a Wine prefix with F1RS in it (%2).
 
-Choose the prefix's own folder: the one that holds drive_c, in which drive_c/windows/ubisoft/Ubi.ini names the game's folder.</source>
+Choose the prefix&apos;s own folder: the one that holds drive_c, in which drive_c/windows/ubisoft/Ubi.ini names the game&apos;s folder.</source>
         <translation>%1 non è un prefisso Wine con dentro F1RS (%2).
 
 Scegliere la cartella del prefisso stesso: quella che contiene drive_c, in cui drive_c/windows/ubisoft/Ubi.ini indica la cartella del gioco.</translation>
@@ -759,8 +1141,8 @@ Scegliere la cartella del prefisso stesso: quella che contiene drive_c, in cui d
 <context>
     <name>SoundImportDialog</name>
     <message>
-        <source>IMPORT ALL from %1 would change %2 sounds, as below. Each wave's original and the bank's are kept first.</source>
-        <translation>IMPORTA TUTTO da %1 cambierebbe %2 suoni, come sotto. Prima si conservano l'originale di ogni onda e quello del banco suoni.</translation>
+        <source>IMPORT ALL from %1 would change %2 sounds, as below. Each wave&apos;s original and the bank&apos;s are kept first.</source>
+        <translation>IMPORTA TUTTO da %1 cambierebbe %2 suoni, come sotto. Prima si conservano l&apos;originale di ogni onda e quello del banco suoni.</translation>
     </message>
     <message>
         <source>What would change</source>
@@ -794,7 +1176,7 @@ Scegliere la cartella del prefisso stesso: quella che contiene drive_c, in cui d
 <context>
     <name>SoundOptionsBox</name>
     <message>
-        <source>The game's sound options could not be read, so the Current Sound Options show no values. INSERT SOUND OPTIONS will not change the file until it can be read.
+        <source>The game&apos;s sound options could not be read, so the Current Sound Options show no values. INSERT SOUND OPTIONS will not change the file until it can be read.
 
 </source>
         <translation>Non è stato possibile leggere le opzioni audio del gioco, quindi le Opzioni audio attuali non mostrano valori. INSERISCI OPZIONI AUDIO non modificherà il file finché non potrà essere letto.
@@ -802,8 +1184,8 @@ Scegliere la cartella del prefisso stesso: quella che contiene drive_c, in cui d
 </translation>
     </message>
     <message>
-        <source>%1 is %2 in the game's file; the list goes up to %3.</source>
-        <translation>%1 è %2 nel file del gioco; l'elenco arriva fino a %3.</translation>
+        <source>%1 is %2 in the game&apos;s file; the list goes up to %3.</source>
+        <translation>%1 è %2 nel file del gioco; l&apos;elenco arriva fino a %3.</translation>
     </message>
     <message>
         <source>
@@ -811,10 +1193,10 @@ Scegliere la cartella del prefisso stesso: quella che contiene drive_c, in cui d
 That list shows no value; choose one before pressing INSERT SOUND OPTIONS.</source>
         <translation>
 
-Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI OPZIONI AUDIO.</translation>
+Quell&apos;elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI OPZIONI AUDIO.</translation>
     </message>
     <message>
-        <source>The sound options were not written; the game's file is unchanged.
+        <source>The sound options were not written; the game&apos;s file is unchanged.
 
 </source>
         <translation>Le opzioni audio non sono state scritte; il file del gioco è invariato.
@@ -838,7 +1220,7 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
     </message>
     <message>
         <source>Plays External regardless of setting</source>
-        <translation>Riproduce il file esterno qualunque sia l'impostazione</translation>
+        <translation>Riproduce il file esterno qualunque sia l&apos;impostazione</translation>
     </message>
     <message>
         <source>Automatic update</source>
@@ -858,7 +1240,7 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
     </message>
     <message>
         <source>Select the sound to replace in the list first, then drop the wave on it again.</source>
-        <translation>Scegliere prima nell'elenco il suono da sostituire, poi rilasciarvi di nuovo sopra l'onda.</translation>
+        <translation>Scegliere prima nell&apos;elenco il suono da sostituire, poi rilasciarvi di nuovo sopra l&apos;onda.</translation>
     </message>
     <message>
         <source>Select Replacement SOUND</source>
@@ -881,7 +1263,7 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
     </message>
     <message>
         <source>Will  stop here and go back to the start</source>
-        <translation>Si fermerà qui e tornerà all'inizio</translation>
+        <translation>Si fermerà qui e tornerà all&apos;inizio</translation>
     </message>
     <message>
         <source>1 = Yes , 0 = No</source>
@@ -915,7 +1297,7 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
     <name>TracksPage</name>
     <message>
         <source>No circuit selected. Select a circuit in the list first</source>
-        <translation>Nessun circuito scelto. Scegliere prima un circuito nell'elenco</translation>
+        <translation>Nessun circuito scelto. Scegliere prima un circuito nell&apos;elenco</translation>
     </message>
     <message>
         <source>Track and sky pictures</source>
@@ -971,11 +1353,11 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
     </message>
     <message>
         <source>Save Current Track Image</source>
-        <translation>Salva l'immagine della pista attuale</translation>
+        <translation>Salva l&apos;immagine della pista attuale</translation>
     </message>
     <message>
         <source>Save Current SKY Image</source>
-        <translation>Salva l'immagine del CIELO attuale</translation>
+        <translation>Salva l&apos;immagine del CIELO attuale</translation>
     </message>
     <message>
         <source>No image selected. Open a Track bitmap first</source>
@@ -1006,7 +1388,7 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
     </message>
     <message>
         <source>Compared with the current wave: </source>
-        <translation>Confrontato con l'onda attuale: </translation>
+        <translation>Confrontato con l&apos;onda attuale: </translation>
     </message>
 </context>
 <context>
@@ -1031,16 +1413,16 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
         <translation>Riproduce il suono come il gioco riproduce un suono in loop: fino a Fine loop, poi da Inizio loop ancora e ancora</translation>
     </message>
     <message>
-        <source>Writes every sound's wave as NN-name.wav and every record in sounds.json into a folder</source>
-        <translation>Scrive in una cartella l'onda di ogni suono come NN-nome.wav e ogni voce in sounds.json</translation>
+        <source>Writes every sound&apos;s wave as NN-name.wav and every record in sounds.json into a folder</source>
+        <translation>Scrive in una cartella l&apos;onda di ogni suono come NN-nome.wav e ogni voce in sounds.json</translation>
     </message>
     <message>
         <source>Takes the waves and sounds.json of a folder, after a preview of what would change</source>
-        <translation>Prende le onde e il sounds.json di una cartella, dopo un'anteprima di cosa cambierebbe</translation>
+        <translation>Prende le onde e il sounds.json di una cartella, dopo un&apos;anteprima di cosa cambierebbe</translation>
     </message>
     <message>
         <source>The wave cannot be shown: </source>
-        <translation>L'onda non può essere mostrata: </translation>
+        <translation>L&apos;onda non può essere mostrata: </translation>
     </message>
     <message>
         <source>No sound selected</source>
@@ -1072,7 +1454,7 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
     </message>
     <message>
         <source>The loop cannot be played: %1. Loop Starts must lie before Loop Ends, both within the wave.</source>
-        <translation>Il loop non può essere riprodotto: %1. Inizio loop deve precedere Fine loop, entrambi dentro l'onda.</translation>
+        <translation>Il loop non può essere riprodotto: %1. Inizio loop deve precedere Fine loop, entrambi dentro l&apos;onda.</translation>
     </message>
     <message>
         <source>The sound cannot be played: no folder for it could be made (%1)</source>
@@ -1091,7 +1473,7 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
     <name>WaveformView</name>
     <message>
         <source>Waveform</source>
-        <translation>Forma d'onda</translation>
+        <translation>Forma d&apos;onda</translation>
     </message>
     <message>
         <source>No sound selected</source>
@@ -1110,11 +1492,11 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
     <name>WorldChoice</name>
     <message>
         <source>The installation chosen before, in %1, is not used: %2.</source>
-        <translation>L'installazione scelta prima, in %1, non viene usata: %2.</translation>
+        <translation>L&apos;installazione scelta prima, in %1, non viene usata: %2.</translation>
     </message>
     <message>
         <source>The choice of installation could not be kept in %1, so Gridwerk will ask again at its next start.</source>
-        <translation>Non è stato possibile salvare la scelta dell'installazione in %1, quindi Gridwerk la richiederà al prossimo avvio.</translation>
+        <translation>Non è stato possibile salvare la scelta dell&apos;installazione in %1, quindi Gridwerk la richiederà al prossimo avvio.</translation>
     </message>
 </context>
 <context>
@@ -1186,13 +1568,6 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
     </message>
 </context>
 <context>
-    <name>LockWaitNote</name>
-    <message>
-        <source>Another Gridwerk program is changing this installation. The action goes on as soon as it has finished; CANCEL gives it up without changing anything.</source>
-        <translation>Un altro programma Gridwerk sta modificando questa installazione. L&apos;azione prosegue appena ha finito; ANNULLA vi rinuncia senza cambiare nulla.</translation>
-    </message>
-</context>
-<context>
     <name>gw::ui::names</name>
     <message>
         <source>  CARS  </source>
@@ -1228,7 +1603,7 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
     </message>
     <message>
         <source>Car Image to be inserted is a 24bit image</source>
-        <translation>L'immagine dell'auto da inserire è a 24 bit</translation>
+        <translation>L&apos;immagine dell&apos;auto da inserire è a 24 bit</translation>
     </message>
     <message>
         <source>Transparent Colour</source>
@@ -1404,11 +1779,11 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
     </message>
     <message>
         <source>If you are having problems with the editor please try the following:</source>
-        <translation>Se avete problemi con l'editor, provate quanto segue:</translation>
+        <translation>Se avete problemi con l&apos;editor, provate quanto segue:</translation>
     </message>
     <message>
         <source>1. Read the entire readme file included with the editor </source>
-        <translation>1. Leggete per intero il file readme incluso con l'editor </translation>
+        <translation>1. Leggete per intero il file readme incluso con l&apos;editor </translation>
     </message>
     <message>
         <source>2. Read the FAQ at - https://github.com/gridwerk/gridwerk/wiki/FAQ</source>
@@ -1427,7 +1802,7 @@ Quell'elenco non mostra alcun valore; sceglierne uno prima di premere INSERISCI 
 to the players who try the editor under Windows and Wine and report what they find,
 and to the Qt and GoogleTest projects.</source>
         <translation>Grazie a tutti quelli che dipingono auto e circuiti e registrano suoni per F1RS,
-ai giocatori che provano l'editor con Windows e Wine e segnalano ciò che trovano,
+ai giocatori che provano l&apos;editor con Windows e Wine e segnalano ciò che trovano,
 e ai progetti Qt e GoogleTest.</translation>
     </message>
     <message>
@@ -1464,7 +1839,7 @@ e ai progetti Qt e GoogleTest.</translation>
     </message>
     <message>
         <source>Highlight a picture to see it as the game will get it</source>
-        <translation>Evidenziate un'immagine per vederla come la riceverà il gioco</translation>
+        <translation>Evidenziate un&apos;immagine per vederla come la riceverà il gioco</translation>
     </message>
     <message>
         <source>&amp;Keep aspect ratio</source>
@@ -1496,7 +1871,7 @@ e ai progetti Qt e GoogleTest.</translation>
     </message>
     <message>
         <source>Gridwerk - Choose the installation</source>
-        <translation>Gridwerk - Scegliere l'installazione</translation>
+        <translation>Gridwerk - Scegliere l&apos;installazione</translation>
     </message>
     <message>
         <source>Installations of F1RS found. Choose the one to work on:</source>
@@ -1539,12 +1914,12 @@ e ai progetti Qt e GoogleTest.</translation>
         <translation>Scegliere il prefisso Wine che contiene F1RS</translation>
     </message>
     <message>
-        <source>Gridwerk - Backups of the game's originals</source>
+        <source>Gridwerk - Backups of the game&apos;s originals</source>
         <translation>Gridwerk - Backup degli originali del gioco</translation>
     </message>
     <message>
-        <source>Before the editor first changes a file of the game, it keeps the file's original. Choose the originals to put back and press RESTORE, or put every one back with RESTORE ALL.</source>
-        <translation>Prima di modificare per la prima volta un file del gioco, l'editor ne conserva l'originale. Scegliere gli originali da rimettere e premere RIPRISTINA, oppure rimetterli tutti con RIPRISTINA TUTTO.</translation>
+        <source>Before the editor first changes a file of the game, it keeps the file&apos;s original. Choose the originals to put back and press RESTORE, or put every one back with RESTORE ALL.</source>
+        <translation>Prima di modificare per la prima volta un file del gioco, l&apos;editor ne conserva l&apos;originale. Scegliere gli originali da rimettere e premere RIPRISTINA, oppure rimetterli tutti con RIPRISTINA TUTTO.</translation>
     </message>
     <message>
         <source>&amp;RESTORE</source>
@@ -1577,6 +1952,86 @@ e ai progetti Qt e GoogleTest.</translation>
     <message>
         <source>Gridwerk - Waiting</source>
         <translation>Gridwerk - In attesa</translation>
+    </message>
+    <message>
+        <source>&amp;MODS...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Mods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mod is one file of car paints, circuits, sounds and sound options that installs in one action, the game&apos;s originals kept first, and is removed again in one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;INSTALL...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;REMOVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;MAKE MOD...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Make a mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;What the editor changed (ticked: in the mod):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&amp;d:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;escription:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Licence:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web pa&amp;ge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preview picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;SAVE MOD...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gridwerk - Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;eplace what another mod put there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;INSTALL</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

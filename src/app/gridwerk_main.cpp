@@ -13,6 +13,7 @@
 #include "ui/artwork.h"
 #include "ui/backups_window.h"
 #include "ui/conversion_screenshot.h"
+#include "ui/design_font.h"
 #include "ui/editor_context.h"
 #include "ui/focus_ring.h"
 #include "ui/language.h"
@@ -198,6 +199,8 @@ int windowMode(const gw::app::EditorCommandLine& cl, int argc, char** argv) {
     // The desktop file and the icon under one name, so that the desktop shows the right icon.
     QGuiApplication::setDesktopFileName(gw::kAppId);
     QApplication::setWindowIcon(gw::ui::applicationIcon());
+    // The controls that set no font of their own: never a serif stand-in for the system's font.
+    QApplication::setFont(gw::ui::designDefaultFont(QApplication::font()));
     gw::ui::installFocusRing();
     // The windows wait for another program's action on the installation painted, with a note
     // and its CANCEL after a second: long enough for a command's quick write; then the

@@ -1,6 +1,7 @@
 #include "ui/design_font.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QSet>
 #include <array>
 
@@ -18,6 +19,9 @@ constexpr LookAlikes kLookAlikes[] = {
     {"Arial", {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"}},
     {"Verdana", {"DejaVu Sans", "Bitstream Vera Sans", "Liberation Sans", nullptr}},
     {"Small Fonts", {"DejaVu Sans", "Bitstream Vera Sans", "Liberation Sans", nullptr}},
+    // The names Windows gives its default font, for a system that lacks the font behind them.
+    {"MS Shell Dlg", {"Tahoma", "DejaVu Sans", "Liberation Sans", "Bitstream Vera Sans"}},
+    {"MS Shell Dlg 2", {"Tahoma", "DejaVu Sans", "Liberation Sans", "Bitstream Vera Sans"}},
 };
 
 QString key(const QString& family) {
@@ -38,10 +42,8 @@ const QSet<QString>& installedKeys() {
     return keys;
 }
 
-QString pick(const QString& family, const QSet<QString>& installed) {
-    if (installed.contains(key(family))) {
-        return family;
-    }
+// The table's first installed look-alike of `family`; empty when it has none.
+QString lookAlike(const QString& family, const QSet<QString>& installed) {
     for (const LookAlikes& entry : kLookAlikes) {
         if (key(family) != key(QLatin1String(entry.family))) {
             continue;
@@ -52,7 +54,23 @@ QString pick(const QString& family, const QSet<QString>& installed) {
             }
         }
     }
-    return family;
+    return {};
+}
+
+QString pick(const QString& family, const QSet<QString>& installed) {
+    if (installed.contains(key(family))) {
+        return family;
+    }
+    const QString found = lookAlike(family, installed);
+    return found.isEmpty() ? family : found;
+}
+
+QFont withDesignedWidths(QFont font) {
+#ifdef _WIN32
+    // Anything but full hinting makes Qt lay the text out with DirectWrite's designed advances.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
+    return font;
 }
 
 } // namespace
@@ -74,7 +92,26 @@ QString designFamily(const QString& family, const QStringList& installed) {
 }
 
 QFont designFont(const QString& family) {
-    return QFont(pick(family, installedKeys()));
+    return withDesignedWidths(QFont(pick(family, installedKeys())));
+}
+
+QString defaultFamily(const QString& asked, const QString& drawn, const QStringList& installed) {
+    if (key(asked) == key(drawn)) {
+        return asked;
+    }
+    const QString found = lookAlike(asked, keysOf(installed));
+    return found.isEmpty() ? asked : found;
+}
+
+QFont designDefaultFont(const QFont& systemDefault) {
+    const QString family = defaultFamily(systemDefault.family(), QFontInfo(systemDefault).family(),
+                                         QFontDatabase::families());
+    if (family == systemDefault.family()) {
+        return systemDefault;
+    }
+    QFont font = systemDefault;
+    font.setFamily(family);
+    return withDesignedWidths(font);
 }
 
 } // namespace gw::ui

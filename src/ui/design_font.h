@@ -13,8 +13,20 @@ namespace gw::ui {
 /// ...); otherwise `family` itself, which Qt then replaces by its own search. Asking Qt for a
 /// missing family makes it sort every installed font at that family's first use (about 0.3 ms
 /// each at start-up); the table picks what that search picks on common Linux systems.
-/// Never fails.
+/// On Windows the font keeps the letters' designed widths (hinted vertically only), as
+/// FreeType lays them out on Linux: GDI's whole-pixel widths make a caption some 7% longer,
+/// which cuts it where the design gave it exactly its room. Never fails.
 QFont designFont(const QString& family);
+
+/// The system's default font for the controls that set none, with its family replaced by the
+/// table's first installed look-alike when the system itself draws another family than the
+/// one it names (Wine without Tahoma names "MS Shell Dlg" and draws a serif font); otherwise
+/// `systemDefault` as it is. Never fails.
+QFont designDefaultFont(const QFont& systemDefault);
+
+/// The rule of designDefaultFont: the family to use when the system names `asked` and draws
+/// `drawn`, with the families `installed`. Never fails.
+QString defaultFamily(const QString& asked, const QString& drawn, const QStringList& installed);
 
 /// The rule of designFont over the families `installed` (as Qt names them; a family that
 /// several foundries make carries its foundry, "Nimbus Sans [urw]"). Families are compared

@@ -379,7 +379,7 @@ TEST(DirListBoxTest, ShowsTheRootTheFoldersDownToTheCurrentOneAndItsSubfolders) 
     const fs::path below = dir.path().relative_path();
     const auto depth = std::distance(below.begin(), below.end());
     ASSERT_EQ(list.count(), int(depth) + 1 + 2);
-    EXPECT_EQ(list.rowPath(0), fs::path("/"));
+    EXPECT_EQ(list.rowPath(0), dir.path().root_path());
     EXPECT_EQ(list.rowPath(int(depth)), dir.path());
     EXPECT_EQ(list.currentRow(), int(depth));
     EXPECT_EQ(list.rowPath(int(depth) + 1), dir.path() / "A sub");
@@ -390,13 +390,20 @@ TEST(DirListBoxTest, ShowsTheRootTheFoldersDownToTheCurrentOneAndItsSubfolders) 
 
 TEST(DriveListBoxTest, OffersTheRootAndTheHomeFolder) {
     const auto roots = gw::ui::hostRoots();
-    EXPECT_NE(std::find(roots.begin(), roots.end(), fs::path("/")), roots.end());
-    EXPECT_NE(std::find(roots.begin(), roots.end(), fs::path(QDir::homePath().toStdString())),
-              roots.end());
+    const fs::path home = QDir::homePath().toStdU16String();
+    EXPECT_NE(std::find(roots.begin(), roots.end(), home.root_path()), roots.end());
+#ifdef _WIN32
+    // Windows has drives: the home folder is found on its own.
+    const fs::path homeDrive = home.root_path();
+#else
+    // One root: the home folder is offered beside it, as the player's usual "drive".
+    const fs::path homeDrive = home;
+#endif
+    EXPECT_NE(std::find(roots.begin(), roots.end(), homeDrive), roots.end());
     gw::ui::DriveListBox drives;
     drives.fillRoots();
-    drives.showDriveOf(fs::path(QDir::homePath().toStdString()) / "some folder");
-    EXPECT_EQ(drives.drive(), fs::path(QDir::homePath().toStdString()));
+    drives.showDriveOf(home / "some folder");
+    EXPECT_EQ(drives.drive(), homeDrive);
 }
 
 } // namespace

@@ -307,8 +307,10 @@ TEST_F(ChooserTest, AnInaccessibleDriveIsReportedAndTheDriveListPutBack) {
 TEST_F(ChooserTest, ADriveChangeOpensItsRootAndTheChosenPathHasOneSeparatorThere) {
     fs::path dirAfter, fileDir;
     std::string chosen;
+    // The root of the drive the user's folders are on ("/" on Linux, "C:\\" on Windows).
+    const fs::path root = userDir().root_path();
     queueChooser([&](ChooserDriver& f) {
-        const int rootRow = f.drives().findData("/");
+        const int rootRow = f.drives().findData(QString::fromStdU16String(root.u16string()));
         ASSERT_GE(rootRow, 0);
         {
             QSignalBlocker quiet(&f.drives());
@@ -322,9 +324,9 @@ TEST_F(ChooserTest, ADriveChangeOpensItsRootAndTheChosenPathHasOneSeparatorThere
         f.click(ch::kCancelButton);
     });
     click(mw::kNewCarButton);
-    EXPECT_EQ(dirAfter, fs::path("/"));
-    EXPECT_EQ(fileDir, fs::path("/"));
-    EXPECT_EQ(chosen, "/sky");
+    EXPECT_EQ(dirAfter, root);
+    EXPECT_EQ(fileDir, root);
+    EXPECT_EQ(chosen, root.string() + "sky");
     EXPECT_TRUE(messages.records.empty());
 }
 

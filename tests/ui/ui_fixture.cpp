@@ -1,6 +1,7 @@
 #include "tests/ui/ui_fixture.h"
 
 #include "platform/host_paths.h"
+#include "sample_installation.h"
 #include "ui/chooser_lists.h"
 #include "ui/conversion_preview.h"
 #include "ui/file_chooser.h"
@@ -148,6 +149,10 @@ WindowDriver UiTest::chooserWindow() {
 
 gw::ui::MainWindow& UiTest::main() {
     return *splash_->mainWindow();
+}
+
+std::string UiTest::gameText() const {
+    return gw::sample::sampleLocations(root(), gw::sample::SampleOptions{}).gameDirText;
 }
 
 std::vector<ToolRun> UiTest::toolRuns() const {

@@ -106,6 +106,9 @@ class UiTest : public ::testing::Test {
         return root() / "drive_c" / "Program Files" / "F1RS";
     }
 #endif
+    /// The game folder as the sample's Ubi.ini names it, with its closing backslash: the text
+    /// the editor's paths of the game begin with ("C:\\Program Files\\F1RS\\" in a prefix).
+    std::string gameText() const;
     std::filesystem::path carDir() const {
         return gameDir() / "f1datab" / "voitures";
     }

@@ -6,6 +6,7 @@
 #include "ui/twips.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -220,6 +221,53 @@ TEST(DesignFont, KeepsInstalledAndUnknownFamiliesAndUsesTheRuleOnTheInstalledOne
                   gw::ui::designFamily(family, QFontDatabase::families()))
             << family;
     }
+}
+
+struct DefaultFontCase {
+    const char* name;
+    const char* asked;
+    const char* drawn;
+    QStringList installed;
+    const char* given;
+};
+
+class DefaultFamily : public ::testing::TestWithParam<DefaultFontCase> {};
+
+TEST_P(DefaultFamily, ReplacesTheSystemsFontOnlyWhereTheSystemDrawsAnother) {
+    const DefaultFontCase& c = GetParam();
+    EXPECT_EQ(gw::ui::defaultFamily(c.asked, c.drawn, c.installed).toStdString(), c.given);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, DefaultFamily,
+    ::testing::Values(
+        // Windows: the font it names is the one it draws.
+        DefaultFontCase{"Windows", "Segoe UI", "Segoe UI", {"Segoe UI", "Tahoma"}, "Segoe UI"},
+        DefaultFontCase{"OldWindows", "MS Shell Dlg 2", "Tahoma", {"Tahoma"}, "Tahoma"},
+        // Wine without its own fonts: "MS Shell Dlg" is listed but drawn in a serif face.
+        DefaultFontCase{"WineWithoutTahoma",
+                        "MS Shell Dlg",
+                        "DejaVu Math TeX Gyre",
+                        {"DejaVu Math TeX Gyre", "DejaVu Sans", "DejaVu Serif", "MS Shell Dlg"},
+                        "DejaVu Sans"},
+        DefaultFontCase{"WineWithTahoma",
+                        "MS Shell Dlg",
+                        "DejaVu Serif",
+                        {"Tahoma", "DejaVu Sans", "MS Shell Dlg"},
+                        "Tahoma"},
+        // A family the table does not know stays, whatever is drawn.
+        DefaultFontCase{"Unknown", "Cantarell", "DejaVu Serif", {"DejaVu Sans"}, "Cantarell"},
+        // No look-alike installed: nothing better to give.
+        DefaultFontCase{"NoLookAlike", "MS Shell Dlg", "Serif", {"Serif"}, "MS Shell Dlg"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFont, TheDefaultFontIsDrawnInTheFamilyItNames) {
+    // What the windows get for the controls that set no font (main() of the editor and of
+    // these tests sets it).
+    const QFont font = QApplication::font();
+    const QString drawn = QFontInfo(font).family();
+    EXPECT_EQ(gw::ui::defaultFamily(font.family(), drawn, QFontDatabase::families()), font.family())
+        << "asked " << font.family().toStdString() << ", drawn " << drawn.toStdString();
 }
 
 struct FontSetCase {

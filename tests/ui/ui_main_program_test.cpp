@@ -1,6 +1,7 @@
 // The gridwerk program itself: its command line, an unattended run that saves the five
 // tabs, and the non-zero exit of a start-up that fails.
 
+#include "sample_installation.h"
 #include "tests/support/test_support.h"
 
 #include <QProcess>
@@ -41,14 +42,29 @@ class ProgramTest : public ::testing::Test {
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                 QString::fromLocal8Bit(p.readAllStandardError())};
     }
-    QString prefix() const { return QString::fromStdString(temp.path().string()); }
-    fs::path game() const { return temp.path() / "drive_c" / "Program Files" / "F1RS"; }
-    QString shots() const { return QString::fromStdString((temp.path() / "shots").string()); }
+    // The options that point the editor at the sample: its Wine prefix, or on Windows, where
+    // the sample has the flat layout, its Windows directory.
+    QStringList installation() const {
+#ifdef _WIN32
+        return {"--windows-dir", QString::fromStdString(at().windowsDir.string())};
+#else
+        return {"--prefix", QString::fromStdString(temp.path().string())};
+#endif
+    }
+    gw::sample::SampleLocations at() const {
+        return gw::sample::sampleLocations(temp.path(), gw::sample::SampleOptions{});
+    }
+    fs::path game() const {
+        return at().gameDir;
+    }
+    QString shots() const {
+        return QString::fromStdString((temp.path() / "shots").string());
+    }
     gw::test::TempDir temp{"gw-prog"};
 };
 
 TEST_F(ProgramTest, AnUnattendedRunSavesTheFiveTabs) {
-    const ProgramRun r = gridwerk({"--prefix", prefix(), "--screenshot-dir", shots()});
+    const ProgramRun r = gridwerk(installation() + QStringList{"--screenshot-dir", shots()});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     for (const char* tab : {"cars", "tracks", "sound", "help", "info", "splash"}) {
         EXPECT_TRUE(fs::exists(temp.path() / "shots" / (std::string("screenshot-") + tab + ".png")))
@@ -58,18 +74,19 @@ TEST_F(ProgramTest, AnUnattendedRunSavesTheFiveTabs) {
 
 TEST_F(ProgramTest, ADriveMappingReachesTheGame) {
     // Ubi.ini naming the game on drive G:, which --drive maps to the sample's folder.
-    gw::test::writeText(temp.path() / "drive_c" / "windows" / "ubisoft" / "Ubi.ini",
+    gw::test::writeText(at().windowsDir / "ubisoft" / "Ubi.ini",
                         "[F1 Racing Simulation]\r\nDirectory=G:\\F1RS\\\r\n");
-    const ProgramRun r = gridwerk({"--prefix", prefix(), "--drive",
-                                   "g=" + QString::fromStdString(game().parent_path().string()),
-                                   "--screenshot-dir", shots()});
+    const ProgramRun r = gridwerk(
+        installation() + QStringList{"--drive",
+                                     "g=" + QString::fromStdString(game().parent_path().string()),
+                                     "--screenshot-dir", shots()});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(fs::exists(game() / "f1datab" / "voitures" / "car00.bmp"));
 }
 
 TEST_F(ProgramTest, AFailedStartEndsWithANonZeroExit) {
     fs::remove(game() / "f1datab" / "voitures" / "f1rstex.exe");
-    const ProgramRun r = gridwerk({"--prefix", prefix(), "--screenshot-dir", shots()});
+    const ProgramRun r = gridwerk(installation() + QStringList{"--screenshot-dir", shots()});
     EXPECT_NE(r.exitCode, 0);
     EXPECT_TRUE(r.err.contains("'f1rstex.zip'  into the mentioned directory53"))
         << r.err.toStdString();
@@ -79,8 +96,8 @@ TEST_F(ProgramTest, AFailedStartEndsWithANonZeroExit) {
 TEST_F(ProgramTest, TheWindowsSpeakTheLanguageGivenOrTheSystemsAndKeepTheNumbers) {
     fs::remove(game() / "f1datab" / "voitures" / "f1rstex.exe");
     // --language, whatever the system's.
-    const ProgramRun de =
-        gridwerk({"--language", "de", "--prefix", prefix(), "--screenshot-dir", shots()});
+    const ProgramRun de = gridwerk(QStringList{"--language", "de"} + installation() +
+                                   QStringList{"--screenshot-dir", shots()});
     EXPECT_NE(de.exitCode, 0);
     EXPECT_TRUE(de.err.contains("'f1rstex.zip'  in diesen Ordner53")) << de.err.toStdString();
     // The system's language when none is given or chosen before.
@@ -92,7 +109,7 @@ TEST_F(ProgramTest, TheWindowsSpeakTheLanguageGivenOrTheSystemsAndKeepTheNumbers
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((temp.path() / "config").string()));
     p.setProcessEnvironment(env);
     p.start(QString::fromStdString((gw::test::binDir() / "gridwerk").string()),
-            {"--prefix", prefix(), "--screenshot-dir", shots()});
+            installation() + QStringList{"--screenshot-dir", shots()});
     ASSERT_TRUE(p.waitForFinished(120000));
     const QString fr = QString::fromLocal8Bit(p.readAllStandardError());
     EXPECT_TRUE(fr.contains("'f1rstex.zip'  dans ce dossier53")) << fr.toStdString();
@@ -111,7 +128,7 @@ TEST_F(ProgramTest, AnUnknownLanguageIsRefusedAndTheHelpSaysTheCommandLineStaysE
 }
 
 TEST_F(ProgramTest, ABadDriveOptionIsRefused) {
-    const ProgramRun r = gridwerk({"--prefix", prefix(), "--drive", "nonsense"});
+    const ProgramRun r = gridwerk(installation() + QStringList{"--drive", "nonsense"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("Error  5 - ")) << r.err.toStdString();
 }

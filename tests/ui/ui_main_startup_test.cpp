@@ -87,7 +87,7 @@ TEST_F(StartupTest, NormalStartShowsTheMainWindowOnInfoWithEverythingSelected) {
 
     // The paths as the game writes them.
     const gw::EditorState& st = context().state();
-    const std::string game = "C:\\Program Files\\F1RS\\";
+    const std::string game = gameText();
     EXPECT_EQ(st.gamePaths().CarDir, game + "f1datab\\voitures\\");
     EXPECT_EQ(st.gamePaths().DataDir, game + "f1datab\\");
     EXPECT_EQ(st.gamePaths().CircuitsDir, game + "f1datab\\Circuits");

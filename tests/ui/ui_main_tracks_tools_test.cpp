@@ -187,8 +187,7 @@ TEST_F(TracksToolsTest, ExtractAllRunsSixteenTimesAndEndsOnSuzuka) {
 TEST_F(TracksToolsTest, ExtractRunsInTheCircuitsFolderFoundAtStartUp) {
     mainWindow().list(mw::kCircuitList).setCurrentRow(0);
     click(mw::kExtractTrackButton);
-    EXPECT_EQ(context().state().gamePaths().CircuitsDir,
-              "C:\\Program Files\\F1RS\\f1datab\\Circuits");
+    EXPECT_EQ(context().state().gamePaths().CircuitsDir, gameText() + "f1datab\\Circuits");
     EXPECT_EQ(trackRuns().size(), 1u);
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join(" | ").toStdString();
 }
@@ -224,12 +223,25 @@ TEST_F(TracksToolsTest, AMissingToolIsReportedOnceAndTheTabStaysUsable) {
 TEST_F(TracksToolsTest, TheButtonFlashesAndInputIsDroppedWhileTheToolWorks) {
     WindowDriver w = mainWindow();
     context().setRandomSource([] { return 0.0; }); // every flash is palette colour 0, black
-    gw::test::setEnv("GRIDWERK_STANDIN_DELAY_MS", "400");
+    // The tool waits until this test lets it go, so the look below happens while it runs,
+    // however slow the machine.
+    const fs::path release = root() / "tool-may-go";
+    gw::test::setEnv("GRIDWERK_STANDIN_WAIT_FOR", release.string());
     w.list(mw::kCircuitList).setCurrentRow(1);
     gw::Rgb during{1, 2, 3};
     bool fired = false;
-    // Runs inside the wait (the tool sleeps far longer than this timer's delay).
-    QTimer::singleShot(150, [&] {
+    int ticksSinceFired = 0;
+    // Fires inside the wait's pumps once the tool has started (its run is logged) and the
+    // button has begun to flash (where the tools' windows are seen, once the window is up);
+    // two ticks after the clicks are posted (the pumps have met them), the tool is let go.
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (fired && ++ticksSinceFired == 2)
+            gw::test::writeText(release, "go");
+        if (fired || trackRuns().empty() ||
+            gw::ui::buttonFace(&w.button(mw::kExtractTrackButton)) == kFace)
+            return;
         fired = true;
         during = gw::ui::buttonFace(&w.button(mw::kExtractTrackButton));
         // A click on EXTRACT ALL meanwhile must not start a second action.
@@ -244,8 +256,10 @@ TEST_F(TracksToolsTest, TheButtonFlashesAndInputIsDroppedWhileTheToolWorks) {
                     Qt::NoModifier));
         }
     });
+    look.start();
     click(mw::kExtractTrackButton);
-    gw::test::setEnv("GRIDWERK_STANDIN_DELAY_MS", std::nullopt);
+    look.stop();
+    gw::test::setEnv("GRIDWERK_STANDIN_WAIT_FOR", std::nullopt);
     QCoreApplication::processEvents(); // anything that slipped through would run now
     ASSERT_TRUE(fired);
     EXPECT_EQ(during, (gw::Rgb{0, 0, 0}));

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# gridwerk-cli.exe under Wine on a game folder named outside ASCII: "C:\Jeux\F1 Édition\F1RS\",
+# named by Ubi.ini in the ANSI code page (1252 in Wine's default locale) as the game's
+# installer writes it, the folder itself in Unicode on the disk. locate reads the folder, the
+# car extractor is started in it and writes the pictures there, and a car inserted into the
+# archive comes back out of it with the same pixels.
+#   cli_accented_folder.sh NATIVE_BIN WINDOWS_BIN WORK_DIR
+set -uo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+native_bin="$(realpath "${1:?usage: cli_accented_folder.sh NATIVE_BIN WINDOWS_BIN WORK_DIR}")"
+win_bin="$(realpath "${2:?usage: cli_accented_folder.sh NATIVE_BIN WINDOWS_BIN WORK_DIR}")"
+work="$(realpath -m "${3:?usage: cli_accented_folder.sh NATIVE_BIN WINDOWS_BIN WORK_DIR}")"
+prefix="$work/wineprefix"
+game_text='C:\Jeux\F1 Édition\F1RS\'
+
+tally_name="windows cli e2e ($game_text)"
+# shellcheck source=tally.sh
+source "$here/tally.sh"
+
+for f in "$native_bin/gridwerk-sample" "$win_bin/gridwerk-cli.exe" "$win_bin/f1rstex.exe" \
+    "$win_bin/f1rspal.exe"; do
+    [ -f "$f" ] || { bad "$f is built"; finish; }
+done
+"$here/make-prefix" "$prefix" || { bad "the Wine prefix can be made"; finish; }
+
+drive_c="$prefix/drive_c"
+game="$drive_c/Jeux/F1 Édition/F1RS"
+cars="$game/f1datab/voitures"
+rm -rf "$work/sample" "$drive_c/Jeux" "$drive_c/windows/ubisoft" "$drive_c/gridwerk-e2e"
+mkdir -p "$drive_c/gridwerk-e2e" "$drive_c/windows/ubisoft" "$(dirname "$game")"
+if ! "$native_bin/gridwerk-sample" "$work/sample" --flat --game-dir-text "$game_text" \
+    >"$work/sample.log" 2>&1; then
+    cat "$work/sample.log"
+    bad "gridwerk-sample writes the sample installation"
+    finish
+fi
+cp -a "$work/sample/F1RS" "$game"
+iconv -f UTF-8 -t CP1252 "$work/sample/windows/ubisoft/Ubi.ini" \
+    >"$drive_c/windows/ubisoft/Ubi.ini" || { bad "Ubi.ini in code page 1252"; finish; }
+cp "$win_bin/f1rstex.exe" "$win_bin/f1rspal.exe" "$cars/"
+
+export GRIDWERK_STANDIN_LOG='C:\gridwerk-e2e\tools.log'
+export GRIDWERK_WINE_TIMEOUT=120
+log="$drive_c/gridwerk-e2e/tools.log"
+out="$work/out.txt"
+# cli ARGS...: gridwerk-cli.exe's output, read from the ANSI code page, in $out
+cli() {
+    "$here/wine-run" "--prefix=$prefix" "$win_bin/gridwerk-cli.exe" "$@" >"$out.ansi" 2>"$work/err.txt"
+    local rc=$?
+    tr -d '\r' <"$out.ansi" | iconv -f CP1252 -t UTF-8 >"$out"
+    if [ $rc -ne 0 ]; then
+        echo "gridwerk-cli.exe $* exited $rc:" >&2
+        cat "$out" "$work/err.txt" >&2
+    fi
+    return $rc
+}
+has_line() { grep -qxF -- "$1" "$out" || { echo "missing line: $1; got:" >&2; cat "$out" >&2; false; }; }
+
+if cli locate; then
+    check "locate reads the accented game folder from Ubi.ini" \
+        has_line "CarDir=${game_text}f1datab\\voitures\\"
+else
+    bad "gridwerk-cli.exe locate"
+fi
+
+rm -f "$cars"/car*.bmp
+if cli cars extract; then
+    # The stand-in logs its working folder in UTF-8 and its arguments as it got them, in the
+    # ANSI code page.
+    last_run=$(tail -n 1 "$log" | tr -d '\r')
+    check "f1rstex.exe ran in the accented car folder" \
+        test "$(cut -f 1 <<<"$last_run")" = "${game_text}f1datab\\voitures"
+    check "f1rstex.exe was given the accented car folder" \
+        test "$(cut -f 3 <<<"$last_run" | iconv -f CP1252 -t UTF-8)" = "${game_text}f1datab\\voitures\\"
+    check "the pictures are written into the folder named in Unicode" test -s "$cars/car03.bmp"
+else
+    bad "gridwerk-cli.exe cars extract"
+fi
+
+# A car of its own into the archive, then extracted again: the same picture comes back.
+if [ -s "$cars/car03.bmp" ]; then
+    cp "$cars/car04.bmp" "$work/mine.bmp"
+    cp "$work/mine.bmp" "$cars/car03.bmp"
+    archive="$cars/F1tdc.gar"
+    cp "$archive" "$work/archive.before"
+    if cli cars insert 3; then
+        check "the archive in the accented folder is rewritten" \
+            bash -c '! cmp -s "$1" "$2"' _ "$archive" "$work/archive.before"
+        rm -f "$cars"/car*.bmp
+        cli cars extract && check "the inserted car comes back out of the archive" \
+            cmp -s "$cars/car03.bmp" "$work/mine.bmp"
+    else
+        bad "gridwerk-cli.exe cars insert 3"
+    fi
+fi
+finish
