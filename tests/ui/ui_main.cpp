@@ -1,7 +1,7 @@
 // The main() of the UI tests: a QApplication on the offscreen platform, then GoogleTest.
 
-#include "ui/focus_ring.h"
 #include "ui/design_font.h"
+#include "ui/focus_ring.h"
 
 #include <QApplication>
 #include <QDir>
