@@ -420,6 +420,19 @@ auto withRegistry(ToolRunner& runner, EditorState& state, const HostPaths& paths
     return f(store, reg);
 }
 
+// A sound is the mod's only with its record's settings too: a mod that changes only the
+// volume or the loop of a sound changes the game although the wave is the same.
+bool sameSettings(const HostPaths& paths, const EditorState& state, const ModSound& s) {
+    try {
+        const SoundEntry now =
+            readSoundRecord(paths.file(bankPath(state.gamePaths().DataDir)), s.row);
+        return now.stored == s.stored && now.volume == s.volume && now.loopStart == s.loopStart &&
+               now.loopEnd == s.loopEnd;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
 } // namespace
 
 std::vector<std::string> ModInstallPreview::lines() const {
@@ -500,7 +513,8 @@ ModInstallPreview previewModInstall(const ModPackage& package, const EditorState
         case ModSlotKind::Sound:
             for (const auto& s : package.manifest.sounds)
                 if (s.row == slot.number)
-                    c.sameAsNow = sameBytes(wavePath(state, slot.number), s.wave);
+                    c.sameAsNow = sameBytes(wavePath(state, slot.number), s.wave) &&
+                                  sameSettings(paths, state, s);
             break;
         case ModSlotKind::Options: {
             EditorState copy = state;

@@ -226,6 +226,22 @@ TEST_F(CliModTest, HostilePackagesAreRefusedWithNothingWritten) {
 
 namespace gw::test {
 
+TEST_F(CliModTest, ASoundWhoseSettingsDifferIsNotCalledHeldAlreadyThoughItsWaveIsTheSame) {
+    // Sound 7 with only its volume changed, sound 8 as the sample holds it.
+    ok(root(), {"sound-set", "7", "--volume", "3"});
+    const fs::path mod = scratch() / "volume.gwmod";
+    ok(root(),
+       {"mod", "build", mod.string(), "--name", "Volume", "--version", "1.0.0", "--sounds", "7,8"});
+    const ChildResult dry = on(second(), {"--json", "mod", "install", mod.string(), "--dry-run"});
+    ASSERT_EQ(dry.exitCode, 0) << dry.err;
+    std::map<std::string, bool> held;
+    const nlohmann::json doc = jsonOf(dry);
+    for (const auto& c : doc["changes"])
+        held[c["slot"].get<std::string>()] = c["sameAsNow"].get<bool>();
+    EXPECT_EQ(held, (std::map<std::string, bool>{{"sound:7", false}, {"sound:8", true}}))
+        << dry.out;
+}
+
 TEST_F(CliModTest, AModOfWhatTheGameHoldsAlreadyInstallsAndReplacesItsOwnVersion) {
     // Car 0 and circuit 1 as the sample holds them: the tools change nothing, which is fine.
     const fs::path same = scratch() / "same.gwmod";
