@@ -221,46 +221,48 @@ Non : ne rien restaurer.</translation>
     </message>
     <message>
         <source>Not every mod was removed, so no original was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les mods n&apos;ont pas été retirés : aucun original n&apos;a donc été restauré.</translation>
     </message>
 </context>
 <context>
     <name>CarSetPreview</name>
     <message>
         <source>The car set cannot be loaded; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de voitures ne peut pas être chargé ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Gridwerk - Load a car set</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Charger un jeu de voitures</translation>
     </message>
     <message>
         <source>car %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>voiture %1 (%2)</translation>
     </message>
     <message>
         <source>the set&apos;s picture</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image du jeu de voitures</translation>
     </message>
     <message>
         <source>the same picture (unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>la même image (inchangée)</translation>
     </message>
     <message numerus="yes">
         <source>A car set holds the twelve car pictures. Loading it writes them over the car pictures in %1; the game&apos;s archive changes when the cars are then inserted (INSERT ALL).
 %n of the twelve differ from the pictures there now.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un jeu de voitures contient les douze images des voitures. Le charger les écrit par-dessus les images des voitures dans %1 ; l&apos;archive du jeu change quand les voitures sont ensuite insérées (TOUT INSÉRER).
+%n des douze diffère des images actuelles.</numerusform>
+            <numerusform>Un jeu de voitures contient les douze images des voitures. Le charger les écrit par-dessus les images des voitures dans %1 ; l&apos;archive du jeu change quand les voitures sont ensuite insérées (TOUT INSÉRER).
+%n des douze diffèrent des images actuelles.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;LOAD CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CHARGER LE JEU</translation>
     </message>
     <message>
         <source>The car set was not loaded whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de voitures n&apos;a pas été chargé en entier.</translation>
     </message>
 </context>
 <context>
@@ -511,11 +513,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>&amp;OPEN MOD</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OUVRIR LE MOD</translation>
     </message>
     <message>
         <source>&amp;SAVE MOD</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ENREGISTRER LE MOD</translation>
     </message>
 </context>
 <context>
@@ -578,7 +580,7 @@ Outils lancés avec : %2</translation>
     </message>
     <message>
         <source>Mod packages: install one, remove one, or make one of your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mods : en installer un, en retirer un, ou en créer un avec vos modifications</translation>
     </message>
 </context>
 <context>
@@ -634,86 +636,86 @@ Outils lancés avec : %2</translation>
     </message>
     <message>
         <source>mods (.gwmod) or car sets (.cst)</source>
-        <translation type="unfinished"></translation>
+        <translation>mods (.gwmod) ou jeux de voitures (.cst)</translation>
     </message>
     <message>
         <source>A mod&apos;s install or removal was cut short when the editor last ran. Put back as it was before it:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;installation ou le retrait d&apos;un mod a été interrompu lors de la dernière exécution de l&apos;éditeur. Remis tel qu&apos;avant :</translation>
     </message>
     <message>
         <source>A mod&apos;s install or removal cut short could not be undone; the editor tries again at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;installation ou le retrait interrompu d&apos;un mod n&apos;a pas pu être annulé ; l&apos;éditeur réessaiera au prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>MakeModDialog</name>
     <message>
         <source>What the editor changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que l&apos;éditeur a modifié</translation>
     </message>
     <message>
         <source>made from the name</source>
-        <translation type="unfinished"></translation>
+        <translation>tiré du nom</translation>
     </message>
     <message>
         <source>An SPDX licence name, such as CC-BY-4.0 or CC0-1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de licence SPDX, comme CC-BY-4.0 ou CC0-1.0</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>facultatif</translation>
     </message>
     <message>
         <source>Preview picture of the mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d&apos;aperçu du mod</translation>
     </message>
     <message>
         <source>No preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;image d&apos;aperçu</translation>
     </message>
     <message>
         <source>a change of the editor (there is none yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>une modification de l&apos;éditeur (il n&apos;y en a encore aucune)</translation>
     </message>
     <message>
         <source>at least one ticked change</source>
-        <translation type="unfinished"></translation>
+        <translation>au moins une modification cochée</translation>
     </message>
     <message>
         <source>a name</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom</translation>
     </message>
     <message>
         <source>an id</source>
-        <translation type="unfinished"></translation>
+        <translation>un id</translation>
     </message>
     <message>
         <source>a version</source>
-        <translation type="unfinished"></translation>
+        <translation>une version</translation>
     </message>
     <message>
         <source>an author</source>
-        <translation type="unfinished"></translation>
+        <translation>un auteur</translation>
     </message>
     <message>
         <source>a licence</source>
-        <translation type="unfinished"></translation>
+        <translation>une licence</translation>
     </message>
     <message>
         <source>A mod needs %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mod a besoin d&apos;%1.</translation>
     </message>
     <message>
         <source>1 change goes into the mod.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 modification va dans le mod.</translation>
     </message>
     <message>
         <source>%1 changes go into the mod.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 modifications vont dans le mod.</translation>
     </message>
     <message>
         <source>Save the mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le mod</translation>
     </message>
 </context>
 <context>
@@ -745,237 +747,242 @@ Non : l&apos;arrêter (l&apos;action en cours prend fin).</translation>
     <name>ModActions</name>
     <message>
         <source>The picture chosen in the tabs cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image choisie dans les onglets ne peut pas être affichée.</translation>
     </message>
     <message>
         <source>Gridwerk - Install a mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Installer un mod</translation>
     </message>
     <message>
         <source>%1 %2 by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 par %3</translation>
     </message>
     <message>
         <source>Id: %1. Licence: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Id : %1. Licence : %2.</translation>
     </message>
     <message>
         <source>Web page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page web : %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier : %1</translation>
     </message>
     <message>
         <source>Version %1 of this mod is installed: it is replaced whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 de ce mod est installée : elle est remplacée en entier.</translation>
     </message>
     <message>
         <source>Each original is kept before the mod changes it; REMOVE in the Mods window puts back what the mod changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque original est conservé avant que le mod ne le modifie ; RETIRER dans la fenêtre Mods remet ce que le mod a modifié.</translation>
     </message>
     <message>
         <source>the mod&apos;s paint</source>
-        <translation type="unfinished"></translation>
+        <translation>la peinture du mod</translation>
     </message>
     <message>
         <source>the mod&apos;s track and sky</source>
-        <translation type="unfinished"></translation>
+        <translation>la piste et le ciel du mod</translation>
     </message>
     <message>
         <source>the mod&apos;s wave and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>le son et les réglages du mod</translation>
     </message>
     <message>
         <source>music while loading %1, engines&apos; volume %2, heard up to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>musique au chargement %1, volume des moteurs %2, entendus jusqu&apos;à %3</translation>
     </message>
     <message>
         <source> (the game holds it already)</source>
-        <translation type="unfinished"></translation>
+        <translation> (déjà dans le jeu)</translation>
     </message>
     <message>
         <source>&amp;INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;INSTALLER</translation>
     </message>
     <message>
         <source>The mod %1 was not installed; what it had changed was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mod %1 n&apos;a pas été installé ; ce qu&apos;il avait modifié a été remis.</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>%1 (under %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sous %2)</translation>
     </message>
     <message>
         <source>The mod cannot be installed; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mod ne peut pas être installé ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Files the mod %1 changed were changed elsewhere since (by another program, or by the game):</source>
-        <translation type="unfinished"></translation>
+        <translation>Des fichiers modifiés par le mod %1 ont depuis été modifiés ailleurs (par un autre programme ou par le jeu) :</translation>
     </message>
     <message>
         <source>Yes: remove the mod all the same; those changes are lost.
 No: leave the mod installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui : retirer quand même le mod ; ces modifications sont perdues.
+Non : laisser le mod installé.</translation>
     </message>
     <message>
         <source>The mod %1 was left installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mod %1 est resté installé.</translation>
     </message>
     <message>
         <source>Removed %1: what it changed is back as it was before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 retiré : ce qu&apos;il avait modifié est redevenu tel qu&apos;avant.</translation>
     </message>
     <message>
         <source>RESTORE ALL puts the game back as installed. It first removes every installed mod:</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT RESTAURER remet le jeu tel qu&apos;installé. Il retire d&apos;abord chaque mod installé :</translation>
     </message>
     <message>
         <source>and then puts back every kept original.
 
 Yes: remove the mods and restore all.
 No: change nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>puis remet chaque original conservé.
+
+Oui : retirer les mods et tout restaurer.
+Non : ne rien modifier.</translation>
     </message>
     <message>
         <source>Files the mods changed were changed elsewhere since (by another program, or by the game):</source>
-        <translation type="unfinished"></translation>
+        <translation>Des fichiers modifiés par les mods ont depuis été modifiés ailleurs (par un autre programme ou par le jeu) :</translation>
     </message>
     <message>
         <source>Yes: remove the mods all the same; those changes are lost.
 No: leave the mods that are left installed, and restore nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui : retirer quand même les mods ; ces modifications sont perdues.
+Non : laisser installés les mods restants, et ne rien restaurer.</translation>
     </message>
 </context>
 <context>
     <name>ModInstallPreview</name>
     <message>
         <source>Preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d&apos;aperçu</translation>
     </message>
     <message>
         <source>What the installation changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que l&apos;installation modifie</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished">Modifications</translation>
+        <translation>Modifications</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers</translation>
     </message>
     <message>
         <source>Now owned by</source>
-        <translation type="unfinished"></translation>
+        <translation>Appartient à</translation>
     </message>
     <message>
         <source>no mod</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun mod</translation>
     </message>
     <message>
         <source>%1, owned by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, appartient à %2</translation>
     </message>
     <message numerus="yes">
         <source>%n of these another installed mod owns (%1): installing replaces its part there, and removing this mod later gives it back. Tick the box to install over it, or cancel.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de ces éléments appartient à un autre mod installé (%1) : l&apos;installation y remplace sa part, et retirer ce mod plus tard la lui rend. Cochez la case pour installer par-dessus, ou annulez.</numerusform>
+            <numerusform>%n de ces éléments appartiennent à un autre mod installé (%1) : l&apos;installation y remplace sa part, et retirer ce mod plus tard la lui rend. Cochez la case pour installer par-dessus, ou annulez.</numerusform>
         </translation>
     </message>
     <message>
         <source>No installed mod owns any of these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun de ces éléments n&apos;appartient à un mod installé.</translation>
     </message>
     <message>
         <source>No preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;image d&apos;aperçu</translation>
     </message>
 </context>
 <context>
     <name>ModsWindow</name>
     <message>
         <source>Installed mods</source>
-        <translation type="unfinished"></translation>
+        <translation>Mods installés</translation>
     </message>
     <message>
         <source>Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Owns</source>
-        <translation type="unfinished"></translation>
+        <translation>Possède</translation>
     </message>
     <message>
         <source>Choose a mod file, see what it changes, then install it</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier de mod, voir ce qu&apos;il modifie, puis l&apos;installer</translation>
     </message>
     <message>
         <source>Put back what the chosen mod changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre ce que le mod choisi a modifié</translation>
     </message>
     <message>
         <source>Make a mod file of what the editor changed in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un fichier de mod avec ce que l&apos;éditeur a modifié dans le jeu</translation>
     </message>
     <message>
         <source>%1 %2 by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 par %3</translation>
     </message>
     <message>
         <source>Id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Id : %1</translation>
     </message>
     <message>
         <source>The installed mods could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mods installés n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
         <source>The list of the installed mods could not be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des mods installés n&apos;a pas pu être lue ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>No mod is installed: the game is as the editor&apos;s changes and the game&apos;s own files make it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mod n&apos;est installé : le jeu est tel que le font les modifications de l&apos;éditeur et les fichiers du jeu.</translation>
     </message>
     <message>
         <source>1 mod installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mod installé.</translation>
     </message>
     <message>
         <source>%1 mods installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mods installés.</translation>
     </message>
     <message>
         <source>Install a mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer un mod</translation>
     </message>
     <message>
         <source>The mod %1 was not removed whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mod %1 n&apos;a pas été retiré en entier.</translation>
     </message>
     <message>
         <source>What the editor changed could not be read; no mod was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que l&apos;éditeur a modifié n&apos;a pas pu être lu ; aucun mod n&apos;a été créé.</translation>
     </message>
     <message>
         <source>Mod saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod enregistré sous %1.</translation>
     </message>
 </context>
 <context>
@@ -1955,83 +1962,83 @@ et aux projets Qt et GoogleTest.</translation>
     </message>
     <message>
         <source>&amp;MODS...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MODS...</translation>
     </message>
     <message>
         <source>Gridwerk - Mods</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Mods</translation>
     </message>
     <message>
         <source>A mod is one file of car paints, circuits, sounds and sound options that installs in one action, the game&apos;s originals kept first, and is removed again in one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mod est un seul fichier de peintures de voitures, de circuits, de sons et d&apos;options sonores qui s&apos;installe en une action, les originaux du jeu conservés d&apos;abord, et se retire de même en une seule.</translation>
     </message>
     <message>
         <source>&amp;INSTALL...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;INSTALLER...</translation>
     </message>
     <message>
         <source>&amp;REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RETIRER</translation>
     </message>
     <message>
         <source>&amp;MAKE MOD...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CRÉER UN MOD...</translation>
     </message>
     <message>
         <source>Gridwerk - Make a mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Créer un mod</translation>
     </message>
     <message>
         <source>&amp;What the editor changed (ticked: in the mod):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifications de l&apos;éditeur (cochées : dans le mod) :</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>I&amp;d:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Id :</translation>
     </message>
     <message>
         <source>&amp;Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Version :</translation>
     </message>
     <message>
         <source>&amp;Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;uteur :</translation>
     </message>
     <message>
         <source>D&amp;escription:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Description :</translation>
     </message>
     <message>
         <source>&amp;Licence:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Licence :</translation>
     </message>
     <message>
         <source>Web pa&amp;ge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;web :</translation>
     </message>
     <message>
         <source>&amp;Preview picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d&apos;a&amp;perçu :</translation>
     </message>
     <message>
         <source>&amp;SAVE MOD...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ENREGISTRER LE MOD...</translation>
     </message>
     <message>
         <source>Gridwerk - Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Installation</translation>
     </message>
     <message>
         <source>R&amp;eplace what another mod put there</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer ce qu&apos;un autre mod y a mis</translation>
     </message>
     <message>
         <source>&amp;INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;INSTALLER</translation>
     </message>
 </context>
 </TS>
