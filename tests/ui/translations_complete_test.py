@@ -38,13 +38,17 @@ def problems_of(ts_file):
                 kind = "missing" if translation is None else translation.get("type")
                 found.append(f"{where} is {kind}")
                 continue
-            text = translation.text or ""
-            if not text.strip():
-                found.append(f"{where} has an empty translation")
-            elif placeholders(text) != placeholders(source):
-                found.append(f"{where}: {text!r} changes the placeholders")
-            elif accelerators(text) != accelerators(source):
-                found.append(f"{where}: {text!r} changes the accelerator marks")
+            # A plural text (%n) holds one form per plural form of the language, each checked
+            # as a whole translation (%n is not among the numbered placeholders compared).
+            forms = translation.findall("numerusform")
+            texts = [f.text or "" for f in forms] if forms else [translation.text or ""]
+            for text in texts:
+                if not text.strip():
+                    found.append(f"{where} has an empty translation")
+                elif placeholders(text) != placeholders(source):
+                    found.append(f"{where}: {text!r} changes the placeholders")
+                elif accelerators(text) != accelerators(source):
+                    found.append(f"{where}: {text!r} changes the accelerator marks")
     return found
 
 
