@@ -221,46 +221,48 @@ Nein: nichts wiederherstellen.</translation>
     </message>
     <message>
         <source>Not every mod was removed, so no original was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jede Mod wurde entfernt, daher wurde kein Original wiederhergestellt.</translation>
     </message>
 </context>
 <context>
     <name>CarSetPreview</name>
     <message>
         <source>The car set cannot be loaded; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wagensatz kann nicht geladen werden; nichts wurde geändert.</translation>
     </message>
     <message>
         <source>Gridwerk - Load a car set</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Wagensatz laden</translation>
     </message>
     <message>
         <source>car %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wagen %1 (%2)</translation>
     </message>
     <message>
         <source>the set&apos;s picture</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild des Satzes</translation>
     </message>
     <message>
         <source>the same picture (unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>dasselbe Bild (unverändert)</translation>
     </message>
     <message numerus="yes">
         <source>A car set holds the twelve car pictures. Loading it writes them over the car pictures in %1; the game&apos;s archive changes when the cars are then inserted (INSERT ALL).
 %n of the twelve differ from the pictures there now.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ein Wagensatz enthält die zwölf Bilder der Wagen. Laden schreibt sie über die Bilder der Wagen in %1; das Archiv des Spiels ändert sich, wenn die Wagen danach eingefügt werden (ALLE EINFÜGEN).
+%n der zwölf weicht von den Bildern dort ab.</numerusform>
+            <numerusform>Ein Wagensatz enthält die zwölf Bilder der Wagen. Laden schreibt sie über die Bilder der Wagen in %1; das Archiv des Spiels ändert sich, wenn die Wagen danach eingefügt werden (ALLE EINFÜGEN).
+%n der zwölf weichen von den Bildern dort ab.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;LOAD CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>WAGENSATZ &amp;LADEN</translation>
     </message>
     <message>
         <source>The car set was not loaded whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wagensatz wurde nicht vollständig geladen.</translation>
     </message>
 </context>
 <context>
@@ -511,11 +513,11 @@ Möchten Sie es ersetzen?</translation>
     </message>
     <message>
         <source>&amp;OPEN MOD</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MOD ÖFFNEN</translation>
     </message>
     <message>
         <source>&amp;SAVE MOD</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MOD SPEICHERN</translation>
     </message>
 </context>
 <context>
@@ -578,7 +580,7 @@ Werkzeuge laufen mit: %2</translation>
     </message>
     <message>
         <source>Mod packages: install one, remove one, or make one of your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod-Pakete: eines installieren, eines entfernen oder eines aus Ihren Änderungen erstellen</translation>
     </message>
 </context>
 <context>
@@ -634,86 +636,86 @@ Werkzeuge laufen mit: %2</translation>
     </message>
     <message>
         <source>mods (.gwmod) or car sets (.cst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mods (.gwmod) oder Wagensätze (.cst)</translation>
     </message>
     <message>
         <source>A mod&apos;s install or removal was cut short when the editor last ran. Put back as it was before it:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim letzten Lauf des Editors wurde das Installieren oder Entfernen einer Mod abgebrochen. Zurückgesetzt auf den Stand davor:</translation>
     </message>
     <message>
         <source>A mod&apos;s install or removal cut short could not be undone; the editor tries again at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein abgebrochenes Installieren oder Entfernen einer Mod konnte nicht rückgängig gemacht werden; der Editor versucht es beim nächsten Start erneut.</translation>
     </message>
 </context>
 <context>
     <name>MakeModDialog</name>
     <message>
         <source>What the editor changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Editor geändert</translation>
     </message>
     <message>
         <source>made from the name</source>
-        <translation type="unfinished"></translation>
+        <translation>aus dem Namen gebildet</translation>
     </message>
     <message>
         <source>An SPDX licence name, such as CC-BY-4.0 or CC0-1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein SPDX-Lizenzname, etwa CC-BY-4.0 oder CC0-1.0</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>optional</translation>
     </message>
     <message>
         <source>Preview picture of the mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubild der Mod</translation>
     </message>
     <message>
         <source>No preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Vorschaubild</translation>
     </message>
     <message>
         <source>a change of the editor (there is none yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Änderung des Editors (es gibt noch keine)</translation>
     </message>
     <message>
         <source>at least one ticked change</source>
-        <translation type="unfinished"></translation>
+        <translation>mindestens eine angekreuzte Änderung</translation>
     </message>
     <message>
         <source>a name</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Namen</translation>
     </message>
     <message>
         <source>an id</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Id</translation>
     </message>
     <message>
         <source>a version</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Version</translation>
     </message>
     <message>
         <source>an author</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Autor</translation>
     </message>
     <message>
         <source>a licence</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Lizenz</translation>
     </message>
     <message>
         <source>A mod needs %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Mod braucht %1.</translation>
     </message>
     <message>
         <source>1 change goes into the mod.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Änderung kommt in die Mod.</translation>
     </message>
     <message>
         <source>%1 changes go into the mod.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Änderungen kommen in die Mod.</translation>
     </message>
     <message>
         <source>Save the mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod speichern</translation>
     </message>
 </context>
 <context>
@@ -745,237 +747,242 @@ Nein: anhalten (der laufende Schritt endet).</translation>
     <name>ModActions</name>
     <message>
         <source>The picture chosen in the tabs cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das in den Registerkarten gewählte Bild kann nicht angezeigt werden.</translation>
     </message>
     <message>
         <source>Gridwerk - Install a mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Mod installieren</translation>
     </message>
     <message>
         <source>%1 %2 by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 von %3</translation>
     </message>
     <message>
         <source>Id: %1. Licence: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Id: %1. Lizenz: %2.</translation>
     </message>
     <message>
         <source>Web page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite: %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <source>Version %1 of this mod is installed: it is replaced whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 dieser Mod ist installiert: Sie wird vollständig ersetzt.</translation>
     </message>
     <message>
         <source>Each original is kept before the mod changes it; REMOVE in the Mods window puts back what the mod changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Original wird gesichert, bevor die Mod es ändert; ENTFERNEN im Fenster Mods legt zurück, was die Mod geändert hat.</translation>
     </message>
     <message>
         <source>the mod&apos;s paint</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lackierung der Mod</translation>
     </message>
     <message>
         <source>the mod&apos;s track and sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrbahn und Himmel der Mod</translation>
     </message>
     <message>
         <source>the mod&apos;s wave and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave und Einstellungen der Mod</translation>
     </message>
     <message>
         <source>music while loading %1, engines&apos; volume %2, heard up to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik beim Laden %1, Lautstärke der Motoren %2, hörbar bis %3</translation>
     </message>
     <message>
         <source> (the game holds it already)</source>
-        <translation type="unfinished"></translation>
+        <translation> (das Spiel hat es schon)</translation>
     </message>
     <message>
         <source>&amp;INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;INSTALLIEREN</translation>
     </message>
     <message>
         <source>The mod %1 was not installed; what it had changed was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mod %1 wurde nicht installiert; was sie geändert hatte, wurde zurückgelegt.</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>%1 (under %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (unter %2)</translation>
     </message>
     <message>
         <source>The mod cannot be installed; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mod kann nicht installiert werden; nichts wurde geändert.</translation>
     </message>
     <message>
         <source>Files the mod %1 changed were changed elsewhere since (by another program, or by the game):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien, die die Mod %1 geändert hat, wurden seitdem anderswo geändert (von einem anderen Programm oder vom Spiel):</translation>
     </message>
     <message>
         <source>Yes: remove the mod all the same; those changes are lost.
 No: leave the mod installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja: die Mod trotzdem entfernen; diese Änderungen gehen verloren.
+Nein: die Mod installiert lassen.</translation>
     </message>
     <message>
         <source>The mod %1 was left installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mod %1 blieb installiert.</translation>
     </message>
     <message>
         <source>Removed %1: what it changed is back as it was before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernt: Was sie geändert hat, ist wieder wie vorher.</translation>
     </message>
     <message>
         <source>RESTORE ALL puts the game back as installed. It first removes every installed mod:</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE WIEDERHERSTELLEN setzt das Spiel auf den Stand der Installation zurück. Zuerst entfernt es jede installierte Mod:</translation>
     </message>
     <message>
         <source>and then puts back every kept original.
 
 Yes: remove the mods and restore all.
 No: change nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>und legt dann jedes gesicherte Original zurück.
+
+Ja: die Mods entfernen und alles wiederherstellen.
+Nein: nichts ändern.</translation>
     </message>
     <message>
         <source>Files the mods changed were changed elsewhere since (by another program, or by the game):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien, die die Mods geändert haben, wurden seitdem anderswo geändert (von einem anderen Programm oder vom Spiel):</translation>
     </message>
     <message>
         <source>Yes: remove the mods all the same; those changes are lost.
 No: leave the mods that are left installed, and restore nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja: die Mods trotzdem entfernen; diese Änderungen gehen verloren.
+Nein: die übrigen Mods installiert lassen und nichts wiederherstellen.</translation>
     </message>
 </context>
 <context>
     <name>ModInstallPreview</name>
     <message>
         <source>Preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubild</translation>
     </message>
     <message>
         <source>What the installation changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Installation ändert</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished">Änderungen</translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird zu</translation>
     </message>
     <message>
         <source>Now owned by</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehört jetzt zu</translation>
     </message>
     <message>
         <source>no mod</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner Mod</translation>
     </message>
     <message>
         <source>%1, owned by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, gehört zu %2</translation>
     </message>
     <message numerus="yes">
         <source>%n of these another installed mod owns (%1): installing replaces its part there, and removing this mod later gives it back. Tick the box to install over it, or cancel.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n davon besitzt eine andere installierte Mod (%1): Installieren ersetzt ihren Teil dort, und späteres Entfernen dieser Mod gibt ihn zurück. Kreuzen Sie das Feld an, um darüber zu installieren, oder brechen Sie ab.</numerusform>
+            <numerusform>%n davon besitzt eine andere installierte Mod (%1): Installieren ersetzt ihren Teil dort, und späteres Entfernen dieser Mod gibt ihn zurück. Kreuzen Sie das Feld an, um darüber zu installieren, oder brechen Sie ab.</numerusform>
         </translation>
     </message>
     <message>
         <source>No installed mod owns any of these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine installierte Mod besitzt eines davon.</translation>
     </message>
     <message>
         <source>No preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Vorschaubild</translation>
     </message>
 </context>
 <context>
     <name>ModsWindow</name>
     <message>
         <source>Installed mods</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Mods</translation>
     </message>
     <message>
         <source>Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Owns</source>
-        <translation type="unfinished"></translation>
+        <translation>Besitzt</translation>
     </message>
     <message>
         <source>Choose a mod file, see what it changes, then install it</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Mod-Datei wählen, sehen, was sie ändert, und sie dann installieren</translation>
     </message>
     <message>
         <source>Put back what the chosen mod changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücklegen, was die gewählte Mod geändert hat</translation>
     </message>
     <message>
         <source>Make a mod file of what the editor changed in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus den Änderungen des Editors am Spiel eine Mod-Datei erstellen</translation>
     </message>
     <message>
         <source>%1 %2 by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 von %3</translation>
     </message>
     <message>
         <source>Id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Id: %1</translation>
     </message>
     <message>
         <source>The installed mods could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die installierten Mods konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The list of the installed mods could not be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der installierten Mods konnte nicht gelesen werden; nichts wurde geändert.</translation>
     </message>
     <message>
         <source>No mod is installed: the game is as the editor&apos;s changes and the game&apos;s own files make it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Mod ist installiert: Das Spiel ist so, wie die Änderungen des Editors und die eigenen Dateien des Spiels es machen.</translation>
     </message>
     <message>
         <source>1 mod installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mod installiert.</translation>
     </message>
     <message>
         <source>%1 mods installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mods installiert.</translation>
     </message>
     <message>
         <source>Install a mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod installieren</translation>
     </message>
     <message>
         <source>The mod %1 was not removed whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mod %1 wurde nicht vollständig entfernt.</translation>
     </message>
     <message>
         <source>What the editor changed could not be read; no mod was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen des Editors konnten nicht gelesen werden; es wurde keine Mod erstellt.</translation>
     </message>
     <message>
         <source>Mod saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod gespeichert als %1.</translation>
     </message>
 </context>
 <context>
@@ -1955,83 +1962,83 @@ und den Projekten Qt und GoogleTest.</translation>
     </message>
     <message>
         <source>&amp;MODS...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MODS...</translation>
     </message>
     <message>
         <source>Gridwerk - Mods</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Mods</translation>
     </message>
     <message>
         <source>A mod is one file of car paints, circuits, sounds and sound options that installs in one action, the game&apos;s originals kept first, and is removed again in one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Mod ist eine Datei mit Lackierungen, Strecken, Sounds und Sound-Optionen, die sich in einem Schritt installieren lässt (die Originale des Spiels werden zuerst gesichert) und in einem Schritt wieder entfernt wird.</translation>
     </message>
     <message>
         <source>&amp;INSTALL...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;INSTALLIEREN...</translation>
     </message>
     <message>
         <source>&amp;REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ENTFERNEN</translation>
     </message>
     <message>
         <source>&amp;MAKE MOD...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MOD ERSTELLEN...</translation>
     </message>
     <message>
         <source>Gridwerk - Make a mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Mod erstellen</translation>
     </message>
     <message>
         <source>&amp;What the editor changed (ticked: in the mod):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Editor &amp;geändert (angekreuzt: in der Mod):</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>I&amp;d:</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;d:</translation>
     </message>
     <message>
         <source>&amp;Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Version:</translation>
     </message>
     <message>
         <source>&amp;Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;utor:</translation>
     </message>
     <message>
         <source>D&amp;escription:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beschreibung:</translation>
     </message>
     <message>
         <source>&amp;Licence:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lizenz:</translation>
     </message>
     <message>
         <source>Web pa&amp;ge:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Webseite:</translation>
     </message>
     <message>
         <source>&amp;Preview picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;orschaubild:</translation>
     </message>
     <message>
         <source>&amp;SAVE MOD...</source>
-        <translation type="unfinished"></translation>
+        <translation>MOD &amp;SPEICHERN...</translation>
     </message>
     <message>
         <source>Gridwerk - Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Installieren</translation>
     </message>
     <message>
         <source>R&amp;eplace what another mod put there</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen, was eine andere Mod dort abgelegt hat</translation>
     </message>
     <message>
         <source>&amp;INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;INSTALLIEREN</translation>
     </message>
 </context>
 </TS>
