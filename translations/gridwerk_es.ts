@@ -221,46 +221,48 @@ No: no restaurar nada.</translation>
     </message>
     <message>
         <source>Not every mod was removed, so no original was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se quitaron todos los mods, así que no se restauró ningún original.</translation>
     </message>
 </context>
 <context>
     <name>CarSetPreview</name>
     <message>
         <source>The car set cannot be loaded; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego de coches no se puede cargar; no se cambió nada.</translation>
     </message>
     <message>
         <source>Gridwerk - Load a car set</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Cargar un juego de coches</translation>
     </message>
     <message>
         <source>car %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>coche %1 (%2)</translation>
     </message>
     <message>
         <source>the set&apos;s picture</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen del juego</translation>
     </message>
     <message>
         <source>the same picture (unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>la misma imagen (sin cambios)</translation>
     </message>
     <message numerus="yes">
         <source>A car set holds the twelve car pictures. Loading it writes them over the car pictures in %1; the game&apos;s archive changes when the cars are then inserted (INSERT ALL).
 %n of the twelve differ from the pictures there now.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un juego de coches contiene las doce imágenes de los coches. Cargarlo las escribe encima de las imágenes de los coches de %1; el archivo del juego cambia cuando luego se insertan los coches (INSERTAR TODO).
+%n de las doce difiere de las imágenes que hay ahora.</numerusform>
+            <numerusform>Un juego de coches contiene las doce imágenes de los coches. Cargarlo las escribe encima de las imágenes de los coches de %1; el archivo del juego cambia cuando luego se insertan los coches (INSERTAR TODO).
+%n de las doce difieren de las imágenes que hay ahora.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;LOAD CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>CAR&amp;GAR JUEGO</translation>
     </message>
     <message>
         <source>The car set was not loaded whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego de coches no se cargó entero.</translation>
     </message>
 </context>
 <context>
@@ -511,11 +513,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;OPEN MOD</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ABRIR MOD</translation>
     </message>
     <message>
         <source>&amp;SAVE MOD</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;GUARDAR MOD</translation>
     </message>
 </context>
 <context>
@@ -578,7 +580,7 @@ Herramientas ejecutadas con: %2</translation>
     </message>
     <message>
         <source>Mod packages: install one, remove one, or make one of your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes de mods: instalar uno, quitar uno o crear uno con sus cambios</translation>
     </message>
 </context>
 <context>
@@ -634,86 +636,86 @@ Herramientas ejecutadas con: %2</translation>
     </message>
     <message>
         <source>mods (.gwmod) or car sets (.cst)</source>
-        <translation type="unfinished"></translation>
+        <translation>mods (.gwmod) o juegos de coches (.cst)</translation>
     </message>
     <message>
         <source>A mod&apos;s install or removal was cut short when the editor last ran. Put back as it was before it:</source>
-        <translation type="unfinished"></translation>
+        <translation>La instalación o el retiro de un mod quedó a medias la última vez que se ejecutó el editor. Se devolvió a como estaba antes:</translation>
     </message>
     <message>
         <source>A mod&apos;s install or removal cut short could not be undone; the editor tries again at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer la instalación o el retiro de un mod que quedó a medias; el editor lo intentará de nuevo en el próximo inicio.</translation>
     </message>
 </context>
 <context>
     <name>MakeModDialog</name>
     <message>
         <source>What the editor changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que cambió el editor</translation>
     </message>
     <message>
         <source>made from the name</source>
-        <translation type="unfinished"></translation>
+        <translation>se forma a partir del nombre</translation>
     </message>
     <message>
         <source>An SPDX licence name, such as CC-BY-4.0 or CC0-1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de licencia SPDX, como CC-BY-4.0 o CC0-1.0</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>opcional</translation>
     </message>
     <message>
         <source>Preview picture of the mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de vista previa del mod</translation>
     </message>
     <message>
         <source>No preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen de vista previa</translation>
     </message>
     <message>
         <source>a change of the editor (there is none yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>un cambio del editor (aún no hay ninguno)</translation>
     </message>
     <message>
         <source>at least one ticked change</source>
-        <translation type="unfinished"></translation>
+        <translation>al menos un cambio marcado</translation>
     </message>
     <message>
         <source>a name</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre</translation>
     </message>
     <message>
         <source>an id</source>
-        <translation type="unfinished"></translation>
+        <translation>un id</translation>
     </message>
     <message>
         <source>a version</source>
-        <translation type="unfinished"></translation>
+        <translation>una versión</translation>
     </message>
     <message>
         <source>an author</source>
-        <translation type="unfinished"></translation>
+        <translation>un autor</translation>
     </message>
     <message>
         <source>a licence</source>
-        <translation type="unfinished"></translation>
+        <translation>una licencia</translation>
     </message>
     <message>
         <source>A mod needs %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mod necesita %1.</translation>
     </message>
     <message>
         <source>1 change goes into the mod.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 cambio va en el mod.</translation>
     </message>
     <message>
         <source>%1 changes go into the mod.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cambios van en el mod.</translation>
     </message>
     <message>
         <source>Save the mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el mod</translation>
     </message>
 </context>
 <context>
@@ -745,237 +747,242 @@ No: detenerlo (la acción en curso termina).</translation>
     <name>ModActions</name>
     <message>
         <source>The picture chosen in the tabs cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen elegida en las pestañas no se puede mostrar.</translation>
     </message>
     <message>
         <source>Gridwerk - Install a mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Instalar un mod</translation>
     </message>
     <message>
         <source>%1 %2 by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 de %3</translation>
     </message>
     <message>
         <source>Id: %1. Licence: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Id: %1. Licencia: %2.</translation>
     </message>
     <message>
         <source>Web page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web: %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: %1</translation>
     </message>
     <message>
         <source>Version %1 of this mod is installed: it is replaced whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión %1 de este mod está instalada: se reemplaza entera.</translation>
     </message>
     <message>
         <source>Each original is kept before the mod changes it; REMOVE in the Mods window puts back what the mod changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada original se guarda antes de que el mod lo cambie; QUITAR en la ventana Mods devuelve lo que cambió el mod.</translation>
     </message>
     <message>
         <source>the mod&apos;s paint</source>
-        <translation type="unfinished"></translation>
+        <translation>la pintura del mod</translation>
     </message>
     <message>
         <source>the mod&apos;s track and sky</source>
-        <translation type="unfinished"></translation>
+        <translation>la pista y el cielo del mod</translation>
     </message>
     <message>
         <source>the mod&apos;s wave and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>la onda y los ajustes del mod</translation>
     </message>
     <message>
         <source>music while loading %1, engines&apos; volume %2, heard up to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>música durante la carga %1, volumen de los motores %2, se oyen hasta %3</translation>
     </message>
     <message>
         <source> (the game holds it already)</source>
-        <translation type="unfinished"></translation>
+        <translation> (el juego ya lo tiene)</translation>
     </message>
     <message>
         <source>&amp;INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;INSTALAR</translation>
     </message>
     <message>
         <source>The mod %1 was not installed; what it had changed was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mod %1 no se instaló; se devolvió lo que había cambiado.</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <source>%1 (under %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bajo %2)</translation>
     </message>
     <message>
         <source>The mod cannot be installed; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mod no se puede instalar; no se cambió nada.</translation>
     </message>
     <message>
         <source>Files the mod %1 changed were changed elsewhere since (by another program, or by the game):</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos archivos que cambió el mod %1 se cambiaron después en otro sitio (por otro programa o por el juego):</translation>
     </message>
     <message>
         <source>Yes: remove the mod all the same; those changes are lost.
 No: leave the mod installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí: quitar el mod de todos modos; esos cambios se pierden.
+No: dejar el mod instalado.</translation>
     </message>
     <message>
         <source>The mod %1 was left installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mod %1 se dejó instalado.</translation>
     </message>
     <message>
         <source>Removed %1: what it changed is back as it was before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quitó %1: lo que cambió vuelve a estar como antes.</translation>
     </message>
     <message>
         <source>RESTORE ALL puts the game back as installed. It first removes every installed mod:</source>
-        <translation type="unfinished"></translation>
+        <translation>RESTAURAR TODO devuelve el juego a como se instaló. Primero quita todos los mods instalados:</translation>
     </message>
     <message>
         <source>and then puts back every kept original.
 
 Yes: remove the mods and restore all.
 No: change nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>y luego devuelve todos los originales guardados.
+
+Sí: quitar los mods y restaurar todo.
+No: no cambiar nada.</translation>
     </message>
     <message>
         <source>Files the mods changed were changed elsewhere since (by another program, or by the game):</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos archivos que cambiaron los mods se cambiaron después en otro sitio (por otro programa o por el juego):</translation>
     </message>
     <message>
         <source>Yes: remove the mods all the same; those changes are lost.
 No: leave the mods that are left installed, and restore nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí: quitar los mods de todos modos; esos cambios se pierden.
+No: dejar instalados los mods que quedan y no restaurar nada.</translation>
     </message>
 </context>
 <context>
     <name>ModInstallPreview</name>
     <message>
         <source>Preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de vista previa</translation>
     </message>
     <message>
         <source>What the installation changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que cambia la instalación</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished">Cambios</translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa a</translation>
     </message>
     <message>
         <source>Now owned by</source>
-        <translation type="unfinished"></translation>
+        <translation>Dueño actual</translation>
     </message>
     <message>
         <source>no mod</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún mod</translation>
     </message>
     <message>
         <source>%1, owned by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, propiedad de %2</translation>
     </message>
     <message numerus="yes">
         <source>%n of these another installed mod owns (%1): installing replaces its part there, and removing this mod later gives it back. Tick the box to install over it, or cancel.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de estos pertenece a otro mod instalado (%1): instalar reemplaza su parte ahí, y quitar este mod más tarde se la devuelve. Marque la casilla para instalar encima, o cancele.</numerusform>
+            <numerusform>%n de estos pertenecen a otro mod instalado (%1): instalar reemplaza su parte ahí, y quitar este mod más tarde se la devuelve. Marque la casilla para instalar encima, o cancele.</numerusform>
         </translation>
     </message>
     <message>
         <source>No installed mod owns any of these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno de estos pertenece a un mod instalado.</translation>
     </message>
     <message>
         <source>No preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen de vista previa</translation>
     </message>
 </context>
 <context>
     <name>ModsWindow</name>
     <message>
         <source>Installed mods</source>
-        <translation type="unfinished"></translation>
+        <translation>Mods instalados</translation>
     </message>
     <message>
         <source>Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Owns</source>
-        <translation type="unfinished"></translation>
+        <translation>Posee</translation>
     </message>
     <message>
         <source>Choose a mod file, see what it changes, then install it</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un archivo de mod, ver lo que cambia e instalarlo</translation>
     </message>
     <message>
         <source>Put back what the chosen mod changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver lo que cambió el mod elegido</translation>
     </message>
     <message>
         <source>Make a mod file of what the editor changed in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un archivo de mod con lo que el editor cambió en el juego</translation>
     </message>
     <message>
         <source>%1 %2 by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 de %3</translation>
     </message>
     <message>
         <source>Id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Id: %1</translation>
     </message>
     <message>
         <source>The installed mods could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los mods instalados.</translation>
     </message>
     <message>
         <source>The list of the installed mods could not be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la lista de los mods instalados; no se cambió nada.</translation>
     </message>
     <message>
         <source>No mod is installed: the game is as the editor&apos;s changes and the game&apos;s own files make it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún mod instalado: el juego es como lo hacen los cambios del editor y los propios archivos del juego.</translation>
     </message>
     <message>
         <source>1 mod installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mod instalado.</translation>
     </message>
     <message>
         <source>%1 mods installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mods instalados.</translation>
     </message>
     <message>
         <source>Install a mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar un mod</translation>
     </message>
     <message>
         <source>The mod %1 was not removed whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mod %1 no se quitó entero.</translation>
     </message>
     <message>
         <source>What the editor changed could not be read; no mod was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer lo que cambió el editor; no se creó ningún mod.</translation>
     </message>
     <message>
         <source>Mod saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod guardado como %1.</translation>
     </message>
 </context>
 <context>
@@ -1955,83 +1962,83 @@ y a los proyectos Qt y GoogleTest.</translation>
     </message>
     <message>
         <source>&amp;MODS...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ODS...</translation>
     </message>
     <message>
         <source>Gridwerk - Mods</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Mods</translation>
     </message>
     <message>
         <source>A mod is one file of car paints, circuits, sounds and sound options that installs in one action, the game&apos;s originals kept first, and is removed again in one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mod es un solo archivo de pinturas de coches, circuitos, sonidos y opciones de sonido que se instala en una sola acción, tras guardar los originales del juego, y se vuelve a quitar en una.</translation>
     </message>
     <message>
         <source>&amp;INSTALL...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;INSTALAR...</translation>
     </message>
     <message>
         <source>&amp;REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;QUITAR</translation>
     </message>
     <message>
         <source>&amp;MAKE MOD...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CREAR MOD...</translation>
     </message>
     <message>
         <source>Gridwerk - Make a mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Crear un mod</translation>
     </message>
     <message>
         <source>&amp;What the editor changed (ticked: in the mod):</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;o que cambió el editor (marcado: en el mod):</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>I&amp;d:</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;d:</translation>
     </message>
     <message>
         <source>&amp;Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versión:</translation>
     </message>
     <message>
         <source>&amp;Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autor:</translation>
     </message>
     <message>
         <source>D&amp;escription:</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;escripción:</translation>
     </message>
     <message>
         <source>&amp;Licence:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Licencia:</translation>
     </message>
     <message>
         <source>Web pa&amp;ge:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Página web:</translation>
     </message>
     <message>
         <source>&amp;Preview picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imagen de vista previa:</translation>
     </message>
     <message>
         <source>&amp;SAVE MOD...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;GUARDAR MOD...</translation>
     </message>
     <message>
         <source>Gridwerk - Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Instalar</translation>
     </message>
     <message>
         <source>R&amp;eplace what another mod put there</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;eemplazar lo que puso otro mod</translation>
     </message>
     <message>
         <source>&amp;INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;INSTALAR</translation>
     </message>
 </context>
 </TS>
