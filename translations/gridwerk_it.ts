@@ -221,46 +221,48 @@ No: non ripristinare nulla.</translation>
     </message>
     <message>
         <source>Not every mod was removed, so no original was restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tutte le mod sono state rimosse, quindi non è stato ripristinato nessun originale.</translation>
     </message>
 </context>
 <context>
     <name>CarSetPreview</name>
     <message>
         <source>The car set cannot be loaded; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il set auto non può essere caricato; non è stato cambiato nulla.</translation>
     </message>
     <message>
         <source>Gridwerk - Load a car set</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Caricare un set auto</translation>
     </message>
     <message>
         <source>car %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>auto %1 (%2)</translation>
     </message>
     <message>
         <source>the set&apos;s picture</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine del set</translation>
     </message>
     <message>
         <source>the same picture (unchanged)</source>
-        <translation type="unfinished"></translation>
+        <translation>la stessa immagine (invariata)</translation>
     </message>
     <message numerus="yes">
         <source>A car set holds the twelve car pictures. Loading it writes them over the car pictures in %1; the game&apos;s archive changes when the cars are then inserted (INSERT ALL).
 %n of the twelve differ from the pictures there now.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un set auto contiene le dodici immagini delle auto. Caricarlo le scrive sopra le immagini delle auto in %1; l&apos;archivio del gioco cambia quando poi le auto vengono inserite (INSERISCI TUTTO).
+%n delle dodici è diversa dall&apos;immagine attuale.</numerusform>
+            <numerusform>Un set auto contiene le dodici immagini delle auto. Caricarlo le scrive sopra le immagini delle auto in %1; l&apos;archivio del gioco cambia quando poi le auto vengono inserite (INSERISCI TUTTO).
+%n delle dodici sono diverse dalle immagini attuali.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;LOAD CARSET</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CARICA SET</translation>
     </message>
     <message>
         <source>The car set was not loaded whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il set auto non è stato caricato per intero.</translation>
     </message>
 </context>
 <context>
@@ -511,11 +513,11 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>&amp;OPEN MOD</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;APRI MOD</translation>
     </message>
     <message>
         <source>&amp;SAVE MOD</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SALVA MOD</translation>
     </message>
 </context>
 <context>
@@ -578,7 +580,7 @@ Strumenti eseguiti con: %2</translation>
     </message>
     <message>
         <source>Mod packages: install one, remove one, or make one of your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetti mod: installarne uno, rimuoverne uno o crearne uno con le proprie modifiche</translation>
     </message>
 </context>
 <context>
@@ -634,86 +636,86 @@ Strumenti eseguiti con: %2</translation>
     </message>
     <message>
         <source>mods (.gwmod) or car sets (.cst)</source>
-        <translation type="unfinished"></translation>
+        <translation>mod (.gwmod) o set auto (.cst)</translation>
     </message>
     <message>
         <source>A mod&apos;s install or removal was cut short when the editor last ran. Put back as it was before it:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;installazione o la rimozione di una mod è stata interrotta all&apos;ultima esecuzione dell&apos;editor. Rimesso com&apos;era prima:</translation>
     </message>
     <message>
         <source>A mod&apos;s install or removal cut short could not be undone; the editor tries again at its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile annullare l&apos;installazione o la rimozione interrotta di una mod; l&apos;editor riproverà al prossimo avvio.</translation>
     </message>
 </context>
 <context>
     <name>MakeModDialog</name>
     <message>
         <source>What the editor changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche dell&apos;editor</translation>
     </message>
     <message>
         <source>made from the name</source>
-        <translation type="unfinished"></translation>
+        <translation>ricavato dal nome</translation>
     </message>
     <message>
         <source>An SPDX licence name, such as CC-BY-4.0 or CC0-1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nome di licenza SPDX, come CC-BY-4.0 o CC0-1.0</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>facoltativo</translation>
     </message>
     <message>
         <source>Preview picture of the mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di anteprima della mod</translation>
     </message>
     <message>
         <source>No preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine di anteprima</translation>
     </message>
     <message>
         <source>a change of the editor (there is none yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>una modifica dell&apos;editor (non ce n&apos;è ancora nessuna)</translation>
     </message>
     <message>
         <source>at least one ticked change</source>
-        <translation type="unfinished"></translation>
+        <translation>almeno una modifica spuntata</translation>
     </message>
     <message>
         <source>a name</source>
-        <translation type="unfinished"></translation>
+        <translation>un nome</translation>
     </message>
     <message>
         <source>an id</source>
-        <translation type="unfinished"></translation>
+        <translation>un id</translation>
     </message>
     <message>
         <source>a version</source>
-        <translation type="unfinished"></translation>
+        <translation>una versione</translation>
     </message>
     <message>
         <source>an author</source>
-        <translation type="unfinished"></translation>
+        <translation>un autore</translation>
     </message>
     <message>
         <source>a licence</source>
-        <translation type="unfinished"></translation>
+        <translation>una licenza</translation>
     </message>
     <message>
         <source>A mod needs %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una mod richiede %1.</translation>
     </message>
     <message>
         <source>1 change goes into the mod.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 modifica va nella mod.</translation>
     </message>
     <message>
         <source>%1 changes go into the mod.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 modifiche vanno nella mod.</translation>
     </message>
     <message>
         <source>Save the mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva la mod</translation>
     </message>
 </context>
 <context>
@@ -745,237 +747,242 @@ No: fermarlo (l&apos;azione in corso termina).</translation>
     <name>ModActions</name>
     <message>
         <source>The picture chosen in the tabs cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine scelta nelle schede non può essere mostrata.</translation>
     </message>
     <message>
         <source>Gridwerk - Install a mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Installare una mod</translation>
     </message>
     <message>
         <source>%1 %2 by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 di %3</translation>
     </message>
     <message>
         <source>Id: %1. Licence: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Id: %1. Licenza: %2.</translation>
     </message>
     <message>
         <source>Web page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina web: %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File: %1</translation>
     </message>
     <message>
         <source>Version %1 of this mod is installed: it is replaced whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione %1 di questa mod è installata: viene sostituita per intero.</translation>
     </message>
     <message>
         <source>Each original is kept before the mod changes it; REMOVE in the Mods window puts back what the mod changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni originale viene conservato prima che la mod lo modifichi; RIMUOVI nella finestra Mod rimette com&apos;era ciò che la mod ha cambiato.</translation>
     </message>
     <message>
         <source>the mod&apos;s paint</source>
-        <translation type="unfinished"></translation>
+        <translation>la verniciatura della mod</translation>
     </message>
     <message>
         <source>the mod&apos;s track and sky</source>
-        <translation type="unfinished"></translation>
+        <translation>la pista e il cielo della mod</translation>
     </message>
     <message>
         <source>the mod&apos;s wave and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;onda e le impostazioni della mod</translation>
     </message>
     <message>
         <source>music while loading %1, engines&apos; volume %2, heard up to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>musica al caricamento %1, volume dei motori %2, udibili fino a %3</translation>
     </message>
     <message>
         <source> (the game holds it already)</source>
-        <translation type="unfinished"></translation>
+        <translation> (il gioco ce l&apos;ha già)</translation>
     </message>
     <message>
         <source>&amp;INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;INSTALLA</translation>
     </message>
     <message>
         <source>The mod %1 was not installed; what it had changed was put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mod %1 non è stata installata; ciò che aveva cambiato è stato rimesso com&apos;era.</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuna)</translation>
     </message>
     <message>
         <source>%1 (under %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sotto %2)</translation>
     </message>
     <message>
         <source>The mod cannot be installed; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mod non può essere installata; non è stato cambiato nulla.</translation>
     </message>
     <message>
         <source>Files the mod %1 changed were changed elsewhere since (by another program, or by the game):</source>
-        <translation type="unfinished"></translation>
+        <translation>I file cambiati dalla mod %1 sono stati poi modificati altrove (da un altro programma o dal gioco):</translation>
     </message>
     <message>
         <source>Yes: remove the mod all the same; those changes are lost.
 No: leave the mod installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì: rimuovere comunque la mod; quelle modifiche vanno perse.
+No: lasciare installata la mod.</translation>
     </message>
     <message>
         <source>The mod %1 was left installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mod %1 è rimasta installata.</translation>
     </message>
     <message>
         <source>Removed %1: what it changed is back as it was before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimossa %1: ciò che aveva cambiato è tornato com&apos;era prima.</translation>
     </message>
     <message>
         <source>RESTORE ALL puts the game back as installed. It first removes every installed mod:</source>
-        <translation type="unfinished"></translation>
+        <translation>RIPRISTINA TUTTO riporta il gioco com&apos;era dopo l&apos;installazione. Prima rimuove ogni mod installata:</translation>
     </message>
     <message>
         <source>and then puts back every kept original.
 
 Yes: remove the mods and restore all.
 No: change nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>e poi rimette ogni originale conservato.
+
+Sì: rimuovere le mod e ripristinare tutto.
+No: non cambiare nulla.</translation>
     </message>
     <message>
         <source>Files the mods changed were changed elsewhere since (by another program, or by the game):</source>
-        <translation type="unfinished"></translation>
+        <translation>I file cambiati dalle mod sono stati poi modificati altrove (da un altro programma o dal gioco):</translation>
     </message>
     <message>
         <source>Yes: remove the mods all the same; those changes are lost.
 No: leave the mods that are left installed, and restore nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì: rimuovere comunque le mod; quelle modifiche vanno perse.
+No: lasciare installate le mod rimaste e non ripristinare nulla.</translation>
     </message>
 </context>
 <context>
     <name>ModInstallPreview</name>
     <message>
         <source>Preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di anteprima</translation>
     </message>
     <message>
         <source>What the installation changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa cambia l&apos;installazione</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished">Modifiche</translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Con</translation>
     </message>
     <message>
         <source>Now owned by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora appartiene a</translation>
     </message>
     <message>
         <source>no mod</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna mod</translation>
     </message>
     <message>
         <source>%1, owned by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, appartiene a %2</translation>
     </message>
     <message numerus="yes">
         <source>%n of these another installed mod owns (%1): installing replaces its part there, and removing this mod later gives it back. Tick the box to install over it, or cancel.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n di questi appartiene a un&apos;altra mod installata (%1): l&apos;installazione sostituisce lì la sua parte, e rimuovere poi questa mod gliela restituisce. Spuntare la casella per installare sopra, o annullare.</numerusform>
+            <numerusform>%n di questi appartengono a un&apos;altra mod installata (%1): l&apos;installazione sostituisce lì la sua parte, e rimuovere poi questa mod gliela restituisce. Spuntare la casella per installare sopra, o annullare.</numerusform>
         </translation>
     </message>
     <message>
         <source>No installed mod owns any of these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno di questi appartiene a una mod installata.</translation>
     </message>
     <message>
         <source>No preview picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine di anteprima</translation>
     </message>
 </context>
 <context>
     <name>ModsWindow</name>
     <message>
         <source>Installed mods</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod installate</translation>
     </message>
     <message>
         <source>Mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore</translation>
     </message>
     <message>
         <source>Owns</source>
-        <translation type="unfinished"></translation>
+        <translation>Possiede</translation>
     </message>
     <message>
         <source>Choose a mod file, see what it changes, then install it</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un file mod, vedere cosa cambia, poi installarlo</translation>
     </message>
     <message>
         <source>Put back what the chosen mod changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimettere com&apos;era ciò che la mod scelta ha cambiato</translation>
     </message>
     <message>
         <source>Make a mod file of what the editor changed in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare un file mod con ciò che l&apos;editor ha cambiato nel gioco</translation>
     </message>
     <message>
         <source>%1 %2 by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 di %3</translation>
     </message>
     <message>
         <source>Id: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Id: %1</translation>
     </message>
     <message>
         <source>The installed mods could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere le mod installate.</translation>
     </message>
     <message>
         <source>The list of the installed mods could not be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere l&apos;elenco delle mod installate; non è stato cambiato nulla.</translation>
     </message>
     <message>
         <source>No mod is installed: the game is as the editor&apos;s changes and the game&apos;s own files make it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna mod installata: il gioco è come lo rendono le modifiche dell&apos;editor e i file propri del gioco.</translation>
     </message>
     <message>
         <source>1 mod installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mod installata.</translation>
     </message>
     <message>
         <source>%1 mods installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mod installate.</translation>
     </message>
     <message>
         <source>Install a mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Installare una mod</translation>
     </message>
     <message>
         <source>The mod %1 was not removed whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mod %1 non è stata rimossa per intero.</translation>
     </message>
     <message>
         <source>What the editor changed could not be read; no mod was made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere le modifiche dell&apos;editor; non è stata creata nessuna mod.</translation>
     </message>
     <message>
         <source>Mod saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod salvata come %1.</translation>
     </message>
 </context>
 <context>
@@ -1955,83 +1962,83 @@ e ai progetti Qt e GoogleTest.</translation>
     </message>
     <message>
         <source>&amp;MODS...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MOD...</translation>
     </message>
     <message>
         <source>Gridwerk - Mods</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Mod</translation>
     </message>
     <message>
         <source>A mod is one file of car paints, circuits, sounds and sound options that installs in one action, the game&apos;s originals kept first, and is removed again in one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una mod è un unico file di verniciature delle auto, circuiti, suoni e opzioni audio che si installa con una sola azione, conservando prima gli originali del gioco, e con una sola si rimuove.</translation>
     </message>
     <message>
         <source>&amp;INSTALL...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;INSTALLA...</translation>
     </message>
     <message>
         <source>&amp;REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RIMUOVI</translation>
     </message>
     <message>
         <source>&amp;MAKE MOD...</source>
-        <translation type="unfinished"></translation>
+        <translation>CREA &amp;MOD...</translation>
     </message>
     <message>
         <source>Gridwerk - Make a mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Creare una mod</translation>
     </message>
     <message>
         <source>&amp;What the editor changed (ticked: in the mod):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifiche dell&apos;editor (spuntate: nella mod):</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>I&amp;d:</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;d:</translation>
     </message>
     <message>
         <source>&amp;Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versione:</translation>
     </message>
     <message>
         <source>&amp;Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;utore:</translation>
     </message>
     <message>
         <source>D&amp;escription:</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;escrizione:</translation>
     </message>
     <message>
         <source>&amp;Licence:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Licenza:</translation>
     </message>
     <message>
         <source>Web pa&amp;ge:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pagina web:</translation>
     </message>
     <message>
         <source>&amp;Preview picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Immagine di anteprima:</translation>
     </message>
     <message>
         <source>&amp;SAVE MOD...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SALVA MOD...</translation>
     </message>
     <message>
         <source>Gridwerk - Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridwerk - Installazione</translation>
     </message>
     <message>
         <source>R&amp;eplace what another mod put there</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sostituisci quanto messo da un&apos;altra mod</translation>
     </message>
     <message>
         <source>&amp;INSTALL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;INSTALLA</translation>
     </message>
 </context>
 </TS>
