@@ -244,7 +244,13 @@ TEST_F(ModsWindowTest, AModMadeHereInstallsElsewhereStacksAndComesOffAgain) {
 
     OtherEditor other(root().parent_path() / (root().filename().string() + "-other"));
     ASSERT_TRUE(other.splash->exitCode() == 0) << messages.texts().join("|").toStdString();
-    auto otherHost = [&](const std::string& id) { return other.host(id); };
+    // The same file in the other installation. On Windows the game's paths are the host's own,
+    // so the two installations' paths differ; under Wine both are the prefix's same C: path.
+    auto otherHost = [&](const std::string& id) {
+        const std::string& mine = context().state().gamePaths().DataDir;
+        const std::string& theirs = other.context->state().gamePaths().DataDir;
+        return other.host(id.starts_with(mine) ? theirs + id.substr(mine.size()) : id);
+    };
     const FileBytes fresh = bytesOf(otherHost);
     // The sound the mod changes is the one the SOUND tab shows.
     WindowDriver(other.main()).tabs(mw::kTabs).setCurrentIndex(2);
