@@ -92,8 +92,16 @@ class ChooserWatch : public QObject {
 
 void UiTest::SetUp() {
     const auto sample = gw::test::binDir() / "gridwerk-sample";
-    const int rc = QProcess::execute(QString::fromStdString(sample.string()),
-                                     {QString::fromStdString(root().string())});
+    const auto makeSample = [&] {
+        return QProcess::execute(QString::fromStdString(sample.string()),
+                                 {QString::fromStdString(root().string())});
+    };
+    int rc = makeSample();
+    // -2 is a program that never started, not one that failed: a loaded Wine now and then
+    // gives up on a start, so it is tried once more (the sample program's own failure is not).
+    if (rc == -2) {
+        rc = makeSample();
+    }
     ASSERT_EQ(rc, 0) << "gridwerk-sample failed for " << root();
     gw::test::setEnv("GRIDWERK_STANDIN_LOG", standinLog().string());
     gw::test::setEnv("GRIDWERK_STANDIN_FAIL", std::nullopt);
