@@ -81,10 +81,10 @@ EditorCommandLine::EditorCommandLine()
     parser.addVersionOption();
     // The editor offers every world option on every system: on Windows a --prefix is
     // refused with its own message rather than as an unknown option.
-    for (const gw::WorldOptionSpec& spec : gw::worldOptionTable()) {
-        world.emplace_back(spec.option,
-                           QCommandLineOption(fromTable(spec.name), fromTable(spec.help) + '.',
-                                              fromTable(spec.valueName)));
+    for (const gw::WorldOptionLine& line : gw::worldOptionTable()) {
+        world.emplace_back(line.option,
+                           QCommandLineOption(fromTable(line.name), fromTable(line.help) + '.',
+                                              fromTable(line.valueName)));
         parser.addOption(world.back().second);
     }
     parser.addOptions(

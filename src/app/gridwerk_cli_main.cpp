@@ -90,15 +90,15 @@ nlohmann::json withError(std::optional<nlohmann::json> doc, const nlohmann::json
 
 // One world option from the table, bound to its field of the globals; an option the Windows
 // build has no use for (it runs the game's tools itself) is not offered there.
-void addWorldOption(CLI::App& app, Globals& globals, const WorldOptionSpec& spec) {
+void addWorldOption(CLI::App& app, Globals& globals, const WorldOptionLine& line) {
 #ifdef _WIN32
-    if (!spec.onWindows)
+    if (!line.onWindows)
         return;
 #endif
-    const std::string flag = "--" + std::string(spec.name);
-    const std::string help(spec.help);
+    const std::string flag = "--" + std::string(line.name);
+    const std::string help(line.help);
     CLI::Option* option = nullptr;
-    switch (spec.option) {
+    switch (line.option) {
     case WorldOption::Prefix:
         option = app.add_option(flag, globals.prefix, help);
         break;
@@ -112,9 +112,9 @@ void addWorldOption(CLI::App& app, Globals& globals, const WorldOptionSpec& spec
         option = app.add_option(flag, globals.toolLauncher, help);
         break;
     }
-    option->type_name(std::string(spec.valueName));
+    option->type_name(std::string(line.valueName));
     // One value per repeatable option, so that a word after it is never taken for a second.
-    if (spec.repeatable)
+    if (line.repeatable)
         option->allow_extra_args(false);
 }
 
@@ -149,8 +149,8 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         "of the game found and none chosen.");
 
     Globals globals;
-    for (const WorldOptionSpec& spec : worldOptionTable())
-        addWorldOption(app, globals, spec);
+    for (const WorldOptionLine& line : worldOptionTable())
+        addWorldOption(app, globals, line);
     app.add_flag("--json", globals.json,
                  "Print exactly one JSON document instead of text lines, also on failure (with "
                  "\"error\" in it); a name that is not UTF-8 shows U+FFFD for each byte that "

@@ -6,7 +6,7 @@ namespace gw {
 
 namespace {
 
-constexpr std::array<WorldOptionSpec, 4> kWorldOptions{{
+constexpr std::array<WorldOptionLine, 4> kWorldOptions{{
     {WorldOption::Prefix, "prefix", "DIR",
      "The game's Wine prefix: the Windows directory is DIR/drive_c/windows, the drives those of "
      "DIR/dosdevices, and every tool runs with WINEPREFIX=DIR",
@@ -31,7 +31,7 @@ constexpr std::array<WorldOptionSpec, 4> kWorldOptions{{
 
 } // namespace
 
-std::span<const WorldOptionSpec> worldOptionTable() noexcept {
+std::span<const WorldOptionLine> worldOptionTable() noexcept {
     return kWorldOptions;
 }
 

@@ -14,7 +14,7 @@ namespace gw {
 enum class WorldOption { Prefix, WindowsDir, Drive, ToolLauncher };
 
 /// One world option as a command line offers it.
-struct WorldOptionSpec {
+struct WorldOptionLine {
     WorldOption option;
     std::string_view name;      ///< without its dashes: "prefix"
     std::string_view valueName; ///< "DIR"
@@ -24,7 +24,7 @@ struct WorldOptionSpec {
 };
 
 /// Every world option, in the order the help lists them. Never fails.
-std::span<const WorldOptionSpec> worldOptionTable() noexcept;
+std::span<const WorldOptionLine> worldOptionTable() noexcept;
 
 /// Notes `value` given for `option` in `given`: it replaces an earlier value, or for a
 /// repeatable option is added after the earlier ones. Never fails (the values are checked by

@@ -14,12 +14,12 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 # tree NAME FILE=INCLUDE...: a tree with the check and one source per FILE including INCLUDE.
 tree() {
-    local dir=$scratch/$1 spec file what
+    local dir=$scratch/$1 pair file what
     shift
     mkdir -p "$dir/scripts"
     cp "$source_dir/scripts/check-include-graph" "$dir/scripts/"
-    for spec in "$@"; do
-        file=${spec%%=*} what=${spec#*=}
+    for pair in "$@"; do
+        file=${pair%%=*} what=${pair#*=}
         mkdir -p "$dir/src/$(dirname "$file")"
         printf '#include "%s"\n' "$what" >>"$dir/src/$file"
     done
