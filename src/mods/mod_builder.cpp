@@ -9,6 +9,7 @@
 #include "install/sound_table.h"
 #include "install/team_table.h"
 #include "mods/mod_archive.h"
+#include "mods/scratch_folder.h"
 #include "pictures/game_bitmap.h"
 #include "pictures/picture_file.h"
 #include "pictures/png_writer.h"
@@ -34,21 +35,6 @@ std::string twoDigits(int n) {
     std::snprintf(b, sizeof b, "%02d", n);
     return b;
 }
-
-// A folder of this run's own in the system's temporary folder, removed when it goes.
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder() {
-        std::random_device rd;
-        path = std::filesystem::temp_directory_path() /
-               ("gridwerk-mod-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 // The twelve car pictures the archive `archive` holds, extracted with the car folder's own
 // tool in a scratch folder.

@@ -9,6 +9,7 @@
 #include "install/game_files.h"
 #include "install/sound_table.h"
 #include "install/team_table.h"
+#include "mods/scratch_folder.h"
 #include "pictures/game_bitmap.h"
 #include "pictures/slot_picture_plan.h"
 #include "platform/file_io.h"
@@ -48,20 +49,6 @@ std::vector<std::byte> bytesOfHex(const std::string& s) {
         b.push_back(static_cast<std::byte>(std::stoi(s.substr(i, 2), nullptr, 16)));
     return b;
 }
-
-struct ScratchFolder {
-    std::filesystem::path path;
-    ScratchFolder() {
-        std::random_device rd;
-        path = std::filesystem::temp_directory_path() /
-               ("gridwerk-mod-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 std::string circuitsDirOf(const EditorState& state) {
     return state.gamePaths().CircuitsDir;
