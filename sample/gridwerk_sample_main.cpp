@@ -69,17 +69,10 @@ int main(int argc, char** argv) {
         std::cerr << Usage;
         return 2;
     }
-    options.toolsDir = ownFolder(argv[0]);
-    if (!noCache) {
-        // The generator's own size and time tell one build from the next.
-        std::error_code ec;
-        const fs::path self = options.toolsDir / fs::path(argv[0]).filename();
-        const auto size = fs::file_size(self, ec);
-        const auto time = fs::last_write_time(self, ec).time_since_epoch().count();
-        if (!ec) {
-            options.cacheDir = options.toolsDir / ".gridwerk-sample-cache";
-            options.cacheKey = std::to_string(size) + "-" + std::to_string(time);
-        }
+    const fs::path self = ownFolder(argv[0]) / fs::path(argv[0]).filename();
+    gw::sample::useToolsAndCacheOf(self, options);
+    if (noCache) {
+        options.cacheDir.reset();
     }
     try {
         gw::sample::writeSampleInstallation(*dir, options);

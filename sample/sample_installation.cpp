@@ -134,6 +134,20 @@ std::string sndCpaIniText() {
     return text;
 }
 
+void useToolsAndCacheOf(const fs::path& generator, SampleOptions& options) {
+    options.toolsDir = generator.parent_path();
+    // The generator's own size and time tell one build from the next.
+    std::error_code ec;
+    const auto size = fs::file_size(generator, ec);
+    if (ec)
+        return;
+    const auto time = fs::last_write_time(generator, ec).time_since_epoch().count();
+    if (ec)
+        return;
+    options.cacheDir = options.toolsDir / ".gridwerk-sample-cache";
+    options.cacheKey = std::to_string(size) + "-" + std::to_string(time);
+}
+
 SampleLocations sampleLocations(const fs::path& dir, const SampleOptions& options) {
     const fs::path root = fs::absolute(dir).lexically_normal();
     SampleLocations at;

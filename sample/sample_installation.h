@@ -61,6 +61,12 @@ struct SampleLocations {
     std::string gameDirText;          ///< the "Directory=" value
 };
 
+/// Sets `options` to take the tools from beside `generator` (the sample program) and to keep
+/// the archives in the cache there, keyed by that program's size and time, so that every
+/// writer of samples from one build shares one cache. A generator that cannot be read leaves
+/// the cache off (the archives are then generated).
+void useToolsAndCacheOf(const std::filesystem::path& generator, SampleOptions& options);
+
 /// The places of an installation under `dir` (made absolute). Throws Failure 5 for a prefix
 /// layout whose game folder text is not on drive C:.
 SampleLocations sampleLocations(const std::filesystem::path& dir, const SampleOptions& options);

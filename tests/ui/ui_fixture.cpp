@@ -1,5 +1,6 @@
 #include "tests/ui/ui_fixture.h"
 
+#include "platform/failure.h"
 #include "platform/host_paths.h"
 #include "sample_installation.h"
 #include "ui/chooser_lists.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -91,18 +91,20 @@ class ChooserWatch : public QObject {
 };
 
 void UiTest::SetUp() {
-    const auto sample = gw::test::binDir() / "gridwerk-sample";
-    const auto makeSample = [&] {
-        return QProcess::execute(QString::fromStdString(sample.string()),
-                                 {QString::fromStdString(root().string())});
-    };
-    int rc = makeSample();
-    // -2 is a program that never started, not one that failed: a loaded Wine now and then
-    // gives up on a start, so it is tried once more (the sample program's own failure is not).
-    if (rc == -2) {
-        rc = makeSample();
+    // Written here rather than by the sample program: under Wine every program start is a
+    // chance for a loaded server to give up on it or hang, and these tests start enough.
+    gw::sample::SampleOptions sample;
+#ifdef _WIN32
+    gw::sample::useToolsAndCacheOf(gw::test::binDir() / "gridwerk-sample.exe", sample);
+#else
+    gw::sample::useToolsAndCacheOf(gw::test::binDir() / "gridwerk-sample", sample);
+#endif
+    try {
+        gw::sample::writeSampleInstallation(root(), sample);
+    } catch (const gw::Failure& f) {
+        FAIL() << "the sample installation could not be written in " << root() << ": "
+               << gw::errorReport(f);
     }
-    ASSERT_EQ(rc, 0) << "gridwerk-sample failed for " << root();
     gw::test::setEnv("GRIDWERK_STANDIN_LOG", standinLog().string());
     gw::test::setEnv("GRIDWERK_STANDIN_FAIL", std::nullopt);
     gw::test::setEnv("GRIDWERK_STANDIN_DELAY_MS", std::nullopt);
