@@ -195,13 +195,16 @@ void WaveStrip::onLoopClicked() {
 
 void WaveStrip::play(const std::vector<std::byte>& wave, std::int64_t startFrame,
                      std::int64_t loopStart, std::int64_t loopEnd) {
-    if (!scratch_.isValid()) {
+    if (!scratch_ || !scratch_->isValid()) {
+        scratch_.emplace();
+    }
+    if (!scratch_->isValid()) {
         showMessage(window(), tr("The sound cannot be played: no folder for it could be made (%1)")
-                                  .arg(scratch_.errorString()));
+                                  .arg(scratch_->errorString()));
         return;
     }
     // Two files in turn, so the one the player may still be reading is not the one written.
-    const QString path = scratch_.filePath(QString("part%1.wav").arg(nextScratch_));
+    const QString path = scratch_->filePath(QString("part%1.wav").arg(nextScratch_));
     nextScratch_ = 1 - nextScratch_;
     try {
         gw::writeWholeFile(gw::hostFile(fsPath(path)), wave);

@@ -80,7 +80,9 @@ class WaveStrip : public QGroupBox {
     QLabel* waveInfo_ = nullptr;
     QLabel* compare_ = nullptr;
     std::optional<gw::WaveSamples> samples_;
-    QTemporaryDir scratch_;
+    // Made at the first PLAY: an editor that never plays (or is ended from outside) leaves
+    // no folder behind.
+    std::optional<QTemporaryDir> scratch_;
     int nextScratch_ = 0;
     FolderAsker askFolder_;
 

@@ -144,6 +144,45 @@ TEST_F(SoundWave, ADraggedMarkerChangesThePanelAndInsertSettingsWritesIt) {
     EXPECT_TRUE(messages.records.empty()) << messages.texts().join("|").toStdString();
 }
 
+// The played parts go to a folder of the editor's own in the system's temporary folder, made
+// at the first play only: an editor that never plays, or is ended from outside, leaves none.
+class SoundWaveScratch : public SoundWave {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_directories(tmp());
+        for (const char* name : {"TMPDIR", "TMP", "TEMP"}) {
+            if (const char* old = std::getenv(name)) {
+                old_.emplace_back(name, old);
+            } else {
+                old_.emplace_back(name, std::nullopt);
+            }
+            test::setEnv(name, tmp().string());
+        }
+        SoundWave::SetUp();
+    }
+    void TearDown() override {
+        SoundWave::TearDown();
+        EXPECT_TRUE(std::filesystem::is_empty(tmp())) << "left behind in " << tmp();
+        for (const auto& [name, value] : old_) {
+            test::setEnv(name, value);
+        }
+    }
+    std::filesystem::path tmp() const { return root() / "tmp"; }
+
+  private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> old_;
+};
+
+TEST_F(SoundWaveScratch, IsMadeAtTheFirstPlayAndGoesWithTheWindow) {
+    clickSound(9);
+    EXPECT_TRUE(std::filesystem::is_empty(tmp()));
+    ui::WaveformView& v = view();
+    QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(v.width() / 3, 5));
+    ASSERT_EQ(player->played.size(), 1u);
+    const std::filesystem::path played = player->played[0].toStdWString();
+    EXPECT_TRUE(std::filesystem::equivalent(played.parent_path().parent_path(), tmp())) << played;
+}
+
 TEST_F(SoundWave, AClickPlaysFromThePointClicked) {
     const int row = 9;
     clickSound(row);
