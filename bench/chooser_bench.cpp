@@ -1,11 +1,13 @@
 // The chooser on folders of 1,000, 20,000 and 100,000 pictures: its first opening there as NEW
-// CAR opens it (the window built in the folder, until the file list has been painted) and
-// OPEN's refresh of the list, each beside the yardstick of one readdir pass over the folder
-// plus a sort of the names. Measured in
-// rounds (opening, refresh, yardstick in turn), medians of each side and of the rounds' ratios.
+// CAR opens it (the window the editor built while idle after start-up, opened in the folder,
+// until the file list has been painted) and OPEN's refresh of the list, beside two
+// yardsticks: one readdir pass over the folder plus a sort of the names, and the least Qt
+// dialog showing the same names in the same list classes. Measured in rounds (every side in
+// turn), medians of each side and of the rounds' ratios.
 // Usage: gridwerk-bench-chooser [ROUNDS-AT-100,000]
 
 #include "bench_support.h"
+#include "minimal_chooser_dialog.h"
 #include "ui/chooser_lists.h"
 #include "ui/chooser_request.h"
 #include "ui/editor_context.h"
@@ -23,6 +25,7 @@
 #include <dirent.h>
 #include <exception>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -115,9 +118,38 @@ std::size_t listAndSort(const fs::path& dir) {
     return names.size();
 }
 
+// One side of a round with an unmeasured step before it: the chooser the editor builds while
+// it is idle after start-up is made there, so that the side measures its first opening only.
+struct PreparedSide {
+    std::string name;
+    std::function<void()> before;
+    std::function<void()> run;
+};
+
+// As runInRounds, every side once per round in turn after one unmeasured round, with each
+// side's `before` run just ahead of it and left out of its time.
+std::vector<std::vector<double>> runPreparedRounds(const std::vector<PreparedSide>& sides,
+                                                   int rounds) {
+    std::vector<std::vector<double>> times(sides.size());
+    const std::size_t n = sides.size();
+    for (int round = -1; round < rounds; ++round) {
+        for (std::size_t turn = 0; turn < n; ++turn) {
+            const PreparedSide& side = sides[(static_cast<std::size_t>(round + 1) + turn) % n];
+            if (side.before)
+                side.before();
+            const std::int64_t t0 = monotonicNs();
+            side.run();
+            const std::int64_t t1 = monotonicNs();
+            if (round >= 0)
+                times[&side - sides.data()].push_back(static_cast<double>(t1 - t0) / 1e3);
+        }
+    }
+    return times;
+}
+
 struct SizeResult {
     int files;
-    std::vector<double> open, refresh, yardstick, emptyOpen;
+    std::vector<double> open, refresh, yardstick, emptyOpen, dialog, preparation;
 };
 
 SizeResult measure(int files, int rounds) {
@@ -139,45 +171,67 @@ SizeResult measure(int files, int rounds) {
     fileList(*shown).setCurrentRow(files / 2);
     const QString kept = fileList(*shown).selectedName();
 
-    // As NEW CAR opens it the first time: the window is built in the current folder and
-    // opened for the request; it is gone again before the next round.
+    // As the editor builds it while idle after start-up, the window made and nothing read;
+    // its time is what the idle step costs.
+    std::unique_ptr<gw::ui::FileChooser> prepared;
+    std::vector<double> preparation;
+    const auto prepare = [&] {
+        prepared.reset();
+        const std::int64_t t0 = monotonicNs();
+        prepared.reset(new gw::ui::FileChooser(nullptr, benchContext(), {}));
+        preparation.push_back(static_cast<double>(monotonicNs() - t0) / 1e3);
+    };
+    // As NEW CAR opens it the first time: the window prepared ahead is opened for the request
+    // in the current folder, which it reads then.
     const auto firstOpening = [&](int expected) {
-        std::unique_ptr<gw::ui::FileChooser> c(
-            new gw::ui::FileChooser(nullptr, benchContext(), {}));
-        showUntilListPainted(*c);
-        if (fileList(*c).count() != expected)
-            throw std::runtime_error("the chooser listed " + std::to_string(fileList(*c).count()) +
-                                     " files, not " + std::to_string(expected));
+        showUntilListPainted(*prepared);
+        if (fileList(*prepared).count() != expected)
+            throw std::runtime_error("the chooser listed " +
+                                     std::to_string(fileList(*prepared).count()) + " files, not " +
+                                     std::to_string(expected));
     };
     ScratchDir empty("gw-bench-chooser-empty");
-    const auto t = runInRounds({{"first opening", [&] { firstOpening(files); }},
-                                {"first opening, empty folder",
-                                 [&] {
-                                     // The window's own cost: built, opened and painted where
-                                     // there is nothing to list.
-                                     fs::current_path(empty.path());
-                                     firstOpening(0);
-                                     fs::current_path(dir.path());
-                                 }},
-                                {"refresh",
-                                 [&] {
-                                     // OPEN's first step: File1 reads its folder again and the
-                                     // preview is cleared.
-                                     fileList(*shown).refresh();
-                                     gw::ui::WindowDriver(*shown).picture(ch::kPreview).clear();
-                                 }},
-                                {"readdir and sort",
-                                 [&] {
-                                     if (listAndSort(dir.path()) != static_cast<std::size_t>(files))
-                                         throw std::runtime_error("the listing missed files");
-                                 }}},
-                               rounds);
+    const auto t =
+        runPreparedRounds({{"first opening", prepare, [&] { firstOpening(files); }},
+                           {"first opening, empty folder",
+                            [&] {
+                                prepare();
+                                fs::current_path(empty.path());
+                            },
+                            [&] {
+                                // The window's own cost: opened and painted where there is nothing
+                                // to list.
+                                firstOpening(0);
+                                fs::current_path(dir.path());
+                            }},
+                           {"refresh",
+                            {},
+                            [&] {
+                                // OPEN's first step: File1 reads its folder again and the preview
+                                // is cleared.
+                                fileList(*shown).refresh();
+                                gw::ui::WindowDriver(*shown).picture(ch::kPreview).clear();
+                            }},
+                           {"minimal dialog",
+                            {},
+                            [&] {
+                                if (openMinimalChooser(dir.path()) != files)
+                                    throw std::runtime_error("the minimal dialog missed files");
+                            }},
+                           {"readdir and sort",
+                            {},
+                            [&] {
+                                if (listAndSort(dir.path()) != static_cast<std::size_t>(files))
+                                    throw std::runtime_error("the listing missed files");
+                            }}},
+                          rounds);
+    prepared.reset();
     if (fileList(*shown).selectedName() != kept)
         throw std::runtime_error("the refresh lost the selected name");
     shown->hide();
     QCoreApplication::processEvents();
     fs::current_path("/");
-    return {files, t[0], t[2], t[3], t[1]};
+    return {files, t[0], t[2], t[4], t[1], t[3], preparation};
 }
 
 std::string sizeName(int files) {
@@ -209,6 +263,12 @@ int main(int argc, char** argv) {
                           n.c_str(), median(r.open) / r.files, median(r.refresh) / r.files,
                           median(r.yardstick) / r.files);
             printDetail(line);
+            printDetail("chooser, " + n + " files, minimal dialog with the same lists: " +
+                        spreadText(r.dialog, " us", 0));
+            printDetail("chooser, " + n +
+                        " files, the window built while idle (not in the "
+                        "opening): " +
+                        spreadText(r.preparation, " us", 0));
             printDetail("chooser, " + n + " files, the same first opening in an empty folder: " +
                         spreadText(r.emptyOpen, " us", 0));
             std::vector<double> listingPart;
@@ -220,6 +280,7 @@ int main(int argc, char** argv) {
                           n.c_str(), medianRatio(listingPart, r.yardstick));
             printDetail(line);
             printFigure("chooser_open_ratio_" + n, medianRatio(r.open, r.yardstick));
+            printFigure("chooser_open_dialog_ratio_" + n, medianRatio(r.open, r.dialog));
             printFigure("chooser_refresh_ratio_" + n, medianRatio(r.refresh, r.yardstick));
         }
         const SizeResult& small = results.front();
