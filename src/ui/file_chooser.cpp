@@ -107,9 +107,15 @@ FileChooser::FileChooser(QWidget* parent, EditorContext& context,
     progressBar_ = std::make_unique<ProgressBar>(progress_);
     conversion_->useSettings(ctx_.settings());
     fitToScreen();
-    startInCurrentFolder();
+    // The folder is read at the first opening, where the process is then: a window built
+    // ahead while the editor was idle lists what the folder holds when it is opened.
+    driveList_->fillRoots();
     fileList_->setCurrentRow(-1);
     preview_->clear();
+    // Styled, laid out and given its window now, so that an opening only fills and shows it.
+    ensurePolished();
+    layout()->activate();
+    create();
 }
 
 FileChooser::~FileChooser() = default;
@@ -230,7 +236,6 @@ void FileChooser::startInCurrentFolder() {
     building_ = true;
     std::error_code ec;
     const auto cwd = std::filesystem::current_path(ec);
-    driveList_->fillRoots();
     for (const std::filesystem::path& start :
          {ec ? std::filesystem::path() : cwd, fsPath(QDir::homePath()), fsPath(QDir::rootPath())}) {
         try {
@@ -256,7 +261,9 @@ void FileChooser::open(ChooserRequest request) {
     }
     openButton_->setText(openCaption(request_.mode));
     std::optional<QStringList> files;
-    if (shownOnce_) {
+    if (folderList_->path().empty()) {
+        startInCurrentFolder(); // the first opening, unless a folder was chosen before it
+    } else if (shownOnce_) {
         folderList_->refresh();           // folders made or removed since the last opening
         files = folderList_->takeFiles(); // and the files, read with them
     }

@@ -3,8 +3,9 @@
 // waits in open(); OPEN runs the request's procedure on the chosen file, then the chooser's
 // after-open step (the main window selects its remembered team row), and hides the window. It
 // is only hidden between openings, so folder, name and preview survive; its close box
-// discards it, and its owner builds it afresh at the next use. It knows nothing of its
-// callers' windows.
+// discards it, and its owner builds it afresh at the next use. Built, it has read no folder:
+// the first opening starts in the process's folder as it is then, so the owner may build it
+// ahead while the editor is idle. It knows nothing of its callers' windows.
 
 #include "cars/car_set_file.h"
 #include "platform/file_io.h"

@@ -17,6 +17,7 @@
 #include "ui/file_chooser.h"
 #include "ui/file_drop.h"
 #include "ui/help_page.h"
+#include "ui/idle_step.h"
 #include "ui/info_page.h"
 #include "ui/install_drop.h"
 #include "ui/language.h"
@@ -99,6 +100,9 @@ MainWindow::MainWindow(EditorContext& context, QWidget* parent) : QWidget(parent
     new FileDrop(this, kInstallablePattern, tr("mods (.gwmod) or car sets (.cst)"),
                  [this](const std::filesystem::path& file) { installDropped(file); });
     tabs->setCurrentIndex(4); // opens on INFO
+    // The chooser's first opening then only reads its folder and shows it; built before the
+    // window is painted it would slow the start-up down.
+    runWhenIdleAfterPaint(*this, [this] { prepareChooser(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect r = screen->availableGeometry();
@@ -122,18 +126,32 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange && tabs_ != nullptr) {
         nameTabs();
         info_->showLanguage(currentLanguage());
+        if (preparedChooser_) {
+            // Built in the language left: built again in the new one.
+            preparedChooser_->deleteLater();
+            preparedChooser_.clear();
+            runWhenIdle(*this, [this] { prepareChooser(); });
+        }
     }
     QWidget::changeEvent(event);
 }
 
 FileChooser& MainWindow::chooser() {
     if (!chooser_ || chooser_->discarded()) {
-        // Every OPEN leaves the team list on the row the last car chooser remembered.
-        chooser_ = new FileChooser(this, ctx_, [this] {
-            cars_->selectTeamRow(ctx_.state().selection().ChooserTeamIndex);
-        });
+        prepareChooser();
+        chooser_ = preparedChooser_.data();
+        preparedChooser_.clear();
     }
     return *chooser_;
+}
+
+void MainWindow::prepareChooser() {
+    if ((chooser_ && !chooser_->discarded()) || preparedChooser_) {
+        return;
+    }
+    // Every OPEN leaves the team list on the row the last car chooser remembered.
+    preparedChooser_ = new FileChooser(
+        this, ctx_, [this] { cars_->selectTeamRow(ctx_.state().selection().ChooserTeamIndex); });
 }
 
 BackupsWindow& MainWindow::openBackups() {

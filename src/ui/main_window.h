@@ -66,10 +66,15 @@ class MainWindow : public QWidget {
     /// The INFO tab names the Wine prefix and the launcher of the tools.
     void showInstallation();
 
-    /// The file chooser, made at its first use and again after its close box discarded it.
+    /// The file chooser, made at its first use (or taken from prepareChooser) and again
+    /// after its close box discarded it.
     FileChooser& chooser();
-    /// The chooser if it exists now (none is made).
+    /// The chooser if it is in use now: one prepared ahead counts only once chooser() has
+    /// handed it out (none is made).
     FileChooser* existingChooser();
+    /// Builds the chooser ahead, hidden and with no folder read, so that its first opening
+    /// only reads the folder, fills the lists and shows it; nothing when one exists.
+    void prepareChooser();
 
     /// The window of the game's kept originals, made at its first opening, read again and
     /// shown (INFO's BACKUPS...).
@@ -111,6 +116,7 @@ class MainWindow : public QWidget {
     TracksPage* tracks_ = nullptr;
     SoundPage* sound_ = nullptr;
     QPointer<FileChooser> chooser_;
+    QPointer<FileChooser> preparedChooser_; ///< built ahead, not yet handed out
     QPointer<BackupsWindow> backups_;
     QPointer<ModsWindow> mods_;
     InfoPage* info_ = nullptr;
