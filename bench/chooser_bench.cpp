@@ -149,7 +149,7 @@ std::vector<std::vector<double>> runPreparedRounds(const std::vector<PreparedSid
 
 struct SizeResult {
     int files;
-    std::vector<double> open, refresh, yardstick, emptyOpen, dialog, preparation;
+    std::vector<double> open, refresh, yardstick, emptyOpen, dialog, preparation, builtInOpening;
 };
 
 SizeResult measure(int files, int rounds) {
@@ -191,47 +191,55 @@ SizeResult measure(int files, int rounds) {
                                      std::to_string(expected));
     };
     ScratchDir empty("gw-bench-chooser-empty");
-    const auto t =
-        runPreparedRounds({{"first opening", prepare, [&] { firstOpening(files); }},
-                           {"first opening, empty folder",
-                            [&] {
-                                prepare();
-                                fs::current_path(empty.path());
-                            },
-                            [&] {
-                                // The window's own cost: opened and painted where there is nothing
-                                // to list.
-                                firstOpening(0);
-                                fs::current_path(dir.path());
-                            }},
-                           {"refresh",
-                            {},
-                            [&] {
-                                // OPEN's first step: File1 reads its folder again and the preview
-                                // is cleared.
-                                fileList(*shown).refresh();
-                                gw::ui::WindowDriver(*shown).picture(ch::kPreview).clear();
-                            }},
-                           {"minimal dialog",
-                            {},
-                            [&] {
-                                if (openMinimalChooser(dir.path()) != files)
-                                    throw std::runtime_error("the minimal dialog missed files");
-                            }},
-                           {"readdir and sort",
-                            {},
-                            [&] {
-                                if (listAndSort(dir.path()) != static_cast<std::size_t>(files))
-                                    throw std::runtime_error("the listing missed files");
-                            }}},
-                          rounds);
+    const auto t = runPreparedRounds(
+        {{"first opening", prepare, [&] { firstOpening(files); }},
+         {"first opening, empty folder",
+          [&] {
+              prepare();
+              fs::current_path(empty.path());
+          },
+          [&] {
+              // The window's own cost: opened and painted where there is nothing
+              // to list.
+              firstOpening(0);
+              fs::current_path(dir.path());
+          }},
+         {"refresh",
+          {},
+          [&] {
+              // OPEN's first step: File1 reads its folder again and the preview
+              // is cleared.
+              fileList(*shown).refresh();
+              gw::ui::WindowDriver(*shown).picture(ch::kPreview).clear();
+          }},
+         {"minimal dialog",
+          {},
+          [&] {
+              if (openMinimalChooser(dir.path()) != files)
+                  throw std::runtime_error("the minimal dialog missed files");
+          }},
+         {"first opening with the window built in it",
+          {},
+          [&] {
+              // As before the editor built the window ahead: made at the
+              // first use.
+              prepared.reset(new gw::ui::FileChooser(nullptr, benchContext(), {}));
+              firstOpening(files);
+          }},
+         {"readdir and sort",
+          {},
+          [&] {
+              if (listAndSort(dir.path()) != static_cast<std::size_t>(files))
+                  throw std::runtime_error("the listing missed files");
+          }}},
+        rounds);
     prepared.reset();
     if (fileList(*shown).selectedName() != kept)
         throw std::runtime_error("the refresh lost the selected name");
     shown->hide();
     QCoreApplication::processEvents();
     fs::current_path("/");
-    return {files, t[0], t[2], t[4], t[1], t[3], preparation};
+    return {files, t[0], t[2], t[5], t[1], t[3], preparation, t[4]};
 }
 
 std::string sizeName(int files) {
@@ -269,6 +277,12 @@ int main(int argc, char** argv) {
                         " files, the window built while idle (not in the "
                         "opening): " +
                         spreadText(r.preparation, " us", 0));
+            std::snprintf(line, sizeof line,
+                          "chooser, %s files, the first opening with the window built in it "
+                          "(no idle step): %.0f us, %.2f of the minimal dialog",
+                          n.c_str(), median(r.builtInOpening),
+                          medianRatio(r.builtInOpening, r.dialog));
+            printDetail(line);
             printDetail("chooser, " + n + " files, the same first opening in an empty folder: " +
                         spreadText(r.emptyOpen, " us", 0));
             std::vector<double> listingPart;
