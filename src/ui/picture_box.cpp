@@ -2,6 +2,8 @@
 
 #include "platform/failure.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -9,17 +11,38 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <QStyle>
 
 namespace gw::ui {
 
+namespace {
+
+// The box paints its picture itself, so Qt's label would tell it as a text; a screen reader
+// hears a picture under its name, as with a label showing a pixmap.
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(PictureBox::staticMetaObject.className())) {
+        if (auto* box = qobject_cast<PictureBox*>(object)) {
+            return new QAccessibleWidget(box, QAccessible::Graphic);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget* parent, Mode mode) : QLabel(parent), mode_(mode) {
+    // Qt asks every installed factory for every class of an object, so once is enough.
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureAccessible);
+        return true;
+    }();
+    (void)installed;
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setScaledContents(mode == Mode::Stretch);
 }
 
 void PictureBox::setMode(Mode mode) {
     mode_ = mode;
-    setScaledContents(mode == Mode::Stretch);
+    update();
 }
 
 void PictureBox::load(const gw::FileRef& file) {
@@ -37,28 +60,85 @@ void PictureBox::load(const gw::FileRef& file) {
     if (image.isNull() && !image.loadFromData(data)) {
         throw gw::Failure(gw::err::InvalidPicture, "Invalid picture: " + file.shown);
     }
-    QLabel::setPixmap(QPixmap::fromImage(image));
-    if (mode_ == Mode::AutoSize) {
-        resize(image.size());
-    }
-    hasPicture_ = true;
+    setPicture(image);
 }
 
 void PictureBox::setPicture(const QPixmap& pixmap) {
-    QLabel::setPixmap(pixmap);
-    if (mode_ == Mode::AutoSize) {
-        resize(pixmap.size());
+    // A pixmap of the raster platform shares its image: no copy is made.
+    setPicture(pixmap.toImage());
+}
+
+void PictureBox::setPicture(const QImage& image) {
+    drawing_ = nullptr;
+    picture_ = image;
+    hasPicture_ = !image.isNull();
+    if (mode_ == Mode::AutoSize && hasPicture_) {
+        resize(image.size());
     }
-    hasPicture_ = !pixmap.isNull();
+    updateGeometry();
+    update();
+}
+
+void PictureBox::setDrawing(Drawing draw, const QImage& drawn) {
+    drawing_ = std::move(draw);
+    picture_ = drawn;
+    hasPicture_ = drawing_ != nullptr;
+    updateGeometry();
+    update();
+}
+
+QPixmap PictureBox::pixmap() const {
+    if (picture_.isNull() && drawing_) {
+        QImage drawn(contentsRect().size(), QImage::Format_RGB32);
+        QPainter p(&drawn);
+        drawing_(p, drawn.size());
+        p.end();
+        return QPixmap::fromImage(std::move(drawn));
+    }
+    return picture_.isNull() ? QPixmap() : QPixmap::fromImage(picture_);
+}
+
+QSize PictureBox::sizeHint() const {
+    if (picture_.isNull() || drawing_) {
+        return QLabel::sizeHint();
+    }
+    const QMargins m = contentsMargins();
+    return picture_.size().grownBy(m);
+}
+
+QSize PictureBox::minimumSizeHint() const {
+    return mode_ == Mode::Stretch || picture_.isNull() ? QLabel::minimumSizeHint() : sizeHint();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    QLabel::paintEvent(event); // the frame, if any
+    QPainter p(this);
+    if (!picture_.isNull()) {
+        const QRect cr = contentsRect();
+        if (mode_ == Mode::Stretch) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(cr, picture_);
+        } else {
+            // Placed as the box aligns it, cut to the box.
+            p.setClipRect(cr);
+            p.drawImage(QStyle::alignedRect(layoutDirection(), alignment(), picture_.size(), cr),
+                        picture_);
+        }
+        if (drawing_) {
+            picture_ = QImage(); // drawn ahead for the first paint; drawn in place from now on
+        }
+    } else if (drawing_) {
+        const QRect cr = contentsRect();
+        p.save();
+        p.setClipRect(cr, Qt::IntersectClip);
+        p.translate(cr.topLeft());
+        drawing_(p, cr.size());
+        p.restore();
+    }
     if (!hasFocus()) {
         return;
     }
     // A dashed frame in black and white along the part in view, clear on any picture.
-    QPainter p(this);
     const QRect r = visibleRegion().boundingRect().adjusted(1, 1, -2, -2);
     p.setPen(QPen(Qt::white, 2));
     p.drawRect(r);
@@ -78,7 +158,11 @@ void PictureBox::focusOutEvent(QFocusEvent* event) {
 
 void PictureBox::clear() {
     QLabel::clear();
+    picture_ = QImage();
+    drawing_ = nullptr;
     hasPicture_ = false;
+    updateGeometry();
+    update();
 }
 
 } // namespace gw::ui
