@@ -5,11 +5,13 @@
 #include "ui/control_factory.h"
 #include "ui/design_font.h"
 #include "ui/main_window.h"
+#include "ui/picture_box.h"
 #include "ui/widget_colours.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMetaObject>
 #include <QScreen>
 
 namespace gw::ui {
@@ -42,10 +44,10 @@ SplashWindow::SplashWindow(EditorContext& context, QWidget* parent)
         followText(this, "SplashWindow", QT_TRANSLATE_NOOP("SplashWindow", "Gridwerk is loading")));
     setFixedSize(splashPictureSize());
 
-    auto* background = named(new QLabel(this), sp::kBackground);
-    background->setAccessibleName("Gridwerk");
-    background->setGeometry(rect());
-    background->setPixmap(splashPicture(size()));
+    background_ = named(new PictureBox(this, PictureBox::Mode::Fixed), sp::kBackground);
+    background_->setAccessibleName("Gridwerk");
+    background_->setGeometry(rect());
+    background_->setPicture(splashPicture(size()));
 
     // Both labels lie on the picture, without a background of their own.
     QLabel* loading = makeLabel(this, sp::kLoadingLabel, kLayout.loading);
@@ -62,6 +64,29 @@ SplashWindow::SplashWindow(EditorContext& context, QWidget* parent)
 }
 
 SplashWindow::~SplashWindow() = default;
+
+void SplashWindow::paintEvent(QPaintEvent* event) {
+    // Painted again after it closed (a screenshot): the picture released then is drawn anew.
+    if (!background_->hasPicture()) {
+        background_->setPicture(splashPicture(size()));
+    }
+    QWidget::paintEvent(event);
+}
+
+void SplashWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Once closed, the splash gives back its picture and, when the hiding is over, its
+    // window's backing store, about half a MiB that the editor would otherwise keep.
+    background_->clear();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isVisible()) {
+                destroy();
+            }
+        },
+        Qt::QueuedConnection);
+}
 
 void SplashWindow::load() {
     show();

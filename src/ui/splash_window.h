@@ -9,6 +9,7 @@ namespace gw::ui {
 
 class EditorContext;
 class MainWindow;
+class PictureBox;
 
 class SplashWindow : public QWidget {
     Q_OBJECT
@@ -26,8 +27,13 @@ class SplashWindow : public QWidget {
     /// 0 once the main window is shown; non-zero when start-up failed and the program ends.
     int exitCode() const { return exitCode_; }
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
   private:
     EditorContext& ctx_;
+    PictureBox* background_ = nullptr;
     std::unique_ptr<MainWindow> main_;
     int exitCode_ = 1;
 };
