@@ -63,21 +63,36 @@ QImage splashBackground(QSize size) {
     return img;
 }
 
-QImage infoImage(QSize size) {
-    QImage img(size, QImage::Format_RGB32);
-    QPainter p(&img);
+} // namespace
+
+void paintInfoPicture(QPainter& p, QSize size) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient dusk(0, 0, 0, size.height());
     dusk.setColorAt(0, QColor(10, 20, 60));
     dusk.setColorAt(0.6, QColor(70, 40, 90));
     dusk.setColorAt(1, QColor(200, 90, 40));
-    p.fillRect(img.rect(), dusk);
+    p.fillRect(QRect(QPoint(0, 0), size), dusk);
     circuit(p, QRectF(0, size.height() * 0.4, size.width(), size.height() * 0.6));
     // A low sun behind the track.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 200, 80, 180));
     p.drawEllipse(QPointF(size.width() * 0.78, size.height() * 0.62), size.height() * 0.12,
                   size.height() * 0.12);
+    p.restore();
+}
+
+void paintBanner(QPainter& p, QSize size) {
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(25, 25, 30));
+    chequers(p, QRectF(0, size.height() * 0.72, size.width(), size.height() * 0.28), 40);
+}
+
+namespace {
+
+QImage infoImage(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    QPainter p(&img);
+    paintInfoPicture(p, size);
     return img;
 }
 
@@ -190,11 +205,14 @@ QPixmap infoPicture(QSize size) {
     return QPixmap::fromImage(img.isNull() ? infoImage(size) : std::move(img));
 }
 
+QImage infoPictureDrawnAhead(QSize size) {
+    return inAdvance != nullptr ? inAdvance->takeInfo(size) : QImage();
+}
+
 QPixmap bannerPicture(QSize size) {
     QPixmap pm(size);
     QPainter p(&pm);
-    p.fillRect(pm.rect(), QColor(25, 25, 30));
-    chequers(p, QRectF(0, size.height() * 0.72, size.width(), size.height() * 0.28), 40);
+    paintBanner(p, size);
     return pm;
 }
 

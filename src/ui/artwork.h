@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
 class QThread;
 
 namespace gw::ui {
@@ -22,6 +23,15 @@ QFont headingFont();
 QPixmap splashPicture(QSize size);
 QPixmap infoPicture(QSize size);
 QPixmap bannerPicture(QSize size);
+
+/// Paint the INFO picture and the banner at `size` on `p` (from its origin), as infoPicture
+/// and bannerPicture draw them, for a box that holds no picture between its paints.
+void paintInfoPicture(QPainter& p, QSize size);
+void paintBanner(QPainter& p, QSize size);
+
+/// The INFO picture drawn ahead at `size` (see ArtworkInAdvance), once; a null image when
+/// none was or it was taken.
+QImage infoPictureDrawnAhead(QSize size);
 
 /// The sizes the splash window and the INFO tab's picture have.
 QSize splashPictureSize();

@@ -40,12 +40,14 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
     picture->setAccessibleName(
         followText(picture, "InfoPage", QT_TRANSLATE_NOOP("InfoPage", "Gridwerk picture")));
     place(picture, kLayout.picture);
-    picture->setPicture(infoPicture(picture->size()));
+    // Drawn whenever painted, so that the window holds neither picture between paints; the
+    // INFO picture drawn ahead serves the first paint.
+    picture->setDrawing(paintInfoPicture, infoPictureDrawnAhead(picture->size()));
     auto* banner = named(new PictureBox(this, PictureBox::Mode::Stretch), mw::kBanner);
     banner->setAccessibleName(
         followText(banner, "InfoPage", QT_TRANSLATE_NOOP("InfoPage", "Banner")));
     place(banner, kLayout.banner);
-    banner->setPicture(bannerPicture(banner->size()));
+    banner->setDrawing(paintBanner);
 
     QLabel* version = makeLabel(this, mw::kVersionLabel, kLayout.version);
     version->setFont(headingFont());
