@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QStringListModel>
 
 namespace gw::ui {
 
@@ -71,9 +72,10 @@ InsertOptionsBox::InsertOptionsBox(QWidget* parent)
 }
 
 void InsertOptionsBox::fill() {
-    const QStringList levels = numberTexts(0, 255);
+    // The three lists show one list of the 256 levels: a list item each would be 150 KiB.
+    auto* levels = new QStringListModel(numberTexts(0, 255), this);
     for (QComboBox* c : {redList_, greenList_, blueList_}) {
-        c->addItems(levels);
+        c->setModel(levels);
     }
     redList_->setCurrentIndex(255);
     greenList_->setCurrentIndex(0);
