@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <string>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace gw {
 
@@ -68,6 +71,12 @@ std::optional<ProcessMemory> currentProcessMemory() noexcept {
     }
 #else
     return std::nullopt;
+#endif
+}
+
+void returnFreedMemory() noexcept {
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
 #endif
 }
 

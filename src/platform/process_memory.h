@@ -32,4 +32,10 @@ std::optional<ProcessMemory> parseSmapsRollup(std::string_view text);
 /// no such file (before Linux 4.14, or not Linux). Never throws.
 std::optional<ProcessMemory> currentProcessMemory() noexcept;
 
+/// Gives the system back the pages of the memory the process has freed but its allocator
+/// still holds (glibc's malloc_trim: the free middle of the heap as well as its top), for a
+/// program that has just let go of what a passing stage needed. Does nothing where the C
+/// library has no such call. Never fails; only costs the walk over the free blocks.
+void returnFreedMemory() noexcept;
+
 } // namespace gw

@@ -1,5 +1,6 @@
 #include "ui/splash_window.h"
 
+#include "platform/process_memory.h"
 #include "ui/artwork.h"
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
@@ -76,13 +77,16 @@ void SplashWindow::paintEvent(QPaintEvent* event) {
 void SplashWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // Once closed, the splash gives back its picture and, when the hiding is over, its
-    // window's backing store, about half a MiB that the editor would otherwise keep.
+    // window's backing store, about half a MiB that the editor would otherwise keep. Start-up
+    // is over then: what it freed (its passing lists, texts and pictures) goes back to the
+    // system too, instead of staying in the allocator's hands.
     background_->clear();
     QMetaObject::invokeMethod(
         this,
         [this] {
             if (!isVisible()) {
                 destroy();
+                gw::returnFreedMemory();
             }
         },
         Qt::QueuedConnection);
