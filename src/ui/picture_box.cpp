@@ -38,10 +38,13 @@ PictureBox::PictureBox(QWidget* parent, Mode mode) : QLabel(parent), mode_(mode)
     }();
     (void)installed;
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Told as the label's own property; the box paints the stretched picture itself.
+    setScaledContents(mode == Mode::Stretch);
 }
 
 void PictureBox::setMode(Mode mode) {
     mode_ = mode;
+    setScaledContents(mode == Mode::Stretch);
     update();
 }
 

@@ -12,11 +12,13 @@
 #include "ui/ui_tool_wait.h"
 #include "ui/widget_colours.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +63,69 @@ TEST(PictureBox, FixedAndStretchKeepTheirSize) {
         EXPECT_EQ(box.size(), QSize(100, 100));
         EXPECT_EQ(box.hasScaledContents(), mode == gw::ui::PictureBox::Mode::Stretch);
     }
+}
+
+// A game's 8-bit bitmap stays 8-bit in the box, a quarter of a 32-bit copy, and is painted
+// and handed out in its own colours, in each mode.
+TEST(PictureBox, HoldsAn8BitBitmapIn8BitsAndPaintsItsColours) {
+    gw::test::TempDir dir;
+    QImage indexed(16, 8, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(200, 10, 10), qRgb(10, 200, 10), qRgb(10, 10, 200)});
+    for (int y = 0; y < indexed.height(); ++y) {
+        for (int x = 0; x < indexed.width(); ++x) {
+            indexed.setPixel(x, y, uint((x + y) % 3));
+        }
+    }
+    const fs::path p = dir / "car.bmp";
+    ASSERT_TRUE(indexed.save(QString::fromStdString(p.string()), "BMP"));
+    const QImage expected = indexed.convertToFormat(QImage::Format_RGB32);
+    for (auto mode : {gw::ui::PictureBox::Mode::AutoSize, gw::ui::PictureBox::Mode::Fixed,
+                      gw::ui::PictureBox::Mode::Stretch}) {
+        SCOPED_TRACE(int(mode));
+        gw::ui::PictureBox box(nullptr, mode);
+        box.resize(indexed.size());
+        box.load(gw::hostFile(p));
+        EXPECT_EQ(box.picture().format(), QImage::Format_Indexed8);
+        EXPECT_EQ(box.pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected);
+        EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+    }
+}
+
+// A screen reader hears the box as a picture under its name, as it hears a label's pixmap.
+TEST(PictureBox, IsToldAsAPicture) {
+    gw::ui::PictureBox box;
+    box.setAccessibleName("Car picture");
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->role(), QAccessible::Graphic);
+    EXPECT_EQ(told->text(QAccessible::Name), "Car picture");
+}
+
+// A drawn picture is held only until its first paint; every later paint and every asker gets
+// the same picture drawn anew, and a drawing box holds none between its paints.
+TEST(PictureBox, ADrawnPictureIsLetGoAfterItsFirstPaint) {
+    const QSize size(120, 40);
+    const auto draw = [](QPainter& p, QSize s) {
+        p.fillRect(QRect(QPoint(0, 0), s), Qt::darkBlue);
+        p.fillRect(QRect(0, 0, s.width() / 2, s.height() / 2), Qt::yellow);
+    };
+    QImage ahead(size, QImage::Format_RGB32);
+    {
+        QPainter p(&ahead);
+        draw(p, size);
+    }
+    gw::ui::PictureBox box(nullptr, gw::ui::PictureBox::Mode::Stretch);
+    box.resize(size);
+    box.setDrawing(draw, ahead);
+    EXPECT_TRUE(box.hasPicture());
+    EXPECT_FALSE(box.picture().isNull()) << "held for the first paint";
+    EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), ahead);
+    EXPECT_TRUE(box.picture().isNull()) << "let go once painted";
+    EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), ahead);
+    EXPECT_EQ(box.pixmap().toImage().convertToFormat(QImage::Format_RGB32), ahead);
+    box.clear();
+    EXPECT_FALSE(box.hasPicture());
+    EXPECT_TRUE(box.pixmap().isNull());
 }
 
 struct BadPicture {
