@@ -422,7 +422,7 @@ inline constexpr std::array kAll{
 namespace splash {
 
 inline constexpr Control kWindow{"frmSplash", "gw::ui::SplashWindow", ""};
-inline constexpr Control kBackground{"picSplash", "QLabel", ""};
+inline constexpr Control kBackground{"picSplash", "gw::ui::PictureBox", ""};
 inline constexpr Control kLoadingLabel{"lblLoading", "QLabel",
                                        QT_TRANSLATE_NOOP("gw::ui::names", " Loading.....")};
 inline constexpr Control kVersionLabel{

@@ -2,7 +2,9 @@
 // help texts, accessible names and tab order.
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/artwork.h"
 #include "ui/design_font.h"
+#include "ui/picture_box.h"
 #include "ui/twips.h"
 
 #include <QAccessible>
@@ -51,6 +53,23 @@ TEST_F(LookTest, MainWindowHasItsDesignedLook) {
     EXPECT_TRUE(splash().windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w.button(mw::kFocusHolder).size(), QSize(16, 12));
     EXPECT_EQ(w.button(mw::kFocusHolder).text(), "Command5");
+}
+
+// The splash closed at the end of start-up holds no picture any more, and painted again (a
+// screenshot) it shows its picture as before.
+TEST_F(LookTest, TheClosedSplashLetsGoOfItsPictureAndDrawsItAgainWhenPainted) {
+    start();
+    ASSERT_TRUE(started());
+    EXPECT_FALSE(splash().isVisible());
+    const gw::ui::PictureBox& background = splashWindow().picture(ui::names::splash::kBackground);
+    EXPECT_FALSE(background.hasPicture());
+    const QImage shown = splash().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture =
+        gw::ui::splashPicture(splash().size()).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), picture.size());
+    // The chequered band along the top, where no caption lies over the picture.
+    const QRect band(0, 0, picture.width(), picture.height() / 10);
+    EXPECT_EQ(shown.copy(band), picture.copy(band));
 }
 
 TEST_F(LookTest, TabOrderFollowsTheLayout) {
