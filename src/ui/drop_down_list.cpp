@@ -32,17 +32,17 @@ class DropDownAccessible : public QAccessibleWidget, public QAccessibleTextInter
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.expandable = true;
-        s.expanded = list()->view()->isVisible();
+        s.expanded = list()->entries()->isVisible();
         return s;
     }
 
     // The entries: the list that drops down, as Qt's own drop-down list has it.
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->entries()) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr && child->object() == list()->view() ? 0 : -1;
+        return child != nullptr && child->object() == list()->entries() ? 0 : -1;
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -85,7 +85,7 @@ class DropDownAccessible : public QAccessibleWidget, public QAccessibleTextInter
     }
 
   private:
-    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+    DropDownList* list() const { return static_cast<DropDownList*>(widget()); }
 };
 
 QAccessibleInterface* dropDownAccessible(const QString& className, QObject* object) {
@@ -107,17 +107,38 @@ DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
     }();
     (void)installed;
     // The list's selection is the entry shown, also while it is closed, as a screen reader
-    // reads it; and a change is told as Qt's own list tells it.
-    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (QItemSelectionModel* s = view()->selectionModel()) {
-            s->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()),
-                               QItemSelectionModel::ClearAndSelect);
+    // reads it; and a change is told as Qt's own list tells it. The list that drops down is
+    // made only when it is first asked for (a list each would be a quarter of a MiB at start),
+    // and then selects the entry shown.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (QAbstractItemView* made = madeEntries()) {
+            selectShownEntry(made);
         }
         QAccessibleValueChangeEvent changed(this, currentText());
         QAccessible::updateAccessibility(&changed);
         QAccessibleTextUpdateEvent text(this, 0, QString(), currentText());
         QAccessible::updateAccessibility(&text);
     });
+}
+
+QAbstractItemView* DropDownList::madeEntries() const {
+    return findChild<QAbstractItemView*>();
+}
+
+QAbstractItemView* DropDownList::entries() const {
+    QAbstractItemView* made = madeEntries();
+    if (made == nullptr) {
+        made = view();
+        selectShownEntry(made);
+    }
+    return made;
+}
+
+void DropDownList::selectShownEntry(QAbstractItemView* view) const {
+    if (QItemSelectionModel* s = view->selectionModel()) {
+        s->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()),
+                           QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 } // namespace gw::ui

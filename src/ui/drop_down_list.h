@@ -7,12 +7,23 @@
 
 #include <QComboBox>
 
+class QAbstractItemView;
+
 namespace gw::ui {
 
 class DropDownList : public QComboBox {
     Q_OBJECT
   public:
     explicit DropDownList(QWidget* parent = nullptr);
+
+    /// The list that drops down, made when first asked for (by the popup or a screen
+    /// reader), with the entry shown selected in it.
+    QAbstractItemView* entries() const;
+
+  private:
+    // The list already made, if any, without making it (view() would).
+    QAbstractItemView* madeEntries() const;
+    void selectShownEntry(QAbstractItemView* view) const;
 };
 
 } // namespace gw::ui
