@@ -6,12 +6,14 @@
 #include "tools/tool_command.h"
 #include "ui/artwork.h"
 #include "ui/button_busy.h"
+#include "ui/drop_down_list.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/row_activation.h"
 #include "ui/ui_tool_wait.h"
 #include "ui/widget_colours.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
@@ -126,6 +128,28 @@ TEST(PictureBox, ADrawnPictureIsLetGoAfterItsFirstPaint) {
     box.clear();
     EXPECT_FALSE(box.hasPicture());
     EXPECT_TRUE(box.pixmap().isNull());
+}
+
+// A drop-down list makes the list that drops down only when it is asked for, and that list
+// shows the entry chosen before it was made, and every later choice, as selected.
+TEST(DropDownList, MakesItsEntriesWhenAskedWithTheShownOneSelected) {
+    gw::ui::DropDownList box;
+    box.addItems({"4", "5", "6", "7", "8"});
+    box.setCurrentIndex(2);
+    EXPECT_EQ(box.findChild<QAbstractItemView*>(), nullptr) << "made before it was asked for";
+    QAbstractItemView* entries = box.entries();
+    ASSERT_NE(entries, nullptr);
+    EXPECT_EQ(box.entries(), entries) << "made once";
+    const auto selectedRows = [&] {
+        QList<int> rows;
+        for (const QModelIndex& i : entries->selectionModel()->selectedIndexes()) {
+            rows << i.row();
+        }
+        return rows;
+    };
+    EXPECT_EQ(selectedRows(), QList<int>{2});
+    box.setCurrentIndex(4);
+    EXPECT_EQ(selectedRows(), QList<int>{4});
 }
 
 struct BadPicture {
