@@ -65,7 +65,18 @@ QString pick(const QString& family, const QSet<QString>& installed) {
     return found.isEmpty() ? family : found;
 }
 
+// Text laid out glyph by glyph from the font's character map, as the design's windows draw
+// it: no OpenType shaping (ligatures, contextual forms) for the scripts that do not need it,
+// which would otherwise keep each font's shaping tables, about 100 KiB a font and size, for
+// the life of the program. Qt still shapes the scripts that need it (Arabic, the Indic
+// scripts...), and the font's own kerning pairs still apply.
+QFont withoutOptionalShaping(QFont font) {
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
 QFont withDesignedWidths(QFont font) {
+    font = withoutOptionalShaping(font);
 #ifdef _WIN32
     // Anything but full hinting makes Qt lay the text out with DirectWrite's designed advances.
     font.setHintingPreference(QFont::PreferVerticalHinting);
@@ -107,7 +118,7 @@ QFont designDefaultFont(const QFont& systemDefault) {
     const QString family = defaultFamily(systemDefault.family(), QFontInfo(systemDefault).family(),
                                          QFontDatabase::families());
     if (family == systemDefault.family()) {
-        return systemDefault;
+        return withoutOptionalShaping(systemDefault);
     }
     QFont font = systemDefault;
     font.setFamily(family);

@@ -289,6 +289,16 @@ TEST(DesignFont, TheDefaultFontIsDrawnInTheFamilyItNames) {
         << "asked " << font.family().toStdString() << ", drawn " << drawn.toStdString();
 }
 
+// The windows' fonts lay text out without the OpenType shaping that Latin text does not need,
+// as the design's windows draw it (Qt still shapes the scripts that need it).
+TEST(DesignFont, TheWindowsFontsAskForNoOptionalShaping) {
+    for (const QFont& font : {gw::ui::designFont("Verdana"), gw::ui::designFont("Arial"),
+                              gw::ui::designDefaultFont(QFont())}) {
+        SCOPED_TRACE(font.family().toStdString());
+        EXPECT_TRUE(font.styleStrategy() & QFont::PreferNoShaping);
+    }
+}
+
 struct FontSetCase {
     const char* name;
     QStringList installed; ///< as Qt lists them, foundries and all
