@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QString>
 #include <algorithm>
-#include <map>
+#include <iterator>
 
 namespace gw::ui {
 
@@ -13,8 +13,9 @@ namespace {
 
 constexpr int kShippedSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
-// The shipped pictures, each read the first time a size it serves is asked for: a window
-// system asks for one or two sizes, and all eight as pixmaps would be a third of a MiB.
+// The shipped pictures, each read when a size it serves is asked for and not kept: the window
+// system copies what it is given (X11 asks for every size when a window is made, others for
+// one or two), and all eight held as pixmaps would be a third of a MiB for the program's life.
 class ShippedIconEngine : public QIconEngine {
   public:
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -70,17 +71,10 @@ class ShippedIconEngine : public QIconEngine {
         return kShippedSizes[std::size(kShippedSizes) - 1];
     }
 
-    QPixmap picture(int side) {
-        auto it = loaded_.find(side);
-        if (it == loaded_.end()) {
-            // A picture missing from the resources gives a null pixmap, the same each time.
-            it = loaded_.emplace(side, QPixmap(QStringLiteral(":/icons/gridwerk-%1.png").arg(side)))
-                     .first;
-        }
-        return it->second;
+    // A picture missing from the resources gives a null pixmap.
+    static QPixmap picture(int side) {
+        return QPixmap(QStringLiteral(":/icons/gridwerk-%1.png").arg(side));
     }
-
-    std::map<int, QPixmap> loaded_;
 };
 
 } // namespace
