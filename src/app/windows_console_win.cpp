@@ -1,5 +1,4 @@
 #include "app/windows_console.h"
-
 #include "platform/windows_text.h"
 
 #include <cstring>
@@ -53,9 +52,8 @@ class ConsoleBuffer : public std::streambuf {
             whole = n;
         const std::wstring wide = wideFromText(std::string_view(buffer_, whole));
         DWORD written = 0;
-        if (!wide.empty() &&
-            !WriteConsoleW(console_, wide.data(), static_cast<DWORD>(wide.size()), &written,
-                           nullptr))
+        if (!wide.empty() && !WriteConsoleW(console_, wide.data(), static_cast<DWORD>(wide.size()),
+                                            &written, nullptr))
             return false;
         std::memmove(buffer_, buffer_ + whole, n - whole);
         setp(buffer_, buffer_ + kSize);

@@ -32,7 +32,8 @@ std::string utf8FromWide(std::wstring_view wide) {
     if (wide.empty())
         return {};
     const int length = static_cast<int>(wide.size());
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
     if (n <= 0)
         return {};
     std::string text(static_cast<std::size_t>(n), '\0');
