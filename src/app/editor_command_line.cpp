@@ -52,7 +52,8 @@ bool printOut(const QByteArray& text) {
 }
 
 int usageError(const QString& what) {
-    std::fprintf(stderr, "gridwerk: %s\nRun with --help for more information.\n", qPrintable(what));
+    std::fprintf(stderr, "gridwerk: %s\nRun with --help for more information.\n",
+                 qUtf8Printable(what));
     return 2;
 }
 

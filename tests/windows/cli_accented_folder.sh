@@ -145,4 +145,27 @@ else
     check "the failure names the missing file as given" \
         grep -qF "$far_text\\none.bmp" "$work/err.txt"
 fi
+# The editor's own command line is wide too: gridwerk.exe finds the game through the same
+# Windows directory and saves its pictures, and names a folder that is not there as given.
+if [ -f "$win_bin/gridwerk.exe" ]; then
+    shots="$drive_c/gridwerk-e2e/shots"
+    rm -rf "$shots"
+    editor() {
+        QT_QPA_PLATFORM=offscreen "$here/wine-run" "--prefix=$prefix" "$win_bin/gridwerk.exe" \
+            "$@" --screenshot-dir 'C:\gridwerk-e2e\shots' >/dev/null 2>"$work/err.txt"
+    }
+    if editor --windows-dir "$far_text\\windows"; then
+        check "gridwerk.exe starts on a Windows directory named outside the code page" \
+            test -s "$shots/screenshot-cars.png"
+    else
+        cat "$work/err.txt" >&2
+        bad "gridwerk.exe --windows-dir $far_text\\windows"
+    fi
+    if editor --windows-dir "$far_text\\nowhere"; then
+        bad "gridwerk.exe on a Windows directory that is not there fails"
+    else
+        check "gridwerk.exe names the missing Windows directory as given, in UTF-8" \
+            grep -qF "$far_text\\nowhere\\ubisoft\\Ubi.ini" "$work/err.txt"
+    fi
+fi
 finish
