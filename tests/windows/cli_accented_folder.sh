@@ -123,6 +123,12 @@ if [ -s "$cars/car04.bmp" ]; then
     else
         bad "gridwerk-cli.exe picture info $far_text\\car.bmp"
     fi
+    # On a console (Wine's own, on a terminal) the name comes out whole as well: it is written
+    # there as wide text, where bytes would be read in the console's code page.
+    script -qec "'$here/wine-run' '--prefix=$prefix' '$win_bin/gridwerk-cli.exe' picture info \
+        '$far_text\\car.bmp'" /dev/null </dev/null >"$work/console.txt" 2>&1
+    check "a console shows the name outside the code page whole" \
+        grep -qF "path=$far_text\\car.bmp" "$work/console.txt"
 fi
 if cli carset-save "$far_text\\sets\\mine"; then
     check "carset-save prints the set's name as given" has_line "$far_text\\sets\\mine.cst"
