@@ -8,6 +8,13 @@
 #include <QStringList>
 #include <cstdio>
 
+#ifdef _WIN32
+#include <windows.h>
+
+// After windows.h: shellapi.h needs its types.
+#include <shellapi.h>
+#endif
+
 namespace gw::app {
 namespace {
 
@@ -45,7 +52,8 @@ bool printOut(const QByteArray& text) {
 }
 
 int usageError(const QString& what) {
-    std::fprintf(stderr, "gridwerk: %s\nRun with --help for more information.\n", qPrintable(what));
+    std::fprintf(stderr, "gridwerk: %s\nRun with --help for more information.\n",
+                 qUtf8Printable(what));
     return 2;
 }
 
@@ -109,8 +117,23 @@ gw::WorldOptions EditorCommandLine::givenWorld() const {
 
 std::optional<int> readCommandLine(EditorCommandLine& cl, int argc, char** argv) {
     QStringList args;
-    for (int i = 0; i < argc; ++i) {
-        args << QString::fromLocal8Bit(argv[i]);
+#ifdef _WIN32
+    // The wide command line: argv is in the ANSI code page, which loses every name outside it
+    // (a --windows-dir under "C:\Ωmega"). Taken when it holds the same arguments as argv.
+    int wideCount = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &wideCount)) {
+        if (wideCount == argc) {
+            for (int i = 0; i < argc; ++i) {
+                args << QString::fromWCharArray(wide[i]);
+            }
+        }
+        LocalFree(wide);
+    }
+#endif
+    if (args.isEmpty()) {
+        for (int i = 0; i < argc; ++i) {
+            args << QString::fromLocal8Bit(argv[i]);
+        }
     }
     if (!cl.parser.parse(args)) {
         return usageError(cl.parser.errorText());

@@ -17,6 +17,13 @@
 #include <new>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include "app/windows_console.h"
+#include "platform/windows_text.h"
+#endif
 
 namespace gw::cli {
 
@@ -319,8 +326,13 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
 } // namespace gw::cli
 
-int main(int argc, char** argv) {
+namespace {
+
+int runAndEnd(int argc, const char* const* argv) {
     const int status = gw::cli::runCli(argc, argv, std::cout, std::cerr);
+#ifdef _WIN32
+    gw::cli::leaveWideConsole(std::cout, std::cerr);
+#endif
     // Stopped by a signal: end by that signal, as the one who sent it expects.
     if (const int sig = gw::cli::StopOnSignal::requested()) {
         std::signal(sig, SIG_DFL);
@@ -328,3 +340,26 @@ int main(int argc, char** argv) {
     }
     return status;
 }
+} // namespace
+
+#ifdef _WIN32
+// The wide command line: the narrow one is in the ANSI code page, where a folder or a file
+// named outside it ("Ω", a Japanese name) cannot be given at all. Each argument goes on as
+// UTF-8, the core's texts, and becomes a path through UTF-16 (textPath).
+int wmain(int argc, wchar_t** wideArgv) {
+    std::vector<std::string> args;
+    args.reserve(static_cast<std::size_t>(argc));
+    for (int i = 0; i < argc; ++i)
+        args.push_back(gw::utf8FromWide(wideArgv[i]));
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    gw::cli::useWideConsole(std::cout, std::cerr);
+    return runAndEnd(argc, argv.data());
+}
+#else
+int main(int argc, char** argv) {
+    return runAndEnd(argc, argv);
+}
+#endif

@@ -19,9 +19,9 @@ namespace {
 WorldOptions worldFrom(const Globals& g) {
     WorldOptions w;
     if (g.prefix)
-        w.prefix = std::filesystem::path(*g.prefix);
+        w.prefix = textPath(*g.prefix);
     if (g.windowsDir)
-        w.windowsDir = std::filesystem::path(*g.windowsDir);
+        w.windowsDir = textPath(*g.windowsDir);
     w.drives = g.drives;
     w.toolLauncher = g.toolLauncher;
     return w;

@@ -64,7 +64,7 @@ bool saveScreenshots(gw::ui::MainWindow& w, const QString& dir) {
         QCoreApplication::processEvents();
         const QString file = QDir(dir).filePath(QString("screenshot-%1.png").arg(names[i]));
         if (!w.grab().save(file)) {
-            std::fprintf(stderr, "gridwerk: cannot write %s\n", qPrintable(file));
+            std::fprintf(stderr, "gridwerk: cannot write %s\n", qUtf8Printable(file));
             ok = false;
         }
     }
@@ -74,7 +74,7 @@ bool saveScreenshots(gw::ui::MainWindow& w, const QString& dir) {
     QCoreApplication::processEvents();
     const QString file = QDir(dir).filePath("screenshot-backups.png");
     if (!backups.grab().save(file)) {
-        std::fprintf(stderr, "gridwerk: cannot write %s\n", qPrintable(file));
+        std::fprintf(stderr, "gridwerk: cannot write %s\n", qUtf8Printable(file));
         ok = false;
     }
     backups.close();
@@ -93,10 +93,10 @@ int checkPlayerMode(int argc, char** argv) {
         std::fprintf(stderr,
                      "gridwerk: the sound player cannot be loaded; it was looked for "
                      "here:\n%s\n",
-                     qPrintable(why));
+                     qUtf8Printable(why));
         return 1;
     }
-    std::printf("sound player: %s\n", qPrintable(QDir::toNativeSeparators(found)));
+    std::printf("sound player: %s\n", qUtf8Printable(QDir::toNativeSeparators(found)));
     return 0;
 }
 
@@ -221,10 +221,11 @@ int windowMode(const gw::app::EditorCommandLine& cl, int argc, char** argv) {
     // The one context of the run, handed to every window.
     gw::ui::EditorContext context(std::move(world.config));
     if (unattended) {
-        // Nobody is there to answer a box: messages go to standard error, questions get No;
+        // Nobody is there to answer a box: messages go to standard error (UTF-8, as
+        // gridwerk-cli writes, so that no name is lost to a code page), questions get No;
         // and the user's settings are left alone.
         gw::ui::setMessageHook([](const gw::ui::MessageRecord& m) {
-            std::fprintf(stderr, "gridwerk: %s\n", qPrintable(m.text));
+            std::fprintf(stderr, "gridwerk: %s\n", qUtf8Printable(m.text));
             return false;
         });
     } else {

@@ -9,6 +9,8 @@
 #include <system_error>
 
 #ifdef _WIN32
+#include "platform/windows_text.h"
+
 #include <io.h>
 #else
 #include <unistd.h>
@@ -22,6 +24,14 @@ std::string pathText(const std::filesystem::path& p) {
     return std::string(text.begin(), text.end());
 #else
     return p.native();
+#endif
+}
+
+std::filesystem::path textPath(std::string_view text) {
+#ifdef _WIN32
+    return std::filesystem::path(wideFromText(text));
+#else
+    return std::filesystem::path(text);
 #endif
 }
 

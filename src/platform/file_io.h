@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gw {
@@ -24,6 +25,12 @@ struct FileRef {
 /// UTF-16 (path::string() would give the ANSI code page there), elsewhere the name's bytes as
 /// they are. Never fails.
 std::string pathText(const std::filesystem::path& p);
+
+/// The host path a core text names, the way back of pathText: on Windows the text read as
+/// UTF-8 into the path's UTF-16 (a text that is not UTF-8, a name in the ANSI code page as the
+/// game's files hold it, read in that code page), never through the ANSI code page alone, which
+/// loses every name outside it; elsewhere the text's bytes as they are. Never fails.
+std::filesystem::path textPath(std::string_view text);
 
 /// A FileRef for a host path that the user chose: shown as the path itself (pathText).
 FileRef hostFile(const std::filesystem::path& p);

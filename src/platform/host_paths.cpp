@@ -20,7 +20,13 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<fs::path> envPath(const char* name) {
+#ifdef _WIN32
+    // The wide environment: the narrow one is the ANSI code page, which loses names outside it.
+    const std::wstring wideName(name, name + std::char_traits<char>::length(name));
+    const wchar_t* v = _wgetenv(wideName.c_str());
+#else
     const char* v = std::getenv(name);
+#endif
     if (v && *v)
         return fs::path(v);
     return std::nullopt;
@@ -47,7 +53,7 @@ void HostConfig::addDrive(std::string_view mapping) {
         throw Failure(err::InvalidArgument,
                       "Invalid drive mapping \"" + std::string(mapping) + "\" (expected X=DIR)");
     drives[static_cast<char>(std::toupper(static_cast<unsigned char>(mapping[0])))] =
-        fs::path(std::string(mapping.substr(2)));
+        textPath(mapping.substr(2));
 }
 
 HostPaths::HostPaths(HostConfig config) : config_(std::move(config)) {
@@ -120,10 +126,10 @@ fs::path HostPaths::toHost(std::string_view gamePath) const {
         const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
         if (auto it = config_.drives.find(up); it != config_.drives.end()) {
             const std::size_t skip = text.size() > 2 && (text[2] == '\\' || text[2] == '/') ? 3 : 2;
-            return it->second / text.substr(skip);
+            return it->second / textPath(std::string_view(text).substr(skip));
         }
     }
-    return fs::path(text);
+    return textPath(text);
 #else
     std::string text(gamePath);
     fs::path base;
@@ -185,11 +191,11 @@ FileRef HostPaths::file(std::string_view gamePath) const {
 std::string HostPaths::windowsDirectory() const {
 #ifdef _WIN32
     if (config_.windowsDir)
-        return config_.windowsDir->string();
+        return pathText(*config_.windowsDir);
     return systemWindowsDirectory();
 #else
     if (config_.windowsDir)
-        return config_.windowsDir->string();
+        return pathText(*config_.windowsDir);
     return (winePrefix() / "drive_c" / "windows").string();
 #endif
 }

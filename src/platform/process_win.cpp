@@ -1,5 +1,7 @@
 #include "platform/failure.h"
+#include "platform/file_io.h"
 #include "platform/process.h"
+#include "platform/windows_text.h"
 
 #include <string>
 #include <windows.h>
@@ -8,29 +10,6 @@ namespace gw {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The game's texts (its command lines, its folders) are in the ANSI code page, as its tools
-// and Ubi.ini have them; the wide form is what reaches the file system unchanged.
-std::wstring fromAnsi(const std::string& text) {
-    if (text.empty())
-        return {};
-    const int n =
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
-    return wide;
-}
-
-std::string toAnsi(const std::wstring& wide) {
-    if (wide.empty())
-        return {};
-    const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
-                                      nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), n,
-                        nullptr, nullptr);
-    return text;
-}
 
 class WinChild : public ChildProcess {
   public:
@@ -103,17 +82,17 @@ std::unique_ptr<ChildProcess> startProcess(const LaunchRequest& request) {
     std::error_code ec;
     if (!request.workdir.empty() && !fs::is_directory(request.workdir, ec))
         throw Failure(err::PathNotFound, "Path not found (could not start " + request.shown +
-                                             ": its working folder " + request.workdir.string() +
+                                             ": its working folder " + pathText(request.workdir) +
                                              " does not exist)");
     const fs::path program = runnableProgram(request.program);
     if (!fs::is_regular_file(program, ec))
         throw Failure(err::FileNotFound, "File not found (could not start " + request.shown + ": " +
-                                             request.program.string() + " does not exist)");
+                                             pathText(request.program) + " does not exist)");
 
     // The exact command text of the tool; built from the parts only when the caller gave none.
     std::string commandLine = request.commandLine;
     if (commandLine.empty()) {
-        commandLine = quoteWindowsArgument(toAnsi(program.wstring()));
+        commandLine = quoteWindowsArgument(pathText(program));
         for (const auto& a : request.args)
             commandLine += " " + quoteWindowsArgument(a);
     }
@@ -130,7 +109,9 @@ std::unique_ptr<ChildProcess> startProcess(const LaunchRequest& request) {
     // the system as the file system has it.
     const std::wstring programText = program.wstring();
     const std::wstring workdirText = request.workdir.wstring();
-    std::wstring buffer = fromAnsi(commandLine);
+    // The core's texts are UTF-8; the tool reads its arguments in its ANSI code page, which
+    // its C runtime makes from this wide text.
+    std::wstring buffer = wideFromText(commandLine);
     if (!CreateProcessW(programText.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         workdirText.empty() ? nullptr : workdirText.c_str(), &startup, &info)) {
         const int n = numberForStartError(GetLastError());

@@ -5,6 +5,10 @@
 
 #include <string_view>
 
+#ifdef _WIN32
+#include "platform/windows_text.h"
+#endif
+
 namespace gw {
 
 namespace {
@@ -44,7 +48,13 @@ std::string locateCarDir(const HostPaths& paths) {
     // Bounded: a Ubi.ini of more than a few lines is not the game maker's.
     const auto bytes = readSmallFile(ini);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+#ifdef _WIN32
+    // The game's installer writes the folder in the ANSI code page; the core's texts are
+    // UTF-8, as the window, the messages and the file system's wide names take them.
+    return carDirFromGameDir(utf8FromAnsi(findDirectoryItem(text, ini.shown)));
+#else
     return carDirFromGameDir(findDirectoryItem(text, ini.shown));
+#endif
 }
 
 } // namespace gw

@@ -15,10 +15,10 @@ namespace gw {
 std::string findDirectoryItem(std::string_view text, const std::string& shown);
 
 /// GetLocation's work: reads windowsDir + "\ubisoft\Ubi.ini" and returns CarDir (the value +
-/// "f1datab\voitures\"). Throws Failure err::FileNotFound when Ubi.ini is missing,
-/// err::PathNotFound when its folder is missing, err::PastEnd when it has no "Directory=" item,
-/// err::PathFileAccess when it is not a regular file or is longer than kSmallTextFileLimit (refused
-/// before it is read).
+/// "f1datab\voitures\"), in UTF-8 (on Windows read from the ANSI code page). Throws Failure
+/// err::FileNotFound when Ubi.ini is missing, err::PathNotFound when its folder is missing,
+/// err::PastEnd when it has no "Directory=" item, err::PathFileAccess when it is not a regular file
+/// or is longer than kSmallTextFileLimit (refused before it is read).
 std::string locateCarDir(const HostPaths& paths);
 
 /// The game-form path of Ubi.ini for a Windows directory.

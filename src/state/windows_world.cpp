@@ -85,7 +85,7 @@ World resolveWorld(const WorldOptions& given, const Environment& env) {
     std::optional<fs::path> windowsDir = given.windowsDir;
     if (!windowsDir && !given.prefix)
         if (auto w = env.get("GRIDWERK_WINDOWS_DIR"))
-            windowsDir = fs::path(*w);
+            windowsDir = textPath(*w);
     if (windowsDir)
         c.windowsDir = absoluteNormal(*windowsDir);
 

@@ -1,5 +1,7 @@
 #include "state/world_option_table.h"
 
+#include "platform/file_io.h"
+
 #include <array>
 
 namespace gw {
@@ -38,10 +40,10 @@ std::span<const WorldOptionLine> worldOptionTable() noexcept {
 void giveWorldOption(WorldOptions& given, WorldOption option, const std::string& value) {
     switch (option) {
     case WorldOption::Prefix:
-        given.prefix = std::filesystem::path(value);
+        given.prefix = textPath(value);
         break;
     case WorldOption::WindowsDir:
-        given.windowsDir = std::filesystem::path(value);
+        given.windowsDir = textPath(value);
         break;
     case WorldOption::Drive:
         given.drives.push_back(value);

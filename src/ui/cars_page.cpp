@@ -6,6 +6,7 @@
 #include "ui/editor_context.h"
 #include "ui/failure_text.h"
 #include "ui/file_chooser.h"
+#include "ui/fitted_rows.h"
 #include "ui/insert_options_box.h"
 #include "ui/message_box.h"
 #include "ui/painting_kit.h"
@@ -79,12 +80,13 @@ void CarsPage::buildControls() {
     place(carPicture_, kLayout.carPicture);
 
     teamList_ = makeList(this, mw::kTeamList, tr("Teams"));
-    teamList_->setUniformItemSizes(true);
     QFont bold = font();
     bold.setBold(true);
     teamList_->setFont(bold);
     setListColours(teamList_, QColor(0, 255, 0), Qt::black, QColor(0, 0, 128));
     place(teamList_, kLayout.teamList);
+    // Every team in view at once, whatever the style's row height.
+    fitRowsToPlace(teamList_);
 
     newCarButton_ = makeButton(this, mw::kNewCarButton, kLayout.newCar);
     saveCarButton_ = makeButton(this, mw::kSaveCarButton, kLayout.saveCar);

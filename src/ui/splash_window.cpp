@@ -41,6 +41,12 @@ SplashWindow::SplashWindow(EditorContext& context, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       ctx_(context) {
     named(this, sp::kWindow);
+#ifdef _WIN32
+    // It takes no input, so it is shown without taking the focus; under Wine that also makes
+    // it a window of its own rather than the window manager's, which Wine takes down at once
+    // where for a managed one it waits for the manager's word (two seconds without one).
+    setAttribute(Qt::WA_ShowWithoutActivating);
+#endif
     setAccessibleName(
         followText(this, "SplashWindow", QT_TRANSLATE_NOOP("SplashWindow", "Gridwerk is loading")));
     setFixedSize(splashPictureSize());

@@ -19,6 +19,28 @@ namespace fs = std::filesystem;
 
 using test::failureOf;
 
+// A name outside every Western code page ("Ωmega ジ") goes from the core's UTF-8 text to the
+// file system and back unchanged: a file made under it is found by its text.
+TEST(FileIoTest, ATextNamesTheHostPathItCameFrom) {
+    test::TempDir dir;
+    const std::string name = "\xCE\xA9mega \xE3\x82\xB8";
+    const fs::path folder = dir.path() / textPath(name);
+    fs::create_directories(folder);
+    test::writeText(folder / "car.bmp", "BM");
+    const std::string text = pathText(folder / "car.bmp");
+    EXPECT_NE(text.find(name), std::string::npos) << text;
+    EXPECT_EQ(textPath(text), folder / "car.bmp");
+    EXPECT_EQ(readSmallFile(hostFile(textPath(text))), test::bytesOf("BM"));
+#ifdef _WIN32
+    // The game's own texts come in the ANSI code page (1252 under Wine's default locale): a
+    // text that is not UTF-8 is read in it, so "F1 \xC9dition" still names its folder.
+    const std::string ansi = std::string("F1 \xC9") + "dition";
+    const std::string utf8 = std::string("F1 \xC3\x89") + "dition";
+    EXPECT_EQ(textPath(ansi).wstring(), L"F1 \u00C9dition");
+    EXPECT_EQ(textPath(utf8).wstring(), L"F1 \u00C9dition");
+#endif
+}
+
 TEST(FileIoTest, SmallFileIsReadUpToItsLimitAndRefusedBeyond) {
     test::TempDir dir;
     const std::string line = "Directory=C:\\F1RS\\\r\n";

@@ -1,9 +1,12 @@
 // Every row of the tabs' lists can be brought fully into view, by the list's scroll bar and by
 // the keyboard: none is cut off at the bottom of its box, nor by the box's frame or page.
 
+#include "install/team_table.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/fitted_rows.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QRegion>
 #include <QScrollBar>
@@ -59,6 +62,53 @@ TEST_P(ListRows, EveryRowCanBeScrolledFullyIntoView) {
     QTest::keyClick(&list, Qt::Key_End);
     EXPECT_EQ(list.currentRow(), list.count() - 1);
     EXPECT_TRUE(wholeInView(list, list.count() - 1)) << "after End";
+}
+
+// The team list shows every team in its place at once, with no scroll bar, whatever the
+// style's row height (the Windows style's rows are taller than the designed ones); each row
+// still holds its name's full height.
+class TeamList : public StartedUiTest {};
+
+TEST_F(TeamList, ShowsEveryTeamWithoutScrolling) {
+    WindowDriver w = mainWindow();
+    w.tabs(mw::kTabs).setCurrentIndex(0);
+    QListWidget& teams = w.list(mw::kTeamList);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(teams.count(), gw::TeamTable::kRows);
+    EXPECT_EQ(teams.verticalScrollBar()->maximum(), 0);
+    const int textHeight = QFontMetrics(teams.font()).height();
+    for (int row = 0; row < teams.count(); ++row) {
+        const QRect r = teams.visualItemRect(teams.item(row));
+        EXPECT_TRUE(teams.viewport()->rect().contains(r))
+            << "row " << row << " at " << r.top() << ".." << r.bottom() << " in a viewport of "
+            << teams.viewport()->height();
+        EXPECT_GE(r.height(), textHeight) << "row " << row;
+    }
+}
+
+// A list whose natural rows are too tall for its place gets rows that share the place, and
+// keeps its place; rows that fit keep their own height.
+TEST(FittedRows, RowsShareThePlaceOnlyWhenTheyWouldNotFit) {
+    for (const int rows : {12, 3}) {
+        QListWidget list;
+        for (int i = 0; i < rows; ++i) {
+            list.addItem(QString("Team %1").arg(i));
+        }
+        const int natural = list.sizeHintForRow(0);
+        const QRect place(10, 20, 150, 12 * natural - 12);
+        list.setGeometry(place);
+        gw::ui::fitRowsToPlace(&list);
+        list.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.geometry(), place);
+        if (rows == 12) {
+            EXPECT_EQ(list.verticalScrollBar()->maximum(), 0);
+            EXPECT_LT(list.visualItemRect(list.item(0)).height(), natural);
+            EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.item(11))));
+        } else {
+            EXPECT_EQ(list.visualItemRect(list.item(0)).height(), natural) << rows << " rows";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListRows,
