@@ -48,8 +48,9 @@ void listSounds(Session& s) {
     EditorState& st = s.located();
     nlohmann::json doc = nlohmann::json::array();
     std::vector<std::vector<std::string>> rows;
+    const FileRef bank = s.paths().file(bankPath(st.gamePaths().DataDir));
     for (int row = 0; row < SoundTable::rowCount; ++row) {
-        const SoundEntry e = loadSoundRow(s.paths(), st, row);
+        const SoundEntry e = loadSoundRow(bank, st, row);
         const std::string name(SoundTable::names[static_cast<std::size_t>(row)]);
         const auto actual =
             waveSizeIfPresent(s.paths().file(soundWaveName(st.gamePaths().DataDir, name)));

@@ -70,7 +70,11 @@ void writeSoundRecord(const FileRef& bank, int row, const SoundEntry& e,
 }
 
 SoundEntry loadSoundRow(const HostPaths& paths, EditorState& state, int row) {
-    SoundEntry e = readSoundRecord(paths.file(bankPath(state.gamePaths().DataDir)), row);
+    return loadSoundRow(paths.file(bankPath(state.gamePaths().DataDir)), state, row);
+}
+
+SoundEntry loadSoundRow(const FileRef& bank, EditorState& state, int row) {
+    SoundEntry e = readSoundRecord(bank, row);
     state.setSound(row, e);
     return e;
 }

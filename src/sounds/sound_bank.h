@@ -41,6 +41,10 @@ void writeSoundRecord(const FileRef& bank, int row, const SoundEntry& e,
 /// returns it. Throws as readSoundRecord; the sound table is then unchanged.
 SoundEntry loadSoundRow(const HostPaths& paths, EditorState& state, int row);
 
+/// The same from a bank already found, for a caller reading many rows: finding the bank's
+/// file through a folder spelt in another case costs a look at every folder on its way.
+SoundEntry loadSoundRow(const FileRef& bank, EditorState& state, int row);
+
 /// The wave's length less its 44-byte header (negative for a shorter file). Throws Failure
 /// err::FileNotFound (err::PathNotFound when the folder is missing) when the wave does not exist.
 std::int64_t waveSizeExcludingHeader(const FileRef& wave);
