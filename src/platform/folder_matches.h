@@ -52,6 +52,19 @@ class FolderMatches {
     // regard to case (two names may differ only in case), and what is known of the ones
     // looked into. `listed` when they are all of the folder's at its last listing, not only
     // the ones looked up by their exact names.
+    // A base folder held open (O_PATH), so that a name below it is looked up without the
+    // kernel walking the base's own path again; `device` and `inode` of the folder opened, to
+    // see at each path that the base's path still leads to it.
+    struct Handle {
+        int fd = -1;
+        std::uint64_t device = 0, inode = 0;
+        Handle() = default;
+        Handle(const Handle&) = delete;
+        Handle& operator=(const Handle&) = delete;
+        ~Handle() { reset(); }
+        void reset() noexcept;
+    };
+    struct Base;
     struct Node {
         struct Entry {
             std::uint64_t key;      // the first eight letters without case, for sorting fast
@@ -71,9 +84,16 @@ class FolderMatches {
     static std::uint32_t add(Node& node, std::string_view name);
     static Node* childOf(Node& node, std::uint32_t at);
     Step matchOne(Node*& node, std::string& at, const std::string& part);
+    static int heldOpen(Base& base, const std::string& path);
+    static bool thereAsWritten(int baseFd, std::size_t baseSize, const std::string& at,
+                               const std::string& part);
 
     mutable std::mutex mutex_;
-    std::unordered_map<std::string, Node> bases_;
+    struct Base {
+        Node node;
+        Handle handle;
+    };
+    std::unordered_map<std::string, Base> bases_;
     long listings_ = 0;
 };
 
