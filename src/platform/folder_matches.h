@@ -10,6 +10,11 @@
 // folder be read again (a folder created since the last reading is found). A remembered
 // folder that has gone is noticed when its path fails, and everything remembered is then
 // read afresh.
+//
+// A folder remembered in another case stands for a part only while none spelt as the part is
+// lies beside it, so each path looks for the exact spelling in every such folder on its way;
+// those looks start from a handle held on the base folder, so that the kernel does not walk
+// the base's own path again for each of them.
 
 #include <cstdint>
 #include <filesystem>
@@ -47,11 +52,6 @@ class FolderMatches {
     long listings() const;
 
   private:
-    // What is known of one folder: the names of the sub-folders seen in it, kept in one
-    // buffer (a listing of a big folder costs one allocation), their order by name without
-    // regard to case (two names may differ only in case), and what is known of the ones
-    // looked into. `listed` when they are all of the folder's at its last listing, not only
-    // the ones looked up by their exact names.
     // A base folder held open (O_PATH), so that a name below it is looked up without the
     // kernel walking the base's own path again; `device` and `inode` of the folder opened, to
     // see at each path that the base's path still leads to it.
@@ -65,6 +65,11 @@ class FolderMatches {
         void reset() noexcept;
     };
     struct Base;
+    // What is known of one folder: the names of the sub-folders seen in it, kept in one
+    // buffer (a listing of a big folder costs one allocation), their order by name without
+    // regard to case (two names may differ only in case), and what is known of the ones
+    // looked into. `listed` when they are all of the folder's at its last listing, not only
+    // the ones looked up by their exact names.
     struct Node {
         struct Entry {
             std::uint64_t key;      // the first eight letters without case, for sorting fast
