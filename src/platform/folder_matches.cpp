@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace gw {
@@ -51,6 +52,15 @@ void appendPart(std::string& at, std::string_view part) {
 }
 
 } // namespace
+
+void FolderMatches::Handle::reset() noexcept {
+#ifndef _WIN32
+    if (fd >= 0) {
+        ::close(fd);
+    }
+#endif
+    fd = -1;
+}
 
 std::string_view FolderMatches::Node::name(std::uint32_t at) const {
     return std::string_view(names.data() + at); // each name is followed by a NUL
@@ -190,11 +200,64 @@ FolderMatches::Step FolderMatches::matchOne(Node*& node, std::string& at, const 
 #endif
 }
 
+// The base folder's handle, opened when first needed and opened again when its path no
+// longer leads to the folder held (one look at the path); -1 when it cannot be had.
+int FolderMatches::heldOpen(Base& base, const std::string& path) {
+#ifndef _WIN32
+    if (path.empty())
+        return -1;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        base.handle.reset();
+        return -1;
+    }
+    if (base.handle.fd >= 0 && base.handle.device == st.st_dev && base.handle.inode == st.st_ino)
+        return base.handle.fd;
+    base.handle.reset();
+    const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    base.handle.fd = fd;
+    base.handle.device = st.st_dev;
+    base.handle.inode = st.st_ino;
+    return fd;
+#else
+    (void)base;
+    (void)path;
+    return -1;
+#endif
+}
+
+// Whether `part` is in the folder at `at` spelt as written: looked up from the base's handle
+// when there is one (`at` is below the base, whose path is `baseSize` long), so that the
+// kernel walks only the folders below it, else at the whole path.
+bool FolderMatches::thereAsWritten(int baseFd, std::size_t baseSize, const std::string& at,
+                                   const std::string& part) {
+    std::string exact = at;
+    appendPart(exact, part);
+#ifndef _WIN32
+    const std::size_t below = baseSize > 0 && exact[baseSize - 1] == '/' ? baseSize : baseSize + 1;
+    if (baseFd >= 0 && exact.size() > below && exact[below - 1] == '/') {
+        struct stat st {};
+        return ::fstatat(baseFd, exact.c_str() + below, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+#endif
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(exact, ec));
+}
+
 fs::path FolderMatches::resolve(const fs::path& base, const std::vector<std::string>& parts) {
     const std::lock_guard lock(mutex_);
     for (int attempt = 0;; ++attempt) {
-        Node* node = &bases_[base.string()];
+        Base& known = bases_[base.string()];
+        Node* node = &known.node;
         std::string at = base.string();
+        const std::size_t baseSize = at.size();
+        int baseFd = -2; // not looked at yet: only paths through what is remembered need it
         std::size_t i = 0;
         // The folders remembered from earlier paths, without a look at the disk.
         for (; i + 1 < parts.size(); ++i) {
@@ -204,10 +267,9 @@ fs::path FolderMatches::resolve(const fs::path& base, const std::vector<std::str
             // A folder remembered in another case stands for this part only while none is
             // spelt as written: one made since the listing is preferred, as the disk is.
             if (node->name(c) != parts[i]) {
-                std::error_code ec;
-                std::string exact = at;
-                appendPart(exact, parts[i]);
-                if (fs::exists(fs::symlink_status(exact, ec)))
+                if (baseFd == -2)
+                    baseFd = heldOpen(known, at.substr(0, baseSize));
+                if (thereAsWritten(baseFd, baseSize, at, parts[i]))
                     break;
             }
             appendPart(at, node->name(c));

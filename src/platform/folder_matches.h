@@ -10,6 +10,11 @@
 // folder be read again (a folder created since the last reading is found). A remembered
 // folder that has gone is noticed when its path fails, and everything remembered is then
 // read afresh.
+//
+// A folder remembered in another case stands for a part only while none spelt as the part is
+// lies beside it, so each path looks for the exact spelling in every such folder on its way;
+// those looks start from a handle held on the base folder, so that the kernel does not walk
+// the base's own path again for each of them.
 
 #include <cstdint>
 #include <filesystem>
@@ -47,6 +52,19 @@ class FolderMatches {
     long listings() const;
 
   private:
+    // A base folder held open (O_PATH), so that a name below it is looked up without the
+    // kernel walking the base's own path again; `device` and `inode` of the folder opened, to
+    // see at each path that the base's path still leads to it.
+    struct Handle {
+        int fd = -1;
+        std::uint64_t device = 0, inode = 0;
+        Handle() = default;
+        Handle(const Handle&) = delete;
+        Handle& operator=(const Handle&) = delete;
+        ~Handle() { reset(); }
+        void reset() noexcept;
+    };
+    struct Base;
     // What is known of one folder: the names of the sub-folders seen in it, kept in one
     // buffer (a listing of a big folder costs one allocation), their order by name without
     // regard to case (two names may differ only in case), and what is known of the ones
@@ -71,9 +89,16 @@ class FolderMatches {
     static std::uint32_t add(Node& node, std::string_view name);
     static Node* childOf(Node& node, std::uint32_t at);
     Step matchOne(Node*& node, std::string& at, const std::string& part);
+    static int heldOpen(Base& base, const std::string& path);
+    static bool thereAsWritten(int baseFd, std::size_t baseSize, const std::string& at,
+                               const std::string& part);
 
     mutable std::mutex mutex_;
-    std::unordered_map<std::string, Node> bases_;
+    struct Base {
+        Node node;
+        Handle handle;
+    };
+    std::unordered_map<std::string, Base> bases_;
     long listings_ = 0;
 };
 

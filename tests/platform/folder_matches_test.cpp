@@ -102,6 +102,50 @@ TEST_F(FolderMatchesTest, AFolderSpeltAsWrittenWinsAlsoOverAListingMadeBeforeIt)
     EXPECT_EQ(paths.toHost("C:\\F1RS\\cars\\car00.bmp"), dir / "drive/F1RS/cars/car00.bmp");
 }
 
+// The folder spelt as written is looked for in each folder on the way, also through more
+// folders than handles are held on, and in a folder put where a remembered one was.
+TEST_F(FolderMatchesTest, AFolderSpeltAsWrittenIsFoundAtEveryDepth) {
+    std::vector<std::string> asked;
+    fs::path odd = dir.path();
+    for (int k = 0; k < 80; ++k) {
+        asked.push_back("Level" + std::to_string(k));
+        odd /= "lEVEL" + std::to_string(k);
+    }
+    fs::create_directories(odd);
+    asked.push_back("x.wav");
+    EXPECT_EQ(resolve(asked), odd / "x.wav");
+    // Spelt as written at the first level, deep down, and past the first 64 folders.
+    for (const int depth : {0, 40, 75}) {
+        fs::path at = dir.path();
+        for (int k = 0; k < depth; ++k)
+            at /= "lEVEL" + std::to_string(k);
+        fs::create_directory(at / asked[depth]);
+        fs::path expected = at / asked[depth];
+        for (int k = depth + 1; k < 80; ++k)
+            expected /= asked[k];
+        EXPECT_EQ(resolve(asked), expected / "x.wav") << depth;
+        fs::remove_all(at / asked[depth]);
+        EXPECT_EQ(resolve(asked), odd / "x.wav") << depth;
+    }
+
+    // Folders replaced by others of the same names: the new ones are looked in.
+    fs::create_directories(dir / "b/Voitures");
+    for (int round = 0; round < 2; ++round) // the second time from what is remembered
+        EXPECT_EQ(resolve({"B", "voitures", "y.bmp"}), dir / "b/Voitures/y.bmp");
+    fs::rename(dir / "b", dir / "old-b");
+    fs::create_directories(dir / "b/Voitures");
+    fs::create_directories(dir / "b/voitures");
+    EXPECT_EQ(resolve({"B", "voitures", "y.bmp"}), dir / "b/voitures/y.bmp");
+    // The same with the base itself replaced.
+    fs::create_directories(dir / "base/Cars");
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(matches.resolve(dir / "base", {"cars", "z.bmp"}), dir / "base/Cars/z.bmp");
+    fs::rename(dir / "base", dir / "old-base");
+    fs::create_directories(dir / "base/Cars");
+    fs::create_directories(dir / "base/cars");
+    EXPECT_EQ(matches.resolve(dir / "base", {"cars", "z.bmp"}), dir / "base/cars/z.bmp");
+}
+
 TEST_F(FolderMatchesTest, ALinkToAFolderIsAFolder) {
     fs::create_directories(dir / "drive_c/Games");
     fs::create_directories(dir / "dosdevices");
