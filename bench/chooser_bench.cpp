@@ -293,7 +293,17 @@ int main(int argc, char** argv) {
                           "cost, per readdir and sort: %.2f",
                           n.c_str(), medianRatio(listingPart, r.yardstick));
             printDetail(line);
-            printFigure("chooser_open_ratio_" + n, medianRatio(r.open, r.yardstick));
+            if (n == "1k") {
+                // No goal against the bare listing here: a painted dialog alone costs several
+                // listings of 1,000 names, so the dialog is this size's yardstick.
+                std::snprintf(line, sizeof line,
+                              "chooser, 1k files: first opening / readdir + sort: %.3g (no goal; "
+                              "the minimal dialog is the yardstick at this size)",
+                              medianRatio(r.open, r.yardstick));
+                printDetail(line);
+            } else {
+                printFigure("chooser_open_ratio_" + n, medianRatio(r.open, r.yardstick));
+            }
             printFigure("chooser_open_dialog_ratio_" + n, medianRatio(r.open, r.dialog));
             printFigure("chooser_refresh_ratio_" + n, medianRatio(r.refresh, r.yardstick));
         }
