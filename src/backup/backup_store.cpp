@@ -205,6 +205,11 @@ std::vector<const JournalEntry*> lastNotes(const std::vector<JournalEntry>& entr
 } // namespace
 
 BackupManifest BackupStore::load() const {
+    Reads reads;
+    return loadWith(WriteJournal(journalFile()).read(), reads);
+}
+
+BackupManifest BackupStore::loadWith(const std::vector<JournalEntry>& entries, Reads& reads) const {
     const FileRef file = manifestFile();
     BackupManifest m;
     std::error_code ec;
@@ -237,7 +242,7 @@ BackupManifest BackupStore::load() const {
             p = local(p);
     }
     m.gameFolder = gameFolder_;
-    takeInJournal(m, WriteJournal(journalFile()).read());
+    takeInJournal(m, entries, reads);
     return m;
 }
 
@@ -281,19 +286,19 @@ void BackupStore::requireNoLostManifest() const {
                   file.shown);
 }
 
-void BackupStore::takeInJournal(BackupManifest& m, const std::vector<JournalEntry>& entries) const {
+void BackupStore::takeInJournal(BackupManifest& m, const std::vector<JournalEntry>& entries,
+                                Reads& reads) const {
     // In the order written: a later note whose write never happened (a kill before it) leaves
     // the file as an earlier note says the editor wrote it.
-    std::map<const KeptFile*, std::optional<std::string>> digests; // each file read once
+    std::map<const KeptFile*, std::optional<std::string>> digests; // each file mapped once
     for (const JournalEntry& note : entries) {
         const JournalEntry* e = &note;
         KeptFile* k = m.findFile(e->path);
         if (!k)
             continue;
         if (!digests.contains(k)) {
-            bool exists = false;
-            const std::string digest = digestNow(paths_.file(k->path), exists);
-            digests[k] = exists ? std::optional<std::string>(digest) : std::nullopt;
+            const Reads::Content& c = readOnce(reads, paths_.file(k->path));
+            digests[k] = c.exists ? std::optional<std::string>(c.digest) : std::nullopt;
         }
         const std::optional<std::string>& now = digests[k];
         // A record or file the editor wrote (or began to write) as noted; a tool run that
@@ -310,8 +315,9 @@ struct BackupStore::Held {
     FileLock lock;
     BackupManifest manifest;
     std::vector<std::string> digests; ///< the copies the manifest needed when read
-    bool journalNotes = false;        ///< the journal holds notes not yet in the manifest
-    std::size_t notes = 0;            ///< how many, as read and appended since
+    Reads reads;
+    bool journalNotes = false; ///< the journal holds notes not yet in the manifest
+    std::size_t notes = 0;     ///< how many, as read and appended since
 };
 
 std::unique_ptr<FileLock> BackupStore::lockForAction() {
@@ -334,15 +340,23 @@ std::unique_ptr<FileLock> BackupStore::lockForReading() const {
 
 namespace {
 
-// What the file would hold with `bytes` at `offset`; nullopt when it is too short for them.
-std::optional<std::string> digestWith(const FileRef& file, std::uint64_t offset,
+// What `all` would hold with `bytes` at `offset`; nullopt when it is too short for them.
+std::optional<std::string> digestWith(std::vector<std::byte> all, std::uint64_t offset,
                                       std::span<const std::byte> bytes) {
-    std::vector<std::byte> all = readWholeFile(file);
     if (offset + bytes.size() > all.size())
         return std::nullopt;
     std::copy(bytes.begin(), bytes.end(), all.begin() + static_cast<std::ptrdiff_t>(offset));
     return sha256Hex(all);
 }
+
+std::optional<std::string> digestWith(const FileRef& file, std::uint64_t offset,
+                                      std::span<const std::byte> bytes) {
+    return digestWith(readWholeFile(file), offset, bytes);
+}
+
+// Files up to this size are held whole while a hold of the lock lasts: the bank and the
+// tables the record writes change, not the archives.
+constexpr std::uint64_t kHeldBytesLimit = 1u << 20;
 
 std::string spanText(const JournalEntry& e) {
     return "bytes " + std::to_string(e.offset) + " to " +
@@ -403,18 +417,19 @@ std::unique_ptr<BackupStore::Held> BackupStore::hold(bool create,
             if (e->kind != JournalEntry::Kind::Record)
                 continue;
             const FileRef f = paths_.file(e->path);
-            if (!isRegularFile(f.host) || sha256OfFile(f) == e->after)
+            if (!isRegularFile(f.host) || readOnce(held->reads, f).digest == e->after)
                 continue;
             const std::vector<std::byte> span = readFileRange(f, e->offset, e->oldBytes.size());
             if (span == e->oldBytes || digestWith(f, e->offset, e->oldBytes) != e->before)
                 continue;
+            held->reads.files.erase(f.host);
             writeFileSpan(f, e->offset, e->oldBytes);
             fold = true;
             if (repaired)
                 repaired->push_back(spanText(*e));
         }
     }
-    held->manifest = load();
+    held->manifest = loadWith(entries, held->reads);
     held->digests = held->manifest.referencedDigests();
     if (fold && !held->lock.nested() && fs::exists(folder_ / kManifestName, ec))
         save(*held);
@@ -510,6 +525,25 @@ void BackupStore::pruneCopies(const BackupManifest& manifest) const {
         }
 }
 
+const BackupStore::Reads::Content& BackupStore::readOnce(Reads& reads, const FileRef& file) const {
+    const auto seen = reads.files.find(file.host);
+    if (seen != reads.files.end())
+        return seen->second;
+    Reads::Content c;
+    std::error_code ec;
+    c.exists = fs::exists(fs::symlink_status(file.host, ec));
+    if (c.exists) {
+        const auto size = fs::file_size(file.host, ec);
+        if (!ec && size <= kHeldBytesLimit && isRegularFile(file.host)) {
+            c.bytes = readWholeFile(file);
+            c.digest = sha256Hex(*c.bytes);
+        } else {
+            c.digest = sha256OfFile(file);
+        }
+    }
+    return reads.files.emplace(file.host, std::move(c)).first->second;
+}
+
 std::string BackupStore::digestNow(const FileRef& file, bool& exists) const {
     std::error_code ec;
     exists = fs::exists(fs::symlink_status(file.host, ec));
@@ -538,9 +572,10 @@ BackupNotKept BackupStore::keepFailure(const Failure& f, const std::string& what
 
 bool BackupStore::keepInto(BackupManifest& m, const FileRef& file, const std::string& gamePath,
                            const std::string& action, bool mayBeAbsent,
-                           std::optional<std::string>& now, std::uint64_t& needed) {
-    bool exists = false;
-    std::string digest = digestNow(file, exists);
+                           std::optional<std::string>& now, std::uint64_t& needed, Reads& reads) {
+    const Reads::Content& c = readOnce(reads, file);
+    const bool exists = c.exists;
+    const std::string digest = c.digest;
     if (exists)
         now = digest;
     if (KeptFile* k = m.findFile(gamePath)) {
@@ -598,7 +633,8 @@ std::optional<std::string> BackupStore::keepOriginal(const std::string& gamePath
     std::uint64_t needed = bytesToKeep(file);
     try {
         update([&](BackupManifest& m) {
-            return keepInto(m, file, gamePath, action, mayBeAbsent, now, needed);
+            Reads reads;
+            return keepInto(m, file, gamePath, action, mayBeAbsent, now, needed, reads);
         });
     } catch (const BackupNotKept&) {
         throw;
@@ -630,7 +666,8 @@ std::unique_ptr<BackupStore::Held> BackupStore::keepForWrite(const std::string& 
     std::uint64_t needed = bytesToKeep(file);
     try {
         held = hold(true);
-        if (keepInto(held->manifest, file, gamePath, action, mayBeAbsent, before, needed))
+        if (keepInto(held->manifest, file, gamePath, action, mayBeAbsent, before, needed,
+                     held->reads))
             save(*held);
     } catch (const BackupNotKept&) {
         throw;
@@ -713,7 +750,15 @@ void BackupStore::writeRecordKeepingOriginal(const std::string& gamePath, const 
         note.newBytes.assign(newBytes.begin(), newBytes.end());
         note.before = before;
         note.offset = offset;
-        note.after = digestWith(file, note.offset, newBytes);
+        // The bank as read for its digest before, if the writer found the same old bytes in it.
+        const auto seen = held->reads.files.find(file.host);
+        const bool same =
+            seen != held->reads.files.end() && seen->second.bytes &&
+            offset + oldBytes.size() <= seen->second.bytes->size() &&
+            std::equal(oldBytes.begin(), oldBytes.end(),
+                       seen->second.bytes->begin() + static_cast<std::ptrdiff_t>(offset));
+        note.after = same ? digestWith(*seen->second.bytes, note.offset, newBytes)
+                          : digestWith(file, note.offset, newBytes);
         appendNote(*held, note);
         noted = note;
     };
@@ -728,6 +773,7 @@ void BackupStore::writeRecordKeepingOriginal(const std::string& gamePath, const 
                           f.file());
         throw;
     }
+    held->reads.files.erase(file.host); // written since it was read
     if (KeptFile* k = held->manifest.findFile(gamePath); k && noted)
         k->lastWritten = noted->after;
 }
