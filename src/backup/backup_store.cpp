@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -175,7 +177,8 @@ namespace {
 
 // Reads the manifest's text, refusing one larger than the editor ever writes before reading it.
 std::vector<std::byte> manifestBytes(const FileRef& file) {
-    const std::uint64_t length = fileLength(file);
+    ReadHandle in(file, "read");
+    const std::uint64_t length = in.length();
     if (length > kManifestLimit)
         throw Failure(err::TypeMismatch,
                       "Type mismatch (the backup record " + file.shown + " is " +
@@ -184,7 +187,27 @@ std::vector<std::byte> manifestBytes(const FileRef& file) {
                           " bytes any record of this editor takes; it was "
                           "not read, and nothing was changed)",
                       file.shown);
-    return readWholeFile(file);
+    return readToEnd(in, kManifestLimit);
+}
+
+// BackupManifest::decode, remembering the last text decoded: a record write reads the manifest
+// every time, and the same bytes always decode to the same manifest.
+BackupManifest decodedManifest(std::string_view text, const std::string& shown) {
+    struct Memo {
+        std::mutex mutex;
+        std::string text, shown;
+        std::optional<BackupManifest> manifest;
+    };
+    static Memo memo;
+    const std::lock_guard<std::mutex> hold(memo.mutex);
+    if (memo.manifest && memo.text == text && memo.shown == shown)
+        return *memo.manifest;
+    memo.manifest.reset();
+    BackupManifest m = BackupManifest::decode(text, shown);
+    memo.text.assign(text);
+    memo.shown = shown;
+    memo.manifest = m;
+    return m;
 }
 
 // The last note of each file, in the order first met.
@@ -220,8 +243,8 @@ BackupManifest BackupStore::loadWith(const std::vector<JournalEntry>& entries, R
         return m;
     }
     const std::vector<std::byte> bytes = manifestBytes(file);
-    m = BackupManifest::decode(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), file.shown);
+    m = decodedManifest(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                        file.shown);
     // Each entry names a file of the game the editor keeps; it is taken over to the game
     // folder as the editor now spells it.
     const auto local = [&](const std::string& path) {
@@ -297,7 +320,7 @@ void BackupStore::takeInJournal(BackupManifest& m, const std::vector<JournalEntr
         if (!k)
             continue;
         if (!digests.contains(k)) {
-            const Reads::Content& c = readOnce(reads, paths_.file(k->path));
+            const Reads::Content& c = readOnce(reads, fileOnce(reads, k->path));
             digests[k] = c.exists ? std::optional<std::string>(c.digest) : std::nullopt;
         }
         const std::optional<std::string>& now = digests[k];
@@ -387,8 +410,8 @@ std::vector<std::string> BackupStore::repairInterruptedWrites() {
     return repaired;
 }
 
-std::unique_ptr<BackupStore::Held> BackupStore::hold(bool create,
-                                                     std::vector<std::string>* repaired) {
+std::unique_ptr<BackupStore::Held>
+BackupStore::hold(bool create, std::vector<std::string>* repaired, Reads reads) {
     std::error_code ec;
     const fs::path copies = folder_ / kCopiesFolder;
     if (create) {
@@ -401,6 +424,7 @@ std::unique_ptr<BackupStore::Held> BackupStore::hold(bool create,
         return nullptr;
     }
     auto held = std::make_unique<Held>(hostFile(folder_ / kLockName));
+    held->reads = std::move(reads);
     const std::vector<JournalEntry> entries = WriteJournal(journalFile()).read();
     held->journalNotes = !entries.empty();
     held->notes = entries.size();
@@ -416,7 +440,7 @@ std::unique_ptr<BackupStore::Held> BackupStore::hold(bool create,
             }
             if (e->kind != JournalEntry::Kind::Record)
                 continue;
-            const FileRef f = paths_.file(e->path);
+            const FileRef f = fileOnce(held->reads, e->path);
             if (!isRegularFile(f.host) || readOnce(held->reads, f).digest == e->after)
                 continue;
             const std::vector<std::byte> span = readFileRange(f, e->offset, e->oldBytes.size());
@@ -525,6 +549,13 @@ void BackupStore::pruneCopies(const BackupManifest& manifest) const {
         }
 }
 
+const FileRef& BackupStore::fileOnce(Reads& reads, const std::string& gamePath) const {
+    const auto seen = reads.refs.find(gamePath);
+    if (seen != reads.refs.end())
+        return seen->second;
+    return reads.refs.emplace(gamePath, paths_.file(gamePath)).first->second;
+}
+
 const BackupStore::Reads::Content& BackupStore::readOnce(Reads& reads, const FileRef& file) const {
     const auto seen = reads.files.find(file.host);
     if (seen != reads.files.end())
@@ -533,11 +564,15 @@ const BackupStore::Reads::Content& BackupStore::readOnce(Reads& reads, const Fil
     std::error_code ec;
     c.exists = fs::exists(fs::symlink_status(file.host, ec));
     if (c.exists) {
-        const auto size = fs::file_size(file.host, ec);
-        if (!ec && size <= kHeldBytesLimit && isRegularFile(file.host)) {
-            c.bytes = readWholeFile(file);
+        // What sha256OfFile reads, through one open; a large file is digested as it is read.
+        ReadHandle in(file, "read");
+        if (in.length() <= kHeldBytesLimit) {
+            c.bytes = readToEnd(in, kHeldBytesLimit + 1);
+        }
+        if (c.bytes && c.bytes->size() <= kHeldBytesLimit) {
             c.digest = sha256Hex(*c.bytes);
         } else {
+            c.bytes.reset();
             c.digest = sha256OfFile(file);
         }
     }
@@ -665,7 +700,9 @@ std::unique_ptr<BackupStore::Held> BackupStore::keepForWrite(const std::string& 
     std::unique_ptr<Held> held;
     std::uint64_t needed = bytesToKeep(file);
     try {
-        held = hold(true);
+        Reads reads;
+        reads.refs.emplace(gamePath, file);
+        held = hold(true, nullptr, std::move(reads));
         if (keepInto(held->manifest, file, gamePath, action, mayBeAbsent, before, needed,
                      held->reads))
             save(*held);

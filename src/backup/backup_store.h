@@ -207,11 +207,14 @@ class BackupStore {
             std::optional<std::vector<std::byte>> bytes; ///< a small file's bytes
         };
         std::map<std::filesystem::path, Content> files;
+        std::map<std::string, FileRef> refs; ///< game paths as mapped to the host's
     };
     const Reads::Content& readOnce(Reads& reads, const FileRef& file) const;
+    const FileRef& fileOnce(Reads& reads, const std::string& gamePath) const;
     struct Held;
     /// The folder made when `create`; nullptr when not `create` and nothing is kept yet.
-    std::unique_ptr<Held> hold(bool create, std::vector<std::string>* repaired = nullptr);
+    std::unique_ptr<Held> hold(bool create, std::vector<std::string>* repaired = nullptr,
+                               Reads reads = {});
     /// load with the journal's notes as already read.
     BackupManifest loadWith(const std::vector<JournalEntry>& entries, Reads& reads) const;
     void requireNoLostManifest() const;

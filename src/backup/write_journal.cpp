@@ -184,13 +184,15 @@ std::vector<JournalEntry> WriteJournal::read() const {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(file_.host, ec)))
         return {};
-    if (fileLength(file_) > kJournalLimit)
+    // One open for the length and the read: a record write reads the journal every time.
+    ReadHandle in(file_, "read");
+    if (in.length() > kJournalLimit)
         throw Failure(err::TypeMismatch,
                       "Type mismatch (the journal of the editor's writes " + file_.shown +
                           " is larger than " + std::to_string(kJournalLimit) +
                           " bytes, which no journal of this editor reaches)",
                       file_.shown);
-    const std::vector<std::byte> bytes = readWholeFile(file_);
+    const std::vector<std::byte> bytes = readToEnd(in, kJournalLimit);
     const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::vector<JournalEntry> out;
     std::size_t at = 0;
