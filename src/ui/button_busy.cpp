@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -25,26 +26,52 @@ class FlashFace : public QObject {
         if (watched != button_ || event->type() != QEvent::Paint) {
             return false;
         }
-        QPainter p(button_);
         const QRect r = button_->rect();
+        const bool down = button_->isDown();
+        QPainter p(button_);
         p.fillRect(r, QColor(0x40, 0x40, 0x40));
-        const int line = button_->isDown() ? 2 : 1;
+        const int line = down ? 2 : 1;
         p.fillRect(r.adjusted(line, line, -line, -line), colour);
-        QStyleOptionButton label;
-        label.initFrom(button_);
-        label.rect = r.adjusted(2, 2, -2, -2);
-        label.text = button_->text();
-        label.icon = button_->icon();
-        label.iconSize = button_->iconSize();
-        if (button_->isDown()) {
-            label.state |= QStyle::State_Sunken;
-        }
-        button_->style()->drawControl(QStyle::CE_PushButtonLabel, &label, &p, button_);
+        p.drawPixmap(0, 0, label(down));
         return true; // the style's own face would cover this one
     }
 
   private:
+    // The caption as the button's style draws it, on a clear ground: laid out once for the
+    // whole wait, so that each flash only fills the face and lays the caption over it.
+    const QPixmap& label(bool down) {
+        const qreal ratio = button_->devicePixelRatioF();
+        const QString text = button_->text();
+        if (!label_.isNull() && labelDown_ == down && labelText_ == text &&
+            labelEnabled_ == button_->isEnabled() && label_.size() == button_->size() * ratio) {
+            return label_;
+        }
+        label_ = QPixmap(button_->size() * ratio);
+        label_.setDevicePixelRatio(ratio);
+        label_.fill(Qt::transparent);
+        QPainter lp(&label_);
+        lp.setFont(button_->font());
+        QStyleOptionButton option;
+        option.initFrom(button_);
+        option.rect = button_->rect().adjusted(2, 2, -2, -2);
+        option.text = text;
+        option.icon = button_->icon();
+        option.iconSize = button_->iconSize();
+        if (down) {
+            option.state |= QStyle::State_Sunken;
+        }
+        button_->style()->drawControl(QStyle::CE_PushButtonLabel, &option, &lp, button_);
+        labelDown_ = down;
+        labelText_ = text;
+        labelEnabled_ = button_->isEnabled();
+        return label_;
+    }
+
     QPushButton* button_;
+    QPixmap label_;
+    QString labelText_;
+    bool labelDown_ = false;
+    bool labelEnabled_ = true;
 };
 
 ButtonBusy::ButtonBusy(QPushButton* button)
