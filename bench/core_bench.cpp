@@ -289,10 +289,42 @@ void archiveCopyPlain(Installation& i) {
     plainReplace(i.copies / "F1tdc.gar", plainRead(i.archive, fs::file_size(i.archive) + 1));
 }
 
-// The yardstick of a record write: open the bank, read and write the same record's span,
-// fdatasync, close, with no path mapping or checks around them; the floor the editor's
-// write stands on (it flushes before it reports success).
+// The note a record write makes durable before it writes: a journal line of the same length
+// as the editor's (the record's old and new bytes, the bank's digests before and after).
+std::string floorNote() {
+    gw::JournalEntry e;
+    e.path = gw::bankPath(kDataDir);
+    e.kind = gw::JournalEntry::Kind::Record;
+    e.offset = gw::SoundTable::recordOffset(gw::SoundTable::rowCount - 1);
+    e.oldBytes.assign(gw::SoundTable::usedSpan, std::byte{0xa5});
+    e.newBytes = e.oldBytes;
+    e.before = e.after = std::string(64, 'f');
+    return gw::journalLine(e);
+}
+
+// The yardstick of a record write: the note appended to a journal and flushed, then the bank
+// opened, the record's span read and written, fdatasync, close, with no path mapping or
+// checks around them; the floor the editor's write stands on (its note durable before the
+// record changes, the record flushed before it reports success). A journal stays bounded:
+// after as many notes as the editor's carries it is emptied, flushed.
 void bankWriteFloor(Installation& i, int& row) {
+    static const std::string note = floorNote();
+    static const fs::path journal = i.dir.path() / "floor-journal";
+    static int notes = 0;
+    if (++notes > 64) {
+        const int t = ::open(journal.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (t < 0 || ::fdatasync(t) != 0)
+            throw std::runtime_error("the floor's journal could not be emptied");
+        ::close(t);
+        notes = 1;
+    }
+    const int j = ::open(journal.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const bool noted = j >= 0 && ::write(j, note.data(), note.size()) == ssize_t(note.size()) &&
+                       ::fdatasync(j) == 0;
+    if (j >= 0)
+        ::close(j);
+    if (!noted)
+        throw std::runtime_error("the floor's note could not be written");
     char rec[gw::SoundTable::usedSpan];
     const auto at = static_cast<off_t>(gw::SoundTable::recordOffset(row));
     const int fd = ::open(i.bank.c_str(), O_RDWR | O_CLOEXEC);
@@ -344,7 +376,10 @@ int main(int argc, char** argv) {
                          {"without backups", [&] { bankRecordWriteWithoutBackups(i, bareRow); }}},
                         301);
         printSide("bank record write", bank[0]);
-        printSide("bank record write's floor (open, pread, pwrite, fdatasync, close)", bank[1]);
+        printSide(
+            "bank record write's floor (a journal line appended and fdatasync'd; open, pread, "
+            "pwrite, fdatasync, close)",
+            bank[1]);
         printSide("bank record write without the backups' bookkeeping", bank[2]);
         std::snprintf(line, sizeof line,
                       "bank record write / its floor in the same rounds: with the backups' "

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -175,7 +177,8 @@ namespace {
 
 // Reads the manifest's text, refusing one larger than the editor ever writes before reading it.
 std::vector<std::byte> manifestBytes(const FileRef& file) {
-    const std::uint64_t length = fileLength(file);
+    ReadHandle in(file, "read");
+    const std::uint64_t length = in.length();
     if (length > kManifestLimit)
         throw Failure(err::TypeMismatch,
                       "Type mismatch (the backup record " + file.shown + " is " +
@@ -184,7 +187,27 @@ std::vector<std::byte> manifestBytes(const FileRef& file) {
                           " bytes any record of this editor takes; it was "
                           "not read, and nothing was changed)",
                       file.shown);
-    return readWholeFile(file);
+    return readToEnd(in, kManifestLimit);
+}
+
+// BackupManifest::decode, remembering the last text decoded: a record write reads the manifest
+// every time, and the same bytes always decode to the same manifest.
+BackupManifest decodedManifest(std::string_view text, const std::string& shown) {
+    struct Memo {
+        std::mutex mutex;
+        std::string text, shown;
+        std::optional<BackupManifest> manifest;
+    };
+    static Memo memo;
+    const std::lock_guard<std::mutex> hold(memo.mutex);
+    if (memo.manifest && memo.text == text && memo.shown == shown)
+        return *memo.manifest;
+    memo.manifest.reset();
+    BackupManifest m = BackupManifest::decode(text, shown);
+    memo.text.assign(text);
+    memo.shown = shown;
+    memo.manifest = m;
+    return m;
 }
 
 // The last note of each file, in the order first met.
@@ -205,6 +228,11 @@ std::vector<const JournalEntry*> lastNotes(const std::vector<JournalEntry>& entr
 } // namespace
 
 BackupManifest BackupStore::load() const {
+    Reads reads;
+    return loadWith(WriteJournal(journalFile()).read(), reads);
+}
+
+BackupManifest BackupStore::loadWith(const std::vector<JournalEntry>& entries, Reads& reads) const {
     const FileRef file = manifestFile();
     BackupManifest m;
     std::error_code ec;
@@ -215,8 +243,8 @@ BackupManifest BackupStore::load() const {
         return m;
     }
     const std::vector<std::byte> bytes = manifestBytes(file);
-    m = BackupManifest::decode(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), file.shown);
+    m = decodedManifest(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                        file.shown);
     // Each entry names a file of the game the editor keeps; it is taken over to the game
     // folder as the editor now spells it.
     const auto local = [&](const std::string& path) {
@@ -237,7 +265,7 @@ BackupManifest BackupStore::load() const {
             p = local(p);
     }
     m.gameFolder = gameFolder_;
-    takeInJournal(m, WriteJournal(journalFile()).read());
+    takeInJournal(m, entries, reads);
     return m;
 }
 
@@ -281,19 +309,19 @@ void BackupStore::requireNoLostManifest() const {
                   file.shown);
 }
 
-void BackupStore::takeInJournal(BackupManifest& m, const std::vector<JournalEntry>& entries) const {
+void BackupStore::takeInJournal(BackupManifest& m, const std::vector<JournalEntry>& entries,
+                                Reads& reads) const {
     // In the order written: a later note whose write never happened (a kill before it) leaves
     // the file as an earlier note says the editor wrote it.
-    std::map<const KeptFile*, std::optional<std::string>> digests; // each file read once
+    std::map<const KeptFile*, std::optional<std::string>> digests; // each file mapped once
     for (const JournalEntry& note : entries) {
         const JournalEntry* e = &note;
         KeptFile* k = m.findFile(e->path);
         if (!k)
             continue;
         if (!digests.contains(k)) {
-            bool exists = false;
-            const std::string digest = digestNow(paths_.file(k->path), exists);
-            digests[k] = exists ? std::optional<std::string>(digest) : std::nullopt;
+            const Reads::Content& c = readOnce(reads, fileOnce(reads, k->path));
+            digests[k] = c.exists ? std::optional<std::string>(c.digest) : std::nullopt;
         }
         const std::optional<std::string>& now = digests[k];
         // A record or file the editor wrote (or began to write) as noted; a tool run that
@@ -310,8 +338,9 @@ struct BackupStore::Held {
     FileLock lock;
     BackupManifest manifest;
     std::vector<std::string> digests; ///< the copies the manifest needed when read
-    bool journalNotes = false;        ///< the journal holds notes not yet in the manifest
-    std::size_t notes = 0;            ///< how many, as read and appended since
+    Reads reads;
+    bool journalNotes = false; ///< the journal holds notes not yet in the manifest
+    std::size_t notes = 0;     ///< how many, as read and appended since
 };
 
 std::unique_ptr<FileLock> BackupStore::lockForAction() {
@@ -334,15 +363,23 @@ std::unique_ptr<FileLock> BackupStore::lockForReading() const {
 
 namespace {
 
-// What the file would hold with `bytes` at `offset`; nullopt when it is too short for them.
-std::optional<std::string> digestWith(const FileRef& file, std::uint64_t offset,
+// What `all` would hold with `bytes` at `offset`; nullopt when it is too short for them.
+std::optional<std::string> digestWith(std::vector<std::byte> all, std::uint64_t offset,
                                       std::span<const std::byte> bytes) {
-    std::vector<std::byte> all = readWholeFile(file);
     if (offset + bytes.size() > all.size())
         return std::nullopt;
     std::copy(bytes.begin(), bytes.end(), all.begin() + static_cast<std::ptrdiff_t>(offset));
     return sha256Hex(all);
 }
+
+std::optional<std::string> digestWith(const FileRef& file, std::uint64_t offset,
+                                      std::span<const std::byte> bytes) {
+    return digestWith(readWholeFile(file), offset, bytes);
+}
+
+// Files up to this size are held whole while a hold of the lock lasts: the bank and the
+// tables the record writes change, not the archives.
+constexpr std::uint64_t kHeldBytesLimit = 1u << 20;
 
 std::string spanText(const JournalEntry& e) {
     return "bytes " + std::to_string(e.offset) + " to " +
@@ -373,8 +410,8 @@ std::vector<std::string> BackupStore::repairInterruptedWrites() {
     return repaired;
 }
 
-std::unique_ptr<BackupStore::Held> BackupStore::hold(bool create,
-                                                     std::vector<std::string>* repaired) {
+std::unique_ptr<BackupStore::Held>
+BackupStore::hold(bool create, std::vector<std::string>* repaired, Reads reads) {
     std::error_code ec;
     const fs::path copies = folder_ / kCopiesFolder;
     if (create) {
@@ -387,6 +424,7 @@ std::unique_ptr<BackupStore::Held> BackupStore::hold(bool create,
         return nullptr;
     }
     auto held = std::make_unique<Held>(hostFile(folder_ / kLockName));
+    held->reads = std::move(reads);
     const std::vector<JournalEntry> entries = WriteJournal(journalFile()).read();
     held->journalNotes = !entries.empty();
     held->notes = entries.size();
@@ -402,19 +440,20 @@ std::unique_ptr<BackupStore::Held> BackupStore::hold(bool create,
             }
             if (e->kind != JournalEntry::Kind::Record)
                 continue;
-            const FileRef f = paths_.file(e->path);
-            if (!isRegularFile(f.host) || sha256OfFile(f) == e->after)
+            const FileRef f = fileOnce(held->reads, e->path);
+            if (!isRegularFile(f.host) || readOnce(held->reads, f).digest == e->after)
                 continue;
             const std::vector<std::byte> span = readFileRange(f, e->offset, e->oldBytes.size());
             if (span == e->oldBytes || digestWith(f, e->offset, e->oldBytes) != e->before)
                 continue;
+            held->reads.files.erase(f.host);
             writeFileSpan(f, e->offset, e->oldBytes);
             fold = true;
             if (repaired)
                 repaired->push_back(spanText(*e));
         }
     }
-    held->manifest = load();
+    held->manifest = loadWith(entries, held->reads);
     held->digests = held->manifest.referencedDigests();
     if (fold && !held->lock.nested() && fs::exists(folder_ / kManifestName, ec))
         save(*held);
@@ -510,6 +549,36 @@ void BackupStore::pruneCopies(const BackupManifest& manifest) const {
         }
 }
 
+const FileRef& BackupStore::fileOnce(Reads& reads, const std::string& gamePath) const {
+    const auto seen = reads.refs.find(gamePath);
+    if (seen != reads.refs.end())
+        return seen->second;
+    return reads.refs.emplace(gamePath, paths_.file(gamePath)).first->second;
+}
+
+const BackupStore::Reads::Content& BackupStore::readOnce(Reads& reads, const FileRef& file) const {
+    const auto seen = reads.files.find(file.host);
+    if (seen != reads.files.end())
+        return seen->second;
+    Reads::Content c;
+    std::error_code ec;
+    c.exists = fs::exists(fs::symlink_status(file.host, ec));
+    if (c.exists) {
+        // What sha256OfFile reads, through one open; a large file is digested as it is read.
+        ReadHandle in(file, "read");
+        if (in.length() <= kHeldBytesLimit) {
+            c.bytes = readToEnd(in, kHeldBytesLimit + 1);
+        }
+        if (c.bytes && c.bytes->size() <= kHeldBytesLimit) {
+            c.digest = sha256Hex(*c.bytes);
+        } else {
+            c.bytes.reset();
+            c.digest = sha256OfFile(file);
+        }
+    }
+    return reads.files.emplace(file.host, std::move(c)).first->second;
+}
+
 std::string BackupStore::digestNow(const FileRef& file, bool& exists) const {
     std::error_code ec;
     exists = fs::exists(fs::symlink_status(file.host, ec));
@@ -538,9 +607,10 @@ BackupNotKept BackupStore::keepFailure(const Failure& f, const std::string& what
 
 bool BackupStore::keepInto(BackupManifest& m, const FileRef& file, const std::string& gamePath,
                            const std::string& action, bool mayBeAbsent,
-                           std::optional<std::string>& now, std::uint64_t& needed) {
-    bool exists = false;
-    std::string digest = digestNow(file, exists);
+                           std::optional<std::string>& now, std::uint64_t& needed, Reads& reads) {
+    const Reads::Content& c = readOnce(reads, file);
+    const bool exists = c.exists;
+    const std::string digest = c.digest;
     if (exists)
         now = digest;
     if (KeptFile* k = m.findFile(gamePath)) {
@@ -598,7 +668,8 @@ std::optional<std::string> BackupStore::keepOriginal(const std::string& gamePath
     std::uint64_t needed = bytesToKeep(file);
     try {
         update([&](BackupManifest& m) {
-            return keepInto(m, file, gamePath, action, mayBeAbsent, now, needed);
+            Reads reads;
+            return keepInto(m, file, gamePath, action, mayBeAbsent, now, needed, reads);
         });
     } catch (const BackupNotKept&) {
         throw;
@@ -629,8 +700,11 @@ std::unique_ptr<BackupStore::Held> BackupStore::keepForWrite(const std::string& 
     std::unique_ptr<Held> held;
     std::uint64_t needed = bytesToKeep(file);
     try {
-        held = hold(true);
-        if (keepInto(held->manifest, file, gamePath, action, mayBeAbsent, before, needed))
+        Reads reads;
+        reads.refs.emplace(gamePath, file);
+        held = hold(true, nullptr, std::move(reads));
+        if (keepInto(held->manifest, file, gamePath, action, mayBeAbsent, before, needed,
+                     held->reads))
             save(*held);
     } catch (const BackupNotKept&) {
         throw;
@@ -713,7 +787,15 @@ void BackupStore::writeRecordKeepingOriginal(const std::string& gamePath, const 
         note.newBytes.assign(newBytes.begin(), newBytes.end());
         note.before = before;
         note.offset = offset;
-        note.after = digestWith(file, note.offset, newBytes);
+        // The bank as read for its digest before, if the writer found the same old bytes in it.
+        const auto seen = held->reads.files.find(file.host);
+        const bool same =
+            seen != held->reads.files.end() && seen->second.bytes &&
+            offset + oldBytes.size() <= seen->second.bytes->size() &&
+            std::equal(oldBytes.begin(), oldBytes.end(),
+                       seen->second.bytes->begin() + static_cast<std::ptrdiff_t>(offset));
+        note.after = same ? digestWith(*seen->second.bytes, note.offset, newBytes)
+                          : digestWith(file, note.offset, newBytes);
         appendNote(*held, note);
         noted = note;
     };
@@ -728,6 +810,7 @@ void BackupStore::writeRecordKeepingOriginal(const std::string& gamePath, const 
                           f.file());
         throw;
     }
+    held->reads.files.erase(file.host); // written since it was read
     if (KeptFile* k = held->manifest.findFile(gamePath); k && noted)
         k->lastWritten = noted->after;
 }

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -197,20 +198,37 @@ class BackupStore {
     BackupState stateOf(const KeptFile& kept) const;
 
   private:
+    /// The game files read while one hold of the lock lasts, each read and digested once (no
+    /// other editor or command writes them meanwhile); the hold forgets a file it writes.
+    struct Reads {
+        struct Content {
+            bool exists = false;
+            std::string digest;
+            std::optional<std::vector<std::byte>> bytes; ///< a small file's bytes
+        };
+        std::map<std::filesystem::path, Content> files;
+        std::map<std::string, FileRef> refs; ///< game paths as mapped to the host's
+    };
+    const Reads::Content& readOnce(Reads& reads, const FileRef& file) const;
+    const FileRef& fileOnce(Reads& reads, const std::string& gamePath) const;
     struct Held;
     /// The folder made when `create`; nullptr when not `create` and nothing is kept yet.
-    std::unique_ptr<Held> hold(bool create, std::vector<std::string>* repaired = nullptr);
+    std::unique_ptr<Held> hold(bool create, std::vector<std::string>* repaired = nullptr,
+                               Reads reads = {});
+    /// load with the journal's notes as already read.
+    BackupManifest loadWith(const std::vector<JournalEntry>& entries, Reads& reads) const;
     void requireNoLostManifest() const;
     std::unique_ptr<Held> keepForWrite(const std::string& gamePath, const std::string& action,
                                        bool mayBeAbsent, std::optional<std::string>& before);
     void appendNote(Held& held, const JournalEntry& entry);
     void notePartnersIn(const std::vector<std::string>& gamePaths);
     void save(Held& held);
-    void takeInJournal(BackupManifest& m, const std::vector<JournalEntry>& entries) const;
+    void takeInJournal(BackupManifest& m, const std::vector<JournalEntry>& entries,
+                       Reads& reads) const;
     void requireCopyThere(const KeptFile& k) const;
     bool keepInto(BackupManifest& m, const FileRef& file, const std::string& gamePath,
                   const std::string& action, bool mayBeAbsent, std::optional<std::string>& now,
-                  std::uint64_t& needed);
+                  std::uint64_t& needed, Reads& reads);
     void record(const std::string& gamePath, bool onlyIfChanged,
                 const std::optional<std::string>& before);
     std::string digestNow(const FileRef& file, bool& exists) const;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -152,6 +153,23 @@ void flushFolder([[maybe_unused]] const FileRef& journal) {
 
 } // namespace
 
+namespace {
+
+// The notes of the journal as last read, and the bytes they were read from.
+struct ReadMemo {
+    std::mutex mutex;
+    fs::path host;
+    std::string text; ///< whole lines only, each a sound note
+    std::vector<JournalEntry> entries;
+};
+
+ReadMemo& readMemo() {
+    static ReadMemo memo;
+    return memo;
+}
+
+} // namespace
+
 std::string journalLine(const JournalEntry& e) {
     std::string text = "{\"path\": " + json::quoted(e.path) + ", \"kind\": \"" + kindKey(e.kind) +
                        "\", \"offset\": " + std::to_string(e.offset) + ", \"old\": \"" +
@@ -166,25 +184,42 @@ std::vector<JournalEntry> WriteJournal::read() const {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(file_.host, ec)))
         return {};
-    if (fileLength(file_) > kJournalLimit)
+    // One open for the length and the read: a record write reads the journal every time.
+    ReadHandle in(file_, "read");
+    if (in.length() > kJournalLimit)
         throw Failure(err::TypeMismatch,
                       "Type mismatch (the journal of the editor's writes " + file_.shown +
                           " is larger than " + std::to_string(kJournalLimit) +
                           " bytes, which no journal of this editor reaches)",
                       file_.shown);
-    const std::vector<std::byte> bytes = readWholeFile(file_);
+    const std::vector<std::byte> bytes = readToEnd(in, kJournalLimit);
     const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::vector<JournalEntry> out;
     std::size_t at = 0;
+    // Each line's note depends on its bytes alone: lines read before and still there, byte for
+    // byte, give the notes they gave then, and only the lines after them are parsed.
+    ReadMemo& memo = readMemo();
+    const std::lock_guard<std::mutex> hold(memo.mutex);
+    if (memo.host == file_.host && memo.text.size() <= all.size() &&
+        all.compare(0, memo.text.size(), memo.text) == 0) {
+        out = memo.entries;
+        at = memo.text.size();
+    }
+    memo.host.clear();
+    std::size_t whole = at, wholeNotes = out.size();
     while (at < all.size()) {
         const std::size_t end = all.find('\n', at);
         const bool last = end == std::string_view::npos || end + 1 == all.size();
         const std::string_view line =
             all.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
         const std::optional<JournalEntry> e = entryOf(line);
-        if (e)
+        if (e) {
             out.push_back(*e);
-        else if (!last)
+            if (end != std::string_view::npos) {
+                whole = end + 1;
+                wholeNotes = out.size();
+            }
+        } else if (!last)
             throw Failure(err::TypeMismatch,
                           "Type mismatch (the journal of the editor's writes " + file_.shown +
                               " is damaged)",
@@ -193,6 +228,9 @@ std::vector<JournalEntry> WriteJournal::read() const {
             break;
         at = end + 1;
     }
+    memo.host = file_.host;
+    memo.text.assign(all.substr(0, whole));
+    memo.entries.assign(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(wholeNotes));
     return out;
 }
 

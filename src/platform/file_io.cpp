@@ -236,6 +236,10 @@ std::vector<std::byte> readUpTo(const FileRef& f, std::uint64_t offset, std::siz
 
 } // namespace
 
+std::vector<std::byte> readToEnd(ReadHandle& file, std::size_t max) {
+    return readUpTo(file, 0, max);
+}
+
 std::vector<std::byte> readWholeFile(const FileRef& f) {
     return readUpTo(f, 0, SIZE_MAX);
 }

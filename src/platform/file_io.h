@@ -99,4 +99,8 @@ class ReadHandle {
     std::uint64_t length_ = 0;
 };
 
+/// Up to `max` bytes from the handle's position to the end of its file, one read or two for a
+/// file whose length the handle knows. Throws Failure naming the file when a read fails.
+std::vector<std::byte> readToEnd(ReadHandle& file, std::size_t max);
+
 } // namespace gw

@@ -1,19 +1,20 @@
 #pragma once
 // A QPushButton seen as the core's BusyButton: its face colour is read and set, and a change
-// is painted at once, also while a tool runs and no events are handled. When the flash ends
-// the button gets back exactly the look it had, whether it had a face of its own (the
-// graphical buttons) or the widget style's (a window's standard buttons).
+// is painted at once, also while a tool runs and no events are handled. A flash paints the
+// face itself (a filter on the button's paint events), so it costs one repaint: the button's
+// style sheet, palette, font, size and caption are never touched, and when the flash ends
+// the button is painted by its own style again, exactly as before.
 
 #include "tools/busy_flash.h"
 
-#include <QFont>
-#include <QSize>
-#include <QString>
 #include <QVariant>
+#include <memory>
 
 class QPushButton;
 
 namespace gw::ui {
+
+class FlashFace;
 
 class ButtonBusy : public gw::BusyButton {
   public:
@@ -31,14 +32,11 @@ class ButtonBusy : public gw::BusyButton {
 
     QPushButton* button_;
     // The look before the first flash.
-    QString styleSheet_;
     QVariant face_;
-    bool ownFont_ = false;
-    QFont font_;
     gw::Rgb colour_;
-    QSize minimum_;
-    QSize maximum_;
-    bool flashing_ = false;
+    bool opaque_ = false;
+    // Paints the flash's face while it is installed on the button.
+    std::unique_ptr<FlashFace> painter_;
 };
 
 } // namespace gw::ui

@@ -93,8 +93,7 @@ void setButtonFace(QPushButton* button, gw::Rgb colour) {
         button->setFont(button->font());
     }
     // A style sheet colour shows under every widget style; a palette colour does not.
-    button->setProperty(kFaceProperty,
-                        QVariant::fromValue((colour.r << 16) | (colour.g << 8) | colour.b));
+    button->setProperty(kFaceProperty, buttonFaceValue(colour));
     button->setStyleSheet(QString("QPushButton { background-color: rgb(%1, %2, %3); "
                                   "border: 1px solid #404040; padding: 1px; }"
                                   "QPushButton:pressed { border: 2px inset #404040; }"
@@ -116,6 +115,10 @@ QVariant buttonFaceProperty(const QPushButton* button) {
 
 void setButtonFaceProperty(QPushButton* button, const QVariant& face) {
     button->setProperty(kFaceProperty, face);
+}
+
+QVariant buttonFaceValue(gw::Rgb colour) {
+    return QVariant::fromValue((colour.r << 16) | (colour.g << 8) | colour.b);
 }
 
 } // namespace gw::ui

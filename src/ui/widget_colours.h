@@ -42,5 +42,7 @@ gw::Rgb buttonFace(const QPushButton* button);
 /// ends gives it back with setButtonFaceProperty, so that a standard button stays one.
 QVariant buttonFaceProperty(const QPushButton* button);
 void setButtonFaceProperty(QPushButton* button, const QVariant& face);
+/// The face property of a button showing `colour`.
+QVariant buttonFaceValue(gw::Rgb colour);
 
 } // namespace gw::ui

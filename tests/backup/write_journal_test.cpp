@@ -6,6 +6,8 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace gw::test {
 namespace {
@@ -68,6 +70,49 @@ TEST(WriteJournal, ATornLastLineIsLeftOutAndADamagedEarlierOneIsRefused) {
     } catch (const Failure& f) {
         EXPECT_EQ(f.number(), err::TypeMismatch);
         EXPECT_NE(f.description().find("is damaged"), std::string::npos) << f.description();
+    }
+}
+
+// A read after a read sees exactly what the file holds now, whatever changed between them: a line
+// read before that is damaged, replaced or gone since, a torn line completed, another's append.
+TEST(WriteJournal, EachReadIsOfTheFileAsItIsNowWhateverChangedSinceTheLast) {
+    TempDir dir;
+    const fs::path path = dir.path() / "journal";
+    WriteJournal journal(hostFile(path));
+    const JournalEntry a = recordNote(100, 1, 2), b = recordNote(160, 3, 4),
+                       c = recordNote(220, 5, 6);
+    const std::string one = journalLine(a), two = journalLine(b), three = journalLine(c);
+    std::string damaged = one;
+    damaged[damaged.find("\"offset\": 100") + 11] = '9';
+    struct Step {
+        const char* what;
+        std::string text;
+        std::optional<std::vector<JournalEntry>> notes; ///< nullopt: refused as damaged
+    };
+    const std::vector<Step> steps = {
+        {"two notes", one + two, std::vector<JournalEntry>{a, b}},
+        {"a third appended", one + two + three, std::vector<JournalEntry>{a, b, c}},
+        {"the first damaged since", damaged + two + three, std::nullopt},
+        {"read whole again", one + two, std::vector<JournalEntry>{a, b}},
+        {"the second replaced, same length", one + three, std::vector<JournalEntry>{a, c}},
+        {"a torn third", one + three + two.substr(0, 40), std::vector<JournalEntry>{a, c}},
+        {"the torn line completed", one + three + two, std::vector<JournalEntry>{a, c, b}},
+        {"emptied and written anew", three, std::vector<JournalEntry>{c}},
+        {"emptied", "", std::vector<JournalEntry>{}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        writeText(path, step.text);
+        if (step.notes) {
+            EXPECT_EQ(journal.read(), *step.notes);
+        } else {
+            EXPECT_THROW(journal.read(), Failure);
+        }
+        // Another journal's read in between leaves this one's as it is.
+        WriteJournal other(hostFile(dir.path() / "other"));
+        other.append(a);
+        EXPECT_EQ(other.read(), std::vector<JournalEntry>{a});
+        fs::remove(dir.path() / "other");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/ui_tool_wait.h"
 #include "ui/widget_colours.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -182,10 +183,12 @@ TEST_F(CarsToolsTest, TwentyFourBitInsertConvertsThePictureThenInsertsIt) {
 // Runs `seen` at every paint of a widget while it lives.
 class OnPaint : public QObject {
   public:
+    // Watched from the application, which sees each paint before any filter of the widget's own
+    // (a flash paints the button's face in one).
     OnPaint(QWidget& w, std::function<void()> seen) : w_(w), seen_(std::move(seen)) {
-        w_.installEventFilter(this);
+        qApp->installEventFilter(this);
     }
-    ~OnPaint() override { w_.removeEventFilter(this); }
+    ~OnPaint() override { qApp->removeEventFilter(this); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

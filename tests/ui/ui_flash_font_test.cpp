@@ -5,7 +5,9 @@
 #include "ui/button_busy.h"
 #include "ui/widget_colours.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QEvent>
 #include <QFontInfo>
 #include <QImage>
@@ -45,22 +47,24 @@ struct FlashCase {
 };
 
 // The font and the face of the button at every paint: what the user sees while it flashes.
+// Watched from the application, which sees each paint before any filter of the button's own.
 class PaintWatch : public QObject {
   public:
-    explicit PaintWatch(QWidget& w) : w_(w) { w_.installEventFilter(this); }
-    ~PaintWatch() override { w_.removeEventFilter(this); }
+    explicit PaintWatch(QPushButton& w) : w_(w) { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
     std::vector<std::pair<CaptionFont, QString>> paints;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &w_ && event->type() == QEvent::Paint) {
-            paints.emplace_back(captionFont(w_), w_.styleSheet());
+            const gw::Rgb face = gw::ui::buttonFace(&w_);
+            paints.emplace_back(captionFont(w_), QColor(face.r, face.g, face.b).name());
         }
         return false;
     }
 
   private:
-    QWidget& w_;
+    QPushButton& w_;
 };
 
 class FlashFont : public StartedUiTest, public ::testing::WithParamInterface<FlashCase> {};

@@ -22,10 +22,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -208,17 +212,87 @@ TEST(ArtworkInAdvance, HelpersFitTheCPUsAndDrawWhatWouldBeDrawnInPlace) {
     }
 }
 
-TEST(ButtonBusy, ReadsBackTheColourItSets) {
-    QPushButton b("INSERT");
-    gw::ui::setButtonFace(&b, {192, 192, 192});
-    gw::ui::ButtonBusy busy(&b);
-    EXPECT_EQ(busy.background(), (gw::Rgb{192, 192, 192}));
-    for (const gw::Rgb& c : gw::kPcPalette) {
-        busy.setBackground(c);
-        EXPECT_EQ(busy.background(), c);
-        EXPECT_TRUE(b.styleSheet().contains(QString("rgb(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b)));
+struct FlashStyleCase {
+    const char* style; ///< a QStyleFactory key; empty: the application's style
+    bool graphical;    ///< the button has a face of its own (else the style's)
+};
+
+class ButtonBusyFlash : public ::testing::TestWithParam<FlashStyleCase> {};
+
+// Each flash is painted on the face under the style the button has, the Windows build's
+// included (it ignores a palette's button colour), and touches nothing else of the button;
+// the colour given back paints the button exactly as before.
+TEST_P(ButtonBusyFlash, PaintsEveryColourOnTheFaceAndPutsTheLookBack) {
+    const FlashStyleCase& c = GetParam();
+    std::unique_ptr<QStyle> style(*c.style ? QStyleFactory::create(c.style) : nullptr);
+    if (*c.style) {
+        ASSERT_NE(style, nullptr) << c.style;
     }
+    QPushButton b("INSERT");
+    if (style) {
+        b.setStyle(style.get());
+    }
+    if (c.graphical) {
+        gw::ui::setButtonFace(&b, {192, 192, 192});
+    }
+    b.resize(120, 30);
+    const QImage before = b.grab().toImage();
+    const QString sheet = b.styleSheet();
+    const QFont font = b.font();
+    gw::Rgb own{192, 192, 192};
+    {
+        const QColor face = b.palette().color(QPalette::Button);
+        if (!c.graphical) {
+            own = {std::uint8_t(face.red()), std::uint8_t(face.green()), std::uint8_t(face.blue())};
+        }
+        gw::ui::ButtonBusy busy(&b);
+        EXPECT_EQ(busy.background(), own);
+        for (const gw::Rgb& colour : gw::kPcPalette) {
+            if (colour == own) {
+                continue;
+            }
+            busy.setBackground(colour);
+            EXPECT_EQ(busy.background(), colour);
+            EXPECT_EQ(gw::ui::buttonFace(&b), colour);
+            const QImage painted = b.grab().toImage();
+            // Inside the line, left of the caption, and near the far corner.
+            EXPECT_EQ(painted.pixelColor(4, b.height() / 2), QColor(colour.r, colour.g, colour.b));
+            EXPECT_EQ(painted.pixelColor(b.width() - 4, b.height() - 4),
+                      QColor(colour.r, colour.g, colour.b));
+            EXPECT_EQ(b.styleSheet(), sheet);
+            EXPECT_EQ(b.font(), font);
+            EXPECT_EQ(b.size(), QSize(120, 30));
+            EXPECT_EQ(b.text(), "INSERT");
+        }
+        // The caption is drawn on the flash: the face holds more than its colour and line.
+        busy.setBackground({255, 255, 255});
+        const QImage white = b.grab().toImage();
+        bool caption = false;
+        for (int y = 2; y < white.height() - 2 && !caption; ++y) {
+            for (int x = 2; x < white.width() - 2 && !caption; ++x) {
+                caption = white.pixelColor(x, y) != QColor(Qt::white);
+            }
+        }
+        EXPECT_TRUE(caption) << "no caption on the flash";
+        busy.setBackground(own);
+        EXPECT_EQ(busy.background(), own);
+        EXPECT_EQ(b.grab().toImage(), before) << "the look is back when the colour is";
+        busy.setBackground({0, 0, 128});
+    }
+    // A wait that ends mid-flash leaves no flash behind either.
+    EXPECT_EQ(b.grab().toImage(), before);
+    EXPECT_EQ(gw::ui::buttonFaceProperty(&b).isValid(), c.graphical);
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, ButtonBusyFlash,
+                         ::testing::Values(FlashStyleCase{"", true}, FlashStyleCase{"", false},
+                                           FlashStyleCase{"windows", true},
+                                           FlashStyleCase{"windows", false},
+                                           FlashStyleCase{"fusion", false}),
+                         [](const auto& info) {
+                             return std::string(*info.param.style ? info.param.style : "own") +
+                                    (info.param.graphical ? "Graphical" : "Standard");
+                         });
 
 TEST(UiToolWait, PaintsAndRunsTimersButDropsClicksAndKeys) {
     QPushButton b("EXTRACT ALL");
