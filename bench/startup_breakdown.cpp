@@ -4,6 +4,7 @@
 
 #include "state/ubi_ini.h"
 #include "tools/tool_command.h"
+#include "ui/early_startup.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/splash_window.h"
@@ -66,16 +67,20 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         splash.repaint();
         steps.mark("splash shown and painted");
+        // As the splash's load: the game found and the extractor started, then the window.
+        auto early = std::make_unique<gw::ui::EarlyStartup>(*context);
+        steps.mark("game found, extractor started");
         auto main = std::make_unique<gw::ui::MainWindow>(*context);
-        steps.mark("main window built");
+        steps.mark("main window built (extractor running)");
         main->setSplash(&splash);
-        main->load();
+        main->load(*early);
         if (!main->startedOk())
             throw std::runtime_error("the editor did not start: " + message);
         steps.mark("main window start-up (tool run included)");
         QCoreApplication::processEvents();
         steps.mark("main window's first paint");
         main.reset();
+        early.reset();
         steps.mark("main window destroyed");
         // The share of the start-up that is the extractor's run itself (start, wait, reap).
         context->runner().run(gw::carExtractAllCommand(carDir), nullptr);

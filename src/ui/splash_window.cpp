@@ -5,6 +5,7 @@
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/design_font.h"
+#include "ui/early_startup.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/widget_colours.h"
@@ -104,9 +105,12 @@ void SplashWindow::load() {
     // the event loop until the main window is ready.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
+    // The game found and the car pictures' extraction started first, so that the tool runs
+    // while the main window and its tabs are built.
+    EarlyStartup early(ctx_);
     main_ = std::make_unique<MainWindow>(ctx_);
     main_->setSplash(this);
-    main_->load();
+    main_->load(early);
     exitCode_ = main_->startedOk() ? 0 : 1;
 }
 

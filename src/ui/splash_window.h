@@ -17,8 +17,8 @@ class SplashWindow : public QWidget {
     explicit SplashWindow(EditorContext& context, QWidget* parent = nullptr);
     ~SplashWindow() override;
 
-    /// Form_Load: shows the splash, paints it at once, then makes the main window and runs
-    /// its start-up.
+    /// Form_Load: shows the splash, paints it at once, finds the game and starts the car
+    /// pictures' extraction, then makes the main window and runs the rest of its start-up.
     void load();
 
     /// The main window once made (null before load()).
