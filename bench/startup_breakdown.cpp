@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
         context = std::make_unique<gw::ui::EditorContext>(context->paths().config());
         steps.mark("(sample installation, extraction)");
 
+        // As the program: the game found and the extractor started before the splash.
+        auto early = std::make_unique<gw::ui::EarlyStartup>(*context);
+        steps.mark("game found, extractor started");
         // Every Qt program pays for its first text: the font database is filled then.
         (void)QFontMetrics(QApplication::font()).height();
         steps.mark("font database (first text)");
@@ -67,9 +70,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         splash.repaint();
         steps.mark("splash shown and painted");
-        // As the splash's load: the game found and the extractor started, then the window.
-        auto early = std::make_unique<gw::ui::EarlyStartup>(*context);
-        steps.mark("game found, extractor started");
+        early->repairAndStart();
         auto main = std::make_unique<gw::ui::MainWindow>(*context);
         steps.mark("main window built (extractor running)");
         main->setSplash(&splash);

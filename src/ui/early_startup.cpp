@@ -46,18 +46,40 @@ void repairInterruptedModChange(EditorContext& ctx) {
     }
 }
 
+// True when a repair may have something to put back, which the extractor must wait for; a
+// journal or a list of mods that cannot be read counts, and its repair tells why.
+bool repairsPending(EditorContext& ctx) {
+    try {
+        return gw::BackupStore::forGame(ctx.paths(), ctx.state()).interruptedWritesPending() ||
+               modChangePending(ctx);
+    } catch (const gw::Failure&) {
+        return true;
+    }
+}
+
 } // namespace
 
-EarlyStartup::EarlyStartup(EditorContext& context) {
+EarlyStartup::EarlyStartup(EditorContext& context) : ctx_(context) {
     try {
-        context.state().foundGame(gw::locateCarDir(context.paths()));
+        ctx_.state().foundGame(gw::locateCarDir(ctx_.paths()));
     } catch (const gw::Failure&) {
         locationFailure_ = std::current_exception();
         return;
     }
-    repairInterruptedWrites(context);
-    repairInterruptedModChange(context);
-    extraction_ = std::make_unique<gw::CarExtraction>(context.runner(), context.state());
+    if (!repairsPending(ctx_)) {
+        extraction_ = std::make_unique<gw::CarExtraction>(ctx_.runner(), ctx_.state());
+    }
+}
+
+void EarlyStartup::repairAndStart() {
+    // An extraction under way was started because the look before found nothing to repair:
+    // the repairs would look again, find the same and put back nothing.
+    if (locationFailure_ || extraction_) {
+        return;
+    }
+    repairInterruptedWrites(ctx_);
+    repairInterruptedModChange(ctx_);
+    extraction_ = std::make_unique<gw::CarExtraction>(ctx_.runner(), ctx_.state());
 }
 
 EarlyStartup::~EarlyStartup() = default;

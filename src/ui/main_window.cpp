@@ -234,6 +234,7 @@ FileChooser* MainWindow::existingChooser() {
 
 void MainWindow::load() {
     EarlyStartup early(ctx_);
+    early.repairAndStart();
     load(early);
 }
 

@@ -51,10 +51,10 @@ class MainWindow : public QWidget {
     ///  - "extract the cars": every car picture from the game's archive;
     ///  - "first selection": the first team and the first circuit selected;
     ///  - "show": the window shown and the splash closed.
-    /// The game is found and the extraction started by `early`, made before this window so
-    /// that the tool runs while the tabs are built; its failure to start or its result is
-    /// taken at its own step. A failure of "find the game" or of the steps up to the lists is
-    /// reported with its number and description, one from "extract the cars" on with the
+    /// The game is found, the repairs made and the extraction started by `early`, before
+    /// this window is built so that the tool runs while the tabs are built; its failure to start or
+    /// its result is taken at its own step. A failure of "find the game" or of the steps up to the
+    /// lists is reported with its number and description, one from "extract the cars" on with the
     /// long start-up message; either way the window stays hidden and startedOk() is false.
     void load(EarlyStartup& early);
     /// The same, with the early steps taken now.

@@ -100,14 +100,19 @@ void SplashWindow::hideEvent(QHideEvent* event) {
 }
 
 void SplashWindow::load() {
+    EarlyStartup early(ctx_);
+    load(early);
+}
+
+void SplashWindow::load(EarlyStartup& early) {
     show();
     // Let the window system map the window, then paint it now: start-up does not return to
     // the event loop until the main window is ready.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
-    // The game found and the car pictures' extraction started first, so that the tool runs
-    // while the main window and its tabs are built.
-    EarlyStartup early(ctx_);
+    // What a crash cut short put back (its messages over the splash), and the extraction
+    // started if it waited for that, before the main window and its tabs are built.
+    early.repairAndStart();
     main_ = std::make_unique<MainWindow>(ctx_);
     main_->setSplash(this);
     main_->load(early);

@@ -4,6 +4,7 @@
 #include "backup/backup_store.h"
 #include "state/ubi_ini.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/early_startup.h"
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
 #include "ui/ui_tool_wait.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 
 namespace gw::uitest {
@@ -221,6 +223,46 @@ TEST_F(StartupTest, TheRepairsOfWhatACrashCutShortComeBeforeTheExtractorStarts) 
     EXPECT_EQ(runsAtRepairMessage, 0u);
     ASSERT_EQ(toolRuns().size(), 1u);
     EXPECT_EQ(toolRuns()[0].argv.back(), "all");
+}
+
+TEST_F(StartupTest, WithNothingToRepairTheExtractorStartsBeforeTheSplashIsMade) {
+    // The tool waits for the test's word: it is seen running before any window exists.
+    const fs::path release = root() / "tools-may-go";
+    gw::test::setEnv("GRIDWERK_STANDIN_WAIT_FOR", release.string());
+    gw::ui::EarlyStartup early(context());
+    EXPECT_NE(early.extraction(), nullptr);
+    // The tool notes its run as it begins; wait for that note, not for a time.
+    for (int look = 0; look < 3000 && toolRuns().empty(); ++look) {
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(toolRuns().size(), 1u);
+    EXPECT_TRUE(messages.records.empty());
+    gw::test::writeText(release, "");
+    start(early);
+    gw::test::setEnv("GRIDWERK_STANDIN_WAIT_FOR", std::nullopt);
+    ASSERT_TRUE(started()) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(toolRuns().size(), 1u); // that run's pictures are the ones shown
+    EXPECT_TRUE(mainWindow().picture(mw::kCarPicture).hasPicture());
+}
+
+TEST_F(StartupTest, ARepairToMakeHoldsTheExtractorUntilTheSplashHasToldIt) {
+    gw::EditorState st;
+    st.foundGame(gw::locateCarDir(context().paths()));
+    const gw::FileRef journal = gw::BackupStore::forGame(context().paths(), st).journalFile();
+    fs::create_directories(journal.host.parent_path());
+    gw::test::writeText(journal.host, "not a note\nnor this\n");
+    gw::ui::EarlyStartup early(context());
+    EXPECT_EQ(early.extraction(), nullptr);
+    EXPECT_TRUE(messages.records.empty()); // told over the splash, not before it
+    bool splashShownAtMessage = false;
+    messages.onMessage = [&](const gw::ui::MessageRecord&) {
+        splashShownAtMessage = splash().isVisible();
+    };
+    start(early);
+    ASSERT_TRUE(started()) << messages.texts().join(" | ").toStdString();
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_TRUE(splashShownAtMessage);
+    EXPECT_EQ(toolRuns().size(), 1u);
 }
 
 TEST_F(StartupTest, TheSplashStaysPaintedAndDeafWhileTheCarsAreExtracted) {
