@@ -4,6 +4,7 @@
 
 #include "state/ubi_ini.h"
 #include "tools/tool_command.h"
+#include "ui/early_startup.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/splash_window.h"
@@ -57,6 +58,9 @@ int main(int argc, char** argv) {
         context = std::make_unique<gw::ui::EditorContext>(context->paths().config());
         steps.mark("(sample installation, extraction)");
 
+        // As the program: the game found and the extractor started before the splash.
+        auto early = std::make_unique<gw::ui::EarlyStartup>(*context);
+        steps.mark("game found, extractor started");
         // Every Qt program pays for its first text: the font database is filled then.
         (void)QFontMetrics(QApplication::font()).height();
         steps.mark("font database (first text)");
@@ -66,16 +70,18 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         splash.repaint();
         steps.mark("splash shown and painted");
+        early->repairAndStart();
         auto main = std::make_unique<gw::ui::MainWindow>(*context);
-        steps.mark("main window built");
+        steps.mark("main window built (extractor running)");
         main->setSplash(&splash);
-        main->load();
+        main->load(*early);
         if (!main->startedOk())
             throw std::runtime_error("the editor did not start: " + message);
         steps.mark("main window start-up (tool run included)");
         QCoreApplication::processEvents();
         steps.mark("main window's first paint");
         main.reset();
+        early.reset();
         steps.mark("main window destroyed");
         // The share of the start-up that is the extractor's run itself (start, wait, reap).
         context->runner().run(gw::carExtractAllCommand(carDir), nullptr);

@@ -14,6 +14,7 @@
 #include "ui/backups_window.h"
 #include "ui/conversion_screenshot.h"
 #include "ui/design_font.h"
+#include "ui/early_startup.h"
 #include "ui/editor_context.h"
 #include "ui/focus_ring.h"
 #include "ui/language.h"
@@ -234,8 +235,11 @@ int windowMode(const gw::app::EditorCommandLine& cl, int argc, char** argv) {
     }
     const QString shotDir = QFileInfo(parser.value(cl.screenshots)).absoluteFilePath();
 
+    // The game found and, unless a repair must come first, the car pictures' extraction
+    // started: the tool runs while the splash and the main window are built.
+    gw::ui::EarlyStartup early(context);
     gw::ui::SplashWindow splash(context);
-    splash.load();
+    splash.load(early);
     if (splash.exitCode() != 0) {
         return splash.exitCode(); // start-up reported its failure; the program ends
     }

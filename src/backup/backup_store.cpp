@@ -388,12 +388,10 @@ std::string spanText(const JournalEntry& e) {
 
 } // namespace
 
-std::vector<std::string> BackupStore::repairInterruptedWrites() {
+bool BackupStore::interruptedWritesPending() const {
     std::error_code ec;
     if (fs::file_size(journalFile().host, ec) == 0 || ec)
-        return {};
-    // Looked at without the lock first: most journals hold only notes of finished writes,
-    // and a command that finds nothing to do need not wait for another's action to end.
+        return false;
     bool needed = false;
     const std::vector<JournalEntry> entries = WriteJournal(journalFile()).read();
     for (const JournalEntry* e : lastNotes(entries)) {
@@ -402,7 +400,13 @@ std::vector<std::string> BackupStore::repairInterruptedWrites() {
                  (e->kind == JournalEntry::Kind::Record && isRegularFile(f.host) &&
                   sha256OfFile(f) != e->after);
     }
-    if (!needed)
+    return needed;
+}
+
+std::vector<std::string> BackupStore::repairInterruptedWrites() {
+    // Looked at without the lock first: most journals hold only notes of finished writes,
+    // and a command that finds nothing to do need not wait for another's action to end.
+    if (!interruptedWritesPending())
         return {};
     // The hold puts back what needs it, and folds the notes into the manifest when it did.
     std::vector<std::string> repaired;

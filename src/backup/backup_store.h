@@ -102,6 +102,10 @@ class BackupStore {
     /// to 271 of C:\...\bnk_0.bnm"); nothing happens when there is no journal. Throws the
     /// lock's, the read's or the writer's Failure.
     std::vector<std::string> repairInterruptedWrites();
+    /// True when repairInterruptedWrites would put something back: a write of a tool noted,
+    /// or a record that is not as its last note says. Looked at without the lock. Throws the
+    /// journal's read Failure (a damaged journal).
+    bool interruptedWritesPending() const;
 
     /// Runs `change` on the manifest with the store's lock held, and writes the manifest
     /// back when `change` returns true. The folder is made first when `create` is set; without

@@ -9,6 +9,7 @@
 #include "tools/tool_output_check.h"
 
 #include <chrono>
+#include <utility>
 
 namespace gw {
 
@@ -74,9 +75,38 @@ void runInsertion(ToolRunner& runner, const EditorState& state, int row, BusyBut
 } // namespace
 
 void extractAllCars(ToolRunner& runner, const EditorState& state, BusyButton* busy) {
-    const ToolCommand command = carExtractAllCommand(state.gamePaths().CarDir);
-    const ToolOutputCheck check = extractionCheck(runner, command, state.gamePaths().CarDir);
-    check.verify(runner.run(command, busy));
+    CarExtraction(runner, state).finish(busy);
+}
+
+CarExtraction::CarExtraction(ToolRunner& runner, const EditorState& state) : runner_(runner) {
+    try {
+        const ToolCommand command = carExtractAllCommand(state.gamePaths().CarDir);
+        check_.emplace(extractionCheck(runner, command, state.gamePaths().CarDir));
+        tool_.emplace(runner_.start(command));
+    } catch (...) {
+        startFailure_ = std::current_exception();
+    }
+}
+
+CarExtraction::~CarExtraction() {
+    if (!tool_)
+        return;
+    try {
+        runner_.wait(*tool_, nullptr);
+    } catch (...) {
+        // Stopped by the user at the time limit: the wait has ended the tool.
+    }
+}
+
+void CarExtraction::finish(BusyButton* busy) {
+    if (startFailure_)
+        std::rethrow_exception(std::exchange(startFailure_, nullptr));
+    if (!tool_)
+        throw Failure(err::InvalidArgument, "Invalid procedure call or argument (the car "
+                                            "extraction was already finished)");
+    StartedTool tool = std::move(*tool_);
+    tool_.reset();
+    check_->verify(runner_.wait(tool, busy));
 }
 
 std::function<void()> carPicturesAfterRestore(ToolRunner& runner, const EditorState& state,

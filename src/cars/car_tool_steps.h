@@ -11,9 +11,12 @@
 #include "platform/process.h"
 #include "state/editor_state.h"
 #include "tools/busy_flash.h"
+#include "tools/tool_output_check.h"
 #include "tools/tool_runner.h"
 
+#include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace gw {
@@ -40,6 +43,35 @@ void selectCarRow(EditorState& state, int row);
 /// tool cannot be started or was stopped, and ToolDidNothing err::FileNotFound or
 /// err::PathFileAccess when car00.bmp to car11.bmp are not all there and written by the run.
 void extractAllCars(ToolRunner& runner, const EditorState& state, BusyButton* busy);
+
+/// extractAllCars in two halves, so that the editor's start-up builds its window while the
+/// tool runs: the constructor notes the pictures as they are and starts the tool; finish()
+/// waits for it and checks what it wrote.
+class CarExtraction {
+  public:
+    /// Notes the pictures and starts f1rstex.exe on the whole archive in CarDir. Never
+    /// throws: what fails here (the tool cannot be started) is thrown by finish(), so that it
+    /// is told at the step that uses the pictures.
+    /// `runner` and `state` must outlive the extraction.
+    CarExtraction(ToolRunner& runner, const EditorState& state);
+    /// A run never finished (the start-up stopped before its step) is waited for here as
+    /// finish() waits (never killed while it writes, which would leave a picture half
+    /// written); a stop by the user at the time limit ends it.
+    ~CarExtraction();
+    CarExtraction(const CarExtraction&) = delete;
+    CarExtraction& operator=(const CarExtraction&) = delete;
+
+    /// Waits for the tool, `busy` (may be null) flashing meanwhile, and checks its pictures.
+    /// Throws what extractAllCars throws: the start's Failure, the stop's, or ToolDidNothing.
+    /// Once only.
+    void finish(BusyButton* busy);
+
+  private:
+    ToolRunner& runner_;
+    std::optional<ToolOutputCheck> check_;
+    std::optional<StartedTool> tool_;
+    std::exception_ptr startFailure_;
+};
 
 /// What a restore of the car archive runs after it (RestoreSteps::carArchiveRestored):
 /// extractAllCars with these arguments, which must outlive the returned function.

@@ -652,4 +652,11 @@ std::vector<std::string> repairInterruptedModChange(ToolRunner& runner, EditorSt
     return done;
 }
 
+bool modChangePending(ToolRunner& runner, const EditorState& state) {
+    std::optional<BackupStore> s = backupsOf(runner, state);
+    if (!s || !isRegularFile(modRegistryFile(*s).host))
+        return false;
+    return loadModRegistry(*s).pending.has_value();
+}
+
 } // namespace gw

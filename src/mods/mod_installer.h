@@ -114,4 +114,9 @@ std::vector<InstalledMod> installedMods(const EditorState& state, const HostPath
 std::vector<std::string> repairInterruptedModChange(ToolRunner& runner, EditorState& state,
                                                     const HostPaths& paths);
 
+/// True when an install or removal is noted as under way: cut short, or being made by another
+/// program right now. Looked at without the lock, so that a start with nothing to undo need
+/// not wait for it. Throws loadModRegistry's Failure.
+bool modChangePending(ToolRunner& runner, const EditorState& state);
+
 } // namespace gw

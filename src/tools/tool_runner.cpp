@@ -101,9 +101,18 @@ ToolOutcome outcomeOf(ChildProcess& child) {
 } // namespace
 
 ToolOutcome ToolRunner::run(const ToolCommand& command, BusyButton* busy) {
-    host_.setCurrentDirectory(command.workdir);
-    std::unique_ptr<ChildProcess> child = host_.start(command);
+    StartedTool tool = start(command);
+    return wait(tool, busy);
+}
 
+StartedTool ToolRunner::start(const ToolCommand& command) {
+    host_.setCurrentDirectory(command.workdir);
+    return StartedTool{command, host_.start(command)};
+}
+
+ToolOutcome ToolRunner::wait(StartedTool& tool, BusyButton* busy) {
+    const ToolCommand& command = tool.command;
+    ChildProcess* child = tool.process.get();
     const auto started = Clock::now();
     auto limitAt = started + options_.timeLimit;
     auto checkLimit = [&] {

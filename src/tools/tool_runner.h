@@ -90,6 +90,12 @@ struct ToolOutcome {
     std::optional<int> exitCode; ///< the tool's exit status, when its process has ended
 };
 
+/// A tool that ToolRunner::start has started and ToolRunner::wait has not waited for yet.
+struct StartedTool {
+    ToolCommand command;
+    std::unique_ptr<ChildProcess> process;
+};
+
 struct ToolRunnerOptions {
     std::chrono::milliseconds pollInterval{10};
     std::chrono::milliseconds flashInterval{60};
@@ -107,6 +113,13 @@ class ToolRunner {
     /// Failure when the tool cannot be started, or err::DeviceIO when the user stopped it after the
     /// time limit (the tool is then ended).
     ToolOutcome run(const ToolCommand& command, BusyButton* busy);
+
+    /// run() in two halves, so that a caller can do other work while the tool runs: start()
+    /// sets the working directory and starts the command hidden, and throws as run() does when
+    /// it cannot; wait() then waits for it as run() does, the time limit counted from the
+    /// wait's start, and throws as run() does when the user stops it.
+    StartedTool start(const ToolCommand& command);
+    ToolOutcome wait(StartedTool& tool, BusyButton* busy);
 
     /// Waits for a process started with startDetached to end, painting and asking at the time limit
     /// as run() does. Throws Failure err::DeviceIO when the user stops it (it is then ended).

@@ -1,10 +1,8 @@
 #include "ui/main_window.h"
 
-#include "backup/backup_store.h"
 #include "cars/car_tool_steps.h"
 #include "platform/failure.h"
 #include "state/game_paths.h"
-#include "state/ubi_ini.h"
 #include "tools/tool_command.h"
 #include "ui/backups_window.h"
 #include "ui/car_set_preview.h"
@@ -12,6 +10,7 @@
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/design_font.h"
+#include "ui/early_startup.h"
 #include "ui/editor_context.h"
 #include "ui/failure_text.h"
 #include "ui/file_chooser.h"
@@ -234,25 +233,28 @@ FileChooser* MainWindow::existingChooser() {
 // ---------------------------------------------------------------- start-up
 
 void MainWindow::load() {
+    EarlyStartup early(ctx_);
+    early.repairAndStart();
+    load(early);
+}
+
+void MainWindow::load(EarlyStartup& early) {
     startedOk_ = false;
-    gw::EditorState& st = ctx_.state();
     // The steps as the header names them.
     try {
-        sound_->player().prepare(); // prepare the player
-        getLocation();              // find the game, and every path derived from it
+        early.rethrowLocationFailure(); // find the game (with the repairs, before this window)
         showInstallation();
-        repairInterruptedWrites();
+        sound_->player().prepare(); // prepare the player
         tracks_->setScrollBounds(); // scroll bounds
         fillStartupLists();         // fill the lists
     } catch (const gw::Failure& f) {
         reportStartupFailure(f, false);
-        return;
+        return; // an extraction started is waited for by `early`
     }
-    repairInterruptedModChange();
     cars_->soundOptions().readSoundOptions(); // reports its own failures and carries on
     try {
-        gw::extractAllCars(ctx_.runner(), st, nullptr); // extract the cars
-        cars_->selectTeamRow(0);                        // first selection
+        early.extraction()->finish(nullptr); // extract the cars
+        cars_->selectTeamRow(0);             // first selection
         tracks_->selectCircuitRow(0);
     } catch (const gw::Failure& f) {
         reportStartupFailure(f, true);
@@ -283,41 +285,6 @@ void MainWindow::reportStartupFailure(const gw::Failure& f, bool caught) {
     } else {
         showMessage(nullptr, failureReport(f), "Gridwerk", MsgIcon::Critical);
     }
-}
-
-void MainWindow::repairInterruptedWrites() {
-    // A record write that a crash or a full disk cut short is put back before anything is
-    // read; a failure here is told, and the editor starts all the same.
-    try {
-        gw::BackupStore::forGame(ctx_.paths(), ctx_.state()).repairInterruptedWrites();
-    } catch (const gw::Failure& f) {
-        showMessage(nullptr, failureReport(f), "Gridwerk", MsgIcon::Warning);
-    }
-}
-
-void MainWindow::repairInterruptedModChange() {
-    // A mod's install or removal cut short is finished backwards before the tabs read the
-    // game, so that every file they show is wholly old; the player is told what came back.
-    try {
-        const QStringList putBack = finishInterruptedModChange(ctx_);
-        if (!putBack.isEmpty()) {
-            showMessage(nullptr,
-                        tr("A mod's install or removal was cut short when the editor last ran. "
-                           "Put back as it was before it:") +
-                            "\n\n  " + putBack.join("\n  "),
-                        "Gridwerk", MsgIcon::Information);
-        }
-    } catch (const gw::Failure& f) {
-        showMessage(nullptr,
-                    tr("A mod's install or removal cut short could not be undone; the editor "
-                       "tries again at its next start.") +
-                        "\n\n" + qs(gw::errorReport(f)),
-                    "Gridwerk", MsgIcon::Warning);
-    }
-}
-
-void MainWindow::getLocation() {
-    ctx_.state().foundGame(gw::locateCarDir(ctx_.paths()));
 }
 
 void MainWindow::fillStartupLists() {

@@ -22,6 +22,7 @@ namespace gw::ui {
 
 class BackupsWindow;
 class CarsPage;
+class EarlyStartup;
 class EditorContext;
 class FileChooser;
 class HelpPage;
@@ -38,9 +39,10 @@ class MainWindow : public QWidget {
 
     /// Form_Load: the start-up, once the splash is on the screen, in these steps (the other
     /// windows' comments name them so):
-    ///  - "prepare the player": the wave player that PLAY hands its wave to;
     ///  - "find the game": CarDir from Ubi.ini (GetLocation), named on INFO, with the data and
-    ///    circuits folders derived from it; the record writes that a crash cut short put back;
+    ///    circuits folders derived from it; the record writes that a crash cut short put back,
+    ///    and a mod's change cut short finished backwards;
+    ///  - "prepare the player": the wave player that PLAY hands its wave to;
     ///  - "scroll bounds": the bounds of the track and sky pictures' scroll bars;
     ///  - "fill the lists": the teams, the circuits, the sounds and the settings panel's
     ///    entries, the insert options' lists, the sound options' lists, none selected;
@@ -49,20 +51,18 @@ class MainWindow : public QWidget {
     ///  - "extract the cars": every car picture from the game's archive;
     ///  - "first selection": the first team and the first circuit selected;
     ///  - "show": the window shown and the splash closed.
-    /// A failure before "read the sound options" is reported with its number and description,
-    /// one from "extract the cars" on with the long start-up message; either way the window
-    /// stays hidden and startedOk() is false.
+    /// The game is found, the repairs made and the extraction started by `early`, before
+    /// this window is built so that the tool runs while the tabs are built; its failure to start or
+    /// its result is taken at its own step. A failure of "find the game" or of the steps up to the
+    /// lists is reported with its number and description, one from "extract the cars" on with the
+    /// long start-up message; either way the window stays hidden and startedOk() is false.
+    void load(EarlyStartup& early);
+    /// The same, with the early steps taken now.
     void load();
     bool startedOk() const { return startedOk_; }
     /// The splash window that the "show" step closes (set by the splash before load()).
     void setSplash(QWidget* splash) { splash_ = splash; }
 
-    /// GetLocation: CarDir from the game's Ubi.ini. Throws the lookup's gw::Failure.
-    void getLocation();
-    void repairInterruptedWrites();
-    /// A mod's install or removal that a kill or a crash cut short is undone; what came back
-    /// is told. A failure is told too, and the start goes on.
-    void repairInterruptedModChange();
     /// The INFO tab names the Wine prefix and the launcher of the tools.
     void showInstallation();
 

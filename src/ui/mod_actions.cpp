@@ -384,6 +384,10 @@ QStringList finishInterruptedModChange(EditorContext& context) {
     return putBack;
 }
 
+bool modChangePending(EditorContext& context) {
+    return gw::modChangePending(context.runner(), context.state());
+}
+
 bool removeEveryMod(MainWindow* main, EditorContext& context, QWidget* asker,
                     gw::BusyButton* busy) {
     const std::vector<gw::InstalledMod> mods = gw::installedMods(context.state(), context.paths());

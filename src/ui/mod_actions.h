@@ -107,6 +107,9 @@ QString removeMod(MainWindow& main, EditorContext& context, const std::string& i
 /// Undoes a mod's install or removal cut short by a kill or a crash; returns what was put
 /// back, in the player's words (empty when nothing was pending). Throws the core's Failure.
 QStringList finishInterruptedModChange(EditorContext& context);
+/// True when a mod's install or removal is noted as cut short or under way (looked at without
+/// the lock). Throws the core's Failure.
+bool modChangePending(EditorContext& context);
 
 /// RESTORE ALL's first step, "back to the game as installed": when mods are installed, asks
 /// the player first (naming them), then removes every one, the highest first (a question

@@ -5,6 +5,7 @@
 #include "ui/control_caption.h"
 #include "ui/control_factory.h"
 #include "ui/design_font.h"
+#include "ui/early_startup.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/widget_colours.h"
@@ -99,14 +100,22 @@ void SplashWindow::hideEvent(QHideEvent* event) {
 }
 
 void SplashWindow::load() {
+    EarlyStartup early(ctx_);
+    load(early);
+}
+
+void SplashWindow::load(EarlyStartup& early) {
     show();
     // Let the window system map the window, then paint it now: start-up does not return to
     // the event loop until the main window is ready.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
+    // What a crash cut short put back (its messages over the splash), and the extraction
+    // started if it waited for that, before the main window and its tabs are built.
+    early.repairAndStart();
     main_ = std::make_unique<MainWindow>(ctx_);
     main_->setSplash(this);
-    main_->load();
+    main_->load(early);
     exitCode_ = main_->startedOk() ? 0 : 1;
 }
 

@@ -7,6 +7,7 @@
 
 namespace gw::ui {
 
+class EarlyStartup;
 class EditorContext;
 class MainWindow;
 class PictureBox;
@@ -17,8 +18,11 @@ class SplashWindow : public QWidget {
     explicit SplashWindow(EditorContext& context, QWidget* parent = nullptr);
     ~SplashWindow() override;
 
-    /// Form_Load: shows the splash, paints it at once, then makes the main window and runs
-    /// its start-up.
+    /// Form_Load: shows the splash, paints it at once, takes `early`'s repairs, then makes the
+    /// main window and runs the rest of its start-up. `early` is made before this window, so
+    /// that the car pictures' extraction runs while the splash and the tabs are built.
+    void load(EarlyStartup& early);
+    /// The same, with `early` made now.
     void load();
 
     /// The main window once made (null before load()).

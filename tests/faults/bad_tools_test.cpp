@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -151,6 +152,39 @@ TEST_F(BadTools, AToolThatNeverExitsIsStoppedAtTheTimeLimitAndIsGoneAfterwards) 
     ToolRunner next(host, patient);
     expectExtractionWorks(next);
     EXPECT_EQ(runsLogged(), 2u);
+}
+
+TEST_F(BadTools, AnExtractionNeverFinishedIsWaitedForAndLeavesWholePictures) {
+    // Start-up starts the extraction early; when it stops before the extraction's step, the
+    // tool is waited for, never killed halfway through a picture, and none is left running.
+    SystemToolHost host(inst_.paths());
+    const fs::path program = inst_.host(state_.gamePaths().CarDir + "f1rstex.exe");
+    PatientWait wait;
+    ToolRunner runner(host, wait);
+    ::setenv("GRIDWERK_STANDIN_DELAY_MS", "300", 1);
+    { CarExtraction abandoned(runner, state_); }
+    ::unsetenv("GRIDWERK_STANDIN_DELAY_MS");
+    EXPECT_TRUE(processesRunning(program).empty());
+    EXPECT_EQ(runsLogged(), 1u);
+    for (int k = 0; k < CarSetFile::kRecords; ++k)
+        EXPECT_EQ(fs::file_size(inst_.host(carPicture(state_.gamePaths().CarDir, k))),
+                  CarSetFile::kPictureBytes);
+}
+
+TEST_F(BadTools, AnExtractionThatCannotStartFailsAtItsFinishNotAtItsStart) {
+    SystemToolHost host(inst_.paths());
+    PatientWait wait;
+    ToolRunner runner(host, wait);
+    fs::remove(inst_.host(state_.gamePaths().CarDir + "f1rstex.exe"));
+    std::optional<CarExtraction> extraction;
+    ASSERT_NO_THROW(extraction.emplace(runner, state_));
+    try {
+        extraction->finish(nullptr);
+        ADD_FAILURE() << "an absent tool was taken for a run";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), err::FileNotFound) << errorReport(f);
+    }
+    EXPECT_EQ(runsLogged(), 0u);
 }
 
 TEST_F(BadTools, AnInsertThatNeverExitsAfterAConversionIsStoppedAtTheTimeLimit) {

@@ -2,6 +2,7 @@
 #include "tools/tool_runner.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace gw {
 namespace {
@@ -120,6 +121,48 @@ TEST(ToolRunnerTest, TwoPhasesFlashOnlyWhileTheWindowIsThere) {
     // The colour from when the window appeared is back.
     EXPECT_EQ(button.colour, (Rgb{10, 20, 30}));
     EXPECT_GT(wait.pumps, 0);
+}
+
+TEST(ToolRunnerTest, StartThenWaitIsTheRunInTwoHalves) {
+    // The same script run whole and in halves: start() only enters the folder and starts,
+    // wait() looks and flashes exactly as run() does after its start.
+    Log whole;
+    {
+        FakeHost host(whole, Script{});
+        FakeWait wait;
+        FakeButton button(whole);
+        ToolRunner(host, wait, fixedRandom(), fast()).run(kCmd, &button);
+    }
+    Log halves;
+    FakeHost host(halves, Script{});
+    FakeWait wait;
+    FakeButton button(halves);
+    ToolRunner runner(host, wait, fixedRandom(), fast());
+    StartedTool tool = runner.start(kCmd);
+    const std::vector<std::string> started = {"cd C:\\F1RS\\f1datab\\voitures",
+                                              "start " + kCmd.text()};
+    EXPECT_EQ(halves.events, started);
+    EXPECT_EQ(wait.pumps, 0);
+    EXPECT_EQ(tool.command.text(), kCmd.text());
+    runner.wait(tool, &button);
+    EXPECT_EQ(halves.events, whole.events);
+    EXPECT_EQ(button.colour, (Rgb{10, 20, 30}));
+}
+
+TEST(ToolRunnerTest, TheTimeLimitOfAWaitCountsFromTheWaitsStart) {
+    // A tool started long before its wait is not asked about at once: the player has waited
+    // for it only since the wait began.
+    Log log;
+    FakeHost host(log, Script{0, 0, 3, false});
+    FakeWait wait;
+    auto o = fast();
+    o.timeLimit = std::chrono::seconds(1);
+    ToolRunner runner(host, wait, fixedRandom(), o);
+    StartedTool tool = runner.start(kCmd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_NO_THROW(runner.wait(tool, nullptr));
+    EXPECT_EQ(wait.asked, 0);
+    EXPECT_FALSE(log.killed);
 }
 
 TEST(ToolRunnerTest, NoBusyButtonMeansNoFlash) {

@@ -145,6 +145,11 @@ void UiTest::start() {
     splash_->load();
 }
 
+void UiTest::start(gw::ui::EarlyStartup& early) {
+    splash_ = std::make_unique<gw::ui::SplashWindow>(*context_);
+    splash_->load(early);
+}
+
 bool UiTest::started() const {
     return splash_ && splash_->exitCode() == 0;
 }

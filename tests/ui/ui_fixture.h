@@ -75,6 +75,9 @@ class UiTest : public ::testing::Test {
     /// Starts the editor as the program does: the splash window's load, which runs the main
     /// window's start-up.
     void start();
+    /// The same with the early steps already taken, as the program takes them before the
+    /// splash is made.
+    void start(gw::ui::EarlyStartup& early);
     bool started() const;
     gw::ui::SplashWindow& splash();
     gw::ui::MainWindow& main();

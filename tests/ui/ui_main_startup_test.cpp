@@ -1,7 +1,10 @@
 // Start-up: the splash, the lists and selections after a normal start, the car extraction,
 // and the two failure paths that end the program.
 
+#include "backup/backup_store.h"
+#include "state/ubi_ini.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/early_startup.h"
 #include "ui/editor_context.h"
 #include "ui/file_chooser.h"
 #include "ui/ui_tool_wait.h"
@@ -15,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 
 namespace gw::uitest {
@@ -139,6 +143,127 @@ INSTANTIATE_TEST_SUITE_P(
             [](UiTest& t) { static_cast<CaughtStartupFailure&>(t).toolLeavesEarlierPictures(); },
             75}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The extractor starts before the main window is built and runs while the tabs are built
+// and filled; its failure is still told at its own step: after the earlier steps' messages,
+// with the lists filled and the sound options read, before anything is selected or shown.
+struct EarlyExtractorFailure {
+    const char* name;
+    bool toolAbsent; ///< true: f1rstex.exe cannot be started; false: it writes nothing
+};
+
+class FailingEarlyExtractor : public UiTest,
+                              public ::testing::WithParamInterface<EarlyExtractorFailure> {};
+
+TEST_P(FailingEarlyExtractor, IsToldAtItsOwnStepAfterTheEarlierMessages) {
+    if (GetParam().toolAbsent) {
+        fs::remove(carDir() / "f1rstex.exe");
+    } else {
+        setStandinFail("nowrite");
+    }
+    // The sound options cannot be read: a message of the step before the extraction.
+    fs::remove(soundIni());
+    // The tool waits for the test's word, so it is still running at that message however
+    // fast or slow the machine.
+    const fs::path release = root() / "tools-may-go";
+    gw::test::setEnv("GRIDWERK_STANDIN_WAIT_FOR", release.string());
+    std::size_t runsAtSoundMessage = 99;
+    int teamsAtStartupMessage = -1, teamRowAtStartupMessage = 0;
+    bool mainShownAtStartupMessage = true, splashShownAtStartupMessage = false;
+    messages.onMessage = [&](const gw::ui::MessageRecord& m) {
+        if (m.text.startsWith(kStartupMessage)) {
+            WindowDriver w = mainWindow();
+            teamsAtStartupMessage = w.list(mw::kTeamList).count();
+            teamRowAtStartupMessage = w.list(mw::kTeamList).currentRow();
+            mainShownAtStartupMessage = main().isVisible();
+            splashShownAtStartupMessage = splash().isVisible();
+        } else {
+            runsAtSoundMessage = toolRuns().size();
+            gw::test::writeText(release, "");
+        }
+    };
+    start();
+    gw::test::setEnv("GRIDWERK_STANDIN_WAIT_FOR", std::nullopt);
+    EXPECT_FALSE(started());
+    ASSERT_EQ(messages.records.size(), 2u) << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages.records[0].text.startsWith("The game's sound options could not be read"))
+        << messages.records[0].text.toStdString();
+    EXPECT_EQ(messages.records[1].text, kStartupMessage + QString::number(53));
+    // Already running at the earlier step's message, unless it could not start at all.
+    EXPECT_EQ(runsAtSoundMessage, GetParam().toolAbsent ? 0u : 1u);
+    EXPECT_EQ(toolRuns().size(), GetParam().toolAbsent ? 0u : 1u);
+    EXPECT_EQ(teamsAtStartupMessage, 12);
+    EXPECT_EQ(teamRowAtStartupMessage, -1); // the first selection never came
+    EXPECT_FALSE(mainShownAtStartupMessage);
+    EXPECT_TRUE(splashShownAtStartupMessage);
+    EXPECT_FALSE(main().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailingEarlyExtractor,
+                         ::testing::Values(EarlyExtractorFailure{"WritesNothing", false},
+                                           EarlyExtractorFailure{"CannotStart", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, TheRepairsOfWhatACrashCutShortComeBeforeTheExtractorStarts) {
+    // A damaged journal of the editor's writes: its repair's message is the first step's,
+    // told before the extractor reads the archive that a repair may put back.
+    gw::EditorState st;
+    st.foundGame(gw::locateCarDir(context().paths()));
+    const gw::FileRef journal = gw::BackupStore::forGame(context().paths(), st).journalFile();
+    fs::create_directories(journal.host.parent_path());
+    gw::test::writeText(journal.host, "not a note\nnor this\n");
+    std::size_t runsAtRepairMessage = 99;
+    messages.onMessage = [&](const gw::ui::MessageRecord&) {
+        runsAtRepairMessage = toolRuns().size();
+    };
+    start();
+    ASSERT_TRUE(started()) << messages.texts().join(" | ").toStdString();
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_TRUE(messages.records[0].text.contains("damaged")) << messages.texts()[0].toStdString();
+    EXPECT_EQ(runsAtRepairMessage, 0u);
+    ASSERT_EQ(toolRuns().size(), 1u);
+    EXPECT_EQ(toolRuns()[0].argv.back(), "all");
+}
+
+TEST_F(StartupTest, WithNothingToRepairTheExtractorStartsBeforeTheSplashIsMade) {
+    // The tool waits for the test's word: it is seen running before any window exists.
+    const fs::path release = root() / "tools-may-go";
+    gw::test::setEnv("GRIDWERK_STANDIN_WAIT_FOR", release.string());
+    gw::ui::EarlyStartup early(context());
+    EXPECT_NE(early.extraction(), nullptr);
+    // The tool notes its run as it begins; wait for that note, not for a time.
+    for (int look = 0; look < 3000 && toolRuns().empty(); ++look) {
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(toolRuns().size(), 1u);
+    EXPECT_TRUE(messages.records.empty());
+    gw::test::writeText(release, "");
+    start(early);
+    gw::test::setEnv("GRIDWERK_STANDIN_WAIT_FOR", std::nullopt);
+    ASSERT_TRUE(started()) << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(toolRuns().size(), 1u); // that run's pictures are the ones shown
+    EXPECT_TRUE(mainWindow().picture(mw::kCarPicture).hasPicture());
+}
+
+TEST_F(StartupTest, ARepairToMakeHoldsTheExtractorUntilTheSplashHasToldIt) {
+    gw::EditorState st;
+    st.foundGame(gw::locateCarDir(context().paths()));
+    const gw::FileRef journal = gw::BackupStore::forGame(context().paths(), st).journalFile();
+    fs::create_directories(journal.host.parent_path());
+    gw::test::writeText(journal.host, "not a note\nnor this\n");
+    gw::ui::EarlyStartup early(context());
+    EXPECT_EQ(early.extraction(), nullptr);
+    EXPECT_TRUE(messages.records.empty()); // told over the splash, not before it
+    bool splashShownAtMessage = false;
+    messages.onMessage = [&](const gw::ui::MessageRecord&) {
+        splashShownAtMessage = splash().isVisible();
+    };
+    start(early);
+    ASSERT_TRUE(started()) << messages.texts().join(" | ").toStdString();
+    ASSERT_EQ(messages.records.size(), 1u);
+    EXPECT_TRUE(splashShownAtMessage);
+    EXPECT_EQ(toolRuns().size(), 1u);
+}
 
 TEST_F(StartupTest, TheSplashStaysPaintedAndDeafWhileTheCarsAreExtracted) {
     // The tools wait until this test lets them go, so every look below happens while the
