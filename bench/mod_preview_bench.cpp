@@ -1,10 +1,12 @@
-// The install preview of the largest mod, all twelve cars, sixteen circuits, thirty sounds and
-// the sound options, in the editor started on a sample installation: from INSTALL's choice of
-// the file until the preview window has been painted (the package read and checked whole, the
-// preview worked out, the window built, shown and painted). Medians of rounds.
+// The install preview of the largest mod, all twelve cars, every circuit with a sky, thirty
+// sounds and the sound options, in the editor started on a sample installation: from
+// INSTALL's choice of the file until the preview window has been painted (the package read
+// and checked whole, the preview worked out, the window built, shown and painted). Medians of
+// rounds.
 // Usage: gridwerk-bench-mod-preview [ROUNDS]
 
 #include "bench_support.h"
+#include "sample_installation.h"
 #include "ui/editor_context.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -48,9 +50,18 @@ int main(int argc, char** argv) {
         const fs::path mod = scratch.path() / "everything.gwmod";
         runProgram({cli, "--windows-dir", windows.string(), "cars", "extract"}, out, log);
         runProgram({cli, "--windows-dir", windows.string(), "tracks", "extract-all"}, out, log);
+        // Every circuit with a sky: the game's tool inserts none without one.
+        const auto sample = gw::sample::sampleLocations(scratch.path() / "install", {});
+        std::string circuits;
+        int circuitCount = 0;
+        for (int n = 1; n <= 16; ++n) {
+            const std::string two = (n < 10 ? "0" : "") + std::to_string(n);
+            if (fs::exists(sample.gameDir / "f1datab" / "Circuits" / ("skylin" + two + ".bmp")))
+                circuits += (circuitCount++ == 0 ? "" : ",") + std::to_string(n);
+        }
         runProgram({cli, "--windows-dir", windows.string(), "mod", "build", mod.string(), "--name",
                     "Everything", "--version", "1.0.0", "--cars", numbers(0, 11), "--circuits",
-                    numbers(1, 16), "--sounds", numbers(0, 29), "--options", "--preview", "car:3"},
+                    circuits, "--sounds", numbers(0, 29), "--options", "--preview", "car:3"},
                    out, log);
 
         // The sample is a Wine prefix: its Windows folder is PREFIX/drive_c/windows.
@@ -81,8 +92,8 @@ int main(int argc, char** argv) {
             widgets = preview->findChildren<QWidget*>().size();
             preview->close();
         }
-        printDetail("install preview of 12 cars, 16 circuits, 30 sounds and the options, until "
-                    "painted (" +
+        printDetail("install preview of 12 cars, " + std::to_string(circuitCount) +
+                    " circuits, 30 sounds and the options, until painted (" +
                     std::to_string(widgets) + " widgets): " + spreadText(ms, " ms", 1));
         printFigure("mod_preview_window_ms", median(ms));
         return 0;
