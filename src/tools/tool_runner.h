@@ -97,7 +97,9 @@ struct StartedTool {
 };
 
 struct ToolRunnerOptions {
-    std::chrono::milliseconds pollInterval{10};
+    // One round of the window's events per frame of a 60 Hz screen: each wake-up costs the
+    // processor more than what it does, and a tool's end wakes the wait at once anyway.
+    std::chrono::milliseconds pollInterval{16};
     std::chrono::milliseconds flashInterval{60};
     std::chrono::seconds timeLimit{300};
 };
