@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 
 namespace gw::uitest {
 namespace {
@@ -178,6 +180,16 @@ TEST_P(FailingEarlyExtractor, IsToldAtItsOwnStepAfterTheEarlierMessages) {
             mainShownAtStartupMessage = main().isVisible();
             splashShownAtStartupMessage = splash().isVisible();
         } else {
+            // Started is not yet running: a process takes its time to come up (under Wine
+            // much of it), so the tool's own line in its log is waited for. It comes only if
+            // the tool was started before this message, as the tool waits for the test's word
+            // after writing it; the bound is there so that a tool never started fails the test
+            // instead of hanging it.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            while (!GetParam().toolAbsent && toolRuns().empty() &&
+                   std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
             runsAtSoundMessage = toolRuns().size();
             gw::test::writeText(release, "");
         }
