@@ -22,7 +22,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <exception>
 #include <fcntl.h>
 #include <functional>
@@ -106,16 +105,7 @@ gw::ui::EditorContext& benchContext() {
 // The yardstick: the folder's file names read by one readdir pass and sorted, byte by byte
 // (the list sorts them without regard to case, which costs more).
 std::size_t listAndSort(const fs::path& dir) {
-    std::vector<std::string> names;
-    DIR* d = ::opendir(dir.c_str());
-    if (d == nullptr)
-        throw std::runtime_error("cannot list " + dir.string());
-    while (const dirent* e = ::readdir(d))
-        if (e->d_type == DT_REG)
-            names.emplace_back(e->d_name);
-    ::closedir(d);
-    std::sort(names.begin(), names.end());
-    return names.size();
+    return gw::bench::sortedFileNames(dir).size();
 }
 
 // One side of a round with an unmeasured step before it: the chooser the editor builds while

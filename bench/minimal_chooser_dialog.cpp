@@ -37,7 +37,7 @@ class EndAfterPaint : public QObject {
 
 } // namespace
 
-int openMinimalChooser(const std::filesystem::path& dir) {
+std::vector<std::string> sortedFileNames(const std::filesystem::path& dir) {
     std::vector<std::string> names;
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr)
@@ -47,6 +47,11 @@ int openMinimalChooser(const std::filesystem::path& dir) {
             names.emplace_back(e->d_name);
     ::closedir(d);
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+int openMinimalChooser(const std::filesystem::path& dir) {
+    const std::vector<std::string> names = sortedFileNames(dir);
     QStringList files;
     files.reserve(static_cast<qsizetype>(names.size()));
     for (const std::string& n : names)

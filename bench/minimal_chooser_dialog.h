@@ -5,8 +5,14 @@
 // plain Qt program would be, with nothing of Gridwerk in it.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace gw::bench {
+
+/// The regular files of `dir` by one readdir pass, sorted byte by byte. Throws
+/// std::runtime_error when the folder cannot be read.
+std::vector<std::string> sortedFileNames(const std::filesystem::path& dir);
 
 /// Builds the dialog at `dir` (one readdir pass, the names sorted), opens it modally and
 /// returns once its file list has been painted; returns the number of files it listed.
